@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace meshfold {
+
+// The wall clock as text for the header's date line, and a steady clock for time slices.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::string dateText() = 0;  // the user's short date form, no time of day
+    virtual std::string timeText() = 0;  // the user's time of day form, with seconds
+    virtual std::chrono::steady_clock::time_point now() = 0;
+};
+
+}  // namespace meshfold

@@ -1,0 +1,183 @@
+#include "converter.h"
+
+#include "clock.h"
+#include "condenser.h"
+#include "converter_window.h"
+#include "file_system.h"
+#include "listing.h"
+#include "time_slice.h"
+
+namespace meshfold {
+
+namespace {
+
+constexpr std::string_view kTitle = "Meshfold II";
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+}  // namespace
+
+Converter::Converter(ConverterWindow& window, FileSystem& files, Clock& clock)
+    : window_(window), files_(files), clock_(clock)
+{
+}
+
+void Converter::File1_Click() { request(Operation::Load); }
+
+void Converter::Command1_Click() { request(Operation::Write); }
+
+bool Converter::requestClose()
+{
+    if (!busy()) return true;
+    closing_ = true;
+    cancelLoad_ = true;  // a running write ignores it and finishes
+    return false;
+}
+
+void Converter::request(Operation operation)
+{
+    if (closing_) return;
+    if (busy()) {
+        // Called from inside the running operation's yield: remember it, run it afterwards.
+        if (operation == Operation::Load && running_ == Operation::Load) cancelLoad_ = true;
+        const bool sameAsLast = !queued_.empty() && queued_.back() == operation;
+        if (!(operation == Operation::Load && sameAsLast)) queued_.push_back(operation);
+        return;
+    }
+    run(operation);
+    runQueued();
+}
+
+void Converter::runQueued()
+{
+    while (!queued_.empty() && !closing_) {
+        const Operation next = queued_.front();
+        queued_.pop_front();
+        run(next);
+    }
+    if (closing_) {
+        queued_.clear();
+        window_.closeNow();
+    }
+}
+
+void Converter::run(Operation operation)
+{
+    running_ = operation;
+    cancelLoad_ = false;
+    if (operation == Operation::Load)
+        load();
+    else
+        write();
+    running_ = Operation::None;
+}
+
+std::string Converter::sourcePath() const
+{
+    return window_.dir1Path() + std::string(files_.separator()) +
+           window_.file1Entry(window_.file1ListIndex());
+}
+
+bool Converter::yieldToEvents()
+{
+    window_.refreshListings();
+    window_.processEvents();
+    return !(running_ == Operation::Load && cancelLoad_);
+}
+
+Converter::Outcome Converter::fail(std::string_view message)
+{
+    window_.setStatusText(text::kIdle);
+    window_.refreshListings();
+    window_.showError(kTitle, message);
+    return Outcome::Failed;
+}
+
+Converter::Outcome Converter::load()
+{
+    Listing& summary = window_.list1();
+    Listing& output = window_.list2();
+    outputComplete_ = false;
+    summary.clear();
+    output.clear();
+    const std::string path = sourcePath();
+    summary.append(path);
+    summary.append(text::kBlank);
+    Condenser condenser(clock_);
+    window_.setCommand1Enabled(false);
+    window_.setStatusText(text::kReading);
+
+    Opened<LineReader> opened = files_.openForReading(path);
+    if (!opened.file) return fail("Could not open " + quoted(path) + ": " + opened.error + ".");
+    LineReader& reader = *opened.file;
+    if (const auto size = reader.sizeHint()) {
+        if (*size > loadLimit_) {
+            return fail("Could not load " + quoted(path) + ": the file is " +
+                        std::to_string(*size >> 20) + " MB, more than the " +
+                        std::to_string(loadLimit_ >> 20) +
+                        " MB this window can hold. meshfold-cli condenses files of any size.");
+        }
+        output.reserve(static_cast<std::size_t>(*size) + 256, 0);
+    }
+
+    const auto dropComments = [this] { return window_.check1Value() != 0; };
+    TimeSlice slice(clock_);
+    std::string_view line;
+    while (reader.next(line)) {
+        if (condenser.take(line, dropComments, output)) summary.append(line);
+        if (slice.due(line.size())) {
+            if (!yieldToEvents()) return Outcome::Cancelled;
+            slice.restart();
+        }
+    }
+    if (reader.failed())
+        return fail("Could not read " + quoted(path) + ": " + reader.error() +
+                    ". The listing is incomplete and will not be written.");
+
+    summary.append(text::kBlank);
+    summary.append(text::kSummaryDone);
+    condenser.finish(output);
+    outputComplete_ = true;
+    window_.setStatusText(text::kIdle);
+    window_.setCommand1Enabled(true);
+    window_.refreshListings();
+    return Outcome::Done;
+}
+
+Converter::Outcome Converter::write()
+{
+    Listing& summary = window_.list1();
+    const Listing& output = window_.list2();
+    summary.append(std::to_string(window_.file1ListIndex()));
+    const std::string path = sourcePath();
+    summary.append(path);
+    window_.setStatusText(text::kWriting);
+    if (!outputComplete_)
+        return fail("Nothing was written to " + quoted(path) +
+                    ": no file has been loaded completely.");
+
+    Opened<LineWriter> opened = files_.openForReplacing(path);
+    if (!opened.file)
+        return fail("Could not save " + quoted(path) + ": " + opened.error +
+                    ". The file was left as it was.");
+    LineWriter& writer = *opened.file;
+
+    // Loads wait while this runs, so the listing cannot change under the loop.
+    TimeSlice slice(clock_);
+    for (std::size_t written = 0; written < output.count(); ++written) {
+        const std::string_view line = output.at(written);
+        writer.writeLine(line);
+        if (slice.due(line.size() + 2)) {
+            yieldToEvents();
+            slice.restart();
+        }
+    }
+    if (!writer.commit())
+        return fail("Could not save " + quoted(path) + ": " + writer.error() +
+                    ". The file was left as it was.");
+    window_.setStatusText(text::kIdle);
+    window_.refreshListings();
+    return Outcome::Done;
+}
+
+}  // namespace meshfold

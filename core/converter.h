@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace meshfold {
+
+class Clock;
+class ConverterWindow;
+class FileSystem;
+
+// The condensing loader and the write-back of the main window, and the one guard that keeps
+// them from tangling: both yield to the event queue while they run, so a click, a tick or a
+// close can arrive in the middle of either.
+//  - A load asked for while a load runs cancels the running one; the new one starts afresh.
+//  - A load or write-back asked for while a write-back runs waits for it to end.
+//  - A close during a load ends the load; during a write-back it waits for the write to end.
+class Converter {
+public:
+    Converter(ConverterWindow& window, FileSystem& files, Clock& clock);
+
+    // The click on an entry of the file list: condenses the selected file into the listings.
+    void File1_Click();
+    // The click on "Convert This File": writes the output listing over the selected file.
+    void Command1_Click();
+
+    // Asked when the window is about to close. True: close now. False: an operation is running
+    // and the window will be told through ConverterWindow::closeNow() once it has ended.
+    bool requestClose();
+
+    bool busy() const { return running_ != Operation::None; }
+
+    // Files larger than this are refused before anything is read, with a message.
+    void setLoadLimit(std::uint64_t bytes) { loadLimit_ = bytes; }
+
+private:
+    enum class Operation { None, Load, Write };
+    enum class Outcome { Done, Failed, Cancelled };
+
+    void request(Operation operation);
+    void runQueued();
+    void run(Operation operation);
+    Outcome load();
+    Outcome write();
+    std::string sourcePath() const;
+    bool yieldToEvents();
+    Outcome fail(std::string_view message);
+
+    ConverterWindow& window_;
+    FileSystem& files_;
+    Clock& clock_;
+    Operation running_ = Operation::None;
+    std::deque<Operation> queued_;
+    bool cancelLoad_ = false;
+    bool closing_ = false;
+    bool outputComplete_ = false;  // the output listing holds a whole, successful load
+    std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
+};
+
+}  // namespace meshfold

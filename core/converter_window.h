@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace meshfold {
+
+class Listing;
+
+// Exactly the window values the loader and the write-back read and change. The main window
+// implements it over its controls; tests implement it with plain members.
+class ConverterWindow {
+public:
+    virtual ~ConverterWindow() = default;
+
+    virtual Listing& list1() = 0;  // the summary listing
+    virtual Listing& list2() = 0;  // the output listing
+    virtual int check1Value() const = 0;
+    virtual void setCommand1Enabled(bool enabled) = 0;
+    virtual void setStatusText(std::string_view text) = 0;
+    virtual std::string dir1Path() const = 0;
+    virtual int file1ListIndex() const = 0;
+    virtual std::string file1Entry(int index) const = 0;  // "" for -1
+
+    // Shows what the listings hold now; called before every yield and when an operation ends.
+    virtual void refreshListings() = 0;
+    // Handles every pending event (clicks, ticks, repaints) and returns.
+    virtual void processEvents() = 0;
+    // Tells the user of a failure; the operation has already put the window back to idle.
+    virtual void showError(std::string_view title, std::string_view message) = 0;
+    // Carries out a close that was held back until the running operation ended.
+    virtual void closeNow() = 0;
+};
+
+}  // namespace meshfold

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "line_sink.h"
+
+namespace meshfold {
+
+// An ordered list of text lines kept as raw bytes: one byte buffer and the end offset of each
+// line, so that millions of lines cost a few bytes each beyond their text.
+class Listing final : public LineSink {
+public:
+    void clear();
+    void append(std::string_view line);
+    void put(std::string_view line) override { append(line); }
+
+    // Makes room ahead of a load whose size is known, so appends never copy the buffer.
+    void reserve(std::size_t bytes, std::size_t lines);
+
+    std::size_t count() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view at(std::size_t index) const;
+    std::size_t byteSize() const { return bytes_.size(); }
+
+    // Changes on every clear, so a view can tell a refill from growth.
+    std::uint64_t generation() const { return generation_; }
+
+    std::vector<std::string> toStrings() const;
+
+private:
+    std::string bytes_;
+    std::vector<std::uint64_t> ends_;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace meshfold

@@ -1,0 +1,83 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "file_byte_source.h"
+#include "posix_util.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+class FdByteSource final : public ByteSource {
+public:
+    FdByteSource(int fd, bool owned, std::optional<std::uint64_t> size)
+        : fd_(fd), owned_(owned), size_(size)
+    {
+    }
+    ~FdByteSource() override
+    {
+        if (owned_) ::close(fd_);
+    }
+
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override
+    {
+        const long got = posixRead(fd_, buffer, capacity);
+        if (got < 0) error_ = errnoText();
+        return got;
+    }
+    std::string error() const override { return error_; }
+    std::optional<std::uint64_t> sizeHint() const override { return size_; }
+
+private:
+    int fd_;
+    bool owned_;
+    std::optional<std::uint64_t> size_;
+    std::string error_;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error)
+{
+    // Non-blocking, so that opening a FIFO returns at once; cleared again for a file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = errnoText();
+        return nullptr;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = errnoText();
+        ::close(fd);
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+#ifdef POSIX_FADV_SEQUENTIAL
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+    return std::make_unique<FdByteSource>(fd, true, static_cast<std::uint64_t>(info.st_size));
+}
+
+std::unique_ptr<ByteSource> standardInputByteSource()
+{
+    return std::make_unique<FdByteSource>(STDIN_FILENO, false, std::nullopt);
+}
+
+}  // namespace meshfold::platform
+
+namespace meshfold::platform {
+
+bool writeStandardOutput(const char* data, std::size_t size)
+{
+    return posixWriteAll(STDOUT_FILENO, data, size);
+}
+
+}  // namespace meshfold::platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+namespace meshfold::platform {
+
+// The text of the current errno, such as "Permission denied".
+std::string errnoText();
+// Writes every byte, retrying short writes and interruptions; false with errno set.
+bool posixWriteAll(int fd, const char* data, std::size_t size);
+// Reads once, retrying interruptions: the byte count, 0 at the end, -1 with errno set.
+long posixRead(int fd, char* buffer, std::size_t capacity);
+// Makes a finished rename durable; best effort, as not every file system allows it.
+void syncFolder(const std::string& folder);
+// Permissions for a newly created file: read and write for all, less the process's umask.
+mode_t defaultFileMode();
+
+}  // namespace meshfold::platform

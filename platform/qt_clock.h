@@ -1,0 +1,15 @@
+#pragma once
+
+#include "clock.h"
+
+namespace meshfold::platform {
+
+// Dates and times in the user's locale; the steady clock of the standard library.
+class QtClock final : public Clock {
+public:
+    std::string dateText() override;
+    std::string timeText() override;
+    std::chrono::steady_clock::time_point now() override;
+};
+
+}  // namespace meshfold::platform

@@ -1,0 +1,178 @@
+#include "qt_file_system.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "atomic_file.h"
+#include "file_byte_source.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+// Hands the conversion's lines to an AtomicFile, each with the CR LF the format asks for.
+class AtomicLineWriter final : public LineWriter {
+public:
+    explicit AtomicLineWriter(std::unique_ptr<AtomicFile> file) : file_(std::move(file)) {}
+
+    void writeLine(std::string_view line) override
+    {
+        file_->append(line.data(), line.size());
+        file_->append("\r\n", 2);
+    }
+    bool commit() override { return file_->commit(); }
+    std::string error() const override { return file_->error(); }
+
+private:
+    std::unique_ptr<AtomicFile> file_;
+};
+
+bool isSeparator(char c)
+{
+#ifdef _WIN32
+    return c == '\\' || c == '/';
+#else
+    return c == '/';
+#endif
+}
+
+// Where a link points, so the file is replaced and the link itself kept.
+std::string resolveLinks(const std::string& path, std::string& error)
+{
+    const QFileInfo info(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    if (!info.isSymLink()) return path;
+    const QString target = info.canonicalFilePath();
+    if (target.isEmpty()) {
+        error = "it is a symbolic link to a file that does not exist";
+        return {};
+    }
+    return QDir::toNativeSeparators(target).toStdString();
+}
+
+}  // namespace
+
+std::string normalizedPath(const std::string& path)
+{
+    std::string result;
+    result.reserve(path.size());
+#ifdef _WIN32
+    // A leading pair names a network share and stays.
+    std::size_t start = 0;
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) {
+        result = "\\\\";
+        start = 2;
+    }
+    for (std::size_t i = start; i < path.size(); ++i) {
+        const char c = isSeparator(path[i]) ? '\\' : path[i];
+        if (c == '\\' && !result.empty() && result.back() == '\\' && result.size() > start) continue;
+        result += c;
+    }
+#else
+    for (const char c : path) {
+        if (isSeparator(c) && !result.empty() && result.back() == '/') continue;
+        result += c;
+    }
+#endif
+    return result;
+}
+
+std::string_view QtFileSystem::separator() const
+{
+#ifdef _WIN32
+    return "\\";
+#else
+    return "/";
+#endif
+}
+
+Opened<LineReader> QtFileSystem::openForReading(const std::string& path)
+{
+    Opened<LineReader> opened;
+    auto source = openFileByteSource(normalizedPath(path), opened.error);
+    if (source) opened.file = std::make_unique<BufferedLineReader>(std::move(source));
+    return opened;
+}
+
+Opened<LineWriter> QtFileSystem::openForReplacing(const std::string& path)
+{
+    Opened<LineWriter> opened;
+    const std::string target = resolveLinks(normalizedPath(path), opened.error);
+    if (target.empty()) return opened;
+    auto file = AtomicFile::create(target, opened.error);
+    if (file) opened.file = std::make_unique<AtomicLineWriter>(std::move(file));
+    return opened;
+}
+
+std::unique_ptr<LineReader> QtFileSystem::standardInput()
+{
+    return std::make_unique<BufferedLineReader>(standardInputByteSource());
+}
+
+bool backUpFile(const std::string& path, std::string& error)
+{
+    const std::string source = normalizedPath(path);
+    auto input = openFileByteSource(source, error);
+    if (!input) return false;
+    auto copy = AtomicFile::create(source + ".bak", error, source);
+    if (!copy) return false;
+    std::vector<char> block(std::size_t{1} << 20);
+    for (;;) {
+        const std::ptrdiff_t got = input->read(block.data(), block.size());
+        if (got < 0) {
+            error = input->error();
+            return false;
+        }
+        if (got == 0) break;
+        copy->append(block.data(), static_cast<std::size_t>(got));
+    }
+    if (!copy->commit()) {
+        error = copy->error();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace meshfold::platform
+
+namespace meshfold::platform {
+
+namespace {
+
+// Standard output has nothing to replace: lines go out as they come, flushed at the end.
+class StandardOutputWriter final : public LineWriter {
+public:
+    void writeLine(std::string_view line) override
+    {
+        buffer_.append(line);
+        buffer_.append("\r\n");
+        if (buffer_.size() >= kBufferSize) flush();
+    }
+    bool commit() override
+    {
+        flush();
+        return error_.empty();
+    }
+    std::string error() const override { return error_; }
+
+private:
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+    void flush()
+    {
+        if (error_.empty() && !writeStandardOutput(buffer_.data(), buffer_.size()))
+            error_ = "could not write to standard output";
+        buffer_.clear();
+    }
+
+    std::string buffer_;
+    std::string error_;
+};
+
+}  // namespace
+
+std::unique_ptr<LineWriter> QtFileSystem::standardOutput()
+{
+    return std::make_unique<StandardOutputWriter>();
+}
+
+}  // namespace meshfold::platform

@@ -1,0 +1,7 @@
+#include "app_icon.h"
+
+namespace meshfold::ui {
+
+QIcon applicationIcon() { return QIcon(); }
+
+}  // namespace meshfold::ui
