@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils
   clang-14 libclang-rt-14-dev
   gawk time
+  desktop-file-utils
 )
 
 missing=()
