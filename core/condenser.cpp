@@ -4,8 +4,7 @@
 
 namespace meshfold {
 
-void Condenser::putHeader(LineSink& output)
-{
+void Condenser::putHeader(LineSink& output) {
     output.put(text::kHeader1);
     output.put(text::kHeader2);
     output.put(text::kHeader3);

@@ -12,17 +12,16 @@ class Clock;
 enum class LineClass { Ordinary, Group, Comment };
 
 // A line is classed by its first byte alone, exactly: no blank is skipped, case matters.
-inline LineClass classify(std::string_view line)
-{
+inline LineClass classify(std::string_view line) {
     if (line.empty()) return LineClass::Ordinary;
     switch (line.front()) {
-    case '#':
-        return LineClass::Comment;
-    case 'g':
-    case 'G':
-        return LineClass::Group;
-    default:
-        return LineClass::Ordinary;
+        case '#':
+            return LineClass::Comment;
+        case 'g':
+        case 'G':
+            return LineClass::Group;
+        default:
+            return LineClass::Ordinary;
     }
 }
 
@@ -49,27 +48,26 @@ public:
     // the first, so a caller can read an option that may change while it runs. Returns whether
     // the line belongs in the summary (group and comment lines, as read).
     template <typename DropComments>
-    bool take(std::string_view line, DropComments&& dropComments, LineSink& output)
-    {
+    bool take(std::string_view line, DropComments&& dropComments, LineSink& output) {
         switch (classify(line)) {
-        case LineClass::Ordinary:
-            output.put(line);
-            return false;
-        case LineClass::Group:
-            if (!groupSeen_) {
-                output.put(line.front() == 'g' ? std::string_view("g Main")
-                                               : std::string_view("G Main"));
-                groupSeen_ = true;
-            }
-            return true;
-        case LineClass::Comment:
-            if (headerWritten_) {
-                if (!dropComments()) output.put(line);
-            } else {
-                putHeader(output);
-                headerWritten_ = true;
-            }
-            return true;
+            case LineClass::Ordinary:
+                output.put(line);
+                return false;
+            case LineClass::Group:
+                if (!groupSeen_) {
+                    output.put(line.front() == 'g' ? std::string_view("g Main")
+                                                   : std::string_view("G Main"));
+                    groupSeen_ = true;
+                }
+                return true;
+            case LineClass::Comment:
+                if (headerWritten_) {
+                    if (!dropComments()) output.put(line);
+                } else {
+                    putHeader(output);
+                    headerWritten_ = true;
+                }
+                return true;
         }
         return false;
     }

@@ -18,24 +18,20 @@ std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 }  // namespace
 
 Converter::Converter(ConverterWindow& window, FileSystem& files, Clock& clock)
-    : window_(window), files_(files), clock_(clock)
-{
-}
+    : window_(window), files_(files), clock_(clock) {}
 
 void Converter::File1_Click() { request(Operation::Load); }
 
 void Converter::Command1_Click() { request(Operation::Write); }
 
-bool Converter::requestClose()
-{
+bool Converter::requestClose() {
     if (!busy()) return true;
     closing_ = true;
     cancelLoad_ = true;  // a running write ignores it and finishes
     return false;
 }
 
-void Converter::request(Operation operation)
-{
+void Converter::request(Operation operation) {
     if (closing_) return;
     if (busy()) {
         // Called from inside the running operation's yield: remember it, run it afterwards.
@@ -48,8 +44,7 @@ void Converter::request(Operation operation)
     runQueued();
 }
 
-void Converter::runQueued()
-{
+void Converter::runQueued() {
     while (!queued_.empty() && !closing_) {
         const Operation next = queued_.front();
         queued_.pop_front();
@@ -61,8 +56,7 @@ void Converter::runQueued()
     }
 }
 
-void Converter::run(Operation operation)
-{
+void Converter::run(Operation operation) {
     running_ = operation;
     cancelLoad_ = false;
     if (operation == Operation::Load)
@@ -72,29 +66,25 @@ void Converter::run(Operation operation)
     running_ = Operation::None;
 }
 
-std::string Converter::sourcePath() const
-{
+std::string Converter::sourcePath() const {
     return window_.dir1Path() + std::string(files_.separator()) +
            window_.file1Entry(window_.file1ListIndex());
 }
 
-bool Converter::yieldToEvents()
-{
+bool Converter::yieldToEvents() {
     window_.refreshListings();
     window_.processEvents();
     return !(running_ == Operation::Load && cancelLoad_);
 }
 
-Converter::Outcome Converter::fail(std::string_view message)
-{
+Converter::Outcome Converter::fail(std::string_view message) {
     window_.setStatusText(text::kIdle);
     window_.refreshListings();
     window_.showError(kTitle, message);
     return Outcome::Failed;
 }
 
-Converter::Outcome Converter::load()
-{
+Converter::Outcome Converter::load() {
     Listing& summary = window_.list1();
     Listing& output = window_.list2();
     outputComplete_ = false;
@@ -144,8 +134,7 @@ Converter::Outcome Converter::load()
     return Outcome::Done;
 }
 
-Converter::Outcome Converter::write()
-{
+Converter::Outcome Converter::write() {
     Listing& summary = window_.list1();
     const Listing& output = window_.list2();
     summary.append(std::to_string(window_.file1ListIndex()));

@@ -16,8 +16,7 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-const char* findLineEnd(const char* begin, const char* end)
-{
+const char* findLineEnd(const char* begin, const char* end) {
     const char* p = begin;
 #ifdef MESHFOLD_HAVE_SSE2
     // Sixteen bytes a step: OBJ lines are short, so this runs at memory speed.

@@ -7,12 +7,9 @@
 namespace meshfold {
 
 BufferedLineReader::BufferedLineReader(std::unique_ptr<ByteSource> source, std::size_t blockSize)
-    : source_(std::move(source)), blockSize_(blockSize == 0 ? 1 : blockSize)
-{
-}
+    : source_(std::move(source)), blockSize_(blockSize == 0 ? 1 : blockSize) {}
 
-bool BufferedLineReader::refill()
-{
+bool BufferedLineReader::refill() {
     if (atEof_ || failed_) return false;
     // Keep the unfinished line, move it to the front, and grow only when one line fills it all.
     const std::size_t pending = end_ - begin_;
@@ -35,8 +32,7 @@ bool BufferedLineReader::refill()
     return true;
 }
 
-bool BufferedLineReader::next(std::string_view& line)
-{
+bool BufferedLineReader::next(std::string_view& line) {
     for (;;) {
         if (skipLineFeed_) {
             if (begin_ == end_ && !refill()) {
@@ -50,7 +46,8 @@ bool BufferedLineReader::next(std::string_view& line)
         const char* base = buffer_.data();
         const char* stop = findLineEnd(base + begin_ + scanned_, base + end_);
         if (stop != base + end_) {
-            line = std::string_view(base + begin_, static_cast<std::size_t>(stop - (base + begin_)));
+            line =
+                std::string_view(base + begin_, static_cast<std::size_t>(stop - (base + begin_)));
             std::size_t after = static_cast<std::size_t>(stop - base) + 1;
             if (*stop == '\r') {
                 if (after < end_) {

@@ -2,35 +2,30 @@
 
 namespace meshfold {
 
-void Listing::clear()
-{
+void Listing::clear() {
     // Swap the storage away so a large listing gives its memory back at once.
     std::string().swap(bytes_);
     std::vector<std::uint64_t>().swap(ends_);
     ++generation_;
 }
 
-void Listing::append(std::string_view line)
-{
+void Listing::append(std::string_view line) {
     bytes_.append(line);
     ends_.push_back(bytes_.size());
 }
 
-void Listing::reserve(std::size_t bytes, std::size_t lines)
-{
+void Listing::reserve(std::size_t bytes, std::size_t lines) {
     bytes_.reserve(bytes);
     ends_.reserve(lines);
 }
 
-std::string_view Listing::at(std::size_t index) const
-{
+std::string_view Listing::at(std::size_t index) const {
     if (index >= ends_.size()) return {};
     const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
     return std::string_view(bytes_).substr(begin, ends_[index] - begin);
 }
 
-std::vector<std::string> Listing::toStrings() const
-{
+std::vector<std::string> Listing::toStrings() const {
     std::vector<std::string> lines;
     lines.reserve(count());
     for (std::size_t i = 0; i < count(); ++i) lines.emplace_back(at(i));

@@ -14,13 +14,10 @@ public:
     static constexpr std::chrono::milliseconds kDefaultSlice{10};
 
     explicit TimeSlice(Clock& clock, std::chrono::nanoseconds slice = kDefaultSlice)
-        : clock_(clock), slice_(slice), start_(clock.now())
-    {
-    }
+        : clock_(clock), slice_(slice), start_(clock.now()) {}
 
     // Call once per line with the line's size; true when it is time to yield.
-    bool due(std::size_t bytes)
-    {
+    bool due(std::size_t bytes) {
         bytes_ += bytes;
         if (++lines_ < kLinesPerCheck && bytes_ < kBytesPerCheck) return false;
         lines_ = 0;

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "listing.h"
+
+#include <gtest/gtest.h>
 
 using meshfold::Listing;
 
-TEST(Listing, KeepsLinesAsBytesInOrder)
-{
+TEST(Listing, KeepsLinesAsBytesInOrder) {
     Listing listing;
     const std::string withNul("a\0b", 3);
     listing.append("first");
@@ -20,8 +19,7 @@ TEST(Listing, KeepsLinesAsBytesInOrder)
     EXPECT_EQ(listing.at(4), "") << "an index past the end reads as the empty text";
 }
 
-TEST(Listing, ClearEmptiesAndMarksANewGeneration)
-{
+TEST(Listing, ClearEmptiesAndMarksANewGeneration) {
     Listing listing;
     listing.append("x");
     const auto before = listing.generation();

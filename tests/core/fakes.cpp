@@ -1,0 +1,83 @@
+#include "fakes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace meshfold::testing {
+
+namespace {
+
+class MemorySource final : public ByteSource {
+public:
+    MemorySource(std::string bytes, std::optional<std::size_t> failAfter)
+        : bytes_(std::move(bytes)), failAfter_(failAfter) {}
+
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        if (failAfter_ && position_ >= *failAfter_) return -1;
+        std::size_t n = std::min(capacity, bytes_.size() - position_);
+        if (failAfter_) n = std::min(n, *failAfter_ - position_);
+        std::memcpy(buffer, bytes_.data() + position_, n);
+        position_ += n;
+        return static_cast<std::ptrdiff_t>(n);
+    }
+    std::string error() const override { return "Input/output error"; }
+    std::optional<std::uint64_t> sizeHint() const override { return bytes_.size(); }
+
+private:
+    std::string bytes_;
+    std::optional<std::size_t> failAfter_;
+    std::size_t position_ = 0;
+};
+
+class MemoryWriter final : public LineWriter {
+public:
+    MemoryWriter(MemoryFileSystem& files, std::string path)
+        : files_(files), path_(std::move(path)) {}
+
+    void writeLine(std::string_view line) override {
+        content_.append(line);
+        content_.append("\r\n");
+    }
+    bool commit() override {
+        if (files_.failCommit) return false;
+        files_.files[path_] = content_;
+        ++files_.commits;
+        return true;
+    }
+    std::string error() const override { return files_.failCommit.value_or(""); }
+
+private:
+    MemoryFileSystem& files_;
+    std::string path_;
+    std::string content_;
+};
+
+}  // namespace
+
+Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
+    Opened<LineReader> opened;
+    const auto file = files.find(path);
+    if (refuseOpenForReading) {
+        opened.error = *refuseOpenForReading;
+    } else if (file == files.end()) {
+        opened.error = "No such file or directory";
+    } else {
+        opened.file = std::make_unique<BufferedLineReader>(
+            std::make_unique<MemorySource>(file->second, failReadingAfterBytes), readBlockSize);
+    }
+    return opened;
+}
+
+Opened<LineWriter> MemoryFileSystem::openForReplacing(const std::string& path) {
+    Opened<LineWriter> opened;
+    if (refuseOpenForReplacing) {
+        opened.error = *refuseOpenForReplacing;
+    } else if (!path.empty() && path.back() == '/') {
+        opened.error = "it is a folder, not a file";
+    } else {
+        opened.file = std::make_unique<MemoryWriter>(*this, path);
+    }
+    return opened;
+}
+
+}  // namespace meshfold::testing

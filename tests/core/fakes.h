@@ -1,0 +1,92 @@
+#pragma once
+
+// Stand-ins for the window, the file system and the clock, so the loader and the write-back
+// run in a test exactly as they run behind the real window.
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+#include "converter_window.h"
+#include "file_system.h"
+#include "listing.h"
+
+namespace meshfold::testing {
+
+class FakeClock final : public Clock {
+public:
+    std::string date = "22/12/2026";
+    std::string time = "01:02:03";
+    std::chrono::nanoseconds step{0};  // how far the steady clock moves at each reading
+
+    std::string dateText() override { return date; }
+    std::string timeText() override { return time; }
+    std::chrono::steady_clock::time_point now() override { return current_ += step; }
+
+private:
+    std::chrono::steady_clock::time_point current_{};
+};
+
+// Files held in memory, with switches that make an operation fail.
+class MemoryFileSystem final : public FileSystem {
+public:
+    std::map<std::string, std::string> files;
+    std::optional<std::string> refuseOpenForReading;    // the reason given
+    std::optional<std::size_t> failReadingAfterBytes;   // the read fails past this many bytes
+    std::optional<std::string> refuseOpenForReplacing;  // the reason given
+    std::optional<std::string> failCommit;              // the reason given
+    std::size_t readBlockSize = 64 * 1024;
+    int commits = 0;
+
+    std::string_view separator() const override { return "/"; }
+    Opened<LineReader> openForReading(const std::string& path) override;
+    Opened<LineWriter> openForReplacing(const std::string& path) override;
+};
+
+class FakeWindow final : public ConverterWindow {
+public:
+    Listing summary;
+    Listing output;
+    int check1 = 1;
+    bool command1Enabled = true;
+    std::vector<std::string> statusHistory{"Idle"};
+    std::vector<bool> command1History;
+    std::string dir = "/models";
+    std::vector<std::string> entries;
+    int selected = -1;
+    std::vector<std::string> errors;
+    int yields = 0;
+    int closes = 0;
+    std::function<void()> onProcessEvents;  // what the user does while an operation yields
+
+    Listing& list1() override { return summary; }
+    Listing& list2() override { return output; }
+    int check1Value() const override { return check1; }
+    void setCommand1Enabled(bool enabled) override {
+        command1Enabled = enabled;
+        command1History.push_back(enabled);
+    }
+    void setStatusText(std::string_view text) override { statusHistory.emplace_back(text); }
+    std::string dir1Path() const override { return dir; }
+    int file1ListIndex() const override { return selected; }
+    std::string file1Entry(int index) const override {
+        return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : "";
+    }
+    void refreshListings() override {}
+    void processEvents() override {
+        ++yields;
+        if (onProcessEvents) onProcessEvents();
+    }
+    void showError(std::string_view, std::string_view message) override {
+        errors.emplace_back(message);
+    }
+    void closeNow() override { ++closes; }
+
+    const std::string& status() const { return statusHistory.back(); }
+};
+
+}  // namespace meshfold::testing

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "converter.h"
+#include "fakes.h"
+
+namespace meshfold::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines kHeader = {"# Wavefront OBJ file ", "# Converted by Quorvel's", "# Meshfold ",
+                       "# 22/12/2026 01:02:03"};
+
+Lines join(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Loads `source` as the selected file a.obj and returns nothing; the fixture holds the result.
+class LoaderFixture {
+public:
+    LoaderFixture() {
+        window.entries = {"a.obj"};
+        window.selected = 0;
+    }
+
+    void load(const std::string& source, int check1 = 1) {
+        files.files["/models/a.obj"] = source;
+        window.check1 = check1;
+        converter.File1_Click();
+    }
+
+    FakeWindow window;
+    MemoryFileSystem files;
+    FakeClock clock;
+    Converter converter{window, files, clock};
+};
+
+struct LoadCase {
+    const char* name;
+    std::string source;
+    int check1;
+    Lines output;   // the output listing before the end marker
+    Lines summary;  // the summary listing between its opening and closing lines
+};
+
+// Keeps test listings readable: the case's name, not a dump of its bytes.
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+class LoaderCases : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoaderCases, FillsBothListings) {
+    const LoadCase& c = GetParam();
+    LoaderFixture f;
+    f.load(c.source, c.check1);
+
+    Lines output = c.output;
+    output.push_back("# OBJ File End");
+    Lines summary = join({{"/models/a.obj", " "}, c.summary, {" ", "OBJ File Completed"}});
+    EXPECT_EQ(f.window.output.toStrings(), output);
+    EXPECT_EQ(f.window.summary.toStrings(), summary);
+    EXPECT_EQ(f.window.status(), "Idle");
+    EXPECT_TRUE(f.window.command1Enabled);
+    EXPECT_TRUE(f.window.errors.empty());
+}
+
+const std::string kExample =
+    "# made by hand\r\nv 1 2 3\r\ng hull\r\nf 1 2 3\r\n# second note\r\nG deck\r\nf 3 2 1\r\n";
+
+std::string nulLine() { return std::string("v 1\0 2", 6); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LoaderCases,
+    ::testing::Values(
+        LoadCase{"EmptySource", "", 1, {}, {}},
+        LoadCase{"ExampleUnticked",
+                 kExample,
+                 0,
+                 join({kHeader, {"v 1 2 3", "g Main", "f 1 2 3", "# second note", "f 3 2 1"}}),
+                 {"# made by hand", "g hull", "# second note", "G deck"}},
+        LoadCase{"ExampleTickedDropsLaterComments",
+                 kExample,
+                 1,
+                 join({kHeader, {"v 1 2 3", "g Main", "f 1 2 3", "f 3 2 1"}}),
+                 {"# made by hand", "g hull", "# second note", "G deck"}},
+        LoadCase{"NoCommentsNoGroups", "v 0 0 0\r\nf 1 1 1\r\n", 1, {"v 0 0 0", "f 1 1 1"}, {}},
+        LoadCase{"HeaderAtThePlaceOfTheFirstComment",
+                 "v 1\r\nv 2\r\n# late\r\n",
+                 1,
+                 join({{"v 1", "v 2"}, kHeader}),
+                 {"# late"}},
+        LoadCase{"GroupBeforeFirstCommentComesFirst",
+                 "g a\r\n# note\r\n",
+                 1,
+                 join({{"g Main"}, kHeader}),
+                 {"g a", "# note"}},
+        LoadCase{"UpperCaseFirstGroupGivesUpperMain",
+                 "G one\r\ng two\r\nG three\r\n",
+                 1,
+                 {"G Main"},
+                 {"G one", "g two", "G three"}},
+        LoadCase{"LeadingBlankOrTabMakesAnOrdinaryLine",
+                 " # not\r\n\tg not\r\n\r\n",
+                 1,
+                 {" # not", "\tg not", ""},
+                 {}},
+        LoadCase{"BareHashAndBareG", "#\r\ng\r\n", 1, join({kHeader, {"g Main"}}), {"#", "g"}},
+        LoadCase{"OtherStatementsPassThrough",
+                 "mtllib m.mtl\r\no Ship\r\nvt 0 1\r\nvn 0 0 1\r\nusemtl red\r\ns 1\r\n",
+                 1,
+                 {"mtllib m.mtl", "o Ship", "vt 0 1", "vn 0 0 1", "usemtl red", "s 1"},
+                 {}},
+        LoadCase{
+            "LfAlone", "# a\nv 1\ng x\n", 1, join({kHeader, {"v 1", "g Main"}}), {"# a", "g x"}},
+        LoadCase{"CrAlone", "v 1\rv 2\r", 1, {"v 1", "v 2"}, {}},
+        LoadCase{"MixedLineEnds", "v 1\r\nv 2\nv 3\rv 4", 1, {"v 1", "v 2", "v 3", "v 4"}, {}},
+        LoadCase{"NoFinalTerminator", "v 1\r\nv 2", 1, {"v 1", "v 2"}, {}},
+        LoadCase{"EmptyLinesBetweenTerminators", "\r\n\r\n\n\r", 1, {"", "", "", ""}, {}},
+        LoadCase{"LfCrIsTwoLineEnds", "v 1\n\rv 2", 1, {"v 1", "", "v 2"}, {}},
+        LoadCase{"EightBitAndNulBytesUntouched",
+                 "\xef\xbb\xbfv 1\r\n" + nulLine() + "\r\n# caf\xe9\r\ng \xff\xfe\r\n",
+                 0,
+                 join({{"\xef\xbb\xbfv 1", nulLine()}, kHeader, {"g Main"}}),
+                 {"# caf\xe9", "g \xff\xfe"}},
+        LoadCase{"ReloadOfAWrittenFileUnticked",
+                 "# Wavefront OBJ file \r\n# Converted by Quorvel's\r\n# Meshfold \r\n"
+                 "# 01/01/2026 10:00:00\r\ng Main\r\nv 1\r\n# OBJ File End\r\n",
+                 0,
+                 join({kHeader,
+                       {"# Converted by Quorvel's", "# Meshfold ", "# 01/01/2026 10:00:00",
+                        "g Main", "v 1", "# OBJ File End"}}),
+                 {"# Wavefront OBJ file ", "# Converted by Quorvel's", "# Meshfold ",
+                  "# 01/01/2026 10:00:00", "g Main", "# OBJ File End"}},
+        LoadCase{
+            "ReloadOfAWrittenFileTicked",
+            "# Wavefront OBJ file \r\n# Converted by Quorvel's\r\ng Main\r\nv 1\r\n"
+            "# OBJ File End\r\n",
+            1,
+            join({kHeader, {"g Main", "v 1"}}),
+            {"# Wavefront OBJ file ", "# Converted by Quorvel's", "g Main", "# OBJ File End"}}),
+    [](const ::testing::TestParamInfo<LoadCase>& p) { return std::string(p.param.name); });
+
+TEST(Loader, ReadsFarMoreThanTenThousandLinesAndAVeryLongLine) {
+    LoaderFixture f;
+    std::string source = "g first\r\n";
+    for (int i = 0; i < 25000; ++i) source += "v " + std::to_string(i) + "\r\n";
+    const std::string longLine = "f " + std::string(5 * 1024 * 1024, '7');
+    source += longLine + "\r\ng last\r\n";
+    f.load(source);
+
+    ASSERT_EQ(f.window.output.count(), 1u + 25000u + 1u + 1u);
+    EXPECT_EQ(f.window.output.at(0), "g Main");
+    EXPECT_EQ(f.window.output.at(25000), "v 24999");
+    EXPECT_EQ(f.window.output.at(25001), longLine);
+    EXPECT_EQ(f.window.summary.toStrings(),
+              (Lines{"/models/a.obj", " ", "g first", "g last", " ", "OBJ File Completed"}));
+}
+
+TEST(Loader, RootFolderGivesADoubledSeparatorInTheSummary) {
+    LoaderFixture f;
+    f.window.dir = "/";
+    f.files.files["//a.obj"] = "v 1\r\n";
+    f.converter.File1_Click();
+    EXPECT_EQ(f.window.summary.at(0), "//a.obj");
+    EXPECT_EQ(f.window.output.at(0), "v 1");
+}
+
+TEST(Loader, ShowsProgressThroughStatusAndCommand1) {
+    LoaderFixture f;
+    f.load("v 1\r\n");
+    EXPECT_EQ(f.window.statusHistory, (Lines{"Idle", "Reading File", "Idle"}));
+    EXPECT_EQ(f.window.command1History, (std::vector<bool>{false, true}));
+}
+
+TEST(Loader, SecondLoadOfTheSameFileStartsAfresh) {
+    LoaderFixture f;
+    f.load("# one\r\ng a\r\n");
+    f.files.files["/models/a.obj"] = "v 9\r\n";
+    f.converter.File1_Click();
+    EXPECT_EQ(f.window.output.toStrings(), (Lines{"v 9", "# OBJ File End"}));
+    EXPECT_EQ(f.window.summary.toStrings(),
+              (Lines{"/models/a.obj", " ", " ", "OBJ File Completed"}));
+}
+
+// Long loads must let the window breathe, but on a time slice, never line by line.
+TEST(Loader, YieldsOnATimeSliceNotPerLine) {
+    LoaderFixture f;
+    f.clock.step = std::chrono::milliseconds(1);  // each reading of the clock: 1 ms later
+    std::string source;
+    for (int i = 0; i < 100000; ++i) source += "v 1 2 3\r\n";
+    f.load(source);
+    EXPECT_GT(f.window.yields, 0);
+    EXPECT_LT(f.window.yields, 100000 / 100);
+}
+
+// The box is read afresh for each later comment, so a change during a load takes effect.
+TEST(Loader, JudgesEachCommentByTheBoxAsItStandsThen) {
+    LoaderFixture f;
+    f.clock.step = std::chrono::milliseconds(20);
+    std::string source = "# first\r\n# early\r\n";
+    for (int i = 0; i < 2000; ++i) source += "v 1\r\n";
+    source += "# late\r\n";
+    f.window.onProcessEvents = [&] { f.window.check1 = 1; };
+    f.load(source, 0);
+    const Lines out = f.window.output.toStrings();
+    EXPECT_NE(std::find(out.begin(), out.end(), "# early"), out.end());
+    EXPECT_EQ(std::find(out.begin(), out.end(), "# late"), out.end());
+}
+
+}  // namespace
+}  // namespace meshfold::testing

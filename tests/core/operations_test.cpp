@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "converter.h"
+#include "fakes.h"
+
+namespace meshfold::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string manyLines(const std::string& line, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line + "\r\n";
+    return text;
+}
+
+// Every check of the clock finds a slice used up, so operations yield every few hundred lines
+// and the test can act in the middle of them, as a user would.
+class Operations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock.step = std::chrono::milliseconds(20);
+        window.entries = {"a.obj", "b.obj", "c.obj"};
+        window.selected = 0;
+        files.files["/models/a.obj"] = "g a\r\n" + manyLines("v 1 1 1", 5000);
+        files.files["/models/b.obj"] = "# b\r\ng b\r\nv 2 2 2\r\n";
+        files.files["/models/c.obj"] = "v 3 3 3\r\n";
+    }
+
+    // Runs `action` the first time the running operation yields.
+    void onFirstYield(std::function<void()> action) {
+        window.onProcessEvents = [this, action = std::move(action), done = false]() mutable {
+            if (done) return;
+            done = true;
+            action();
+        };
+    }
+
+    void select(int index) { window.selected = index; }
+
+    // What loading `index` alone gives, to compare a disturbed run with.
+    std::pair<Lines, Lines> undisturbedLoad(int index) {
+        FakeWindow quiet;
+        quiet.entries = window.entries;
+        quiet.selected = index;
+        Converter other{quiet, files, clock};
+        other.File1_Click();
+        return {quiet.summary.toStrings(), quiet.output.toStrings()};
+    }
+
+    FakeWindow window;
+    MemoryFileSystem files;
+    FakeClock clock;
+    Converter converter{window, files, clock};
+};
+
+TEST_F(Operations, AClickDuringALoadCancelsItAndOnlyTheNewFileIsShown) {
+    const auto expected = undisturbedLoad(1);
+    onFirstYield([&] {
+        select(1);
+        converter.File1_Click();
+    });
+    converter.File1_Click();
+    EXPECT_EQ(window.summary.toStrings(), expected.first);
+    EXPECT_EQ(window.output.toStrings(), expected.second);
+    EXPECT_EQ(window.status(), "Idle");
+    EXPECT_TRUE(window.command1Enabled);
+    EXPECT_FALSE(converter.busy());
+}
+
+TEST_F(Operations, SeveralClicksDuringALoadEndWithTheLastOne) {
+    const auto expected = undisturbedLoad(2);
+    onFirstYield([&] {
+        select(1);
+        converter.File1_Click();
+        select(2);
+        converter.File1_Click();
+    });
+    converter.File1_Click();
+    EXPECT_EQ(window.summary.toStrings(), expected.first);
+    EXPECT_EQ(window.output.toStrings(), expected.second);
+}
+
+TEST_F(Operations, ALoadAskedForDuringAWriteRunsAfterItAndTheWriteIsUntouched) {
+    converter.File1_Click();
+    std::string expectedFile;
+    for (const std::string& line : window.output.toStrings()) expectedFile += line + "\r\n";
+    const auto expectedB = undisturbedLoad(1);
+
+    onFirstYield([&] {
+        select(1);
+        converter.File1_Click();
+        EXPECT_TRUE(converter.busy());
+    });
+    converter.Command1_Click();
+
+    EXPECT_EQ(files.files["/models/a.obj"], expectedFile);
+    EXPECT_EQ(window.summary.toStrings(), expectedB.first);
+    EXPECT_EQ(window.output.toStrings(), expectedB.second);
+}
+
+TEST_F(Operations, AWriteAskedForDuringAWriteRunsAfterIt) {
+    converter.File1_Click();
+    onFirstYield([&] { converter.Command1_Click(); });
+    converter.Command1_Click();
+    EXPECT_EQ(files.commits, 2);
+    const Lines summary = window.summary.toStrings();
+    EXPECT_EQ(Lines(summary.end() - 4, summary.end()),
+              (Lines{"0", "/models/a.obj", "0", "/models/a.obj"}));
+}
+
+TEST_F(Operations, ClosingDuringALoadEndsItThenCloses) {
+    bool closeAllowed = true;
+    onFirstYield([&] { closeAllowed = converter.requestClose(); });
+    converter.File1_Click();
+    EXPECT_FALSE(closeAllowed);
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_FALSE(converter.busy());
+    EXPECT_NE(window.output.count(), 5002u) << "the load went on to the end";
+}
+
+TEST_F(Operations, ClosingDuringAWriteLetsItFinishThenCloses) {
+    converter.File1_Click();
+    std::string expectedFile;
+    for (const std::string& line : window.output.toStrings()) expectedFile += line + "\r\n";
+    bool closeAllowed = true;
+    onFirstYield([&] {
+        closeAllowed = converter.requestClose();
+        select(1);
+        converter.File1_Click();  // ignored: the window is closing
+    });
+    converter.Command1_Click();
+    EXPECT_FALSE(closeAllowed);
+    EXPECT_EQ(files.files["/models/a.obj"], expectedFile);
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_EQ(window.summary.at(0), "/models/a.obj");
+}
+
+TEST_F(Operations, ClosingWhenIdleClosesAtOnce) {
+    EXPECT_TRUE(converter.requestClose());
+    EXPECT_EQ(window.closes, 0);
+}
+
+}  // namespace
+}  // namespace meshfold::testing

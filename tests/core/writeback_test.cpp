@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "converter.h"
+#include "fakes.h"
+
+namespace meshfold::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class WriteBack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.entries = {"a.obj", "b.obj", "c.obj"};
+        window.selected = 2;
+        files.files["/models/c.obj"] = "# note\r\ng one\r\nv 1 2 3\r\n\r\ng two\r\nf 1 1 1\r\n";
+        converter.File1_Click();
+    }
+
+    std::string expectedFile() const {
+        std::string bytes;
+        for (const std::string& line : window.output.toStrings()) bytes += line + "\r\n";
+        return bytes;
+    }
+
+    FakeWindow window;
+    MemoryFileSystem files;
+    FakeClock clock;
+    Converter converter{window, files, clock};
+};
+
+TEST_F(WriteBack, WritesEveryEntryWithCrLfIncludingEmptyOnes) {
+    converter.Command1_Click();
+    const std::string& written = files.files["/models/c.obj"];
+    EXPECT_EQ(written,
+              "# Wavefront OBJ file \r\n# Converted by Quorvel's\r\n# Meshfold \r\n"
+              "# 22/12/2026 01:02:03\r\ng Main\r\nv 1 2 3\r\n\r\nf 1 1 1\r\n# OBJ File End\r\n");
+    std::size_t size = 0;
+    for (const std::string& line : window.output.toStrings()) size += line.size() + 2;
+    EXPECT_EQ(written.size(), size);
+}
+
+TEST_F(WriteBack, NotesIndexAndPathInTheSummaryAndShowsItsStatus) {
+    converter.Command1_Click();
+    const Lines summary = window.summary.toStrings();
+    ASSERT_GE(summary.size(), 3u);
+    EXPECT_EQ(Lines(summary.end() - 3, summary.end()),
+              (Lines{"OBJ File Completed", "2", "/models/c.obj"}));
+    EXPECT_EQ(Lines(window.statusHistory.end() - 2, window.statusHistory.end()),
+              (Lines{"Writing File", "Idle"}));
+    EXPECT_TRUE(window.errors.empty());
+}
+
+TEST_F(WriteBack, TwoClicksWriteTheSameContentTwice) {
+    converter.Command1_Click();
+    const std::string first = files.files["/models/c.obj"];
+    converter.Command1_Click();
+    EXPECT_EQ(files.files["/models/c.obj"], first);
+    EXPECT_EQ(files.commits, 2);
+    const Lines summary = window.summary.toStrings();
+    EXPECT_EQ(Lines(summary.end() - 4, summary.end()),
+              (Lines{"2", "/models/c.obj", "2", "/models/c.obj"}));
+}
+
+TEST_F(WriteBack, TheBoxChangedAfterTheLoadDoesNotChangeWhatIsWritten) {
+    const std::string expected = expectedFile();
+    window.check1 = 0;
+    converter.Command1_Click();
+    EXPECT_EQ(files.files["/models/c.obj"], expected);
+}
+
+TEST_F(WriteBack, NothingSelectedNamesTheFolderAndFailsWithAMessage) {
+    const std::string original = files.files["/models/c.obj"];
+    window.selected = -1;
+    converter.Command1_Click();
+    const Lines summary = window.summary.toStrings();
+    EXPECT_EQ(Lines(summary.end() - 2, summary.end()), (Lines{"-1", "/models/"}));
+    EXPECT_EQ(files.files["/models/c.obj"], original);
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_NE(window.errors[0].find("/models/"), std::string::npos);
+    EXPECT_EQ(window.status(), "Idle");
+}
+
+struct WriteFailure {
+    const char* name;
+    void (*arrange)(MemoryFileSystem&);
+    const char* reason;
+};
+
+void PrintTo(const WriteFailure& c, std::ostream* os) { *os << c.name; }
+
+class WriteFailures : public WriteBack, public ::testing::WithParamInterface<WriteFailure> {};
+
+TEST_P(WriteFailures, LeaveTheOriginalAndSayWhy) {
+    const std::string original = files.files["/models/c.obj"];
+    GetParam().arrange(files);
+    converter.Command1_Click();
+    EXPECT_EQ(files.files["/models/c.obj"], original);
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_NE(window.errors[0].find("\"/models/c.obj\""), std::string::npos) << window.errors[0];
+    EXPECT_NE(window.errors[0].find(GetParam().reason), std::string::npos) << window.errors[0];
+    EXPECT_EQ(window.status(), "Idle");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteFailures,
+    ::testing::Values(WriteFailure{"CannotOpen",
+                                   [](MemoryFileSystem& f) {
+                                       f.refuseOpenForReplacing = "Read-only file system";
+                                   },
+                                   "Read-only file system"},
+                      WriteFailure{
+                          "CannotFinish",
+                          [](MemoryFileSystem& f) { f.failCommit = "No space left on device"; },
+                          "No space left on device"}),
+    [](const ::testing::TestParamInfo<WriteFailure>& p) { return std::string(p.param.name); });
+
+// A load that could not finish must never be written over the file it came from.
+struct LoadFailure {
+    const char* name;
+    void (*arrange)(MemoryFileSystem&);
+    const char* reason;
+};
+
+void PrintTo(const LoadFailure& c, std::ostream* os) { *os << c.name; }
+
+class LoadFailures : public ::testing::TestWithParam<LoadFailure> {};
+
+TEST_P(LoadFailures, ReportAndKeepTheFileSafe) {
+    FakeWindow window;
+    MemoryFileSystem files;
+    FakeClock clock;
+    Converter converter{window, files, clock};
+    window.entries = {"a.obj"};
+    window.selected = 0;
+    std::string original;
+    for (int i = 0; i < 5000; ++i) original += "v 1 2 3\r\n";
+    files.files["/models/a.obj"] = original;
+    files.readBlockSize = 4096;
+    GetParam().arrange(files);
+
+    converter.File1_Click();
+    EXPECT_EQ(window.status(), "Idle");
+    EXPECT_FALSE(window.command1Enabled);
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_NE(window.errors[0].find("\"/models/a.obj\""), std::string::npos) << window.errors[0];
+    EXPECT_NE(window.errors[0].find(GetParam().reason), std::string::npos) << window.errors[0];
+
+    files.refuseOpenForReading.reset();
+    const auto before = files.files;
+    converter.Command1_Click();  // as if the disabled button were pressed anyway
+    EXPECT_EQ(files.files, before);
+    EXPECT_EQ(files.commits, 0);
+    EXPECT_EQ(window.errors.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadFailures,
+    ::testing::Values(LoadFailure{"CannotOpen",
+                                  [](MemoryFileSystem& f) {
+                                      f.refuseOpenForReading = "Permission denied";
+                                  },
+                                  "Permission denied"},
+                      LoadFailure{"ReadFailsPartway",
+                                  [](MemoryFileSystem& f) { f.failReadingAfterBytes = 20000; },
+                                  "Input/output error"},
+                      LoadFailure{"FileVanished", [](MemoryFileSystem& f) { f.files.clear(); },
+                                  "No such file or directory"}),
+    [](const ::testing::TestParamInfo<LoadFailure>& p) { return std::string(p.param.name); });
+
+TEST(LoadLimit, RefusesAFileLargerThanTheWindowMayHoldBeforeReadingIt) {
+    FakeWindow window;
+    MemoryFileSystem files;
+    FakeClock clock;
+    Converter converter{window, files, clock};
+    window.entries = {"big.obj"};
+    window.selected = 0;
+    files.files["/models/big.obj"] = std::string(3 << 20, 'v');
+    converter.setLoadLimit(2 << 20);
+    converter.File1_Click();
+    EXPECT_EQ(window.output.count(), 0u);
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_NE(window.errors[0].find("big.obj"), std::string::npos);
+    EXPECT_FALSE(window.command1Enabled);
+    EXPECT_EQ(window.status(), "Idle");
+}
+
+}  // namespace
+}  // namespace meshfold::testing
