@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "clock.h"
+
+namespace meshfold::cli {
+
+// One FILE of the command line and where its condensed form goes.
+struct Job {
+    enum class Destination { InPlace, File, StandardOutput, Nowhere };
+
+    std::string input;  // a path, or "-" for standard input
+    Destination destination = Destination::InPlace;
+    std::string outputPath;  // the file replaced: the input itself in place, or -o PATH
+    bool keepComments = false;
+    bool backup = false;
+};
+
+// Carries out one job. A dry run (Destination::Nowhere) prints the file's summary listing on
+// `out`. False with `error` set (naming the file and the reason) when the job failed; a file
+// that was to be replaced is then as it was.
+bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error);
+
+}  // namespace meshfold::cli

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace meshfold::cli {
+
+inline constexpr std::string_view kProgramName = "meshfold-cli";
+inline constexpr std::string_view kVersion = "1.00";
+// As a FILE: standard input; as the -o PATH: standard output.
+inline constexpr std::string_view kStandardStream = "-";
+
+struct Options {
+    std::vector<std::string> files;
+    std::optional<std::string> output;  // -o PATH
+    bool keepComments = false;
+    bool backup = false;
+    bool dryRun = false;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedArguments {
+    Options options;
+    std::string usageError;  // empty when the arguments make sense
+};
+
+// Reads the arguments after the program name. --help and --version need no FILE.
+ParsedArguments parseArguments(std::span<const std::string> arguments);
+
+std::string helpText();
+
+}  // namespace meshfold::cli

@@ -1,0 +1,95 @@
+#include "run.h"
+
+#include <optional>
+#include <vector>
+
+#include "file_identity.h"
+#include "job.h"
+#include "options.h"
+
+namespace meshfold::cli {
+
+namespace {
+
+Job::Destination destinationOf(const Options& options, const std::string& input) {
+    if (options.dryRun) return Job::Destination::Nowhere;
+    if (options.output) {
+        return *options.output == kStandardStream ? Job::Destination::StandardOutput
+                                                  : Job::Destination::File;
+    }
+    // Standard input has no file to replace.
+    return input == kStandardStream ? Job::Destination::StandardOutput : Job::Destination::InPlace;
+}
+
+Job jobFor(const Options& options, const std::string& input) {
+    Job job;
+    job.input = input;
+    job.destination = destinationOf(options, input);
+    job.outputPath = job.destination == Job::Destination::File ? *options.output : input;
+    job.keepComments = options.keepComments;
+    job.backup = options.backup;
+    return job;
+}
+
+void report(std::ostream& err, const std::string& message) {
+    err << kProgramName << ": " << message << '\n';
+}
+
+// Names that reach one file (twice, or through a link) are done once: a second pass would
+// condense the condensed file again and, keeping comments, stack a second header on it. The
+// files are told apart before any is replaced, as a replaced file is a new file.
+std::vector<std::optional<std::string>> earlierNames(const std::vector<std::string>& files) {
+    std::vector<std::optional<std::string>> earlier(files.size());
+    std::vector<std::pair<platform::FileIdentity, std::string>> seen;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i] == kStandardStream) continue;
+        const auto identity = platform::fileIdentity(files[i]);
+        if (!identity) continue;
+        for (const auto& [known, name] : seen) {
+            if (known == *identity) earlier[i] = name;
+        }
+        if (!earlier[i]) seen.emplace_back(*identity, files[i]);
+    }
+    return earlier;
+}
+
+}  // namespace
+
+int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
+        std::ostream& err) {
+    const ParsedArguments parsed = parseArguments(arguments);
+    if (!parsed.usageError.empty()) {
+        report(err, parsed.usageError);
+        err << "Try '" << kProgramName << " --help' for more information.\n";
+        return kUsageError;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        out << helpText();
+        return kAllDone;
+    }
+    if (options.version) {
+        out << kVersion << '\n';
+        return kAllDone;
+    }
+
+    int status = kAllDone;
+    const auto earlier = earlierNames(options.files);
+    for (std::size_t i = 0; i < options.files.size(); ++i) {
+        const std::string& input = options.files[i];
+        if (earlier[i]) {
+            err << kProgramName << ": " << input << ": the same file as " << *earlier[i]
+                << ", done once\n";
+            continue;
+        }
+        std::string error;
+        if (!runJob(jobFor(options, input), clock, out, error)) {
+            report(err, error);
+            status = kSomeFailed;
+        }
+        out.flush();
+    }
+    return status;
+}
+
+}  // namespace meshfold::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "clock.h"
+
+namespace meshfold::cli {
+
+enum ExitStatus : int { kAllDone = 0, kSomeFailed = 1, kUsageError = 2 };
+
+// The whole command: parses `arguments` (those after the program name), condenses every FILE
+// in turn and reports each failure as one line on `err`. Help, version and dry-run summaries
+// go to `out`; condensed text asked for on standard output goes to the process's own.
+int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out, std::ostream& err);
+
+}  // namespace meshfold::cli

@@ -1,0 +1,15 @@
+#include <sys/stat.h>
+
+#include "file_identity.h"
+#include "qt_file_system.h"
+
+namespace meshfold::platform {
+
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+    struct stat info {};
+    if (::stat(normalizedPath(path).c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                        static_cast<std::uint64_t>(info.st_ino)};
+}
+
+}  // namespace meshfold::platform
