@@ -1,10 +1,34 @@
 #include "frm_about.h"
 
-#include <QMessageBox>
+#include <QPointer>
+
+#include "frm_about_dialog.h"
 
 namespace meshfold::ui {
 
-// Placeholder until the about box's layout table lands.
-void showAboutBox(QWidget* owner) { QMessageBox::about(owner, "About Meshfold II", "Meshfold II"); }
+namespace {
+
+// The about box while it is open; at most one, since it is application-modal.
+QPointer<FrmAbout> loadedBox;
+
+}  // namespace
+
+void showAboutBox(QWidget* owner) {
+    QPointer<FrmAbout> box = new FrmAbout(owner);
+    loadedBox = box;
+    box->centreOnOwner();
+    box->exec();
+    // The owner may have been destroyed while the box was up, taking the box with it.
+    delete box.data();
+}
+
+bool isAboutBoxLoaded() { return !loadedBox.isNull(); }
+
+void unloadAboutBox() {
+    if (FrmAbout* box = loadedBox) {
+        loadedBox.clear();
+        box->done(QDialog::Rejected);
+    }
+}
 
 }  // namespace meshfold::ui

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "about_layout.h"
+
+namespace meshfold::ui {
+namespace {
+
+using about::layout;
+
+std::optional<ControlRow> rowNamed(std::string_view name) {
+    for (const auto& row : layout())
+        if (row.name == name) return row;
+    return std::nullopt;
+}
+
+QRect rectOf(const ControlRow& row) { return {row.left, row.top, row.width, row.height}; }
+
+TEST(AboutLayoutTable, NamesAreUnique) {
+    std::set<std::string_view> seen;
+    for (const auto& row : layout()) {
+        EXPECT_FALSE(seen.contains(row.name)) << row.name;
+        seen.insert(row.name);
+    }
+}
+
+TEST(AboutLayoutTable, RowsRunInTabOrderFromZeroWithoutGaps) {
+    int expected = 0;
+    for (const auto& row : layout()) EXPECT_EQ(row.tabIndex, expected++) << row.name;
+}
+
+TEST(AboutLayoutTable, EveryParentIsAnEarlierFrameAndHoldsItsChild) {
+    std::set<std::string_view> framesSoFar;
+    for (const auto& row : layout()) {
+        if (!row.parent.empty()) {
+            ASSERT_TRUE(framesSoFar.contains(row.parent)) << row.name << " in " << row.parent;
+            const QRect frameArea(QPoint(0, 0), rectOf(*rowNamed(row.parent)).size());
+            EXPECT_TRUE(frameArea.contains(rectOf(row))) << row.name;
+        }
+        if (row.kind == ControlKind::Frame) framesSoFar.insert(row.name);
+    }
+}
+
+TEST(AboutLayoutTable, WindowLevelControlsFitTheClientAreaWithoutOverlapping) {
+    const QRect client(0, 0, about::kClientWidthTwips, about::kClientHeightTwips);
+    std::vector<ControlRow> windowLevel;
+    for (const auto& row : layout())
+        if (row.parent.empty()) windowLevel.push_back(row);
+    for (std::size_t i = 0; i < windowLevel.size(); ++i) {
+        EXPECT_TRUE(client.contains(rectOf(windowLevel[i]))) << windowLevel[i].name;
+        for (std::size_t j = i + 1; j < windowLevel.size(); ++j)
+            EXPECT_FALSE(rectOf(windowLevel[i]).intersects(rectOf(windowLevel[j])))
+                << windowLevel[i].name << " and " << windowLevel[j].name;
+    }
+}
+
+TEST(AboutLayoutTable, CreditSitsAboveTheContactAtTheLowerLeftLevelWithTheButton) {
+    const auto credit = rowNamed("Label3");
+    const auto contact = rowNamed("Label4");
+    const auto ok = rowNamed("cmdOK");
+    const auto frame = rowNamed("Frame1");
+    ASSERT_TRUE(credit && contact && ok && frame);
+    EXPECT_EQ(credit->left, contact->left);
+    EXPECT_EQ(credit->top + credit->height, contact->top);
+    EXPECT_GE(credit->top, frame->top + frame->height);
+    EXPECT_LT(credit->left + credit->width, ok->left);
+    EXPECT_LE(ok->top, credit->top + credit->height);
+    EXPECT_GE(ok->top + ok->height, contact->top + contact->height);
+}
+
+struct ExpectedRow {
+    const char* name;
+    ControlKind kind;
+    int left, top, width, height, tabIndex;
+    const char* parent;
+};
+
+void PrintTo(const ExpectedRow& expected, std::ostream* os) { *os << expected.name; }
+
+class AboutLayoutRow : public testing::TestWithParam<ExpectedRow> {};
+
+TEST_P(AboutLayoutRow, HasItsKindPositionTabIndexAndParent) {
+    const ExpectedRow& expected = GetParam();
+    const auto row = rowNamed(expected.name);
+    ASSERT_TRUE(row) << expected.name;
+    EXPECT_EQ(row->kind, expected.kind);
+    EXPECT_EQ(rectOf(*row), QRect(expected.left, expected.top, expected.width, expected.height));
+    EXPECT_EQ(row->tabIndex, expected.tabIndex);
+    EXPECT_EQ(row->parent, expected.parent);
+}
+
+using enum ControlKind;
+INSTANTIATE_TEST_SUITE_P(
+    AsDesigned, AboutLayoutRow,
+    testing::Values(ExpectedRow{"cmdOK", CommandButton, 3360, 3000, 1935, 585, 0, ""},
+                    ExpectedRow{"Frame1", Frame, 120, 120, 5655, 2775, 1, ""},
+                    ExpectedRow{"Label1", Label, 240, 240, 5295, 1095, 2, "Frame1"},
+                    ExpectedRow{"Label2", Label, 240, 1200, 5055, 855, 3, "Frame1"},
+                    ExpectedRow{"Label3", Label, 120, 2985, 3135, 255, 4, ""},
+                    ExpectedRow{"Label4", Label, 120, 3240, 2535, 255, 5, ""},
+                    ExpectedRow{"Label5", Label, 240, 2040, 5295, 615, 6, "Frame1"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace meshfold::ui

@@ -1,0 +1,74 @@
+#include "frm_about_dialog.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "about_layout.h"
+#include "app_icon.h"
+#include "twips.h"
+
+namespace meshfold::ui {
+
+namespace {
+
+qreal logicalDpiFor(const QWidget* owner) {
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+// The owner's window frame, or none before it has one; a dialog's title bar is taken to be as
+// high as its owner's, since the dialog's own frame is unknown until it is first shown.
+QMargins frameMarginsOf(const QWidget* widget) {
+    const QWindow* window = widget ? widget->windowHandle() : nullptr;
+    return window ? window->frameMargins() : QMargins();
+}
+
+constexpr Qt::WindowFlags kFixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+}  // namespace
+
+QPoint centredFramePosition(const QRect& ownerFrame, const QSize& clientSize,
+                            const QMargins& frame) {
+    const QSize outer = clientSize.grownBy(frame);
+    const QPoint ownerCentre =
+        ownerFrame.topLeft() + QPoint(ownerFrame.width() / 2, ownerFrame.height() / 2);
+    return ownerCentre - QPoint(outer.width() / 2, outer.height() / 2);
+}
+
+FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
+    setObjectName("frmAbout");
+    setWindowTitle(
+        QString::fromUtf8(about::kCaption.data(), static_cast<qsizetype>(about::kCaption.size())));
+    setWindowIcon(applicationIcon());
+    setWindowModality(Qt::ApplicationModal);
+    setSizeGripEnabled(false);
+
+    const qreal dpi = logicalDpiFor(owner);
+    setFixedSize(twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
+    controls_ = buildControls(this, about::layout(), dpi);
+
+    auto* ok = qobject_cast<QPushButton*>(control("cmdOK"));
+    ok->setDefault(true);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
+}
+
+void FrmAbout::centreOnOwner() {
+    const QWidget* owner = parentWidget();
+    if (!owner) return;
+    const QWidget* ownerWindow = owner->window();
+    move(centredFramePosition(ownerWindow->frameGeometry(), size(), frameMarginsOf(ownerWindow)));
+}
+
+void FrmAbout::reject() { cmdOK_Click(); }
+
+void FrmAbout::cmdOK_Click() {
+    emit cmdOKClicked();
+    done(QDialog::Accepted);
+}
+
+}  // namespace meshfold::ui
