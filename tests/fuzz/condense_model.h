@@ -1,0 +1,51 @@
+#pragma once
+
+// A second, deliberately plain statement of the reading and condensing rules, written without
+// the core's code, so the fuzzer can compare the two on any bytes.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace meshfold::fuzz {
+
+struct SourceLine {
+    std::string_view text;
+    std::size_t terminatorAt;    // offset of its CR or LF; the input's size for the last line
+    std::size_t terminatorSize;  // 2 for CR LF, 1 for CR or LF alone, 0 at the end
+};
+
+// Lines end at CR LF, LF or CR; the end of the bytes ends the last line, and a final
+// terminator gives no empty line.
+std::vector<SourceLine> splitLines(std::string_view bytes);
+
+// The lines a reader hands over before a read fails at byte `failAt`: those whose terminator
+// starts before it. An unterminated tail is never a line then.
+std::vector<std::string_view> linesBeforeFailure(const std::vector<SourceLine>& lines,
+                                                 std::size_t failAt);
+
+std::vector<std::string_view> textsOf(const std::vector<SourceLine>& lines);
+
+struct ModelListings {
+    std::vector<std::string> output;
+    std::vector<std::string> summary;
+};
+
+struct ModelRun {
+    std::string path;
+    std::string date;
+    std::string time;
+    // Whether the k-th comment line after the first is dropped.
+    std::function<bool(std::size_t)> dropLaterComment;
+    bool complete = true;  // false: the read failed, so no end lines
+};
+
+ModelListings condenseModel(const std::vector<std::string_view>& lines, const ModelRun& run);
+
+std::vector<std::string> headerBlock(const std::string& date, const std::string& time);
+
+inline constexpr std::string_view kModelEndMarker = "# OBJ File End";
+
+}  // namespace meshfold::fuzz

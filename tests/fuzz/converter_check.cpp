@@ -1,0 +1,222 @@
+#include "converter_check.h"
+
+#include <string>
+#include <vector>
+
+#include "condense_model.h"
+#include "converter.h"
+#include "memory_fakes.h"
+
+namespace meshfold::fuzz {
+
+namespace {
+
+const std::string kFirstDate = "2026-12-22";
+const std::string kFirstTime = "01:02:03";
+const std::string kSecondDate = "1999-01-31";
+const std::string kSecondTime = "23:59:58";
+const std::string kFolder = "/models";
+
+std::string pathOf(const std::string& name) { return kFolder + "/" + name; }
+
+std::string withCrLf(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes.append(line).append("\r\n");
+    return bytes;
+}
+
+// The loader, the write-back and their surroundings, all in memory.
+struct Bench {
+    MemoryFileSystem files;
+    FixedClock clock{kFirstDate, kFirstTime};
+    FakeWindow window;
+    Converter converter{window, files, clock};
+};
+
+class ConverterCheck {
+public:
+    ConverterCheck(const RunOptions& options, std::string_view bytes, Findings& findings)
+        : options_(options), findings_(findings) {
+        first_ = std::string(bytes);
+        second_ = std::string(bytes.rbegin(), bytes.rend());
+        b_.files.files[pathOf("a.obj")] = first_;
+        b_.files.files[pathOf("b.obj")] = second_;
+        ReadSettings settings{options.blockSize, options.readChunk, options.sizeHint, {}};
+        b_.files.readSettings[pathOf("b.obj")] = settings;
+        settings.failAt = options.failAt;
+        b_.files.readSettings[pathOf("a.obj")] = settings;
+        b_.window.dir = kFolder;
+        b_.window.check1Script = [this](std::size_t k) {
+            return options_.tickedAt(k) ? options_.tickedValue : 0;
+        };
+    }
+
+    void run() {
+        const ModelListings loaded = checkLoad();
+        if (!findings_.clean()) return;
+        checkWrite(loaded.output);
+        if (!findings_.clean() || failed_ || options_.tickedVaries) return;
+        checkReloadIsStable(loaded.output);
+    }
+
+private:
+    ModelListings checkLoad() {
+        if (options_.clickAnotherFileWhileLoading) {
+            b_.window.onFirstYield = [this] {
+                b_.window.selected = 1;
+                b_.window.check1Reads = 0;
+                switched_ = true;
+                b_.converter.File1_Click();
+            };
+        }
+        b_.converter.File1_Click();
+        b_.window.onFirstYield = nullptr;
+
+        failed_ = !switched_ && options_.failAt.has_value();
+        const std::string& source = switched_ ? second_ : first_;
+        const std::vector<SourceLine> lines = splitLines(source);
+        const ModelListings expected =
+            condenseModel(failed_ ? linesBeforeFailure(lines, *options_.failAt) : textsOf(lines),
+                          {selectedPath(), kFirstDate, kFirstTime,
+                           [this](std::size_t k) { return options_.tickedAt(k); }, !failed_});
+
+        findings_.expectLines("output listing", b_.window.output.toStrings(), expected.output);
+        findings_.expectLines("summary listing", b_.window.summary.toStrings(), expected.summary);
+        checkIdle(failed_ ? 1u : 0u);
+        findings_.expectTrue(b_.window.command1Enabled == !failed_,
+                             failed_ ? "Command1 is enabled after a failed load"
+                                     : "Command1 is not enabled after the load");
+        if (failed_ && !b_.window.errors.empty())
+            findings_.expectTrue(b_.window.errors.back().find(selectedPath()) != std::string::npos,
+                                 "the message of a failed load does not name the file");
+        for (const YieldSnapshot& seen : b_.window.yields) {
+            findings_.expectEqual("status text while loading", seen.status, "Reading File");
+            findings_.expectTrue(!seen.command1Enabled, "Command1 is enabled during a load");
+        }
+        findings_.expectTrue(b_.files.replaceOpens == 0, "the loader opened a file for writing");
+        findings_.expectTrue(
+            b_.files.files[pathOf("a.obj")] == first_ && b_.files.files[pathOf("b.obj")] == second_,
+            "the loader changed a file");
+        return expected;
+    }
+
+    void checkWrite(const std::vector<std::string>& output) {
+        const std::string path = selectedPath();
+        const std::string before = b_.files.files[path];
+        std::vector<std::string> summary = b_.window.summary.toStrings();
+        summary.push_back(std::to_string(b_.window.selected));
+        summary.push_back(path);
+        const std::size_t yieldsBefore = b_.window.yields.size();
+        const std::size_t errorsBefore = b_.window.errors.size();
+
+        b_.converter.Command1_Click();
+
+        findings_.expectLines("summary listing after the write-back", b_.window.summary.toStrings(),
+                              summary);
+        findings_.expectLines("output listing after the write-back", b_.window.output.toStrings(),
+                              output);
+        if (failed_) {
+            findings_.expectTrue(b_.files.replaceOpens == 0,
+                                 "a failed load's partial listing was opened for writing");
+            findings_.expectEqual("the file after refusing to write", b_.files.files[path], before);
+        } else {
+            findings_.expectEqual("the written file", b_.files.files[path], withCrLf(output));
+        }
+        checkIdle(errorsBefore + (failed_ ? 1u : 0u));
+        for (std::size_t i = yieldsBefore; i < b_.window.yields.size(); ++i) {
+            findings_.expectEqual("status text while writing", b_.window.yields[i].status,
+                                  "Writing File");
+            findings_.expectTrue(b_.window.yields[i].command1Enabled == !failed_,
+                                 "the write-back changed Command1");
+        }
+    }
+
+    // Condensing is a fixed point apart from the header. Loading the written file again with
+    // the same, steady "Clean File" setting gives the first output back with only this changed:
+    //  - the first comment line (the old header's first line, or the end marker when the source
+    //    had no comment) gives way to a fresh header block with the new date line;
+    //  - ticked: the other old header lines and the old end marker are dropped, so an output
+    //    that had a header comes back equal except for its date line;
+    //  - unticked: every other line stays, the old header lines and end marker included;
+    //  - a new end marker closes it.
+    // Every line that is not a comment comes back unchanged, in place and in order. Ticked,
+    // one more round changes nothing but the date line again.
+    void checkReloadIsStable(const std::vector<std::string>& first) {
+        b_.window.check1Script = [this](std::size_t) {
+            return options_.ticked ? options_.tickedValue : 0;
+        };
+        const std::vector<std::string> second = reload(kSecondDate, kSecondTime);
+        findings_.expectLines("output of the reload", second,
+                              stableForm(first, kSecondDate, kSecondTime));
+        if (!findings_.clean() || !options_.ticked) return;
+
+        b_.converter.Command1_Click();
+        const std::vector<std::string> third = reload(kFirstDate, kFirstTime);
+        findings_.expectLines("output of a second ticked reload", third,
+                              stableForm(second, kFirstDate, kFirstTime));
+    }
+
+    std::vector<std::string> reload(const std::string& date, const std::string& time) {
+        const std::string written = b_.files.files[selectedPath()];
+        b_.files.readSettings[selectedPath()].failAt.reset();
+        b_.clock.date = date;
+        b_.clock.time = time;
+        b_.window.check1Reads = 0;
+        b_.converter.File1_Click();
+
+        const bool ticked = options_.ticked;
+        const ModelListings model =
+            condenseModel(textsOf(splitLines(written)),
+                          {selectedPath(), date, time, [ticked](std::size_t) { return ticked; }});
+        findings_.expectLines("summary listing of the reload", b_.window.summary.toStrings(),
+                              model.summary);
+        checkIdle(0);
+        return b_.window.output.toStrings();
+    }
+
+    std::vector<std::string> stableForm(const std::vector<std::string>& before,
+                                        const std::string& date, const std::string& time) const {
+        std::size_t first = 0;
+        while (first < before.size() && (before[first].empty() || before[first][0] != '#')) ++first;
+        const std::vector<std::string> header = headerBlock(date, time);
+        std::vector<std::string> after(before.begin(), before.begin() + std::ptrdiff_t(first));
+        after.insert(after.end(), header.begin(), header.end());
+        const bool hadHeader = first + 1 < before.size();
+        if (!options_.ticked) {
+            after.insert(after.end(), before.begin() + std::ptrdiff_t(first) + 1, before.end());
+        } else if (hadHeader) {
+            after.insert(after.end(), before.begin() + std::ptrdiff_t(first) + 4, before.end() - 1);
+        }
+        after.emplace_back(kModelEndMarker);
+        return after;
+    }
+
+    void checkIdle(std::size_t errors) {
+        findings_.expectEqual("status text afterwards", b_.window.status, "Idle");
+        findings_.expectTrue(!b_.converter.busy(), "the converter is still busy afterwards");
+        if (b_.window.errors.size() < errors)
+            findings_.fail("an expected error message was not shown");
+        else if (b_.window.errors.size() > errors)
+            findings_.fail("unexpected message: " + b_.window.errors.back());
+    }
+
+    std::string selectedPath() const {
+        return pathOf(b_.window.entries[static_cast<std::size_t>(b_.window.selected)]);
+    }
+
+    const RunOptions& options_;
+    Findings& findings_;
+    Bench b_;
+    std::string first_;
+    std::string second_;
+    bool switched_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+void checkConverter(const RunOptions& options, std::string_view bytes, Findings& findings) {
+    ConverterCheck(options, bytes, findings).run();
+}
+
+}  // namespace meshfold::fuzz

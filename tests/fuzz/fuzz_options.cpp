@@ -1,0 +1,25 @@
+#include "fuzz_options.h"
+
+namespace meshfold::fuzz {
+
+FuzzInput decodeInput(const std::uint8_t* data, std::size_t size) {
+    std::uint8_t head[kOptionBytes] = {};
+    for (std::size_t i = 0; i < kOptionBytes && i < size; ++i) head[i] = data[i];
+    const std::size_t skipped = size < kOptionBytes ? size : kOptionBytes;
+
+    FuzzInput input;
+    input.payload = std::string_view(reinterpret_cast<const char*>(data) + skipped, size - skipped);
+    RunOptions& o = input.options;
+    o.blockSize = std::size_t{head[0] & 0x3fu} + 1;
+    o.ticked = (head[0] & 0x40u) != 0;
+    o.tickedVaries = (head[0] & 0x80u) != 0;
+    o.tickedPattern = head[1];
+    o.readChunk = head[2] & 0x0fu;
+    o.sizeHint = (head[2] & 0x10u) != 0;
+    o.clickAnotherFileWhileLoading = (head[2] & 0x20u) != 0;
+    if ((head[2] & 0x40u) != 0) o.failAt = input.payload.size() * head[3] / 255;
+    o.tickedValue = (head[2] & 0x80u) != 0 ? 2 : 1;
+    return input;
+}
+
+}  // namespace meshfold::fuzz

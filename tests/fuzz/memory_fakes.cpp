@@ -1,0 +1,92 @@
+#include "memory_fakes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace meshfold::fuzz {
+
+namespace {
+
+// Keeps the replacement apart until commit(), as the real one keeps it in a temporary file.
+class MemoryLineWriter final : public LineWriter {
+public:
+    MemoryLineWriter(MemoryFileSystem& files, std::string path)
+        : files_(files), path_(std::move(path)) {}
+    void writeLine(std::string_view line) override {
+        pending_.append(line);
+        pending_.append("\r\n");
+    }
+    bool commit() override {
+        files_.files[path_] = std::move(pending_);
+        return true;
+    }
+    std::string error() const override { return {}; }
+
+private:
+    MemoryFileSystem& files_;
+    std::string path_;
+    std::string pending_;
+};
+
+}  // namespace
+
+MemoryByteSource::MemoryByteSource(std::string bytes, std::size_t chunk,
+                                   std::optional<std::size_t> failAt, bool tellsSize)
+    : bytes_(std::move(bytes)), chunk_(chunk), failAt_(failAt), tellsSize_(tellsSize) {}
+
+std::ptrdiff_t MemoryByteSource::read(char* buffer, std::size_t capacity) {
+    if (failAt_ && position_ >= *failAt_) {
+        error_ = "Input/output error";
+        return -1;
+    }
+    std::size_t n = std::min(capacity, bytes_.size() - position_);
+    if (chunk_ != 0) n = std::min(n, chunk_);
+    if (failAt_) n = std::min(n, *failAt_ - position_);
+    if (n > 0) std::memcpy(buffer, bytes_.data() + position_, n);
+    position_ += n;
+    return static_cast<std::ptrdiff_t>(n);
+}
+
+std::optional<std::uint64_t> MemoryByteSource::sizeHint() const {
+    if (!tellsSize_) return std::nullopt;
+    return bytes_.size();
+}
+
+Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
+    ++readOpens;
+    Opened<LineReader> opened;
+    const auto file = files.find(path);
+    if (file == files.end()) {
+        opened.error = "No such file or directory";
+        return opened;
+    }
+    const auto found = readSettings.find(path);
+    const ReadSettings settings = found == readSettings.end() ? ReadSettings{} : found->second;
+    auto source = std::make_unique<MemoryByteSource>(file->second, settings.chunk, settings.failAt,
+                                                     settings.tellsSize);
+    opened.file = std::make_unique<BufferedLineReader>(std::move(source), settings.blockSize);
+    return opened;
+}
+
+Opened<LineWriter> MemoryFileSystem::openForReplacing(const std::string& path) {
+    ++replaceOpens;
+    Opened<LineWriter> opened;
+    opened.file = std::make_unique<MemoryLineWriter>(*this, path);
+    return opened;
+}
+
+std::string FakeWindow::file1Entry(int index) const {
+    if (index < 0 || index >= static_cast<int>(entries.size())) return {};
+    return entries[static_cast<std::size_t>(index)];
+}
+
+void FakeWindow::processEvents() {
+    yields.push_back({status, command1Enabled});
+    if (onFirstYield) {
+        const auto action = std::move(onFirstYield);
+        onFirstYield = nullptr;
+        action();
+    }
+}
+
+}  // namespace meshfold::fuzz
