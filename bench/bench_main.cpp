@@ -1,0 +1,151 @@
+// The benchmark: makes seeded OBJ inputs of about 1, 20 and 200 MB and times, on each,
+// meshfold-cli in place, the window's loader filling both listings, its write-back, and the
+// references cat, cat + sync and an awk script of the same transform. Every case runs as a
+// child process, so its peak memory is its own.
+//   meshfold_bench [--data DIR] [--sizes 1,20,200] [--runs N]
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "measurements.h"
+#include "obj_generator.h"
+#include "report.h"
+
+namespace fs = std::filesystem;
+using namespace meshfold::bench;
+
+namespace {
+
+struct Settings {
+    std::string dataFolder = MESHFOLD_BENCH_DEFAULT_DATA;
+    std::vector<int> sizesMb = {1, 20, 200};
+    int runs = 3;
+};
+
+Settings parseSettings(int argc, char** argv) {
+    Settings settings;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const std::string value = argv[i + 1];
+        if (name == "--data") {
+            settings.dataFolder = value;
+        } else if (name == "--runs") {
+            settings.runs = std::max(1, std::atoi(value.c_str()));
+        } else if (name == "--sizes") {
+            settings.sizesMb.clear();
+            std::stringstream list(value);
+            for (std::string size; std::getline(list, size, ',');)
+                settings.sizesMb.push_back(std::atoi(size.c_str()));
+        } else {
+            std::fprintf(stderr, "unknown argument %s\n", name.c_str());
+            std::exit(2);
+        }
+    }
+    return settings;
+}
+
+// A fresh copy of the input, flushed, so every timed write starts from the same disk state.
+void freshCopy(const std::string& from, const std::string& to) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    ::sync();
+}
+
+void startClean(const std::string& output) {
+    fs::remove(output);
+    ::sync();
+}
+
+void check(Measurement& measurement, const ChildResult& result, const char* what) {
+    if (result.exitStatus == 0) return;
+    std::fprintf(stderr, "%s exited with %d\n", what, result.exitStatus);
+    measurement.failed = true;
+}
+
+struct Inputs {
+    std::string model;
+    std::string output;
+    std::string folder;
+    std::string workName;
+    std::string work() const { return folder + "/" + workName; }
+};
+
+void timeReferences(const Inputs& in, CaseTimes& times) {
+    startClean(in.output);
+    const ChildResult cat = runChild({"cat", in.model}, in.output);
+    check(times.cat, cat, "cat");
+    times.cat.add(cat.seconds, cat.peakMegabytes);
+
+    startClean(in.output);
+    const ChildResult copy = runChild({"cat", in.model}, in.output);
+    const ChildResult sync = runChild({"sync", in.output});
+    check(times.catSync, copy, "cat");
+    check(times.catSync, sync, "sync");
+    times.catSync.add(copy.seconds + sync.seconds,
+                      std::max(copy.peakMegabytes, sync.peakMegabytes));
+
+    startClean(in.output);
+    const ChildResult awk =
+        runChild({"gawk", "-v", "clean=1", "-f", MESHFOLD_BENCH_AWK, in.model}, in.output);
+    check(times.awk, awk, "gawk");
+    times.awk.add(awk.seconds, awk.peakMegabytes);
+}
+
+void timeMeshfold(const Inputs& in, CaseTimes& times) {
+    freshCopy(in.model, in.work());
+    const ChildResult cli = runChild({MESHFOLD_CLI_PATH, in.work()});
+    check(times.cli, cli, "meshfold-cli");
+    times.cli.add(cli.seconds, cli.peakMegabytes);
+
+    freshCopy(in.model, in.work());
+    const ChildResult converter = runChild({MESHFOLD_BENCH_CONVERTER_PATH, in.folder, in.workName});
+    check(times.load, converter, "the converter");
+    double load = 0, write = 0;
+    std::size_t lines = 0;
+    std::sscanf(converter.output.c_str(), "load %lf %zu\nwrite %lf", &load, &lines, &write);
+    times.load.add(load, converter.peakMegabytes);
+    times.write.add(write, converter.peakMegabytes);
+}
+
+std::string ensureModel(const Settings& settings, int sizeMb) {
+    const std::string path = settings.dataFolder + "/model-" + std::to_string(sizeMb) + "mb.obj";
+    const auto bytes = static_cast<std::uint64_t>(sizeMb) << 20;
+    if (fs::exists(path) && fs::file_size(path) >= bytes) return path;
+    std::fprintf(stderr, "making %s\n", path.c_str());
+    if (!writeSyntheticObj(path, bytes, 20260101 + static_cast<std::uint64_t>(sizeMb))) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Settings settings = parseSettings(argc, argv);
+    fs::create_directories(settings.dataFolder);
+    std::vector<CaseTimes> results;
+    for (const int sizeMb : settings.sizesMb) {
+        Inputs in;
+        in.model = ensureModel(settings, sizeMb);
+        in.output = settings.dataFolder + "/out.obj";
+        in.folder = settings.dataFolder;
+        in.workName = "work.obj";
+        CaseTimes times;
+        times.inputMegabytes = static_cast<double>(fs::file_size(in.model)) / (1 << 20);
+        for (int run = 0; run < settings.runs; ++run) {
+            timeReferences(in, times);
+            timeMeshfold(in, times);
+        }
+        fs::remove(in.output);
+        fs::remove(in.work());
+        results.push_back(times);
+    }
+    printReport(results, settings.runs);
+    return 0;
+}
