@@ -18,6 +18,8 @@ public:
     virtual ~AtomicFile() = default;
 
     virtual void append(const char* data, std::size_t size) = 0;
+    // Appends `size` bytes and then CR LF: one call per line of a model with millions of them.
+    virtual void appendLine(const char* data, std::size_t size) = 0;
     virtual bool commit() = 0;
     virtual const std::string& error() const = 0;
 };

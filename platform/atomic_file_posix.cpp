@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "atomic_file.h"
 #include "posix_util.h"
@@ -14,16 +15,14 @@ namespace meshfold::platform {
 
 namespace {
 
-std::string folderOf(const std::string& path)
-{
+std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
 }
 
-std::string nameOf(const std::string& path)
-{
+std::string nameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -31,28 +30,42 @@ std::string nameOf(const std::string& path)
 class PosixAtomicFile final : public AtomicFile {
 public:
     PosixAtomicFile(std::string target, std::string temp, int fd)
-        : target_(std::move(target)), temp_(std::move(temp)), fd_(fd)
-    {
-        buffer_.reserve(kBufferSize);
-    }
+        : target_(std::move(target)),
+          temp_(std::move(temp)),
+          fd_(fd),
+          buffer_(std::make_unique<char[]>(kBufferSize)) {}
 
     ~PosixAtomicFile() override { discard(); }
 
-    void append(const char* data, std::size_t size) override
-    {
-        if (!error_.empty()) return;
-        if (buffer_.size() + size > kBufferSize) {
-            flush();
-            if (size >= kBufferSize) {
-                writeAll(data, size);
-                return;
-            }
+    void append(const char* data, std::size_t size) override {
+        if (size <= kBufferSize - used_) {
+            std::memcpy(buffer_.get() + used_, data, size);
+            used_ += size;
+            return;
         }
-        buffer_.insert(buffer_.end(), data, data + size);
+        flush();
+        if (size >= kBufferSize) {
+            writeAll(data, size);
+            return;
+        }
+        std::memcpy(buffer_.get(), data, size);
+        used_ = size;
     }
 
-    bool commit() override
-    {
+    void appendLine(const char* data, std::size_t size) override {
+        if (size + 2 <= kBufferSize - used_) {
+            char* out = buffer_.get() + used_;
+            std::memcpy(out, data, size);
+            out[size] = '\r';
+            out[size + 1] = '\n';
+            used_ += size + 2;
+            return;
+        }
+        append(data, size);
+        append("\r\n", 2);
+    }
+
+    bool commit() override {
         flush();
         if (error_.empty() && ::fsync(fd_) != 0) error_ = errnoText();
         if (error_.empty()) {
@@ -74,22 +87,36 @@ public:
 
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+    // Written data is sent to the disk in steps of this size while the rest is still being
+    // made, so the final fsync finds little left to do.
+    static constexpr std::uint64_t kWriteBehind = std::uint64_t{8} << 20;
 
-    void flush()
-    {
-        if (buffer_.empty()) return;
-        writeAll(buffer_.data(), buffer_.size());
-        buffer_.clear();
+    void flush() {
+        if (used_ == 0) return;
+        writeAll(buffer_.get(), used_);
+        used_ = 0;
     }
 
-    void writeAll(const char* data, std::size_t size)
-    {
+    void writeAll(const char* data, std::size_t size) {
         if (!error_.empty()) return;
-        if (!posixWriteAll(fd_, data, size)) error_ = errnoText();
+        if (!posixWriteAll(fd_, data, size)) {
+            error_ = errnoText();
+            return;
+        }
+        written_ += size;
+        if (written_ - startedToDisk_ >= kWriteBehind) startWriteBack();
     }
 
-    void discard()
-    {
+    void startWriteBack() {
+#ifdef SYNC_FILE_RANGE_WRITE
+        // Only starts the writing; the fsync in commit() is still what makes it durable.
+        ::sync_file_range(fd_, static_cast<off_t>(startedToDisk_),
+                          static_cast<off_t>(written_ - startedToDisk_), SYNC_FILE_RANGE_WRITE);
+#endif
+        startedToDisk_ = written_;
+    }
+
+    void discard() {
         if (fd_ >= 0) {
             ::close(fd_);
             fd_ = -1;
@@ -103,15 +130,17 @@ private:
     std::string target_;
     std::string temp_;
     int fd_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    std::uint64_t written_ = 0;
+    std::uint64_t startedToDisk_ = 0;
     std::string error_;
 };
 
 }  // namespace
 
 std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& target, std::string& error,
-                                               const std::string& modeSource)
-{
+                                               const std::string& modeSource) {
     struct stat existing {};
     const std::string& statPath = modeSource.empty() ? target : modeSource;
     const bool exists = ::stat(statPath.c_str(), &existing) == 0;

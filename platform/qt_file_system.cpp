@@ -15,11 +15,7 @@ class AtomicLineWriter final : public LineWriter {
 public:
     explicit AtomicLineWriter(std::unique_ptr<AtomicFile> file) : file_(std::move(file)) {}
 
-    void writeLine(std::string_view line) override
-    {
-        file_->append(line.data(), line.size());
-        file_->append("\r\n", 2);
-    }
+    void writeLine(std::string_view line) override { file_->appendLine(line.data(), line.size()); }
     bool commit() override { return file_->commit(); }
     std::string error() const override { return file_->error(); }
 
@@ -27,8 +23,7 @@ private:
     std::unique_ptr<AtomicFile> file_;
 };
 
-bool isSeparator(char c)
-{
+bool isSeparator(char c) {
 #ifdef _WIN32
     return c == '\\' || c == '/';
 #else
@@ -37,8 +32,7 @@ bool isSeparator(char c)
 }
 
 // Where a link points, so the file is replaced and the link itself kept.
-std::string resolveLinks(const std::string& path, std::string& error)
-{
+std::string resolveLinks(const std::string& path, std::string& error) {
     const QFileInfo info(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
     if (!info.isSymLink()) return path;
     const QString target = info.canonicalFilePath();
@@ -51,8 +45,7 @@ std::string resolveLinks(const std::string& path, std::string& error)
 
 }  // namespace
 
-std::string normalizedPath(const std::string& path)
-{
+std::string normalizedPath(const std::string& path) {
     std::string result;
     result.reserve(path.size());
 #ifdef _WIN32
@@ -64,7 +57,8 @@ std::string normalizedPath(const std::string& path)
     }
     for (std::size_t i = start; i < path.size(); ++i) {
         const char c = isSeparator(path[i]) ? '\\' : path[i];
-        if (c == '\\' && !result.empty() && result.back() == '\\' && result.size() > start) continue;
+        if (c == '\\' && !result.empty() && result.back() == '\\' && result.size() > start)
+            continue;
         result += c;
     }
 #else
@@ -76,8 +70,7 @@ std::string normalizedPath(const std::string& path)
     return result;
 }
 
-std::string_view QtFileSystem::separator() const
-{
+std::string_view QtFileSystem::separator() const {
 #ifdef _WIN32
     return "\\";
 #else
@@ -85,16 +78,14 @@ std::string_view QtFileSystem::separator() const
 #endif
 }
 
-Opened<LineReader> QtFileSystem::openForReading(const std::string& path)
-{
+Opened<LineReader> QtFileSystem::openForReading(const std::string& path) {
     Opened<LineReader> opened;
     auto source = openFileByteSource(normalizedPath(path), opened.error);
     if (source) opened.file = std::make_unique<BufferedLineReader>(std::move(source));
     return opened;
 }
 
-Opened<LineWriter> QtFileSystem::openForReplacing(const std::string& path)
-{
+Opened<LineWriter> QtFileSystem::openForReplacing(const std::string& path) {
     Opened<LineWriter> opened;
     const std::string target = resolveLinks(normalizedPath(path), opened.error);
     if (target.empty()) return opened;
@@ -103,13 +94,11 @@ Opened<LineWriter> QtFileSystem::openForReplacing(const std::string& path)
     return opened;
 }
 
-std::unique_ptr<LineReader> QtFileSystem::standardInput()
-{
+std::unique_ptr<LineReader> QtFileSystem::standardInput() {
     return std::make_unique<BufferedLineReader>(standardInputByteSource());
 }
 
-bool backUpFile(const std::string& path, std::string& error)
-{
+bool backUpFile(const std::string& path, std::string& error) {
     const std::string source = normalizedPath(path);
     auto input = openFileByteSource(source, error);
     if (!input) return false;
@@ -141,14 +130,12 @@ namespace {
 // Standard output has nothing to replace: lines go out as they come, flushed at the end.
 class StandardOutputWriter final : public LineWriter {
 public:
-    void writeLine(std::string_view line) override
-    {
+    void writeLine(std::string_view line) override {
         buffer_.append(line);
         buffer_.append("\r\n");
         if (buffer_.size() >= kBufferSize) flush();
     }
-    bool commit() override
-    {
+    bool commit() override {
         flush();
         return error_.empty();
     }
@@ -157,8 +144,7 @@ public:
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
-    void flush()
-    {
+    void flush() {
         if (error_.empty() && !writeStandardOutput(buffer_.data(), buffer_.size()))
             error_ = "could not write to standard output";
         buffer_.clear();
@@ -170,8 +156,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<LineWriter> QtFileSystem::standardOutput()
-{
+std::unique_ptr<LineWriter> QtFileSystem::standardOutput() {
     return std::make_unique<StandardOutputWriter>();
 }
 
