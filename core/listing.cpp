@@ -16,7 +16,11 @@ void Listing::append(std::string_view line) {
 
 void Listing::reserve(std::size_t bytes, std::size_t lines) {
     bytes_.reserve(bytes);
-    ends_.reserve(lines);
+    // With no line count, assume short lines rather than grow the offsets by doubling, which
+    // copies them and touches twice their memory. Room never used is never touched, so a
+    // generous guess costs address space, not memory.
+    constexpr std::size_t kShortLine = 16;
+    ends_.reserve(lines != 0 ? lines : bytes / kShortLine);
 }
 
 std::string_view Listing::at(std::size_t index) const {
