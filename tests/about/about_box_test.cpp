@@ -10,6 +10,7 @@
 
 #include "about_layout.h"
 #include "app_icon.h"
+#include "font_fit.h"
 #include "frm_about_dialog.h"
 #include "twips.h"
 
@@ -148,6 +149,24 @@ TEST_F(AboutBox, CreditAndContactEachFitOnTheirOneLine) {
             label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap, label->text());
         EXPECT_LE(needed.height(), label->height()) << name;
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name;
+    }
+}
+
+TEST_F(AboutBox, EveryLabelShowsAllItsTextWhereNothingCoversIt) {
+    for (const ControlRow& row : about::layout()) {
+        if (row.kind != ControlKind::Label) continue;
+        auto* label = qobject_cast<QLabel*>(
+            box->control(QString::fromUtf8(row.name.data(), row.name.size())));
+        ASSERT_NE(label, nullptr) << row.name;
+        const int room = pixels(0, 0, 0, uncoveredHeight(row, about::layout())).height();
+        EXPECT_LE(label->heightForWidth(label->width()), room) << row.name;
+    }
+}
+
+TEST_F(AboutBox, EveryControlUsesTheBoxsOneFont) {
+    for (const ControlRow& row : about::layout()) {
+        const QWidget* widget = box->control(QString::fromUtf8(row.name.data(), row.name.size()));
+        EXPECT_EQ(widget->font(), box->font()) << row.name;
     }
 }
 

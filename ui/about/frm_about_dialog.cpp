@@ -7,6 +7,7 @@
 
 #include "about_layout.h"
 #include "app_icon.h"
+#include "font_fit.h"
 #include "twips.h"
 
 namespace meshfold::ui {
@@ -49,6 +50,7 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
 
     const qreal dpi = logicalDpiFor(owner);
     setFixedSize(twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
+    setFont(fittedFont(font(), about::layout(), dpi));
     controls_ = buildControls(this, about::layout(), dpi);
 
     auto* ok = qobject_cast<QPushButton*>(control("cmdOK"));
