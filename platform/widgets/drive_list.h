@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QComboBox>
+
+#include "volumes.h"
+
+namespace meshfold::platform {
+
+// A drive list: the machine's drives (on Linux its browsable mounted volumes), one current.
+class DriveList final : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveList(QWidget* parent = nullptr);
+
+    // The current drive as a path the folder list takes.
+    QString drive() const;
+    // Shows the drive that holds `path` as current, raising no change.
+    void showDriveOf(const QString& path);
+    // Reads the machine's drives again, keeping the current one where it is still there.
+    void refresh();
+    // For tests and odd machines: the drives to offer instead of the mounted volumes.
+    void setVolumes(const QList<Volume>& volumes);
+
+signals:
+    // The user picked another drive.
+    void changed();
+
+protected:
+    void showPopup() override;
+
+private:
+    QList<Volume> volumes_;
+    int shown_ = -1;
+};
+
+}  // namespace meshfold::platform

@@ -1,0 +1,90 @@
+#include "file_list.h"
+
+#include "file_pattern.h"
+#include "folder_reader.h"
+#include "natural_order.h"
+
+namespace meshfold::platform {
+
+FileList::FileList(QWidget* parent) : QListView(parent) {
+    setModel(&model_);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FileList::onSelectionChanged);
+    connect(this, &QAbstractItemView::clicked, this, &FileList::onItemClicked);
+}
+
+bool FileList::setFolder(const QString& folder, QString& error) {
+    folder_ = folder;
+    return reread(error);
+}
+
+bool FileList::setPattern(const QString& pattern, QString& error) {
+    if (pattern == pattern_) return true;
+    if (const QString problem = patternProblem(pattern); !problem.isEmpty()) {
+        error = problem;
+        return false;
+    }
+    pattern_ = pattern;
+    return reread(error);
+}
+
+bool FileList::reread(QString& error) {
+    FolderEntries found = readFileNames(folder_);
+    QStringList names;
+    names.reserve(found.names.size());
+    for (QString& name : found.names)
+        if (matchesPattern(pattern_, name)) names.append(std::move(name));
+    sortNaturally(names);
+
+    updating_ = true;
+    model_.setStringList(names);
+    selectionModel()->clear();
+    setCurrentIndex({});
+    updating_ = false;
+    if (!found.ok) error = found.error;
+    return found.ok;
+}
+
+int FileList::listCount() const { return model_.rowCount(); }
+
+int FileList::listIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+QString FileList::entry(int index) const {
+    if (index < 0 || index >= model_.rowCount()) return {};
+    return model_.index(index).data().toString();
+}
+
+bool FileList::selectEntry(const QString& name) {
+    const int row = static_cast<int>(model_.stringList().indexOf(name));
+    if (row < 0) return false;
+    updating_ = true;
+    setCurrentIndex(model_.index(row));
+    updating_ = false;
+    scrollTo(model_.index(row));
+    return true;
+}
+
+void FileList::mousePressEvent(QMouseEvent* event) {
+    raisedThisPress_ = false;
+    QListView::mousePressEvent(event);
+}
+
+void FileList::onSelectionChanged() {
+    if (updating_ || listIndex() < 0) return;
+    raisedThisPress_ = true;
+    emit entryClicked();
+}
+
+void FileList::onItemClicked(const QModelIndex& index) {
+    // A click on the entry that was already selected changes no selection but is a click.
+    if (!raisedThisPress_ && index.isValid() && index.row() == listIndex()) emit entryClicked();
+    raisedThisPress_ = false;
+}
+
+}  // namespace meshfold::platform

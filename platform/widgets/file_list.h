@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QListView>
+#include <QStringListModel>
+
+namespace meshfold::platform {
+
+// A classic file list box: the regular, non-hidden files of one folder whose names match a
+// wildcard pattern, in natural order, with at most one selected.
+class FileList final : public QListView {
+    Q_OBJECT
+public:
+    explicit FileList(QWidget* parent = nullptr);
+
+    QString folder() const { return folder_; }
+    QString pattern() const { return pattern_; }
+
+    // Moves the list to `folder` and re-reads it; no entry is selected afterwards. On a failure
+    // the list shows that folder empty and `error` says why.
+    bool setFolder(const QString& folder, QString& error);
+    // A pattern equal to the current one changes nothing at all. Another one re-reads the folder
+    // and leaves no entry selected; a pattern no name can match is refused and not taken.
+    bool setPattern(const QString& pattern, QString& error);
+    // Reads the folder again under the current pattern; no entry is selected afterwards.
+    bool reread(QString& error);
+
+    int listCount() const;
+    int listIndex() const;                  // the selected entry, -1 when none
+    QString entry(int index) const;         // empty for an index out of range
+    bool selectEntry(const QString& name);  // selects without raising entryClicked()
+
+signals:
+    // The user selected an entry, by mouse or keyboard, or clicked the selected one again.
+    void entryClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void onSelectionChanged();
+    void onItemClicked(const QModelIndex& index);
+
+    QStringListModel model_;
+    QString folder_;
+    QString pattern_ = QStringLiteral("*");
+    bool updating_ = false;
+    bool raisedThisPress_ = false;
+};
+
+}  // namespace meshfold::platform

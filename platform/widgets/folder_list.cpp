@@ -1,0 +1,100 @@
+#include "folder_list.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QStyle>
+
+#include "folder_reader.h"
+#include "natural_order.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+
+QString childPath(const QString& folder, const QString& name) {
+    QString result = folder;
+    if (!result.endsWith(QDir::separator())) result += QDir::separator();
+    return result + name;
+}
+
+QString shownName(const QString& folder) {
+    const QString name = QDir(folder).dirName();
+    return name.isEmpty() ? folder : name;
+}
+
+}  // namespace
+
+QString folderPathForm(const QString& path) {
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
+}
+
+QStringList ancestorsOf(const QString& path) {
+    QStringList result;
+    QDir dir(QDir::fromNativeSeparators(path));
+    for (;;) {
+        result.prepend(QDir::toNativeSeparators(dir.absolutePath()));
+        if (dir.isRoot() || !dir.cdUp()) break;
+    }
+    return result;
+}
+
+FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::open);
+}
+
+bool FolderList::setPath(const QString& path, QString& error) {
+    const QString target = folderPathForm(path);
+    if (!canListFolder(target, error)) return false;
+    const FolderEntries subfolders = readSubfolderNames(target);
+    if (!subfolders.ok) {
+        error = subfolders.error;
+        return false;
+    }
+    QStringList names = subfolders.names;
+    sortNaturally(names);
+    const bool moved = target != path_;
+    path_ = target;
+    fill(ancestorsOf(target), names);
+    if (moved) emit changed();
+    return true;
+}
+
+void FolderList::fill(const QStringList& ancestors, const QStringList& subfolders) {
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    clear();
+    QString indent;
+    for (const QString& folder : ancestors) {
+        auto* item = new QListWidgetItem(openIcon, indent + shownName(folder), this);
+        item->setData(kPathRole, folder);
+        indent += QStringLiteral("  ");
+    }
+    QListWidgetItem* current = item(count() - 1);
+    for (const QString& name : subfolders) {
+        auto* item = new QListWidgetItem(closedIcon, indent + name, this);
+        item->setData(kPathRole, childPath(path_, name));
+    }
+    setCurrentItem(current);
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        open(currentItem());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void FolderList::open(QListWidgetItem* item) {
+    if (!item) return;
+    const QString target = item->data(kPathRole).toString();
+    QString error;
+    if (!setPath(target, error)) emit openFailed(target, error);
+}
+
+}  // namespace meshfold::platform

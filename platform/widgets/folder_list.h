@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace meshfold::platform {
+
+// A classic folder list box: the current folder's ancestors from the root down, the current
+// folder itself, then its sub-folders. Opening an entry (double click, Enter) makes it current.
+class FolderList final : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FolderList(QWidget* parent = nullptr);
+
+    // The current folder: at a root it ends in the separator, elsewhere in the folder's name.
+    QString path() const { return path_; }
+    // Makes `path` current and raises changed() when that is another folder. On a failure
+    // nothing changes and `error` says why.
+    bool setPath(const QString& path, QString& error);
+
+signals:
+    void changed();
+    // Opening a folder the user chose failed.
+    void openFailed(const QString& path, const QString& reason);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void open(QListWidgetItem* item);
+    void fill(const QStringList& ancestors, const QStringList& subfolders);
+
+    QString path_;
+};
+
+// `path` as the folder list shows it: absolute, clean, native separators.
+QString folderPathForm(const QString& path);
+// The folders from the root down to `path`, `path` included.
+QStringList ancestorsOf(const QString& path);
+
+}  // namespace meshfold::platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace meshfold::platform {
+
+struct FolderEntries {
+    bool ok = false;
+    QString error;      // why the folder could not be read, when !ok
+    QStringList names;  // unsorted
+};
+
+// The names of the regular files of `folder` (links to regular files count), leaving out
+// hidden ones (names starting with a dot), folders, pipes, sockets and devices.
+FolderEntries readFileNames(const QString& folder);
+
+// The names of the sub-folders of `folder` (links to folders count), hidden ones left out.
+FolderEntries readSubfolderNames(const QString& folder);
+
+// Whether `path` names a folder that can be listed; `error` says why not.
+bool canListFolder(const QString& path, QString& error);
+
+}  // namespace meshfold::platform

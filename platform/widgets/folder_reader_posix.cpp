@@ -1,0 +1,79 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+#include "folder_reader.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+enum class Wanted { Files, Folders };
+
+QString errorText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// The entry's type, asking the disk only where the folder listing does not say it or the entry
+// is a link.
+bool isWanted(int folderFd, const dirent* entry, Wanted wanted) {
+    unsigned char type = entry->d_type;
+    if (type == DT_UNKNOWN || type == DT_LNK) {
+        struct stat info {};
+        if (fstatat(folderFd, entry->d_name, &info, 0) != 0) return false;
+        if (S_ISREG(info.st_mode))
+            type = DT_REG;
+        else if (S_ISDIR(info.st_mode))
+            type = DT_DIR;
+        else
+            return false;
+    }
+    return wanted == Wanted::Files ? type == DT_REG : type == DT_DIR;
+}
+
+FolderEntries readNames(const QString& folder, Wanted wanted) {
+    FolderEntries result;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        result.error = errorText(errno);
+        return result;
+    }
+    const int fd = dirfd(dir);
+    errno = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;  // hidden, and the "." and ".." entries
+        if (isWanted(fd, entry, wanted)) result.names.append(QFile::decodeName(entry->d_name));
+        errno = 0;
+    }
+    const int readError = errno;
+    closedir(dir);
+    if (readError != 0) {
+        result.error = errorText(readError);
+        result.names.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+FolderEntries readFileNames(const QString& folder) { return readNames(folder, Wanted::Files); }
+
+FolderEntries readSubfolderNames(const QString& folder) {
+    return readNames(folder, Wanted::Folders);
+}
+
+bool canListFolder(const QString& path, QString& error) {
+    DIR* dir = opendir(QFile::encodeName(path).constData());
+    if (!dir) {
+        error = errorText(errno);
+        return false;
+    }
+    closedir(dir);
+    return true;
+}
+
+}  // namespace meshfold::platform

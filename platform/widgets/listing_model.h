@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <cstdint>
+
+namespace meshfold {
+class Listing;
+}
+
+namespace meshfold::platform {
+
+// Shows a Listing's lines without copying them: a line is decoded only when the view asks for
+// it. The model learns of new lines through sync(), so rows arrive in batches.
+class ListingModel final : public QAbstractListModel {
+public:
+    explicit ListingModel(const Listing& listing, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Catches up with the listing: a refilled listing resets the model, a grown one adds rows.
+    void sync();
+    // Whether the listing holds lines the model does not show yet.
+    bool behind() const;
+
+private:
+    const Listing& listing_;
+    std::uint64_t generation_;
+    int shown_ = 0;
+};
+
+// The line as text: UTF-8 where it is valid, otherwise each byte as a Latin-1 character.
+QString decodeLine(std::string_view bytes);
+
+}  // namespace meshfold::platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace meshfold::platform {
+
+inline constexpr double kTwipsPerInch = 1440.0;
+
+// Twips and logical pixels, through the primary screen's logical DPI (96 when there is no
+// screen): 15 twips make one pixel at 96 dpi.
+double logicalDpi();
+int twipsToPixels(double twips);
+double pixelsToTwips(int pixels);
+QRect twipsToPixels(int left, int top, int width, int height);
+
+}  // namespace meshfold::platform

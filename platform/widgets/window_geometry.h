@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace meshfold::platform {
+
+// A top-level window's outer geometry (frame, title bar and menu bar included), in logical
+// pixels, screen coordinates. Each setter changes one edge or one extent and keeps the rest.
+QRect outerGeometry(const QWidget& window);
+void setOuterLeft(QWidget& window, int left);
+void setOuterTop(QWidget& window, int top);
+void setOuterWidth(QWidget& window, int width);
+void setOuterHeight(QWidget& window, int height);
+
+bool isMinimized(const QWidget& window);
+
+// `outer` where it overlaps a screen; otherwise placed on the primary screen's free area, with
+// its size kept where it fits.
+QRect ontoScreens(const QRect& outer);
+
+}  // namespace meshfold::platform
