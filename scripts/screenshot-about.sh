@@ -11,6 +11,7 @@ if [ -z "$program" ]; then
     "$top/scripts/build.sh" "$top/build"
     program=$top/build/app/meshfold
 fi
+[ -x "$program" ] || { echo "screenshot-about.sh: no program at $program" >&2; exit 1; }
 program=$(realpath "$program")
 
 display=:$((90 + RANDOM % 100))

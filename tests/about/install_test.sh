@@ -2,13 +2,13 @@
 # Installs a built tree into a fresh prefix and checks that a desktop can start the program
 # from it: the programs, a valid desktop entry whose Exec and Icon resolve there, the 32 x 32
 # icon; and that the Windows version record carries the product's version.
-# usage: install_test.sh BUILD_DIR [PROGRAM...]
+# usage: [CMAKE=cmake] install_test.sh BUILD_DIR [PROGRAM...]
 set -euo pipefail
 build=$1
 shift
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
 
 failures=0
 fail() {
