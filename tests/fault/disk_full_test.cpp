@@ -1,0 +1,144 @@
+// A write-back onto a disk that fills: the original stays byte for byte, no temporary file is
+// left, the reason is given, and the next save works once there is room.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "converter.h"
+#include "fault_content.h"
+#include "headless_window.h"
+#include "qt_clock.h"
+#include "qt_file_system.h"
+#include "scratch_folder.h"
+#include "tmpfs_mount.h"
+
+namespace {
+
+using meshfold::fault::modelFile;
+using meshfold::fault::modelLine;
+using meshfold::fault::namesIn;
+using meshfold::fault::readWholeFile;
+using meshfold::fault::sameBytes;
+using meshfold::fault::ScratchFolder;
+using meshfold::fault::TmpfsMount;
+using meshfold::fault::writeWholeFile;
+
+const std::string kNoSpace = std::strerror(ENOSPC);
+
+struct DiskFullCase {
+    const char* name;
+    const char* mountOptions;
+    std::size_t oldLines;     // the model already on the disk
+    std::size_t newLines;     // its replacement
+    std::size_t fillerBytes;  // another file taking room
+    bool refusedAtOpen;       // no temporary file can be made at all
+};
+
+void PrintTo(const DiskFullCase& c, std::ostream* os) { *os << c.name; }
+
+class DiskFull : public ::testing::TestWithParam<DiskFullCase> {
+protected:
+    void SetUp() override {
+        mount_ = std::make_unique<TmpfsMount>(folder_.path().string(), GetParam().mountOptions);
+        if (!mount_->mounted())
+            GTEST_SKIP() << "cannot mount a small tmpfs here (" << mount_->error()
+                         << "); the full-disk case is not tested";
+    }
+    std::string target() const { return folder_.file("model.obj"); }
+
+    ScratchFolder folder_;
+    std::unique_ptr<TmpfsMount> mount_;
+};
+
+TEST_P(DiskFull, LeavesTheOriginalAndNoTemporaryFile) {
+    const DiskFullCase& c = GetParam();
+    const std::string original = modelFile(0, c.oldLines);
+    writeWholeFile(target(), original);
+    if (c.fillerBytes > 0) {
+        // Fills what is left as far as it goes; a short filler is fine, the disk is full.
+        try {
+            writeWholeFile(folder_.file("filler.bin"), std::string(c.fillerBytes, 'x'));
+        } catch (const std::exception&) {
+        }
+    }
+    const auto namesBefore = namesIn(folder_.path());
+
+    meshfold::platform::QtFileSystem files;
+    auto opened = files.openForReplacing(target());
+    std::string error = opened.error;
+    EXPECT_EQ(opened.file == nullptr, c.refusedAtOpen) << error;
+    if (opened.file) {
+        for (std::size_t i = 0; i < c.newLines; ++i) opened.file->writeLine(modelLine(1, i));
+        EXPECT_FALSE(opened.file->commit()) << "the replacement fitted: the case tests nothing";
+        error = opened.file->error();
+        opened.file.reset();
+    }
+    EXPECT_NE(error.find(kNoSpace), std::string::npos) << "reason given: " << error;
+    EXPECT_TRUE(sameBytes(readWholeFile(target()), original));
+    EXPECT_EQ(namesIn(folder_.path()), namesBefore) << "a temporary file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiskFull,
+    ::testing::Values(
+        DiskFullCase{"ReplacementLargerThanTheDisk", "size=256k", 2'000, 16'000, 0, false},
+        DiskFullCase{"ReplacementFitsOnlyWithoutTheOriginal", "size=256k", 7'000, 7'000, 0, false},
+        DiskFullCase{"DiskAlreadyFull", "size=256k", 1'000, 200, 1 << 20, false},
+        DiskFullCase{"NoRoomForAnotherFile", "size=256k,nr_inodes=2", 1'000, 200, 0, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The same through the window's write-back: a clear message, "Idle", and a later save that works.
+class DiskFullWriteBack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mount_ = std::make_unique<TmpfsMount>(folder_.path().string(), "size=256k");
+        if (!mount_->mounted())
+            GTEST_SKIP() << "cannot mount a small tmpfs here (" << mount_->error()
+                         << "); the full-disk case is not tested";
+        window_.dir = folder_.path().string();
+        window_.entries = {"model.obj"};
+    }
+    std::string target() const { return folder_.file("model.obj"); }
+
+    ScratchFolder folder_;
+    std::unique_ptr<TmpfsMount> mount_;
+    meshfold::fault::HeadlessWindow window_;
+    meshfold::platform::QtFileSystem files_;
+    meshfold::platform::QtClock clock_;
+    meshfold::Converter converter_{window_, files_, clock_};
+};
+
+TEST_F(DiskFullWriteBack, ReportsTheFileAndTheReasonAndSavesOnceThereIsRoom) {
+    const std::string original = "# exported\r\n" + modelFile(0, 7'000);
+    writeWholeFile(target(), original);
+    converter_.File1_Click();
+    ASSERT_TRUE(window_.errors.empty()) << window_.errors.front();
+    ASSERT_TRUE(window_.command1Enabled);
+
+    converter_.Command1_Click();
+    ASSERT_EQ(window_.errors.size(), 1u);
+    std::printf("message on a full disk: %s\n", window_.errors[0].c_str());
+    EXPECT_NE(window_.errors[0].find(target()), std::string::npos) << window_.errors[0];
+    EXPECT_NE(window_.errors[0].find(kNoSpace), std::string::npos) << window_.errors[0];
+    EXPECT_EQ(window_.status, "Idle");
+    EXPECT_TRUE(sameBytes(readWholeFile(target()), original));
+    EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{"model.obj"});
+    EXPECT_EQ(window_.summary.at(window_.summary.count() - 2), "0");
+    EXPECT_EQ(window_.summary.at(window_.summary.count() - 1), target());
+
+    ASSERT_TRUE(mount_->remount("size=2m"));
+    converter_.Command1_Click();
+    EXPECT_EQ(window_.errors.size(), 1u) << window_.errors.back();
+    std::string expected;
+    for (const std::string& line : window_.output.toStrings()) expected += line + "\r\n";
+    EXPECT_TRUE(sameBytes(readWholeFile(target()), expected));
+    EXPECT_EQ(window_.status, "Idle");
+    EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{"model.obj"});
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The write-back killed with SIGKILL at random moments of replacing a large file: afterwards
+// the file holds exactly the old bytes or exactly the new ones, and whatever temporary file the
+// dead writer left is hidden from the file list and in the way of no later save.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "fault_content.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using meshfold::fault::ChildProcess;
+using meshfold::fault::isTemporaryFor;
+using meshfold::fault::listedModels;
+using meshfold::fault::modelFile;
+using meshfold::fault::namesIn;
+using meshfold::fault::readWholeFile;
+using meshfold::fault::sameBytes;
+using meshfold::fault::ScratchFolder;
+using Duration = ChildProcess::Clock::duration;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kLines = 600'000;  // about 20 MB: the instrumented writer is slow
+#else
+constexpr std::size_t kLines = 2'000'000;  // about 66 MB
+#endif
+constexpr unsigned kSeed = 20261222;
+const std::string kTarget = "model.obj";
+
+// The step a kill aims at: a random moment after the driver reports reaching it, within the
+// time the step took in an undisturbed run.
+struct Aim {
+    const char* after;  // the driver's report to wait for; "" for the start of the process
+    const char* until;  // the report that ends the step
+    int runs;
+};
+
+const Aim kAims[] = {
+    {"", "open", 4},
+    {"open", "writing", 6},
+    {"writing", "commit", 12},
+    {"commit", "done", 14},
+};
+
+// What the folder says about the moment the writer died.
+std::string momentOfDeath(bool killed, bool replaced, const std::vector<std::string>& newTemps,
+                          std::size_t tempSize, std::size_t fullSize) {
+    if (!killed) return "had finished";
+    if (replaced) return "after the rename";
+    if (newTemps.empty()) return "before the temporary file";
+    if (tempSize < fullSize) return "while writing the temporary file";
+    return "written, flushing before the rename";
+}
+
+class WriteBackKill : public ::testing::Test {
+protected:
+    std::string target() const { return folder_.file(kTarget); }
+
+    std::vector<std::string> temporaries() const {
+        std::vector<std::string> found;
+        for (const std::string& name : namesIn(folder_.path()))
+            if (name != kTarget) found.push_back(name);
+        return found;
+    }
+
+    ChildProcess start(int version) const {
+        return ChildProcess({MESHFOLD_WRITE_BACK_DRIVER, target(), std::to_string(version),
+                             std::to_string(kLines)});
+    }
+
+    // The time each report came in an undisturbed run.
+    std::map<std::string, Duration> timeSteps(int version) const {
+        ChildProcess child = start(version);
+        child.waitForStep("done");
+        EXPECT_EQ(child.wait(), 0);
+        std::map<std::string, Duration> at{{"", Duration::zero()}};
+        for (std::size_t i = 0; i < child.steps().size(); ++i)
+            at[child.steps()[i]] = child.stepTimes()[i];
+        return at;
+    }
+
+    // Keeps the last few leftovers, which the next runs must step around, and removes older
+    // ones so that dozens of large dead temporary files do not fill the disk.
+    void forgetOldLeftovers(const std::vector<std::string>& added) {
+        recent_.insert(recent_.end(), added.begin(), added.end());
+        while (recent_.size() > kKeptLeftovers) {
+            std::filesystem::remove(folder_.path() / recent_.front());
+            recent_.erase(recent_.begin());
+            ++removedLeftovers_;
+        }
+    }
+
+    static constexpr std::size_t kKeptLeftovers = 3;
+    ScratchFolder folder_;
+    std::vector<std::string> recent_;
+    std::size_t removedLeftovers_ = 0;
+    const std::string versions_[2] = {modelFile(0, kLines), modelFile(1, kLines)};
+};
+
+TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
+    meshfold::fault::writeWholeFile(target(), versions_[0]);
+    const auto steps = timeSteps(1);
+    ASSERT_TRUE(sameBytes(readWholeFile(target()), versions_[1]))
+        << "an undisturbed write-back failed";
+    ASSERT_TRUE(temporaries().empty());
+    ASSERT_EQ(steps.size(), 5u) << "the driver did not report every step";
+
+    std::mt19937 random(kSeed);
+    int current = 1;
+    std::map<std::string, std::map<std::string, int>> table;  // aim -> moment -> kills
+    for (const Aim& aim : kAims) {
+        const Duration length = steps.at(aim.until) - steps.at(aim.after);
+        for (int run = 0; run < aim.runs; ++run) {
+            const int next = 1 - current;
+            const auto before = temporaries();
+            std::uniform_int_distribution<Duration::rep> pick(0, length.count());
+            ChildProcess child = start(next);
+            ASSERT_TRUE(child.started());
+            if (*aim.after != '\0') {
+                ASSERT_TRUE(child.waitForStep(aim.after));
+            }
+            const auto from = *aim.after != '\0' ? ChildProcess::Clock::now() : child.startTime();
+            child.readStepsUntil(from + Duration(pick(random)));
+            const bool killed = child.kill();
+            const int status = child.wait();
+
+            const std::string bytes = readWholeFile(target());
+            const bool old = bytes == versions_[current];
+            const bool replaced = bytes == versions_[next];
+            ASSERT_TRUE(old || replaced)
+                << "a mix after a kill aimed after \"" << aim.after << "\": " << bytes.size()
+                << " bytes, old " << versions_[current].size() << ", new "
+                << versions_[next].size();
+            if (!killed) {
+                EXPECT_EQ(status, 0);
+            }
+
+            std::vector<std::string> added;
+            for (const std::string& name : temporaries())
+                if (std::find(before.begin(), before.end(), name) == before.end())
+                    added.push_back(name);
+            EXPECT_LE(added.size(), 1u);
+            for (const std::string& name : added)
+                EXPECT_TRUE(isTemporaryFor(name, kTarget)) << "unexpected file " << name;
+            const std::size_t tempSize =
+                added.empty() ? 0 : readWholeFile(folder_.file(added.front())).size();
+            ++table[aim.after]
+                   [momentOfDeath(killed, replaced, added, tempSize, versions_[next].size())];
+            if (replaced) current = next;
+            forgetOldLeftovers(added);
+        }
+    }
+
+    // Whatever the dead writers left is hidden from the file list and in the way of no save.
+    EXPECT_EQ(listedModels(folder_.path()), std::set<std::string>{kTarget});
+    const auto leftovers = temporaries();
+    const int last = 1 - current;
+    ChildProcess after = start(last);
+    after.waitForStep("done");
+    EXPECT_EQ(after.wait(), 0);
+    EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[last]))
+        << "a save after the kills failed";
+    for (const std::string& name : temporaries())
+        EXPECT_NE(std::find(leftovers.begin(), leftovers.end(), name), leftovers.end())
+            << "a save that was not killed left " << name;
+    EXPECT_GT(table["writing"]["while writing the temporary file"], 0)
+        << "no kill landed while the temporary file was being written";
+
+    std::printf("write-back of %zu bytes killed at random moments (seed %u):\n",
+                versions_[0].size(), kSeed);
+    for (const auto& [aim, moments] : table)
+        for (const auto& [moment, kills] : moments)
+            std::printf("  aimed after %-9s %-38s %3d\n",
+                        aim.empty() ? "start" : ("\"" + aim + "\"").c_str(), moment.c_str(), kills);
+    std::printf("  temporary files left by killed writers: %zu (all hidden, none listed)\n",
+                leftovers.size() + removedLeftovers_);
+}
+
+}  // namespace
