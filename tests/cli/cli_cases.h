@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace meshfold::cli::testing {
+
+// A small model with every kind of line, without a final line end, and what becomes of it.
+inline const std::string kSource =
+    "# exported by Modeller\r\nmtllib ship.mtl\r\ng hull\r\nv 1 2 3\r\nf 1 2 3\r\n"
+    "# second comment\r\nG deck\r\n\r\n  g indented\r\nvn 0 0 1";
+inline const std::string kSourceLf =
+    "# exported by Modeller\nmtllib ship.mtl\ng hull\nv 1 2 3\nf 1 2 3\n"
+    "# second comment\nG deck\n\n  g indented\nvn 0 0 1\n";
+
+// The date line as the fixed clock of the tests gives it.
+inline const std::string kDateLine = "# 02/01/2026 03:04:05";
+
+inline std::string condensed(bool keepComments, const std::string& dateLine = kDateLine) {
+    return "# Wavefront OBJ file \r\n# Converted by Quorvel's\r\n# Meshfold \r\n" + dateLine +
+           "\r\nmtllib ship.mtl\r\ng Main\r\nv 1 2 3\r\nf 1 2 3\r\n" +
+           (keepComments ? "# second comment\r\n" : "") +
+           "\r\n  g indented\r\nvn 0 0 1\r\n# OBJ File End\r\n";
+}
+
+inline const std::string kClean = condensed(false);
+inline const std::string kKept = condensed(true);
+
+inline std::string summary(const std::string& name) {
+    return name +
+           "\n \n# exported by Modeller\ng hull\n# second comment\nG deck\n \nOBJ File Completed\n";
+}
+
+}  // namespace meshfold::cli::testing

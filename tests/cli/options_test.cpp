@@ -1,0 +1,93 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace meshfold::cli {
+namespace {
+
+struct ParseCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> files;
+    std::string output;  // "" when no -o
+    bool keepComments = false;
+    bool backup = false;
+    bool dryRun = false;
+};
+
+void PrintTo(const ParseCase& row, std::ostream* out) { *out << row.name; }
+
+class ParsesArguments : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParsesArguments, IntoOptions) {
+    const ParseCase& row = GetParam();
+    const ParsedArguments parsed = parseArguments(row.arguments);
+    ASSERT_EQ(parsed.usageError, "");
+    EXPECT_EQ(parsed.options.files, row.files);
+    EXPECT_EQ(parsed.options.output.value_or(""), row.output);
+    EXPECT_EQ(parsed.options.keepComments, row.keepComments);
+    EXPECT_EQ(parsed.options.backup, row.backup);
+    EXPECT_EQ(parsed.options.dryRun, row.dryRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParsesArguments,
+    ::testing::Values(
+        ParseCase{"OneFile", {"a.obj"}, {"a.obj"}, ""},
+        ParseCase{"SeveralFiles", {"a.obj", "b.obj"}, {"a.obj", "b.obj"}, ""},
+        ParseCase{"OutputPath", {"-o", "out.obj", "a.obj"}, {"a.obj"}, "out.obj"},
+        ParseCase{"OutputJoined", {"-oout.obj", "a.obj"}, {"a.obj"}, "out.obj"},
+        ParseCase{"OutputAfterFile", {"a.obj", "-o", "-"}, {"a.obj"}, "-"},
+        ParseCase{"StandardInput", {"-"}, {"-"}, ""},
+        ParseCase{"Flags",
+                  {"--keep-comments", "--backup", "--dry-run", "a"},
+                  {"a"},
+                  "",
+                  true,
+                  true,
+                  true},
+        ParseCase{"DashDashEndsOptions", {"--", "-x.obj", "--backup"}, {"-x.obj", "--backup"}, ""},
+        ParseCase{"FlagsAfterFiles", {"a.obj", "--backup"}, {"a.obj"}, "", false, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* error;  // part of the message
+};
+
+void PrintTo(const UsageCase& row, std::ostream* out) { *out << row.name; }
+
+class RefusesArguments : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(RefusesArguments, WithAUsageError) {
+    const ParsedArguments parsed = parseArguments(GetParam().arguments);
+    EXPECT_NE(parsed.usageError.find(GetParam().error), std::string::npos) << parsed.usageError;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusesArguments,
+    ::testing::Values(UsageCase{"NoFile", {}, "no FILE"},
+                      UsageCase{"OnlyFlags", {"--backup"}, "no FILE"},
+                      UsageCase{"UnknownOption", {"--bogus", "a.obj"}, "unknown option '--bogus'"},
+                      UsageCase{"LeadingDashNameWithoutDashDash", {"-x.obj"}, "unknown option"},
+                      UsageCase{"OutputWithTwoFiles", {"-o", "o.obj", "a", "b"}, "exactly one"},
+                      UsageCase{"OutputWithoutPath", {"a.obj", "-o"}, "-o needs a PATH"},
+                      UsageCase{"OutputEmpty", {"-o", "", "a.obj"}, "-o needs a PATH"},
+                      UsageCase{"OutputTwice", {"-o", "x", "-o", "y", "a"}, "more than once"},
+                      UsageCase{"StandardInputTwice", {"-", "-"}, "only once"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ParseArguments, HelpAndVersionNeedNoFile) {
+    EXPECT_EQ(parseArguments(std::vector<std::string>{"--help"}).usageError, "");
+    EXPECT_TRUE(parseArguments(std::vector<std::string>{"--help"}).options.help);
+    EXPECT_TRUE(parseArguments(std::vector<std::string>{"-h"}).options.help);
+    EXPECT_EQ(parseArguments(std::vector<std::string>{"--version"}).usageError, "");
+    EXPECT_TRUE(parseArguments(std::vector<std::string>{"--version"}).options.version);
+}
+
+}  // namespace
+}  // namespace meshfold::cli

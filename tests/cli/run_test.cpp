@@ -1,0 +1,326 @@
+#include "run.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_cases.h"
+#include "clock.h"
+#include "test_support.h"
+
+namespace meshfold::cli::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using meshfold::testing::namesIn;
+using meshfold::testing::readBytes;
+using meshfold::testing::TempFolder;
+using meshfold::testing::TmpfsMount;
+using meshfold::testing::writeBytes;
+
+class FixedClock final : public Clock {
+public:
+    std::string dateText() override { return "02/01/2026"; }
+    std::string timeText() override { return "03:04:05"; }
+    std::chrono::steady_clock::time_point now() override { return {}; }
+};
+
+// An entry of the working folder: a file with its bytes, or one of these kinds.
+const std::string kFolder = "<folder>";
+const std::string kFifo = "<fifo>";
+std::string linkTo(const std::string& target) { return "<link to " + target + ">"; }
+
+struct Entry {
+    std::string name;
+    std::string content;
+    bool operator==(const Entry&) const = default;
+};
+
+void PrintTo(const Entry& entry, std::ostream* out) {
+    *out << entry.name << ": " << ::testing::PrintToString(entry.content);
+}
+
+void create(const Entry& entry) {
+    if (entry.content == kFolder) {
+        fs::create_directory(entry.name);
+    } else if (entry.content == kFifo) {
+        ::mkfifo(entry.name.c_str(), 0644);
+    } else if (entry.content.starts_with("<link to ")) {
+        fs::create_symlink(entry.content.substr(9, entry.content.size() - 10), entry.name);
+    } else {
+        writeBytes(entry.name, entry.content);
+    }
+}
+
+std::vector<Entry> describeFolder() {
+    std::vector<Entry> entries;
+    for (const std::string& name : namesIn(".")) {
+        const fs::file_status status = fs::symlink_status(name);
+        if (fs::is_symlink(status))
+            entries.push_back({name, linkTo(fs::read_symlink(name).string())});
+        else if (fs::is_directory(status))
+            entries.push_back({name, kFolder});
+        else if (fs::is_fifo(status))
+            entries.push_back({name, kFifo});
+        else
+            entries.push_back({name, readBytes(name)});
+    }
+    return entries;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+struct RunCase {
+    const char* name;
+    std::vector<Entry> before;
+    std::vector<std::string> arguments;
+    int status;
+    std::vector<Entry> after;  // the whole folder afterwards, sorted by name
+    std::string out;
+    std::vector<std::string> errLines;  // a part of each line expected on standard error
+};
+
+void PrintTo(const RunCase& row, std::ostream* out) { *out << row.name; }
+
+// Runs the command in a folder of its own, so that the names are the ones a user types.
+class RunsTheCommand : public ::testing::TestWithParam<RunCase> {
+protected:
+    void SetUp() override {
+        char cwd[PATH_MAX];
+        ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+        previous_ = cwd;
+        ASSERT_EQ(::chdir(folder_.path().c_str()), 0);
+    }
+    void TearDown() override { ASSERT_EQ(::chdir(previous_.c_str()), 0); }
+
+    TempFolder folder_;
+    std::string previous_;
+};
+
+TEST_P(RunsTheCommand, AndLeavesTheFolderAsExpected) {
+    const RunCase& row = GetParam();
+    for (const Entry& entry : row.before) create(entry);
+    FixedClock clock;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = run(row.arguments, clock, out, err);
+
+    EXPECT_EQ(status, row.status);
+    EXPECT_EQ(describeFolder(), row.after);
+    EXPECT_EQ(out.str(), row.out);
+    const std::vector<std::string> errLines = lines(err.str());
+    ASSERT_EQ(errLines.size(), row.errLines.size()) << err.str();
+    for (std::size_t i = 0; i < errLines.size(); ++i) {
+        EXPECT_TRUE(errLines[i].starts_with("meshfold-cli: ") || i > 0) << errLines[i];
+        EXPECT_NE(errLines[i].find(row.errLines[i]), std::string::npos) << errLines[i];
+    }
+}
+
+const Entry kA{"a.obj", kSource};
+const Entry kB{"b.obj", kSource};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunsTheCommand,
+    ::testing::Values(
+        RunCase{"InPlace", {kA}, {"a.obj"}, 0, {{"a.obj", kClean}}, "", {}},
+        RunCase{"InPlaceFromLfLineEnds",
+                {{"a.obj", kSourceLf}},
+                {"a.obj"},
+                0,
+                {{"a.obj", kClean}},
+                "",
+                {}},
+        RunCase{
+            "EmptyFile", {{"e.obj", ""}}, {"e.obj"}, 0, {{"e.obj", "# OBJ File End\r\n"}}, "", {}},
+        RunCase{"KeepComments", {kA}, {"--keep-comments", "a.obj"}, 0, {{"a.obj", kKept}}, "", {}},
+        RunCase{"SeveralFiles",
+                {kA, kB},
+                {"a.obj", "b.obj"},
+                0,
+                {{"a.obj", kClean}, {"b.obj", kClean}},
+                "",
+                {}},
+        RunCase{
+            "OutputPath", {kA}, {"-o", "out.obj", "a.obj"}, 0, {kA, {"out.obj", kClean}}, "", {}},
+        RunCase{
+            "OutputSameAsInput", {kA}, {"-o", "a.obj", "a.obj"}, 0, {{"a.obj", kClean}}, "", {}},
+        RunCase{"OutputThroughALinkToTheInput",
+                {kA, {"l.obj", linkTo("a.obj")}},
+                {"-o", "l.obj", "a.obj"},
+                0,
+                {{"a.obj", kClean}, {"l.obj", linkTo("a.obj")}},
+                "",
+                {}},
+        RunCase{"Backup",
+                {kA},
+                {"--backup", "a.obj"},
+                0,
+                {{"a.obj", kClean}, {"a.obj.bak", kSource}},
+                "",
+                {}},
+        RunCase{"BackupReplacesAnOlderOne",
+                {kA, {"a.obj.bak", "older"}},
+                {"--backup", "a.obj"},
+                0,
+                {{"a.obj", kClean}, {"a.obj.bak", kSource}},
+                "",
+                {}},
+        RunCase{"BackupOfTheOutputItReplaces",
+                {kA, {"out.obj", "old"}},
+                {"--backup", "-o", "out.obj", "a.obj"},
+                0,
+                {kA, {"out.obj", kClean}, {"out.obj.bak", "old"}},
+                "",
+                {}},
+        RunCase{"BackupOfANewOutputIsNone",
+                {kA},
+                {"--backup", "-o", "new.obj", "a.obj"},
+                0,
+                {kA, {"new.obj", kClean}},
+                "",
+                {}},
+        RunCase{"DryRun", {kA}, {"--dry-run", "a.obj"}, 0, {kA}, summary("a.obj"), {}},
+        RunCase{"DryRunOfTwoFilesKeepingComments",
+                {kA, kB},
+                {"--dry-run", "--keep-comments", "a.obj", "b.obj"},
+                0,
+                {kA, kB},
+                summary("a.obj") + summary("b.obj"),
+                {}},
+        RunCase{"DryRunWithOutputWritesNothing",
+                {kA},
+                {"--dry-run", "-o", "out.obj", "a.obj"},
+                0,
+                {kA},
+                summary("a.obj"),
+                {}},
+        RunCase{"MissingFileAmongGoodOnes",
+                {kA, kB},
+                {"a.obj", "missing.obj", "b.obj"},
+                1,
+                {{"a.obj", kClean}, {"b.obj", kClean}},
+                "",
+                {"missing.obj: cannot read: No such file or directory"}},
+        RunCase{"Folder",
+                {kA, {"sub", kFolder}},
+                {"sub", "a.obj"},
+                1,
+                {{"a.obj", kClean}, {"sub", kFolder}},
+                "",
+                {"sub: cannot read: it is a folder, not a file"}},
+        RunCase{"Fifo",
+                {kA, {"p.obj", kFifo}},
+                {"p.obj", "a.obj"},
+                1,
+                {{"a.obj", kClean}, {"p.obj", kFifo}},
+                "",
+                {"p.obj: cannot read: it is not a regular file"}},
+        RunCase{"SameFileTwiceIsDoneOnce",
+                {kA},
+                {"--keep-comments", "a.obj", "./a.obj"},
+                0,
+                {{"a.obj", kKept}},
+                "",
+                {"./a.obj: the same file as a.obj, done once"}},
+        RunCase{"SameFileThroughALink",
+                {kA, {"l.obj", linkTo("a.obj")}},
+                {"a.obj", "l.obj"},
+                0,
+                {{"a.obj", kClean}, {"l.obj", linkTo("a.obj")}},
+                "",
+                {"l.obj: the same file as a.obj"}},
+        RunCase{"LeadingDashNameAfterDashDash",
+                {{"-x.obj", kSource}},
+                {"--", "-x.obj"},
+                0,
+                {{"-x.obj", kClean}},
+                "",
+                {}},
+        RunCase{"LeadingDashNameWithoutDashDash",
+                {{"-x.obj", kSource}},
+                {"-x.obj"},
+                2,
+                {{"-x.obj", kSource}},
+                "",
+                {"unknown option '-x.obj'", "--help"}},
+        RunCase{"OutputWithTwoInputs",
+                {kA, kB},
+                {"-o", "out.obj", "a.obj", "b.obj"},
+                2,
+                {kA, kB},
+                "",
+                {"-o takes exactly one FILE", "--help"}},
+        RunCase{"BadOptionDoesNothing",
+                {kA},
+                {"a.obj", "--bogus"},
+                2,
+                {kA},
+                "",
+                {"unknown option '--bogus'", "--help"}},
+        RunCase{"NoFile", {}, {}, 2, {}, "", {"no FILE given", "--help"}},
+        RunCase{"OutputToAFolder",
+                {kA, {"sub", kFolder}},
+                {"-o", "sub", "a.obj"},
+                1,
+                {kA, {"sub", kFolder}},
+                "",
+                {"sub: cannot save: it is a folder, not a file; nothing was changed"}},
+        RunCase{"OutputIntoAVanishedFolder",
+                {kA},
+                {"-o", "gone/out.obj", "a.obj"},
+                1,
+                {kA},
+                "",
+                {"gone/out.obj: cannot save: No such file or directory"}},
+        RunCase{"Version", {}, {"--version"}, 0, {}, "1.00\n", {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Run, HelpDescribesTheOptions) {
+    FixedClock clock;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run(std::vector<std::string>{"--help"}, clock, out, err), 0);
+    for (const char* option : {"Usage: meshfold-cli [options] FILE...", "-o PATH",
+                               "--keep-comments", "--backup", "--dry-run", "--version", "--help"})
+        EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    EXPECT_EQ(err.str(), "");
+}
+
+// A file that cannot be replaced fails alone and stays as it was; the others are still done.
+TEST(Run, AReadOnlyFileFailsAndTheOthersAreDone) {
+    TempFolder folder;
+    const std::string mountPoint = folder.file("ro");
+    fs::create_directory(mountPoint);
+    TmpfsMount mount(mountPoint, "size=1m");
+    if (!mount.mounted()) GTEST_SKIP() << mount.error();
+    const std::string locked = mountPoint + "/locked.obj";
+    writeBytes(locked, kSource);
+    if (!mount.remountReadOnly()) GTEST_SKIP() << mount.error();
+    const std::string good = folder.file("good.obj");
+    writeBytes(good, kSource);
+
+    FixedClock clock;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run(std::vector<std::string>{locked, good}, clock, out, err), 1);
+    EXPECT_EQ(readBytes(locked), kSource);
+    EXPECT_EQ(namesIn(mountPoint), std::vector<std::string>{"locked.obj"});
+    EXPECT_EQ(readBytes(good), kClean);
+    EXPECT_EQ(err.str(), "meshfold-cli: " + locked +
+                             ": cannot save: Read-only file system; nothing was changed\n");
+}
+
+}  // namespace
+}  // namespace meshfold::cli::testing

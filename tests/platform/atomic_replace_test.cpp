@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "qt_file_system.h"
+#include "test_support.h"
+
+namespace meshfold::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using std::string_literals::operator""s;
+
+struct Attempt {
+    bool saved = false;
+    std::string error;
+};
+
+// Everything the write-back does: open the replacement, write every line, commit.
+Attempt replace(const std::string& path, const std::vector<std::string>& lines) {
+    platform::QtFileSystem files;
+    auto opened = files.openForReplacing(path);
+    if (!opened.file) return {false, opened.error};
+    for (const auto& line : lines) opened.file->writeLine(line);
+    if (!opened.file->commit()) return {false, opened.file->error()};
+    return {true, {}};
+}
+
+struct BytesCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string bytes;
+};
+
+void PrintTo(const BytesCase& row, std::ostream* out) { *out << row.name; }
+
+class WritesExactBytes : public ::testing::TestWithParam<BytesCase> {};
+
+TEST_P(WritesExactBytes, EachLineEndedByCrLf) {
+    TempFolder folder;
+    const std::string path = folder.file("model.obj");
+    writeBytes(path, "an older and much longer content\r\nthat must be gone entirely\r\n");
+    const Attempt attempt = replace(path, GetParam().lines);
+    ASSERT_TRUE(attempt.saved) << attempt.error;
+    EXPECT_EQ(readBytes(path), GetParam().bytes);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"model.obj"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WritesExactBytes,
+    ::testing::Values(BytesCase{"NoLines", {}, ""}, BytesCase{"OneEmptyLine", {""}, "\r\n"},
+                      BytesCase{"Lines", {"g Main", "", "v 1 2 3"}, "g Main\r\n\r\nv 1 2 3\r\n"},
+                      BytesCase{"RawBytes",
+                                {"a\0b"s, "\xff\xfe", "\xef\xbb\xbf#"},
+                                "a\0b\r\n\xff\xfe\r\n\xef\xbb\xbf#\r\n"s},
+                      BytesCase{"LineLongerThanTheBuffer",
+                                {std::string(3 << 20, 'x'), "end"},
+                                std::string(3 << 20, 'x') + "\r\nend\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(AtomicReplace, WritesManyLinesAcrossBufferFlushes) {
+    TempFolder folder;
+    const std::string path = folder.file("big.obj");
+    std::vector<std::string> lines;
+    std::string expected;
+    for (int i = 0; i < 400000; ++i) {
+        lines.push_back("v " + std::to_string(i) + " 0.5 -1.25");
+        expected += lines.back() + "\r\n";
+    }
+    const Attempt attempt = replace(path, lines);
+    ASSERT_TRUE(attempt.saved) << attempt.error;
+    EXPECT_EQ(readBytes(path), expected);
+}
+
+class KeepsPermissions : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(KeepsPermissions, OfTheReplacedFile) {
+    TempFolder folder;
+    const std::string path = folder.file("model.obj");
+    writeBytes(path, "old\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), GetParam()), 0);
+    const Attempt attempt = replace(path, {"new"});
+    ASSERT_TRUE(attempt.saved) << attempt.error;
+    EXPECT_EQ(permissionsOf(path), GetParam());
+    EXPECT_EQ(readBytes(path), "new\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, KeepsPermissions, ::testing::Values(0600u, 0640u, 0644u, 0755u));
+
+TEST(AtomicReplace, CreatesAMissingFileWithTheUsualPermissions) {
+    TempFolder folder;
+    const std::string path = folder.file("new.obj");
+    const mode_t mask = ::umask(022);
+    const Attempt attempt = replace(path, {"v 1"});
+    ::umask(mask);
+    ASSERT_TRUE(attempt.saved) << attempt.error;
+    EXPECT_EQ(readBytes(path), "v 1\r\n");
+    EXPECT_EQ(permissionsOf(path), 0644u);
+}
+
+TEST(AtomicReplace, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
+    TempFolder folder;
+    fs::create_directory(folder.file("models"));
+    const std::string target = folder.file("models/ship.obj");
+    writeBytes(target, "old\r\n");
+    const std::string link = folder.file("ship-link.obj");
+    fs::create_symlink("models/ship.obj", link);
+
+    const Attempt attempt = replace(link, {"new"});
+    ASSERT_TRUE(attempt.saved) << attempt.error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "models/ship.obj");
+    EXPECT_EQ(readBytes(target), "new\r\n");
+    EXPECT_EQ(namesIn(folder.file("models")), std::vector<std::string>{"ship.obj"});
+}
+
+TEST(AtomicReplace, RefusesALinkToNothing) {
+    TempFolder folder;
+    const std::string link = folder.file("dangling.obj");
+    fs::create_symlink("nowhere.obj", link);
+    const Attempt attempt = replace(link, {"new"});
+    EXPECT_FALSE(attempt.saved);
+    EXPECT_FALSE(attempt.error.empty());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"dangling.obj"});
+}
+
+TEST(AtomicReplace, AWriterDroppedWithoutCommitLeavesTheFile) {
+    TempFolder folder;
+    const std::string path = folder.file("model.obj");
+    writeBytes(path, "original\r\n");
+    {
+        platform::QtFileSystem files;
+        auto opened = files.openForReplacing(path);
+        ASSERT_TRUE(opened.file) << opened.error;
+        opened.file->writeLine("half");
+    }
+    EXPECT_EQ(readBytes(path), "original\r\n");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"model.obj"});
+}
+
+// Each way a save can fail must leave the original byte for byte, leave nothing beside it, and
+// say why.
+class AtomicReplaceFailure : public ::testing::Test {
+protected:
+    std::string original() const { return "# original\r\nv 1 2 3\r\n\xff\0end"s; }
+
+    void expectUntouched(const std::string& folder, const std::string& path,
+                         const std::vector<std::string>& names) {
+        EXPECT_EQ(readBytes(path), original());
+        EXPECT_EQ(namesIn(folder), names) << "no temporary file may be left";
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(AtomicReplaceFailure, ReadOnlyMount) {
+    const std::string mountPoint = folder_.file("mnt");
+    fs::create_directory(mountPoint);
+    TmpfsMount mount(mountPoint, "size=1m");
+    if (!mount.mounted()) GTEST_SKIP() << mount.error();
+    const std::string path = mountPoint + "/model.obj";
+    writeBytes(path, original());
+    if (!mount.remountReadOnly()) GTEST_SKIP() << mount.error();
+
+    const Attempt attempt = replace(path, {"new"});
+    EXPECT_FALSE(attempt.saved);
+    EXPECT_NE(attempt.error.find("Read-only file system"), std::string::npos) << attempt.error;
+    expectUntouched(mountPoint, path, {"model.obj"});
+}
+
+TEST_F(AtomicReplaceFailure, FullDisk) {
+    const std::string mountPoint = folder_.file("mnt");
+    fs::create_directory(mountPoint);
+    TmpfsMount mount(mountPoint, "size=64k");
+    if (!mount.mounted()) GTEST_SKIP() << mount.error();
+    const std::string path = mountPoint + "/model.obj";
+    writeBytes(path, original());
+
+    const std::vector<std::string> lines(4000, std::string(100, 'v'));  // about 400 KB
+    const Attempt attempt = replace(path, lines);
+    EXPECT_FALSE(attempt.saved);
+    EXPECT_NE(attempt.error.find("No space left on device"), std::string::npos) << attempt.error;
+    expectUntouched(mountPoint, path, {"model.obj"});
+}
+
+struct PermissionCase {
+    const char* name;
+    unsigned folderMode;
+    unsigned fileMode;
+};
+
+void PrintTo(const PermissionCase& row, std::ostream* out) { *out << row.name; }
+
+class RefusedWithoutPermission : public AtomicReplaceFailure,
+                                 public ::testing::WithParamInterface<PermissionCase> {};
+
+// Run as an ordinary user (nobody, when the tests run as root, whom permissions do not stop).
+TEST_P(RefusedWithoutPermission, LeavesTheOriginal) {
+    const PermissionCase& testCase = GetParam();
+    const std::string models = folder_.file("models");
+    fs::create_directory(models);
+    const std::string path = models + "/model.obj";
+    writeBytes(path, original());
+    ASSERT_EQ(::chmod(path.c_str(), testCase.fileMode), 0);
+    ASSERT_EQ(::chmod(models.c_str(), testCase.folderMode), 0);
+    if (isRoot()) {
+        // nobody owns neither, so only the "other" permission bits apply to it.
+        ASSERT_EQ(::chown(models.c_str(), 0, 0), 0);
+    }
+    const int outcome = runInChild(
+        [&] {
+            const Attempt attempt = replace(path, {"new"});
+            if (attempt.saved) return 1;
+            return attempt.error.find("Permission denied") != std::string::npos ? 0 : 2;
+        },
+        true);
+    EXPECT_EQ(outcome, 0) << "1: it was saved, 2: refused for another reason";
+    expectUntouched(models, path, {"model.obj"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedWithoutPermission,
+                         ::testing::Values(PermissionCase{"ReadOnlyFile", 0777, 0444},
+                                           PermissionCase{"ReadOnlyFolder", 0555, 0666}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AtomicReplaceFailure, TheFolderPathAloneWhenNothingIsSelected) {
+    const std::string models = folder_.file("models");
+    fs::create_directory(models);
+    writeBytes(models + "/model.obj", original());
+    for (const std::string& path : {models + "/", models + "//", models}) {
+        const Attempt attempt = replace(path, {"new"});
+        EXPECT_FALSE(attempt.saved) << path;
+        EXPECT_NE(attempt.error.find("folder"), std::string::npos) << attempt.error;
+    }
+    expectUntouched(models, models + "/model.obj", {"model.obj"});
+}
+
+TEST_F(AtomicReplaceFailure, AVanishedFolder) {
+    const std::string gone = folder_.file("gone");
+    fs::create_directory(gone);
+    fs::remove(gone);
+    const Attempt attempt = replace(gone + "/model.obj", {"new"});
+    EXPECT_FALSE(attempt.saved);
+    EXPECT_NE(attempt.error.find("No such file or directory"), std::string::npos) << attempt.error;
+    EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{});
+}
+
+TEST_F(AtomicReplaceFailure, AFifoIsRefusedWithoutWaiting) {
+    const std::string fifo = folder_.file("pipe.obj");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const int outcome = runInChild(
+        [&] {
+            const Attempt attempt = replace(fifo, {"new"});
+            if (attempt.saved) return 1;
+            return attempt.error.find("not a regular file") != std::string::npos ? 0 : 2;
+        },
+        false, 10);
+    EXPECT_EQ(outcome, 0) << "1: it was saved, 2: another reason, -1: it hung";
+    EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{"pipe.obj"});
+}
+
+TEST(BackUpFile, CopiesTheBytesAndPermissionsBesideTheFile) {
+    TempFolder folder;
+    const std::string path = folder.file("model.obj");
+    const std::string bytes = "# model\r\n\xff\0v\n"s;
+    writeBytes(path, bytes);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    writeBytes(path + ".bak", "an older backup");
+    std::string error;
+    ASSERT_TRUE(platform::backUpFile(path, error)) << error;
+    EXPECT_EQ(readBytes(path + ".bak"), bytes);
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(permissionsOf(path + ".bak"), 0640u);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"model.obj", "model.obj.bak"}));
+}
+
+TEST(BackUpFile, RefusesWhatIsNoFile) {
+    TempFolder folder;
+    const std::string fifo = folder.file("pipe.obj");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {folder.file("missing.obj"), fifo, folder.path()}) {
+        const int outcome = runInChild(
+            [&] {
+                std::string error;
+                if (platform::backUpFile(path, error)) return 1;
+                return error.empty() ? 2 : 0;
+            },
+            false, 10);
+        EXPECT_EQ(outcome, 0) << path << " (1: backed up, 2: no reason given, -1: it hung)";
+    }
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"pipe.obj"});
+}
+
+}  // namespace
+}  // namespace meshfold::testing

@@ -1,0 +1,50 @@
+#include "qt_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTime>
+#include <regex>
+#include <string>
+
+namespace meshfold::testing {
+namespace {
+
+// A time of day with seconds: three groups of digits however the locale separates them.
+const std::regex kTimeWithSeconds(R"(\d{1,2}\D+\d{2}\D+\d{2})");
+
+TEST(QtClock, DateTextCarriesTheDateAndNoTimeOfDay) {
+    platform::QtClock clock;
+    const std::string date = clock.dateText();
+    ASSERT_FALSE(date.empty());
+    const std::string year = std::to_string(QDate::currentDate().year());
+    const std::string shortYear = year.substr(2);
+    EXPECT_NE(date.find(shortYear), std::string::npos) << date;
+    EXPECT_FALSE(std::regex_search(date, kTimeWithSeconds)) << date;
+    EXPECT_EQ(date.find(':'), std::string::npos) << date;
+}
+
+TEST(QtClock, TimeTextCarriesSecondsAndNoDate) {
+    platform::QtClock clock;
+    const QTime before = QTime::currentTime();
+    const std::string time = clock.timeText();
+    const QTime after = QTime::currentTime();
+    ASSERT_FALSE(time.empty());
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(time, found, kTimeWithSeconds)) << time;
+    const std::string seconds = found.str().substr(found.str().size() - 2);
+    const std::string secondsBefore = QString::asprintf("%02d", before.second()).toStdString();
+    const std::string secondsAfter = QString::asprintf("%02d", after.second()).toStdString();
+    EXPECT_TRUE(seconds == secondsBefore || seconds == secondsAfter) << time;
+    const std::string year = std::to_string(QDate::currentDate().year());
+    EXPECT_EQ(time.find(year), std::string::npos) << time;
+}
+
+TEST(QtClock, SteadyTimeMovesForward) {
+    platform::QtClock clock;
+    const auto first = clock.now();
+    EXPECT_LE(first, clock.now());
+}
+
+}  // namespace
+}  // namespace meshfold::testing

@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "test_support.h"
+
+// The settings store must write into a folder of the test's own: XDG_CONFIG_HOME is set before
+// the first QSettings exists, for the whole run.
+int main(int argc, char** argv) {
+    meshfold::testing::TempFolder configHome;
+    ::setenv("XDG_CONFIG_HOME", configHome.path().c_str(), 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
