@@ -14,7 +14,7 @@
 #include "file_list.h"
 #include "folder_list.h"
 #include "listing_view.h"
-#include "twips.h"
+#include "twips_pixels.h"
 
 namespace meshfold::platform {
 

@@ -43,6 +43,8 @@ bool ListingModel::behind() const {
     return listing_.generation() != generation_ || shownCount(listing_) != shown_;
 }
 
+bool ListingModel::refilled() const { return listing_.generation() != generation_; }
+
 void ListingModel::sync() {
     const int count = shownCount(listing_);
     if (listing_.generation() != generation_ || count < shown_) {

@@ -22,6 +22,8 @@ public:
     void sync();
     // Whether the listing holds lines the model does not show yet.
     bool behind() const;
+    // Whether the listing was cleared since the model last caught up.
+    bool refilled() const;
 
 private:
     const Listing& listing_;

@@ -1,4 +1,4 @@
-#include "twips.h"
+#include "twips_pixels.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,0 +1,116 @@
+#include "frm_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "app_icon.h"
+#include "caption_fit.h"
+#include "drive_list.h"
+#include "file_list.h"
+#include "folder_list.h"
+#include "frm_main_layout.h"
+#include "listing_model.h"
+#include "listing_view.h"
+#include "load_limit.h"
+#include "message_sink.h"
+#include "system_memory.h"
+
+namespace meshfold::ui {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Meshfold II");
+
+template <typename Owned, typename Given>
+Given& given(Given* service, std::unique_ptr<Given>& owned) {
+    if (!service) owned = std::make_unique<Owned>();
+    return service ? *service : *owned;
+}
+
+}  // namespace
+
+frmMain::frmMain(frmMainServices services, QWidget* parent)
+    : QMainWindow(parent),
+      settings_(given<platform::QtSettingsStore>(services.settings, ownSettings_)),
+      messages_(given<MessageBoxSink>(services.messages, ownMessages_)),
+      converter_(*this, files_, clock_) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(kCaption);
+    setWindowIcon(applicationIcon());
+    setAcceptDrops(true);
+    buildMenus();
+    controls_ = platform::buildControls(frmMainLayout(), *this);
+    findControls();
+    platform::fitCaptions(*centralWidget(), {Check1_, controls_.get<QWidget>("Frame1"),
+                                             controls_.get<QWidget>("Frame2")});
+    model1_ = new platform::ListingModel(list1_, this);
+    model2_ = new platform::ListingModel(list2_, this);
+    List1_->setModel(model1_);
+    List2_->setModel(model2_);
+    converter_.setLoadLimit(loadLimitFor(platform::physicalMemoryBytes()));
+    openStartFolder();
+    wireEvents();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::findControls() {
+    sbStatusBar_ = controls_.get<QStatusBar>(QStringLiteral("sbStatusBar"));
+    Drive1_ = controls_.get<platform::DriveList>(QStringLiteral("Drive1"));
+    Dir1_ = controls_.get<platform::FolderList>(QStringLiteral("Dir1"));
+    File1_ = controls_.get<platform::FileList>(QStringLiteral("File1"));
+    Combo1_ = controls_.get<QComboBox>(QStringLiteral("Combo1"));
+    Command1_ = controls_.get<QPushButton>(QStringLiteral("Command1"));
+    List1_ = static_cast<platform::ListingView*>(controls_.find(QStringLiteral("List1")));
+    List2_ = static_cast<platform::ListingView*>(controls_.find(QStringLiteral("List2")));
+    Check1_ = controls_.get<QCheckBox>(QStringLiteral("Check1"));
+    Timer1_ = controls_.get<QTimer>(QStringLiteral("Timer1"));
+}
+
+void frmMain::buildMenus() {
+    QMenu* exitMenu = menuBar()->addMenu(QStringLiteral("&Exit"));
+    exitMenu->setObjectName(QStringLiteral("exit"));
+    QAction* exitItem = exitMenu->addAction(QStringLiteral("E&xit"));
+    exitItem->setObjectName(QStringLiteral("mnufileexit"));
+    connect(exitItem, &QAction::triggered, this, &frmMain::mnufileexit_Click);
+
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* aboutItem = helpMenu->addAction(QStringLiteral("&About "));
+    aboutItem->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(aboutItem, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+}
+
+// The lists start at the working folder, before any handler is wired: creating the window
+// raises no change event. A working folder that cannot be listed gives way to home, then root.
+void frmMain::openStartFolder() {
+    QString error;
+    for (const QString& folder : {QDir::currentPath(), QDir::homePath(), QDir::rootPath()}) {
+        if (!Dir1_->setPath(folder, error)) continue;
+        Drive1_->showDriveOf(Dir1_->path());
+        File1_->setFolder(Dir1_->path(), error);
+        return;
+    }
+}
+
+void frmMain::wireEvents() {
+    connect(File1_, &platform::FileList::entryClicked, this, &frmMain::File1_Click);
+    connect(Command1_, &QPushButton::clicked, this, &frmMain::Command1_Click);
+    connect(Drive1_, &platform::DriveList::changed, this, &frmMain::Drive1_Change);
+    connect(Dir1_, &platform::FolderList::changed, this, &frmMain::Dir1_Change);
+    connect(Dir1_, &platform::FolderList::openFailed, this,
+            [this](const QString& path, const QString& reason) {
+                report(tr("The folder \"%1\" cannot be opened: %2.").arg(path, reason));
+            });
+    connect(Timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    syncTimer_.setSingleShot(true);
+    connect(&syncTimer_, &QTimer::timeout, this, &frmMain::syncListings);
+}
+
+void frmMain::report(const QString& text) { messages_.warn(this, kCaption, text); }
+
+}  // namespace meshfold::ui

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "control_set.h"
+#include "converter.h"
+#include "converter_window.h"
+#include "listing.h"
+#include "qt_clock.h"
+#include "qt_file_system.h"
+#include "settings_store.h"
+
+class QCheckBox;
+class QMimeData;
+class QComboBox;
+class QPushButton;
+class QStatusBar;
+
+namespace meshfold::platform {
+class DriveList;
+class FileList;
+class FolderList;
+class ListingModel;
+class ListingView;
+}  // namespace meshfold::platform
+
+namespace meshfold::ui {
+
+class MessageSink;
+
+// What the main window reaches outside itself; left null, the real ones.
+struct frmMainServices {
+    platform::SettingsStore* settings = nullptr;
+    MessageSink* messages = nullptr;
+};
+
+// The main window: the file browser on the left, the listings on the right, and the handlers
+// its events are wired to. The loader and the write-back run in the Converter it owns.
+class frmMain final : public QMainWindow, public ConverterWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(frmMainServices services = {}, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    const platform::ControlSet& controls() const { return controls_; }
+    const Converter& converter() const { return converter_; }
+
+    // Showing the window the first time loads it first.
+    void setVisible(bool visible) override;
+
+    // ConverterWindow: the window values the loader and the write-back use.
+    Listing& list1() override { return list1_; }
+    Listing& list2() override { return list2_; }
+    int check1Value() const override;
+    void setCommand1Enabled(bool enabled) override;
+    void setStatusText(std::string_view text) override;
+    std::string dir1Path() const override;
+    int file1ListIndex() const override;
+    std::string file1Entry(int index) const override;
+    void refreshListings() override;
+    void processEvents() override;
+    void showError(std::string_view title, std::string_view message) override;
+    void closeNow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void findControls();
+    void buildMenus();
+    void openStartFolder();
+    void wireEvents();
+    void syncListings();
+    void report(const QString& text);
+
+    // Event handlers.
+    void Form_Load();
+    void Form_Unload(int& cancel);
+    void File1_Click();
+    void Command1_Click();
+    void Drive1_Change();
+    void Dir1_Change();
+    void Timer1_Timer();
+    void mnufileexit_Click();
+    void mnuHelpAbout_Click();
+
+    // Start-up and shutdown steps.
+    void applyPlacement();
+    void savePlacement();
+    void closeOtherWindows();
+    // Drag and drop: the local file a drop would load, or empty.
+    QString droppableFile(const QMimeData* mime) const;
+
+    std::unique_ptr<platform::SettingsStore> ownSettings_;
+    std::unique_ptr<MessageSink> ownMessages_;
+    platform::SettingsStore& settings_;
+    MessageSink& messages_;
+
+    Listing list1_;
+    Listing list2_;
+    platform::QtFileSystem files_;
+    platform::QtClock clock_;
+    Converter converter_;
+
+    platform::ControlSet controls_;
+    QStatusBar* sbStatusBar_ = nullptr;
+    platform::DriveList* Drive1_ = nullptr;
+    platform::FolderList* Dir1_ = nullptr;
+    platform::FileList* File1_ = nullptr;
+    QComboBox* Combo1_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+    platform::ListingView* List1_ = nullptr;
+    platform::ListingView* List2_ = nullptr;
+    QCheckBox* Check1_ = nullptr;
+    QTimer* Timer1_ = nullptr;
+    platform::ListingModel* model1_ = nullptr;
+    platform::ListingModel* model2_ = nullptr;
+
+    bool loaded_ = false;
+    bool finishing_ = false;  // the running operation has set the status back to idle
+    QString refusedPattern_;  // reported once, not on every tick
+    QElapsedTimer lastSync_;
+    QTimer syncTimer_;
+};
+
+}  // namespace meshfold::ui

@@ -1,0 +1,73 @@
+// The main window as the loader and the write-back see it.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "condenser.h"
+#include "event_queue.h"
+#include "file_list.h"
+#include "folder_list.h"
+#include "frm_main.h"
+#include "listing_model.h"
+#include "message_sink.h"
+#include "status_text.h"
+
+namespace meshfold::ui {
+
+namespace {
+
+// Growing listings are shown this often; each showing costs a relayout and a repaint, so a
+// long load spends its time reading rather than drawing.
+constexpr int kListingRefreshMs = 40;
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+int frmMain::check1Value() const { return Check1_->isChecked() ? 1 : 0; }
+
+void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
+
+void frmMain::setStatusText(std::string_view text) {
+    finishing_ = text == text::kIdle;
+    platform::setStatusText(*sbStatusBar_, qt(text));
+}
+
+std::string frmMain::dir1Path() const { return Dir1_->path().toStdString(); }
+
+int frmMain::file1ListIndex() const { return File1_->listIndex(); }
+
+std::string frmMain::file1Entry(int index) const { return File1_->entry(index).toStdString(); }
+
+void frmMain::refreshListings() {
+    if (!model1_->behind() && !model2_->behind()) return;
+    // A cleared listing is shown at once, so no view ever holds rows of the previous file; an
+    // ending operation shows its last lines at once; growth is shown a few times a second.
+    const bool refilled = model1_->refilled() || model2_->refilled();
+    if (refilled || finishing_ || !converter_.busy() || !lastSync_.isValid() ||
+        lastSync_.elapsed() >= kListingRefreshMs) {
+        syncListings();
+        return;
+    }
+    if (!syncTimer_.isActive())
+        syncTimer_.start(std::max<int>(1, kListingRefreshMs - int(lastSync_.elapsed())));
+}
+
+void frmMain::syncListings() {
+    syncTimer_.stop();
+    model1_->sync();
+    model2_->sync();
+    lastSync_.start();
+}
+
+void frmMain::processEvents() { platform::processPendingEvents(); }
+
+void frmMain::showError(std::string_view title, std::string_view message) {
+    messages_.warn(this, qt(title), qt(message));
+}
+
+void frmMain::closeNow() { QTimer::singleShot(0, this, &QWidget::close); }
+
+}  // namespace meshfold::ui

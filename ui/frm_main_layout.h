@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "control_row.h"
+
+namespace meshfold::ui {
+
+// The main window's controls, by tab index. Positions and sizes in twips, client coordinates.
+std::span<const platform::ControlRow> frmMainLayout();
+
+// The client area the layout was drawn for, in twips.
+inline constexpr int kFrmMainClientWidth = 5895;
+inline constexpr int kFrmMainClientHeight = 6300;
+
+}  // namespace meshfold::ui

@@ -1,0 +1,105 @@
+// Loading and unloading the main window: the remembered placement, the start state of the
+// controls, and the ways out.
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <iostream>
+
+#include "file_list.h"
+#include "frm_about.h"
+#include "frm_main.h"
+#include "placement_settings.h"
+#include "twips_pixels.h"
+#include "window_geometry.h"
+
+namespace meshfold::ui {
+
+void frmMain::setVisible(bool visible) {
+    if (visible && !loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void frmMain::Form_Load() {
+    applyPlacement();
+    Check1_->setChecked(true);
+    QString error;
+    if (!File1_->setPattern(QStringLiteral("*.obj"), error))
+        report(tr("The folder \"%1\" cannot be listed: %2.").arg(File1_->folder(), error));
+}
+
+// Each value is read and applied before the next is read; a placement that lies off every
+// screen (one since removed) is brought onto the primary screen.
+void frmMain::applyPlacement() {
+    const Settings store(settings_);
+    platform::setOuterLeft(*this, platform::twipsToPixels(store.read(settings::kMainLeft)));
+    platform::setOuterTop(*this, platform::twipsToPixels(store.read(settings::kMainTop)));
+    platform::setOuterWidth(*this, platform::twipsToPixels(store.read(settings::kMainWidth)));
+    platform::setOuterHeight(*this, platform::twipsToPixels(store.read(settings::kMainHeight)));
+
+    const QRect outer = platform::outerGeometry(*this);
+    const QRect placed = platform::ontoScreens(outer);
+    if (placed == outer) return;
+    platform::setOuterLeft(*this, placed.left());
+    platform::setOuterTop(*this, placed.top());
+    platform::setOuterWidth(*this, placed.width());
+    platform::setOuterHeight(*this, placed.height());
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // A running load ends and a running write-back finishes first; the converter then calls
+    // closeNow() and the close comes round again.
+    if (!converter_.requestClose()) {
+        event->ignore();
+        return;
+    }
+    int cancel = 0;
+    Form_Unload(cancel);
+    Timer1_->stop();
+    event->accept();
+}
+
+void frmMain::Form_Unload(int& /*cancel*/) {
+    closeOtherWindows();
+    if (!platform::isMinimized(*this)) savePlacement();
+}
+
+void frmMain::closeOtherWindows() {
+    unloadAboutBox();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        QWidget* window = *it;
+        if (window == this || !window->isVisible()) continue;
+        if (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog) continue;
+        window->close();
+    }
+}
+
+void frmMain::savePlacement() {
+    const Settings store(settings_);
+    const QRect outer = platform::outerGeometry(*this);
+    const auto twips = [](int pixels) {
+        return static_cast<float>(platform::pixelsToTwips(pixels));
+    };
+    const std::pair<const SettingKey<float>&, float> values[] = {
+        {settings::kMainLeft, twips(outer.left())},
+        {settings::kMainTop, twips(outer.top())},
+        {settings::kMainWidth, twips(outer.width())},
+        {settings::kMainHeight, twips(outer.height())},
+    };
+    for (const auto& [key, value] : values) {
+        std::string error;
+        if (!store.write(key, value, error)) {
+            std::cerr << "meshfold: the window placement was not saved: " << error << '\n';
+            return;
+        }
+    }
+}
+
+void frmMain::mnufileexit_Click() { close(); }
+
+void frmMain::mnuHelpAbout_Click() { showAboutBox(this); }
+
+}  // namespace meshfold::ui

@@ -1,0 +1,10 @@
+#include "load_limit.h"
+
+namespace meshfold::ui {
+
+std::uint64_t loadLimitFor(std::uint64_t physicalMemory) {
+    constexpr std::uint64_t kUnknownMemoryLimit = std::uint64_t{1} << 30;
+    return physicalMemory == 0 ? kUnknownMemoryLimit : physicalMemory / 4;
+}
+
+}  // namespace meshfold::ui

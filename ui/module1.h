@@ -1,0 +1,18 @@
+#pragma once
+
+namespace meshfold::ui {
+
+class frmMain;
+
+namespace Module1 {
+
+// Creates the main window, keeps it for the whole run and shows it; the program then runs on
+// its events until its last window closes.
+void Main();
+
+// The main window, null before Main() and after the window has closed.
+frmMain* mainWindow();
+
+}  // namespace Module1
+
+}  // namespace meshfold::ui
