@@ -159,8 +159,11 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& target, std::s
         return nullptr;
     }
 
-    // Hidden, and no longer ending in the model's extension, so file lists never show it.
-    std::string temp = folderOf(target) + "/." + nameOf(target) + ".meshfold-XXXXXX";
+    // Hidden, and no longer ending in the model's extension, so file lists never show it. The
+    // name is cut short where needed, so a name near the length limit still leaves room.
+    constexpr std::size_t kLongestNamePart = 200;
+    std::string temp =
+        folderOf(target) + "/." + nameOf(target).substr(0, kLongestNamePart) + ".meshfold-XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         error = errnoText();

@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace meshfold::platform {
 
 std::string errnoText() { return std::strerror(errno); }
 
-bool posixWriteAll(int fd, const char* data, std::size_t size)
-{
+bool posixWriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0) {
@@ -25,24 +26,33 @@ bool posixWriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-long posixRead(int fd, char* buffer, std::size_t capacity)
-{
+long posixRead(int fd, char* buffer, std::size_t capacity) {
     for (;;) {
         const ssize_t got = ::read(fd, buffer, capacity);
         if (got >= 0 || errno != EINTR) return static_cast<long>(got);
     }
 }
 
-void syncFolder(const std::string& folder)
-{
+void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
-mode_t defaultFileMode()
-{
+std::string resolveSymbolicLink(const std::string& path, std::string& error) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    if (!resolved) {
+        error = "it is a symbolic link to a file that does not exist";
+        return {};
+    }
+    return resolved.get();
+}
+
+mode_t defaultFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;

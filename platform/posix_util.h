@@ -15,6 +15,10 @@ bool posixWriteAll(int fd, const char* data, std::size_t size);
 long posixRead(int fd, char* buffer, std::size_t capacity);
 // Makes a finished rename durable; best effort, as not every file system allows it.
 void syncFolder(const std::string& folder);
+// The file a symbolic link leads to, through every link on the way; `path` itself when it is no
+// link. Names are taken as bytes, whatever their encoding. Empty with `error` set when the
+// link leads nowhere.
+std::string resolveSymbolicLink(const std::string& path, std::string& error);
 // Permissions for a newly created file: read and write for all, less the process's umask.
 mode_t defaultFileMode();
 

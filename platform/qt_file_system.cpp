@@ -1,10 +1,8 @@
 #include "qt_file_system.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "atomic_file.h"
 #include "file_byte_source.h"
+#include "posix_util.h"
 
 namespace meshfold::platform {
 
@@ -29,18 +27,6 @@ bool isSeparator(char c) {
 #else
     return c == '/';
 #endif
-}
-
-// Where a link points, so the file is replaced and the link itself kept.
-std::string resolveLinks(const std::string& path, std::string& error) {
-    const QFileInfo info(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
-    if (!info.isSymLink()) return path;
-    const QString target = info.canonicalFilePath();
-    if (target.isEmpty()) {
-        error = "it is a symbolic link to a file that does not exist";
-        return {};
-    }
-    return QDir::toNativeSeparators(target).toStdString();
 }
 
 }  // namespace
@@ -87,7 +73,8 @@ Opened<LineReader> QtFileSystem::openForReading(const std::string& path) {
 
 Opened<LineWriter> QtFileSystem::openForReplacing(const std::string& path) {
     Opened<LineWriter> opened;
-    const std::string target = resolveLinks(normalizedPath(path), opened.error);
+    // Through a link, the file it leads to is replaced and the link itself kept.
+    const std::string target = resolveSymbolicLink(normalizedPath(path), opened.error);
     if (target.empty()) return opened;
     auto file = AtomicFile::create(target, opened.error);
     if (file) opened.file = std::make_unique<AtomicLineWriter>(std::move(file));

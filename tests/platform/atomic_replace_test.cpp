@@ -76,6 +76,19 @@ TEST(AtomicReplace, WritesManyLinesAcrossBufferFlushes) {
     EXPECT_EQ(readBytes(path), expected);
 }
 
+// The temporary name beside it is longer than the file's own: a name near the length limit
+// must still be saved.
+TEST(AtomicReplace, SavesAFileWhoseNameIsNearTheLengthLimit) {
+    TempFolder folder;
+    const std::string name = std::string(251, 'n') + ".obj";
+    const std::string path = folder.file(name);
+    writeBytes(path, "old\r\n");
+    const Attempt attempt = replace(path, {"new"});
+    ASSERT_TRUE(attempt.saved) << attempt.error;
+    EXPECT_EQ(readBytes(path), "new\r\n");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name});
+}
+
 class KeepsPermissions : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(KeepsPermissions, OfTheReplacedFile) {
@@ -102,21 +115,44 @@ TEST(AtomicReplace, CreatesAMissingFileWithTheUsualPermissions) {
     EXPECT_EQ(permissionsOf(path), 0644u);
 }
 
-TEST(AtomicReplace, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
+struct LinkCase {
+    const char* name;
+    std::string linkName;
+    std::string folderName;  // where the linked file is
+};
+
+void PrintTo(const LinkCase& row, std::ostream* out) { *out << row.name; }
+
+class ThroughASymbolicLink : public ::testing::TestWithParam<LinkCase> {};
+
+// Names are bytes: one in an 8-bit code page is no valid UTF-8 and must still be followed.
+TEST_P(ThroughASymbolicLink, ReplacesTheTargetAndKeepsTheLink) {
+    const LinkCase& row = GetParam();
     TempFolder folder;
-    fs::create_directory(folder.file("models"));
-    const std::string target = folder.file("models/ship.obj");
+    fs::create_directory(folder.file(row.folderName));
+    const std::string relativeTarget = row.folderName + "/ship.obj";
+    const std::string target = folder.file(relativeTarget);
     writeBytes(target, "old\r\n");
-    const std::string link = folder.file("ship-link.obj");
-    fs::create_symlink("models/ship.obj", link);
+    const std::string link = folder.file(row.linkName);
+    fs::create_symlink(relativeTarget, link);
 
     const Attempt attempt = replace(link, {"new"});
     ASSERT_TRUE(attempt.saved) << attempt.error;
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(fs::read_symlink(link), "models/ship.obj");
+    EXPECT_EQ(fs::read_symlink(link), relativeTarget);
     EXPECT_EQ(readBytes(target), "new\r\n");
-    EXPECT_EQ(namesIn(folder.file("models")), std::vector<std::string>{"ship.obj"});
+    EXPECT_EQ(namesIn(folder.file(row.folderName)), std::vector<std::string>{"ship.obj"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ThroughASymbolicLink,
+                         ::testing::Values(LinkCase{"Utf8Names", "ship-link.obj", "models"},
+                                           LinkCase{"EightBitLinkName",
+                                                    "\xe9p\xe9"
+                                                    "e.obj",
+                                                    "models"},
+                                           LinkCase{"EightBitFolderName", "ship-link.obj",
+                                                    "mod\xe8les"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AtomicReplace, RefusesALinkToNothing) {
     TempFolder folder;
