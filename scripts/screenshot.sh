@@ -80,11 +80,27 @@ capture_main_window() {
     capture "$main_window" main-window
 }
 
+# The about box, opened from the Help menu with its access keys (Alt+H, A), then closed with
+# Enter.
+capture_about_box() {
+    focus_window "$main_window"
+    xdotool key --clearmodifiers alt+h
+    sleep 0.5
+    xdotool key a
+    local about
+    about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Meshfold II$' | head -1)
+    sleep 0.5
+    capture "$about" about
+    focus_window "$about"
+    xdotool key Return
+}
+
 main() {
     build_program
     start_x_server
     start_program
     capture_main_window
+    capture_about_box
 }
 
 main "$@"
