@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "compare_outputs.h"
 #include "measurements.h"
 #include "obj_generator.h"
 #include "report.h"
@@ -71,8 +72,9 @@ struct Inputs {
     std::string model;
     std::string output;
     std::string folder;
-    std::string workName;
-    std::string work() const { return folder + "/" + workName; }
+    std::string cliWork;     // the copy meshfold-cli condenses in place
+    std::string windowName;  // the copy the window's loader and write-back condense
+    std::string windowWork() const { return folder + "/" + windowName; }
 };
 
 void timeReferences(const Inputs& in, CaseTimes& times) {
@@ -97,13 +99,14 @@ void timeReferences(const Inputs& in, CaseTimes& times) {
 }
 
 void timeMeshfold(const Inputs& in, CaseTimes& times) {
-    freshCopy(in.model, in.work());
-    const ChildResult cli = runChild({MESHFOLD_CLI_PATH, in.work()});
+    freshCopy(in.model, in.cliWork);
+    const ChildResult cli = runChild({MESHFOLD_CLI_PATH, in.cliWork});
     check(times.cli, cli, "meshfold-cli");
     times.cli.add(cli.seconds, cli.peakMegabytes);
 
-    freshCopy(in.model, in.work());
-    const ChildResult converter = runChild({MESHFOLD_BENCH_CONVERTER_PATH, in.folder, in.workName});
+    freshCopy(in.model, in.windowWork());
+    const ChildResult converter =
+        runChild({MESHFOLD_BENCH_CONVERTER_PATH, in.folder, in.windowName});
     check(times.load, converter, "the converter");
     double load = 0, write = 0;
     std::size_t lines = 0;
@@ -135,15 +138,20 @@ int main(int argc, char** argv) {
         in.model = ensureModel(settings, sizeMb);
         in.output = settings.dataFolder + "/out.obj";
         in.folder = settings.dataFolder;
-        in.workName = "work.obj";
+        in.cliWork = settings.dataFolder + "/work-cli.obj";
+        in.windowName = "work-window.obj";
         CaseTimes times;
         times.inputMegabytes = static_cast<double>(fs::file_size(in.model)) / (1 << 20);
         for (int run = 0; run < settings.runs; ++run) {
             timeReferences(in, times);
             timeMeshfold(in, times);
         }
+        // All three did the same transform; only the date lines of their headers differ.
+        times.cliAgreesWithAwk = sameIgnoringDateLine(in.cliWork, in.output);
+        times.windowAgreesWithCli = sameIgnoringDateLine(in.windowWork(), in.cliWork);
         fs::remove(in.output);
-        fs::remove(in.work());
+        fs::remove(in.cliWork);
+        fs::remove(in.windowWork());
         results.push_back(times);
     }
     printReport(results, settings.runs);

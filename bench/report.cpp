@@ -47,7 +47,8 @@ void printReport(const std::vector<CaseTimes>& results, int runs) {
                 runs);
     for (std::size_t i = 0; i < results.size(); ++i) {
         const CaseTimes& t = results[i];
-        const bool largest = i + 1 == results.size();
+        // The targets are set for the 200 MB input; smaller ones mostly time starting a process.
+        const bool judged = i + 1 == results.size() && t.inputMegabytes >= 199;
         std::printf("\nInput %.1f MB\n", t.inputMegabytes);
         printRow({"cat IN > OUT", t.cat}, t.inputMegabytes);
         printRow({"cat IN > OUT && sync OUT", t.catSync}, t.inputMegabytes);
@@ -56,8 +57,11 @@ void printReport(const std::vector<CaseTimes>& results, int runs) {
         printRow({"loader filling both listings", t.load}, t.inputMegabytes);
         printRow({"write-back of the listing", t.write}, t.inputMegabytes);
         std::printf("  (loader and write-back peak: one process doing both)\n");
-        if (!largest) std::printf("  ratios (targets are judged on the largest input):\n");
-        printTargets(t, largest);
+        std::printf("  outputs: meshfold-cli %s awk, the window %s meshfold-cli\n",
+                    t.cliAgreesWithAwk ? "==" : "DIFFERS FROM",
+                    t.windowAgreesWithCli ? "==" : "DIFFERS FROM");
+        if (!judged) std::printf("  ratios (the targets are judged on the 200 MB input):\n");
+        printTargets(t, judged);
     }
 }
 

@@ -15,10 +15,12 @@ struct CaseTimes {
     Measurement cli;      // meshfold-cli IN, in place
     Measurement load;     // the window's loader filling both listings
     Measurement write;    // the window's write-back of that listing
+    bool cliAgreesWithAwk = false;
+    bool windowAgreesWithCli = false;
 };
 
-// Prints one table per input, with the ratios to the references, and the targets checked on
-// the largest input (small inputs are dominated by starting a process).
+// Prints one table per input with the ratios to the references; the targets are checked on the
+// 200 MB input (small inputs are dominated by starting a process).
 void printReport(const std::vector<CaseTimes>& results, int runs);
 
 }  // namespace meshfold::bench
