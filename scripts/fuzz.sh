@@ -28,7 +28,8 @@ elapsed=$(echo "$(date +%s.%N) - $start" | bc 2>/dev/null || echo "?")
 
 runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' || true)
 echo "fuzzer: ${runs:-?} executions in ${elapsed} s, corpus grew to $(ls "$work/corpus" | wc -l) files"
-grep -E '^#[0-9]+ +DONE' "$work/log" || true
+grep -E '^#[0-9]+' "$work/log" | tail -n 1 || true
+grep -E '^Done [0-9]+ runs' "$work/log" || true
 if [ "$status" -ne 0 ] || [ -n "$(ls "$work/findings")" ]; then
   tail -n 60 "$work/log" >&2
   keep="$top/build-fuzz-findings"

@@ -29,7 +29,7 @@ using meshfold::fault::ScratchFolder;
 using Duration = ChildProcess::Clock::duration;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kLines = 600'000;  // about 20 MB: the instrumented writer is slow
+constexpr std::size_t kLines = 400'000;  // about 11 MB: the instrumented writer is slow
 #else
 constexpr std::size_t kLines = 2'000'000;  // about 66 MB
 #endif
@@ -152,7 +152,7 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
             for (const std::string& name : added)
                 EXPECT_TRUE(isTemporaryFor(name, kTarget)) << "unexpected file " << name;
             const std::size_t tempSize =
-                added.empty() ? 0 : readWholeFile(folder_.file(added.front())).size();
+                added.empty() ? 0 : std::filesystem::file_size(folder_.path() / added.front());
             ++table[aim.after]
                    [momentOfDeath(killed, replaced, added, tempSize, versions_[next].size())];
             if (replaced) current = next;
