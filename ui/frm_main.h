@@ -91,6 +91,7 @@ private:
 
     // Start-up and shutdown steps.
     void applyPlacement();
+    void applyOuterGeometry(const QRect& outer);
     void savePlacement();
     void closeOtherWindows();
     // Drag and drop: the local file a drop would load, or empty.
@@ -122,6 +123,7 @@ private:
     platform::ListingModel* model2_ = nullptr;
 
     bool loaded_ = false;
+    QRect placement_;  // the outer geometry Form_Load chose
     bool finishing_ = false;  // the running operation has set the status back to idle
     QString refusedPattern_;  // reported once, not on every tick
     QElapsedTimer lastSync_;

@@ -15,11 +15,14 @@
 namespace meshfold::ui {
 
 void frmMain::setVisible(bool visible) {
-    if (visible && !loaded_) {
+    const bool loading = visible && !loaded_;
+    if (loading) {
         loaded_ = true;
         Form_Load();
     }
     QMainWindow::setVisible(visible);
+    // The frame is known once the window is shown; the stored size is the size with it.
+    if (loading && platform::outerGeometry(*this) != placement_) applyOuterGeometry(placement_);
 }
 
 void frmMain::Form_Load() {
@@ -40,12 +43,16 @@ void frmMain::applyPlacement() {
     platform::setOuterHeight(*this, platform::twipsToPixels(store.read(settings::kMainHeight)));
 
     const QRect outer = platform::outerGeometry(*this);
-    const QRect placed = platform::ontoScreens(outer);
-    if (placed == outer) return;
-    platform::setOuterLeft(*this, placed.left());
-    platform::setOuterTop(*this, placed.top());
-    platform::setOuterWidth(*this, placed.width());
-    platform::setOuterHeight(*this, placed.height());
+    placement_ = platform::ontoScreens(outer);
+    if (placement_ != outer) applyOuterGeometry(placement_);
+}
+
+void frmMain::applyOuterGeometry(const QRect& outer)
+{
+    platform::setOuterLeft(*this, outer.left());
+    platform::setOuterTop(*this, outer.top());
+    platform::setOuterWidth(*this, outer.width());
+    platform::setOuterHeight(*this, outer.height());
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

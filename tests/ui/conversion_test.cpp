@@ -1,0 +1,198 @@
+// Loads and write-backs driven through the window: clicks, events during them, failures, drops.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+
+#include "status_text.h"
+#include "window_fixture.h"
+
+namespace meshfold::ui::testing {
+namespace {
+
+// About `megabytes` of model: vertices, with a group and a comment every thousand lines.
+QByteArray bigModel(int megabytes, const char* tag)
+{
+    QByteArray model = QByteArray("# big model ") + tag + "\n";
+    const QByteArray vertex = "v 1.000000 2.000000 3.000000\n";
+    for (int line = 0; model.size() < megabytes * (1 << 20); ++line) {
+        if (line % 1000 == 0) model += "g part" + QByteArray::number(line) + "\n# note\n";
+        model += vertex;
+    }
+    return model;
+}
+
+QByteArray written(const Listing& listing)
+{
+    QByteArray bytes;
+    for (std::size_t i = 0; i < listing.count(); ++i) {
+        const std::string_view line = listing.at(i);
+        bytes.append(line.data(), static_cast<qsizetype>(line.size()));
+        bytes.append("\r\n");
+    }
+    return bytes;
+}
+
+class ConversionTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        writeFile(path("models/small.obj"),
+                  "# a small model\r\nv 0 0 0\r\ng one\r\nf 1 1 1\r\n# later\r\nG two\r\n");
+        writeFile(path("models/other.obj"), "g solo\nv 1 1 1\n");
+        openWindow();
+        browseTo("models");
+        control<QCheckBox>("Check1")->setChecked(false);
+    }
+    QString status() const { return platform::statusText(*control<QStatusBar>("sbStatusBar")); }
+    int shownRows(const char* list) const
+    {
+        return control<QAbstractItemView>(list)->model()->rowCount();
+    }
+    void clickConvert() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
+};
+
+TEST_F(ConversionTest, AClickFillsBothListingsAndConvertWritesTheFile)
+{
+    clickFile("small.obj");
+    ASSERT_TRUE(waitIdle());
+    const std::string source = path("models/small.obj").toStdString();
+    EXPECT_EQ(window_->list1().toStrings(),
+              std::vector<std::string>({source, " ", "# a small model", "g one", "# later",
+                                        "G two", " ", "OBJ File Completed"}));
+    const auto output = window_->list2().toStrings();
+    ASSERT_EQ(output.size(), 9u);
+    EXPECT_EQ(output[0], "# Wavefront OBJ file ");
+    EXPECT_EQ(output[4], "v 0 0 0");
+    EXPECT_EQ(output[5], "g Main");
+    EXPECT_EQ(output[7], "# later");
+    EXPECT_EQ(output[8], "# OBJ File End");
+    ASSERT_TRUE(waitUntil([&] { return shownRows("List2") == 9 && shownRows("List1") == 8; }))
+        << "both views show the whole listings";
+    EXPECT_EQ(control<QAbstractItemView>("List2")->model()->index(5, 0).data().toString(),
+              "g Main");
+    EXPECT_EQ(status(), "Idle");
+
+    clickConvert();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(readFile(path("models/small.obj")), written(window_->list2()));
+    const auto summary = window_->list1().toStrings();
+    EXPECT_EQ(summary[summary.size() - 2], "1") << "small.obj is the second entry";
+    EXPECT_EQ(summary.back(), source);
+    EXPECT_EQ(status(), "Idle");
+    ASSERT_TRUE(waitUntil([&] { return shownRows("List1") == 10; }));
+}
+
+TEST_F(ConversionTest, AClickDuringALoadCancelsItAndTheListingsHoldOnlyTheNewFile)
+{
+    writeFile(path("models/big.obj"), bigModel(40, "first"));
+    QString error;
+    ASSERT_TRUE(file1().reread(error));
+    bool wasLoading = false;
+    QTimer::singleShot(0, [&] {
+        wasLoading = window_->converter().busy() && status() == "Reading File";
+        clickFile("other.obj");
+    });
+    clickFile("big.obj");
+    ASSERT_TRUE(waitIdle());
+    ASSERT_TRUE(wasLoading) << "the second click came while the first file loaded";
+    const std::string other = path("models/other.obj").toStdString();
+    EXPECT_EQ(window_->list1().toStrings(),
+              std::vector<std::string>({other, " ", "g solo", " ", "OBJ File Completed"}));
+    EXPECT_EQ(window_->list2().toStrings(),
+              std::vector<std::string>({"g Main", "v 1 1 1", "# OBJ File End"}));
+    ASSERT_TRUE(waitUntil([&] { return shownRows("List2") == 3; }));
+    EXPECT_TRUE(control<QPushButton>("Command1")->isEnabled());
+}
+
+TEST_F(ConversionTest, NothingDoneDuringAWriteBackChangesWhatIsWritten)
+{
+    writeFile(path("models/big.obj"), bigModel(40, "write"));
+    QString error;
+    ASSERT_TRUE(file1().reread(error));
+    clickFile("big.obj");
+    ASSERT_TRUE(waitIdle());
+    const QByteArray expected = written(window_->list2());
+    bool wasWriting = false;
+    QTimer::singleShot(0, [&] {
+        wasWriting = window_->converter().busy() && status() == "Writing File";
+        control<QCheckBox>("Check1")->setChecked(true);
+        clickFile("other.obj");
+        clickConvert();
+    });
+    clickConvert();
+    ASSERT_TRUE(waitIdle());
+    ASSERT_TRUE(wasWriting) << "the events came while the write ran";
+    EXPECT_EQ(readFile(path("models/big.obj")), expected);
+    // The click on other.obj loaded it after the write; the second Convert, asked for meanwhile,
+    // ran after that and wrote other.obj as its own load left it.
+    EXPECT_EQ(window_->list1().at(0), path("models/other.obj").toStdString());
+    EXPECT_EQ(readFile(path("models/other.obj")), "g Main\r\nv 1 1 1\r\n# OBJ File End\r\n");
+    EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join("; ").toStdString();
+}
+
+TEST_F(ConversionTest, ACloseDuringALoadEndsItAndThenCloses)
+{
+    writeFile(path("models/big.obj"), bigModel(40, "close"));
+    QString error;
+    ASSERT_TRUE(file1().reread(error));
+    bool heldBack = false;
+    QTimer::singleShot(0, [&] {
+        window_->close();
+        heldBack = window_->isVisible();
+    });
+    clickFile("big.obj");
+    ASSERT_TRUE(waitUntil([&] { return !window_->isVisible(); }));
+    EXPECT_TRUE(heldBack) << "the window stayed until the load had ended";
+    EXPECT_FALSE(window_->converter().busy());
+    EXPECT_FALSE(storedSetting("MainLeft").isEmpty()) << "closed the ordinary way";
+}
+
+TEST_F(ConversionTest, FailuresAreShownNamingTheFileAndTheWindowGoesBackToIdle)
+{
+    clickConvert();  // nothing selected, nothing loaded
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(messages_.messages.size(), 1);
+    EXPECT_TRUE(messages_.messages[0].contains(path("models") + "/"))
+        << messages_.messages[0].toStdString();
+    EXPECT_EQ(status(), "Idle");
+
+    QFile::remove(path("models/other.obj"));
+    clickFile("other.obj");
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(messages_.messages.size(), 2);
+    EXPECT_TRUE(messages_.messages[1].contains(path("models/other.obj")))
+        << messages_.messages[1].toStdString();
+    EXPECT_EQ(status(), "Idle");
+}
+
+TEST_F(ConversionTest, DroppingAModelMovesTheListsToItAndLoadsIt)
+{
+    writeFile(path("elsewhere/dropped.obj"), "g x\nv 2 2 2\n");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path("elsewhere/dropped.obj"))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(window_.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(window_.get(), &drop);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(dir1().path(), path("elsewhere"));
+    EXPECT_EQ(file1().entry(file1().listIndex()), "dropped.obj");
+    EXPECT_EQ(window_->list1().at(0), path("elsewhere/dropped.obj").toStdString());
+    EXPECT_EQ(window_->list2().at(0), "g Main");
+
+    QMimeData text;
+    writeFile(path("elsewhere/notes.txt"), "hello\n");
+    text.setUrls({QUrl::fromLocalFile(path("elsewhere/notes.txt"))});
+    QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &text, Qt::LeftButton, {});
+    QApplication::sendEvent(window_.get(), &refused);
+    EXPECT_FALSE(refused.isAccepted()) << "not of the chosen type";
+}
+
+}  // namespace
+}  // namespace meshfold::ui::testing

@@ -1,0 +1,102 @@
+// The list boxes' model over a listing: rows in batches, a refill as a reset, decoding.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "listing.h"
+#include "listing_model.h"
+
+namespace meshfold::platform {
+namespace {
+
+TEST(ListingModel, AddsTheNewLinesAsOneBatchOnSync)
+{
+    Listing listing;
+    ListingModel model(listing);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    listing.append("v 1 2 3");
+    listing.append("f 1 2 3");
+    EXPECT_EQ(model.rowCount(), 0) << "rows appear only when the view is told";
+    EXPECT_TRUE(model.behind());
+    model.sync();
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(inserted[0][2].toInt(), 1);
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(1, 0).data().toString(), "f 1 2 3");
+    model.sync();
+    EXPECT_EQ(inserted.count(), 1) << "nothing new, no signal";
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_FALSE(model.behind());
+}
+
+TEST(ListingModel, ARefilledListingResetsEvenWhenItHasAsManyLines)
+{
+    Listing listing;
+    ListingModel model(listing);
+    listing.append("old");
+    model.sync();
+    listing.clear();
+    listing.append("new");
+    EXPECT_TRUE(model.refilled());
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.sync();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(model.index(0, 0).data().toString(), "new");
+    EXPECT_FALSE(model.refilled());
+}
+
+TEST(ListingModel, ARowOfAClearedListingReadsEmptyUntilSynced)
+{
+    Listing listing;
+    ListingModel model(listing);
+    listing.append("line");
+    model.sync();
+    listing.clear();
+    EXPECT_EQ(model.index(0, 0).data().toString(), "");
+}
+
+struct DecodeCase {
+    const char* name;
+    QByteArray bytes;
+    QString shown;
+};
+
+class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTest, ShowsUtf8AndFallsBackToLatin1PerLine)
+{
+    const DecodeCase& c = GetParam();
+    EXPECT_EQ(decodeLine(std::string_view(c.bytes.constData(), c.bytes.size())), c.shown)
+        << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DecodeTest,
+    ::testing::Values(DecodeCase{"ascii", "g Main", "g Main"},
+                      DecodeCase{"utf8", "# Gr\xc3\xbc\xc3\x9f" "e", QString::fromUtf8("# Grüße")},
+                      DecodeCase{"latin1", "# Gr\xfc\xdf" "e", QString::fromUtf8("# Grüße")},
+                      DecodeCase{"cut utf8", "# \xc3", QString::fromUtf8("# Ã")},
+                      DecodeCase{"empty", "", ""}),
+    [](const ::testing::TestParamInfo<DecodeCase>& param) {
+        std::string name = param.param.name;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+TEST(ListingModel, KeepsTheBytesAsRead)
+{
+    Listing listing;
+    const std::string latin1 = "# caf\xe9";
+    listing.append(latin1);
+    ListingModel model(listing);
+    EXPECT_EQ(model.index(0, 0).data().toString(), QString::fromUtf8("# café"));
+    EXPECT_EQ(listing.at(0), latin1);
+}
+
+}  // namespace
+}  // namespace meshfold::platform

@@ -1,0 +1,107 @@
+// The menu tree, its access keys and what its items run.
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "window_fixture.h"
+
+namespace meshfold::ui::testing {
+namespace {
+
+class MenuTest : public WindowTest {
+protected:
+    void activate()
+    {
+        QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    }
+    // Alt + `menuKey` opens a drop-down; `itemKey` then picks an item, as a user types it.
+    void typeMenuKeys(Qt::Key menuKey, Qt::Key itemKey)
+    {
+        QTest::keyClick(window_.get(), menuKey, Qt::AltModifier);
+        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }))
+            << "no drop-down opened";
+        QTest::keyClick(QApplication::activePopupWidget(), itemKey);
+    }
+};
+
+TEST_F(MenuTest, HasTwoMenusOfOneItemEachWithTheirAccessKeys)
+{
+    frmMain& window = openWindow();
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&Exit");
+    EXPECT_EQ(menus[1]->text(), "&Help");
+    auto* exitMenu = window.findChild<QMenu*>("exit");
+    auto* helpMenu = window.findChild<QMenu*>("mnuHelp");
+    ASSERT_TRUE(exitMenu && helpMenu);
+    ASSERT_EQ(exitMenu->actions().size(), 1);
+    ASSERT_EQ(helpMenu->actions().size(), 1);
+    EXPECT_EQ(exitMenu->actions()[0]->objectName(), "mnufileexit");
+    EXPECT_EQ(exitMenu->actions()[0]->text(), "E&xit");
+    EXPECT_EQ(helpMenu->actions()[0]->objectName(), "mnuHelpAbout");
+    EXPECT_EQ(helpMenu->actions()[0]->text(), "&About ") << "the caption ends in a blank";
+    for (QAction* item : {exitMenu->actions()[0], helpMenu->actions()[0]}) {
+        EXPECT_TRUE(item->shortcut().isEmpty());
+        EXPECT_FALSE(item->isCheckable());
+        EXPECT_TRUE(item->isEnabled());
+    }
+}
+
+TEST_F(MenuTest, AltEThenXClosesTheWindowAndSavesItsPlacement)
+{
+    frmMain& window = openWindow();
+    activate();
+    window.move(150, 120);
+    ASSERT_TRUE(waitUntil([&] { return window.frameGeometry().topLeft() == QPoint(150, 120); }));
+    typeMenuKeys(Qt::Key_E, Qt::Key_X);
+    ASSERT_TRUE(waitUntil([&] { return !window.isVisible(); })) << "Exit did not close";
+    EXPECT_EQ(storedSetting("MainLeft"), "2250");
+    EXPECT_EQ(storedSetting("MainTop"), "1800");
+}
+
+TEST_F(MenuTest, AltHThenAShowsTheAboutBoxModalOverTheWindow)
+{
+    frmMain& window = openWindow();
+    activate();
+    QWidget* shown = nullptr;
+    QWidget* owner = nullptr;
+    // The about box is modal: look at it and close it from inside its own event loop.
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == &window) return;
+        shown = modal;
+        owner = modal->parentWidget();
+        modal->close();
+        closer.stop();
+    });
+    closer.start();
+    typeMenuKeys(Qt::Key_H, Qt::Key_A);
+    ASSERT_TRUE(waitUntil([&] { return shown != nullptr; })) << "no about box";
+    EXPECT_EQ(owner, &window);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MenuTest, ClosingTheWindowUnloadsAnOpenAboutBoxFirst)
+{
+    frmMain& window = openWindow();
+    bool aboutWasOpen = false;
+    bool aboutGone = false;
+    QTimer::singleShot(50, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        aboutWasOpen = modal != nullptr && modal != &window;
+        window.close();
+        aboutGone = QApplication::activeModalWidget() == nullptr ||
+                    !QApplication::activeModalWidget()->isVisible();
+    });
+    window.findChild<QAction*>("mnuHelpAbout")->trigger();  // returns once the box is closed
+    EXPECT_TRUE(aboutWasOpen);
+    EXPECT_TRUE(aboutGone);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(storedSetting("MainWidth").isEmpty()) << "the placement was saved";
+}
+
+}  // namespace
+}  // namespace meshfold::ui::testing

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "file_list.h"
+#include "folder_list.h"
+#include "frm_main.h"
+#include "listing.h"
+#include "message_sink.h"
+#include "settings_store.h"
+
+namespace meshfold::ui::testing {
+
+// Keeps the messages the window would have shown in message boxes.
+class RecordingSink final : public MessageSink {
+public:
+    void warn(QWidget*, const QString&, const QString& text) override { messages.append(text); }
+    QStringList messages;
+};
+
+// Handles events until `done` holds or `ms` pass; returns whether it held.
+bool waitUntil(const std::function<bool()>& done, int ms = 5000);
+
+// Writes `bytes` to `path`, creating folders on the way.
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+// Empties the settings store of the test run.
+void clearSettings();
+// Sets one stored text value under "Meshfold", "Settings".
+void storeSetting(const QString& key, const QString& value);
+QString storedSetting(const QString& key);
+
+// A shown main window over a temporary folder, with its messages recorded.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new window (the previous one, if any, is closed and destroyed first).
+    frmMain& openWindow();
+    void closeWindow();
+
+    template <typename Control>
+    Control* control(const char* name) const
+    {
+        return window_->findChild<Control*>(QString::fromLatin1(name));
+    }
+    platform::FileList& file1() const { return *control<platform::FileList>("File1"); }
+    platform::FolderList& dir1() const { return *control<platform::FolderList>("Dir1"); }
+    QString path(const QString& relative) const { return folder_.filePath(relative); }
+
+    // Moves the folder list (and so the file list) to a folder of the temporary tree.
+    void browseTo(const QString& relative);
+    // Opens the folder list's entry at `row` with a double click.
+    void doubleClickFolder(int row);
+    // Clicks the file list's entry `name` with the mouse.
+    void clickFile(const QString& name);
+    // Lets the timer run until the file list's pattern is "*." + `type`.
+    void chooseType(const QString& type);
+    QStringList file1Entries() const;
+    // Waits until no load or write-back runs.
+    bool waitIdle(int ms = 20000);
+
+    QTemporaryDir folder_;
+    RecordingSink messages_;
+    platform::QtSettingsStore store_;
+    std::unique_ptr<frmMain> window_;
+};
+
+}  // namespace meshfold::ui::testing
