@@ -1,5 +1,7 @@
 #include "converter_check.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,7 @@ public:
         settings.failAt = options.failAt;
         b_.files.readSettings[pathOf("a.obj")] = settings;
         b_.window.dir = kFolder;
+        if (options.loadLimit) b_.converter.setLoadLimit(*options.loadLimit);
         b_.window.check1Script = [this](std::size_t k) {
             return options_.tickedAt(k) ? options_.tickedValue : 0;
         };
@@ -72,13 +75,20 @@ private:
         b_.converter.File1_Click();
         b_.window.onFirstYield = nullptr;
 
-        failed_ = !switched_ && options_.failAt.has_value();
+        // A file over the limit is refused before a line is read, so before any yield.
+        const bool refused =
+            options_.loadLimit && options_.sizeHint && first_.size() > *options_.loadLimit;
+        failed_ = refused || (!switched_ && options_.failAt.has_value());
         const std::string& source = switched_ ? second_ : first_;
         const std::vector<SourceLine> lines = splitLines(source);
-        const ModelListings expected =
-            condenseModel(failed_ ? linesBeforeFailure(lines, *options_.failAt) : textsOf(lines),
-                          {selectedPath(), kFirstDate, kFirstTime,
-                           [this](std::size_t k) { return options_.tickedAt(k); }, !failed_});
+        std::vector<std::string_view> handled = textsOf(lines);
+        if (refused)
+            handled.clear();
+        else if (failed_)
+            handled = linesBeforeFailure(lines, *options_.failAt);
+        const ModelListings expected = condenseModel(
+            handled, {selectedPath(), kFirstDate, kFirstTime,
+                      [this](std::size_t k) { return options_.tickedAt(k); }, !failed_});
 
         findings_.expectLines("output listing", b_.window.output.toStrings(), expected.output);
         findings_.expectLines("summary listing", b_.window.summary.toStrings(), expected.summary);
@@ -162,6 +172,7 @@ private:
         b_.clock.date = date;
         b_.clock.time = time;
         b_.window.check1Reads = 0;
+        b_.converter.setLoadLimit(std::numeric_limits<std::uint64_t>::max());
         b_.converter.File1_Click();
 
         const bool ticked = options_.ticked;

@@ -19,6 +19,20 @@ FuzzInput decodeInput(const std::uint8_t* data, std::size_t size) {
     o.clickAnotherFileWhileLoading = (head[2] & 0x20u) != 0;
     if ((head[2] & 0x40u) != 0) o.failAt = input.payload.size() * head[3] / 255;
     o.tickedValue = (head[2] & 0x80u) != 0 ? 2 : 1;
+    const std::size_t fileSize = input.payload.size();
+    switch (head[4] & 0x03u) {
+        case 1:
+            o.loadLimit = fileSize == 0 ? 0 : fileSize - 1;
+            break;
+        case 2:
+            o.loadLimit = fileSize;
+            break;
+        case 3:
+            o.loadLimit = fileSize / 2;
+            break;
+        default:
+            break;
+    }
     return input;
 }
 

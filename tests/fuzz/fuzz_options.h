@@ -16,6 +16,8 @@ namespace meshfold::fuzz {
 //          tells its size, bit 5 another file is clicked while the load yields, bit 6 the read
 //          fails at the offset of byte 3, bit 7 a ticked box reads as 2 instead of 1;
 //  byte 3: where the read fails, as a fraction n/255 of the payload;
+//  byte 4: bits 0-1 the loader's size limit: none, one byte less than the file, exactly the
+//          file, half the file;
 //  the rest is the file.
 struct RunOptions {
     std::size_t blockSize = 1;
@@ -27,6 +29,7 @@ struct RunOptions {
     bool clickAnotherFileWhileLoading = false;
     int tickedValue = 1;
     std::optional<std::size_t> failAt;
+    std::optional<std::size_t> loadLimit;
 
     // Whether "Clean File" is ticked when it is asked for the k-th time during one load.
     bool tickedAt(std::size_t k) const {
@@ -39,7 +42,7 @@ struct FuzzInput {
     std::string_view payload;
 };
 
-inline constexpr std::size_t kOptionBytes = 4;
+inline constexpr std::size_t kOptionBytes = 5;
 
 FuzzInput decodeInput(const std::uint8_t* data, std::size_t size);
 
