@@ -55,11 +55,6 @@ std::unique_ptr<LineWriter> openOutput(const Job& job, std::string& error) {
     return std::move(opened.file);
 }
 
-std::string outputName(const Job& job) {
-    return job.destination == Job::Destination::StandardOutput ? std::string("standard output")
-                                                               : job.outputPath;
-}
-
 bool dryRun(const Job& job, LineReader& reader, Clock& clock, std::ostream& out,
             std::string& error) {
     DiscardSink output;
@@ -92,7 +87,9 @@ bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error)
         return false;
     }
     if (!writer->commit()) {
-        error = outputName(job) + ": cannot save: " + writer->error() + unchangedNote(job);
+        error = job.destination == Job::Destination::StandardOutput
+                    ? inputName(job) + ": " + writer->error()
+                    : job.outputPath + ": cannot save: " + writer->error() + unchangedNote(job);
         return false;
     }
     return true;

@@ -133,7 +133,7 @@ private:
 
     void flush() {
         if (error_.empty() && !writeStandardOutput(buffer_.data(), buffer_.size()))
-            error_ = "could not write to standard output";
+            error_ = "could not write to standard output: " + errnoText();
         buffer_.clear();
     }
 

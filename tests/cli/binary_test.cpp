@@ -23,10 +23,12 @@ struct Outcome {
     std::string err;
 };
 
-// Runs the built meshfold-cli in `folder` with `input` on its standard input.
+// Runs the built meshfold-cli in `folder` with `input` on its standard input and its standard
+// output going to `outputFile` (a file of the folder when empty).
 Outcome runBinary(const TempFolder& folder, const std::vector<std::string>& arguments,
-                  const std::string& input = {}) {
-    const std::string in = folder.file(".stdin"), out = folder.file(".stdout"),
+                  const std::string& input = {}, const std::string& outputFile = {}) {
+    const std::string in = folder.file(".stdin"),
+                      out = outputFile.empty() ? folder.file(".stdout") : outputFile,
                       err = folder.file(".stderr");
     writeBytes(in, input);
     const pid_t pid = ::fork();
@@ -43,7 +45,8 @@ Outcome runBinary(const TempFolder& folder, const std::vector<std::string>& argu
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(out), readBytes(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            outputFile.empty() ? readBytes(out) : std::string(), readBytes(err)};
 }
 
 // The real clock's date line, "# DATE TIME" with seconds, swapped for the tests' fixed one.
@@ -103,6 +106,16 @@ TEST(TheBinary, WritesStandardInputToAFile) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(withFixedDate(readBytes(folder.file("out.obj"))), kClean);
+}
+
+TEST(TheBinary, ReportsAStandardOutputThatCannotBeWritten) {
+    TempFolder folder;
+    writeBytes(folder.file("a.obj"), kSource);
+    const Outcome outcome = runBinary(folder, {"-o", "-", "a.obj"}, "", "/dev/full");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err,
+              "meshfold-cli: a.obj: could not write to standard output: No space left on device\n");
+    EXPECT_EQ(readBytes(folder.file("a.obj")), kSource);
 }
 
 TEST(TheBinary, CondensesInPlaceWithTheRealClockAndGoesOnAfterAFailure) {
