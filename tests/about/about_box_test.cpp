@@ -8,14 +8,18 @@
 #include <QWindow>
 #include <memory>
 
+#include "about_font_fit.h"
 #include "about_layout.h"
+#include "about_twips.h"
 #include "app_icon.h"
-#include "font_fit.h"
 #include "frm_about_dialog.h"
-#include "twips.h"
 
 namespace meshfold::ui {
 namespace {
+
+using about::ControlKind;
+using about::ControlRow;
+using about::uncoveredHeight;
 
 // One owner window and one about box built for it, neither shown.
 class AboutBox : public testing::Test {
@@ -24,7 +28,7 @@ protected:
     std::unique_ptr<FrmAbout> box = std::make_unique<FrmAbout>(&owner);
 
     QRect pixels(int left, int top, int width, int height) const {
-        return twipsToPixels(left, top, width, height, owner.screen()->logicalDotsPerInch());
+        return about::twipsToPixels(left, top, width, height, owner.screen()->logicalDotsPerInch());
     }
 };
 

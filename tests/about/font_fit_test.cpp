@@ -1,5 +1,3 @@
-#include "font_fit.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,10 +5,11 @@
 #include <QFontMetrics>
 #include <array>
 
+#include "about_font_fit.h"
 #include "about_layout.h"
-#include "twips.h"
+#include "about_twips.h"
 
-namespace meshfold::ui {
+namespace meshfold::ui::about {
 namespace {
 
 constexpr qreal kDpi = 96;
@@ -31,7 +30,7 @@ TEST(UncoveredHeight, StopsWhereALaterOverlappingSiblingBegins) {
 }
 
 TEST(UncoveredHeight, OfTheAboutBoxsFirstLabelEndsAtTheSecond) {
-    const auto rows = about::layout();
+    const auto rows = layout();
     const auto label1 = std::ranges::find(rows, std::string_view("Label1"), &ControlRow::name);
     ASSERT_NE(label1, rows.end());
     EXPECT_EQ(uncoveredHeight(*label1, rows), 1200 - 240);
@@ -53,19 +52,19 @@ bool everyLabelFits(const QFont& font, std::span<const ControlRow> rows) {
 TEST(FittedFont, ShrinksAFontTooLargeForTheTextsUntilTheyFit) {
     QFont large = QApplication::font();
     large.setPointSizeF(24);
-    ASSERT_FALSE(everyLabelFits(large, about::layout()));
-    const QFont fitted = fittedFont(large, about::layout(), kDpi);
+    ASSERT_FALSE(everyLabelFits(large, layout()));
+    const QFont fitted = fittedFont(large, layout(), kDpi);
     EXPECT_LT(fitted.pointSizeF(), 24);
     EXPECT_GE(fitted.pointSizeF(), kSmallestFontPoints);
-    EXPECT_TRUE(everyLabelFits(fitted, about::layout()));
+    EXPECT_TRUE(everyLabelFits(fitted, layout()));
     EXPECT_EQ(fitted.family(), large.family());
 }
 
 TEST(FittedFont, KeepsAFontThatAlreadyFits) {
     QFont small = QApplication::font();
     small.setPointSizeF(6.5);
-    ASSERT_TRUE(everyLabelFits(small, about::layout()));
-    EXPECT_EQ(fittedFont(small, about::layout(), kDpi).pointSizeF(), 6.5);
+    ASSERT_TRUE(everyLabelFits(small, layout()));
+    EXPECT_EQ(fittedFont(small, layout(), kDpi).pointSizeF(), 6.5);
 }
 
 TEST(FittedFont, GoesNoSmallerThanItsFloorWhenNothingFits) {
@@ -76,4 +75,4 @@ TEST(FittedFont, GoesNoSmallerThanItsFloorWhenNothingFits) {
 }
 
 }  // namespace
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::about

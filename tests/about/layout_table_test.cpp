@@ -8,10 +8,8 @@
 
 #include "about_layout.h"
 
-namespace meshfold::ui {
+namespace meshfold::ui::about {
 namespace {
-
-using about::layout;
 
 std::optional<ControlRow> rowNamed(std::string_view name) {
     for (const auto& row : layout())
@@ -47,7 +45,7 @@ TEST(AboutLayoutTable, EveryParentIsAnEarlierFrameAndHoldsItsChild) {
 }
 
 TEST(AboutLayoutTable, WindowLevelControlsFitTheClientAreaWithoutOverlapping) {
-    const QRect client(0, 0, about::kClientWidthTwips, about::kClientHeightTwips);
+    const QRect client(0, 0, kClientWidthTwips, kClientHeightTwips);
     std::vector<ControlRow> windowLevel;
     for (const auto& row : layout())
         if (row.parent.empty()) windowLevel.push_back(row);
@@ -107,4 +105,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::about

@@ -1,8 +1,8 @@
-#include "twips.h"
-
 #include <gtest/gtest.h>
 
-namespace meshfold::ui {
+#include "about_twips.h"
+
+namespace meshfold::ui::about {
 namespace {
 
 struct TwipsCase {
@@ -35,4 +35,4 @@ TEST(TwipsToPixels, ConvertsRectanglesCornerAndSize) {
 }
 
 }  // namespace
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::about

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "layout_table.h"
+#include "about_layout_table.h"
 
 namespace meshfold::ui::about {
 

@@ -5,10 +5,10 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "about_font_fit.h"
 #include "about_layout.h"
+#include "about_twips.h"
 #include "app_icon.h"
-#include "font_fit.h"
-#include "twips.h"
 
 namespace meshfold::ui {
 
@@ -49,9 +49,9 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
     setSizeGripEnabled(false);
 
     const qreal dpi = logicalDpiFor(owner);
-    setFixedSize(twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
-    setFont(fittedFont(font(), about::layout(), dpi));
-    controls_ = buildControls(this, about::layout(), dpi);
+    setFixedSize(about::twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
+    setFont(about::fittedFont(font(), about::layout(), dpi));
+    controls_ = about::buildControls(this, about::layout(), dpi);
 
     auto* ok = qobject_cast<QPushButton*>(control("cmdOK"));
     ok->setDefault(true);

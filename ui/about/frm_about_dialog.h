@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "layout_builder.h"
+#include "about_layout_builder.h"
 
 namespace meshfold::ui {
 
@@ -40,7 +40,7 @@ signals:
     void cmdOKClicked();
 
 private:
-    BuiltControls controls_;
+    about::BuiltControls controls_;
 };
 
 }  // namespace meshfold::ui

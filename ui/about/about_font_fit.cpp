@@ -1,13 +1,13 @@
-#include "font_fit.h"
+#include "about_font_fit.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRect>
 #include <algorithm>
 
-#include "twips.h"
+#include "about_twips.h"
 
-namespace meshfold::ui {
+namespace meshfold::ui::about {
 
 namespace {
 
@@ -58,4 +58,4 @@ QFont fittedFont(const QFont& base, std::span<const ControlRow> rows, qreal dots
     return font;
 }
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::about

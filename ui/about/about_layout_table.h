@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace meshfold::ui {
+namespace meshfold::ui::about {
 
 enum class ControlKind { CommandButton, Frame, Label };
 
@@ -20,4 +20,4 @@ struct ControlRow {
     std::string_view parent;
 };
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::about

@@ -1,8 +1,8 @@
-#include "twips.h"
+#include "about_twips.h"
 
 #include <cmath>
 
-namespace meshfold::ui {
+namespace meshfold::ui::about {
 
 int twipsToPixels(int twips, qreal dotsPerInch) {
     return static_cast<int>(std::lround(twips * dotsPerInch / kTwipsPerInch));
@@ -17,4 +17,4 @@ QRect twipsToPixels(int left, int top, int width, int height, qreal dotsPerInch)
             twipsToPixels(width, height, dotsPerInch)};
 }
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::about

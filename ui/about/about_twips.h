@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace meshfold::ui {
+namespace meshfold::ui::about {
 
 inline constexpr int kTwipsPerInch = 1440;
 
@@ -13,4 +13,4 @@ int twipsToPixels(int twips, qreal dotsPerInch);
 QSize twipsToPixels(int widthTwips, int heightTwips, qreal dotsPerInch);
 QRect twipsToPixels(int left, int top, int width, int height, qreal dotsPerInch);
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::about

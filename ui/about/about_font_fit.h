@@ -3,9 +3,9 @@
 #include <QFont>
 #include <span>
 
-#include "layout_table.h"
+#include "about_layout_table.h"
 
-namespace meshfold::ui {
+namespace meshfold::ui::about {
 
 // The part of a control's height that nothing later in the table covers: a sibling that
 // starts lower down and overlaps it is drawn in front of its lower part. In twips.
@@ -18,4 +18,4 @@ int uncoveredHeight(const ControlRow& row, std::span<const ControlRow> rows);
 inline constexpr qreal kSmallestFontPoints = 6.0;
 QFont fittedFont(const QFont& base, std::span<const ControlRow> rows, qreal dotsPerInch);
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::about

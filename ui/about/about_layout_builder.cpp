@@ -1,4 +1,4 @@
-#include "layout_builder.h"
+#include "about_layout_builder.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "twips.h"
+#include "about_twips.h"
 
-namespace meshfold::ui {
+namespace meshfold::ui::about {
 
 namespace {
 
@@ -56,4 +56,4 @@ BuiltControls buildControls(QWidget* window, std::span<const ControlRow> rows, q
     return built;
 }
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::about

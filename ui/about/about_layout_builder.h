@@ -4,11 +4,11 @@
 #include <QString>
 #include <span>
 
-#include "layout_table.h"
+#include "about_layout_table.h"
 
 class QWidget;
 
-namespace meshfold::ui {
+namespace meshfold::ui::about {
 
 // The widgets built from a layout table, by control name.
 using BuiltControls = QHash<QString, QWidget*>;
@@ -19,4 +19,4 @@ using BuiltControls = QHash<QString, QWidget*>;
 // come earlier in the table.
 BuiltControls buildControls(QWidget* window, std::span<const ControlRow> rows, qreal dotsPerInch);
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::about
