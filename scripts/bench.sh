@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Builds an optimised tree and runs the benchmark: meshfold-cli, the window's loader and its
-# write-back against cat, cat + sync and awk on seeded inputs of about 1, 20 and 200 MB.
-# The inputs are made under the build tree (build-bench/bench-data), never in the sources.
-# Extra arguments go to the benchmark, e.g. --runs 5 or --sizes 1,20.
+# Builds an optimised tree and runs the benchmarks: meshfold-cli, the window's loader and its
+# write-back against cat, cat + sync and awk on seeded inputs of about 1, 20 and 200 MB, then
+# the main window's own benchmark when it is present. The inputs are made under the build tree
+# (build-bench/bench-data), never in the sources. Arguments go to the first benchmark,
+# e.g. --runs 5 or --sizes 1,20.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+dir="$top/build-bench"
 "$top/scripts/deps.sh"
-"$top/scripts/build.sh" "$top/build-bench" -DCMAKE_BUILD_TYPE=Release -DMESHFOLD_BUILD_TESTS=OFF
-exec "$top/build-bench/bench/meshfold_bench" "$@"
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMESHFOLD_BUILD_TESTS=OFF >/dev/null
+targets=(meshfold_bench)
+[ -f "$top/bench/window/CMakeLists.txt" ] && targets+=(meshfold_window_bench)
+cmake --build "$dir" --parallel --target "${targets[@]}"
+
+"$dir/bench/meshfold_bench" "$@"
+if [ -x "$dir/bench/window/meshfold_window_bench" ]; then
+  echo
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$dir/bench/window/meshfold_window_bench"
+fi
