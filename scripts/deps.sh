@@ -10,7 +10,7 @@ packages=(
   fonts-liberation
   xvfb xdotool imagemagick x11-utils
   clang-14 libclang-rt-14-dev
-  gawk time
+  gawk time strace
   desktop-file-utils
 )
 
