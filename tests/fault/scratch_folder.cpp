@@ -1,10 +1,11 @@
 #include "scratch_folder.h"
 
-#include <QDir>
-#include <QStringList>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+
+#include "file_pattern.h"
+#include "folder_reader.h"
 
 namespace meshfold::fault {
 
@@ -44,10 +45,10 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
 }
 
 std::set<std::string> listedModels(const std::filesystem::path& folder) {
-    const QDir dir(QString::fromStdString(folder.string()));
+    const auto entries = platform::readFileNames(QString::fromStdString(folder.string()));
     std::set<std::string> names;
-    for (const QString& name : dir.entryList({"*.obj"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-        names.insert(name.toStdString());
+    for (const QString& name : entries.names)
+        if (platform::matchesPattern("*.obj", name)) names.insert(name.toStdString());
     return names;
 }
 

@@ -27,7 +27,7 @@ std::string readWholeFile(const std::string& path);
 void writeWholeFile(const std::string& path, const std::string& bytes);
 // Every name in the folder, hidden ones included.
 std::set<std::string> namesIn(const std::filesystem::path& folder);
-// The names a file list with the pattern "*.obj" shows: hidden files are not listed.
+// The names the window's file list shows for the pattern "*.obj".
 std::set<std::string> listedModels(const std::filesystem::path& folder);
 // Whether `name` is one of the write-back's temporary files for `target`:
 // "." + target + ".meshfold-" + six characters.
