@@ -123,7 +123,7 @@ private:
     platform::ListingModel* model2_ = nullptr;
 
     bool loaded_ = false;
-    QRect placement_;  // the outer geometry Form_Load chose
+    QRect placement_;         // the outer geometry Form_Load chose
     bool finishing_ = false;  // the running operation has set the status back to idle
     QString refusedPattern_;  // reported once, not on every tick
     QElapsedTimer lastSync_;

@@ -47,8 +47,7 @@ void frmMain::applyPlacement() {
     if (placement_ != outer) applyOuterGeometry(placement_);
 }
 
-void frmMain::applyOuterGeometry(const QRect& outer)
-{
+void frmMain::applyOuterGeometry(const QRect& outer) {
     platform::setOuterLeft(*this, outer.left());
     platform::setOuterTop(*this, outer.top());
     platform::setOuterWidth(*this, outer.width());

@@ -1,24 +1,47 @@
 #pragma once
 
-#include <QTableView>
+#include <QAbstractItemView>
 
 namespace meshfold::platform {
 
-// An unsorted single-selection list box for listings of millions of lines. It is a one-column
-// table without headers or grid: a table's rows of one fixed height are kept as a single span,
-// so adding rows costs the same however many there are, where a QListView lays out every row
-// again on each insert.
-class ListingView final : public QTableView {
+// An unsorted single-selection list box for listings of millions of lines. Every row has the
+// same height, so a row's place is its number times that height: adding rows, scrolling and
+// painting cost the same however many rows there are. (A QListView lays out every row again on
+// each insert, and a table's header keeps and re-sums one entry per row.) The scroll bar counts
+// rows, so no pixel offset can overflow.
+class ListingView final : public QAbstractItemView {
 public:
     explicit ListingView(QWidget* parent = nullptr);
 
-    int rowHeight() const;
+    int rowHeight() const { return rowHeight_; }
+    int firstVisibleRow() const;
+
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+
+    void paintEvent(QPaintEvent* event) override;
+    void updateGeometries() override;
+    void rowsInserted(const QModelIndex& parent, int first, int last) override;
+    void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fitRowHeight();
+    int rowCount() const;
+    int rowsPerPage() const;
+    int rowAt(int y) const;  // may lie past the last row
+    QRect rowRect(int row) const;
+
+    int rowHeight_ = 16;
 };
 
 }  // namespace meshfold::platform

@@ -16,8 +16,7 @@ namespace {
 
 class BrowseTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         for (const char* name : {"a.obj", "B.OBJ", "d.3ds", "e.txt"})
             writeFile(path(QStringLiteral("mixed/") + name), "v 0 0 0\n");
@@ -33,8 +32,7 @@ protected:
     QComboBox& combo1() const { return *control<QComboBox>("Combo1"); }
 };
 
-TEST_F(BrowseTest, ListsOnlyVisibleRegularFilesOfTheTypeWithoutRegardToCase)
-{
+TEST_F(BrowseTest, ListsOnlyVisibleRegularFilesOfTheTypeWithoutRegardToCase) {
     browseTo("mixed");
     chooseType("OBJ");
     EXPECT_EQ(file1Entries(), QStringList({"a.obj", "B.OBJ", "readonly.obj"}));
@@ -44,16 +42,14 @@ TEST_F(BrowseTest, ListsOnlyVisibleRegularFilesOfTheTypeWithoutRegardToCase)
     EXPECT_EQ(file1Entries(), QStringList({"a.obj", "B.OBJ", "readonly.obj"}));
 }
 
-TEST_F(BrowseTest, PickingAnItemOfTheTypeBoxListsItsFilesAtTheNextTick)
-{
+TEST_F(BrowseTest, PickingAnItemOfTheTypeBoxListsItsFilesAtTheNextTick) {
     browseTo("mixed");
     combo1().setCurrentIndex(1);
     EXPECT_EQ(combo1().currentText(), "3DS");
     ASSERT_TRUE(waitUntil([&] { return file1Entries() == QStringList({"d.3ds"}); }, 200));
 }
 
-TEST_F(BrowseTest, TypingTxtSetsThePatternLetterByLetter)
-{
+TEST_F(BrowseTest, TypingTxtSetsThePatternLetterByLetter) {
     browseTo("mixed");
     combo1().lineEdit()->clear();
     ASSERT_TRUE(waitUntil([&] { return file1().pattern() == "*."; }));
@@ -68,8 +64,7 @@ TEST_F(BrowseTest, TypingTxtSetsThePatternLetterByLetter)
     }
 }
 
-TEST_F(BrowseTest, TheSelectionAndScrollSurviveUnchangedTicks)
-{
+TEST_F(BrowseTest, TheSelectionAndScrollSurviveUnchangedTicks) {
     for (int i = 0; i < 60; ++i) writeFile(path(QStringLiteral("many/m%1.obj").arg(i)), "v\n");
     browseTo("many");
     ASSERT_TRUE(waitUntil([&] { return file1().listCount() == 60; }));
@@ -84,8 +79,7 @@ TEST_F(BrowseTest, TheSelectionAndScrollSurviveUnchangedTicks)
     EXPECT_EQ(resets.count(), 0) << "an unchanged pattern reads nothing";
 }
 
-TEST_F(BrowseTest, AChangeOfFolderOrTypeLeavesNothingSelected)
-{
+TEST_F(BrowseTest, AChangeOfFolderOrTypeLeavesNothingSelected) {
     browseTo("mixed");
     clickFile("a.obj");
     ASSERT_TRUE(waitIdle());
@@ -105,8 +99,7 @@ TEST_F(BrowseTest, AChangeOfFolderOrTypeLeavesNothingSelected)
     EXPECT_EQ(file1().listIndex(), -1) << "a new pattern clears the selection";
 }
 
-TEST_F(BrowseTest, OpeningAFolderMovesTheFileListAndRaisesTheChange)
-{
+TEST_F(BrowseTest, OpeningAFolderMovesTheFileListAndRaisesTheChange) {
     browseTo("other");
     QListWidget& dir = dir1();
     // Ancestors from the root down, then the sub-folders.
@@ -133,8 +126,7 @@ TEST_F(BrowseTest, OpeningAFolderMovesTheFileListAndRaisesTheChange)
     EXPECT_EQ(file1Entries(), QStringList({"x.obj"}));
 }
 
-TEST_F(BrowseTest, BrowsingChangesNoListingStatusOrButton)
-{
+TEST_F(BrowseTest, BrowsingChangesNoListingStatusOrButton) {
     browseTo("mixed");
     clickFile("a.obj");
     ASSERT_TRUE(waitIdle());
@@ -149,8 +141,7 @@ TEST_F(BrowseTest, BrowsingChangesNoListingStatusOrButton)
     EXPECT_TRUE(control<QWidget>("Command1")->isEnabled());
 }
 
-TEST_F(BrowseTest, PickingADriveMovesTheFolderListToItsRoot)
-{
+TEST_F(BrowseTest, PickingADriveMovesTheFolderListToItsRoot) {
     auto& drives = *control<platform::DriveList>("Drive1");
     drives.setVolumes({{"/", {}}, {path("other"), "OTHER"}});
     browseTo("mixed");
@@ -166,8 +157,7 @@ TEST_F(BrowseTest, PickingADriveMovesTheFolderListToItsRoot)
     EXPECT_EQ(drives.currentIndex(), 0);
 }
 
-TEST_F(BrowseTest, FailuresGiveOneMessageAndTheListsStayInStep)
-{
+TEST_F(BrowseTest, FailuresGiveOneMessageAndTheListsStayInStep) {
     auto& drives = *control<platform::DriveList>("Drive1");
     drives.setVolumes({{"/", {}}, {path("gone"), "GONE"}});
     browseTo("mixed");
@@ -175,7 +165,8 @@ TEST_F(BrowseTest, FailuresGiveOneMessageAndTheListsStayInStep)
     drives.setCurrentIndex(1);
     emit drives.activated(1);
     ASSERT_EQ(messages_.messages.size(), 1);
-    EXPECT_TRUE(messages_.messages[0].contains(path("gone"))) << messages_.messages[0].toStdString();
+    EXPECT_TRUE(messages_.messages[0].contains(path("gone")))
+        << messages_.messages[0].toStdString();
     EXPECT_EQ(dir1().path(), path("mixed"));
     EXPECT_EQ(drives.currentIndex(), 0) << "the drive list goes back to the folder's drive";
 
@@ -202,8 +193,7 @@ TEST_F(BrowseTest, FailuresGiveOneMessageAndTheListsStayInStep)
     EXPECT_EQ(file1().listCount(), 0);
 }
 
-TEST_F(BrowseTest, OpeningAFolderThatCannotBeListedSaysSoOnce)
-{
+TEST_F(BrowseTest, OpeningAFolderThatCannotBeListedSaysSoOnce) {
     browseTo("other");
     QListWidget& dir = dir1();
     QDir(path("other/deeper")).removeRecursively();
@@ -214,8 +204,7 @@ TEST_F(BrowseTest, OpeningAFolderThatCannotBeListedSaysSoOnce)
     EXPECT_EQ(file1().folder(), path("other"));
 }
 
-TEST_F(BrowseTest, KeyboardSelectionLoadsLikeAClick)
-{
+TEST_F(BrowseTest, KeyboardSelectionLoadsLikeAClick) {
     browseTo("mixed");
     file1().setFocus();
     clickFile("a.obj");

@@ -14,8 +14,7 @@ namespace meshfold::ui::testing {
 namespace {
 
 // About `megabytes` of model: vertices, with a group and a comment every thousand lines.
-QByteArray bigModel(int megabytes, const char* tag)
-{
+QByteArray bigModel(int megabytes, const char* tag) {
     QByteArray model = QByteArray("# big model ") + tag + "\n";
     const QByteArray vertex = "v 1.000000 2.000000 3.000000\n";
     for (int line = 0; model.size() < megabytes * (1 << 20); ++line) {
@@ -25,8 +24,7 @@ QByteArray bigModel(int megabytes, const char* tag)
     return model;
 }
 
-QByteArray written(const Listing& listing)
-{
+QByteArray written(const Listing& listing) {
     QByteArray bytes;
     for (std::size_t i = 0; i < listing.count(); ++i) {
         const std::string_view line = listing.at(i);
@@ -38,8 +36,7 @@ QByteArray written(const Listing& listing)
 
 class ConversionTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         writeFile(path("models/small.obj"),
                   "# a small model\r\nv 0 0 0\r\ng one\r\nf 1 1 1\r\n# later\r\nG two\r\n");
@@ -49,21 +46,19 @@ protected:
         control<QCheckBox>("Check1")->setChecked(false);
     }
     QString status() const { return platform::statusText(*control<QStatusBar>("sbStatusBar")); }
-    int shownRows(const char* list) const
-    {
+    int shownRows(const char* list) const {
         return control<QAbstractItemView>(list)->model()->rowCount();
     }
     void clickConvert() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
 };
 
-TEST_F(ConversionTest, AClickFillsBothListingsAndConvertWritesTheFile)
-{
+TEST_F(ConversionTest, AClickFillsBothListingsAndConvertWritesTheFile) {
     clickFile("small.obj");
     ASSERT_TRUE(waitIdle());
     const std::string source = path("models/small.obj").toStdString();
     EXPECT_EQ(window_->list1().toStrings(),
-              std::vector<std::string>({source, " ", "# a small model", "g one", "# later",
-                                        "G two", " ", "OBJ File Completed"}));
+              std::vector<std::string>({source, " ", "# a small model", "g one", "# later", "G two",
+                                        " ", "OBJ File Completed"}));
     const auto output = window_->list2().toStrings();
     ASSERT_EQ(output.size(), 9u);
     EXPECT_EQ(output[0], "# Wavefront OBJ file ");
@@ -87,8 +82,7 @@ TEST_F(ConversionTest, AClickFillsBothListingsAndConvertWritesTheFile)
     ASSERT_TRUE(waitUntil([&] { return shownRows("List1") == 10; }));
 }
 
-TEST_F(ConversionTest, AClickDuringALoadCancelsItAndTheListingsHoldOnlyTheNewFile)
-{
+TEST_F(ConversionTest, AClickDuringALoadCancelsItAndTheListingsHoldOnlyTheNewFile) {
     writeFile(path("models/big.obj"), bigModel(40, "first"));
     QString error;
     ASSERT_TRUE(file1().reread(error));
@@ -109,8 +103,7 @@ TEST_F(ConversionTest, AClickDuringALoadCancelsItAndTheListingsHoldOnlyTheNewFil
     EXPECT_TRUE(control<QPushButton>("Command1")->isEnabled());
 }
 
-TEST_F(ConversionTest, NothingDoneDuringAWriteBackChangesWhatIsWritten)
-{
+TEST_F(ConversionTest, NothingDoneDuringAWriteBackChangesWhatIsWritten) {
     writeFile(path("models/big.obj"), bigModel(40, "write"));
     QString error;
     ASSERT_TRUE(file1().reread(error));
@@ -135,8 +128,7 @@ TEST_F(ConversionTest, NothingDoneDuringAWriteBackChangesWhatIsWritten)
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join("; ").toStdString();
 }
 
-TEST_F(ConversionTest, ACloseDuringALoadEndsItAndThenCloses)
-{
+TEST_F(ConversionTest, ACloseDuringALoadEndsItAndThenCloses) {
     writeFile(path("models/big.obj"), bigModel(40, "close"));
     QString error;
     ASSERT_TRUE(file1().reread(error));
@@ -152,8 +144,7 @@ TEST_F(ConversionTest, ACloseDuringALoadEndsItAndThenCloses)
     EXPECT_FALSE(storedSetting("MainLeft").isEmpty()) << "closed the ordinary way";
 }
 
-TEST_F(ConversionTest, FailuresAreShownNamingTheFileAndTheWindowGoesBackToIdle)
-{
+TEST_F(ConversionTest, FailuresAreShownNamingTheFileAndTheWindowGoesBackToIdle) {
     clickConvert();  // nothing selected, nothing loaded
     ASSERT_TRUE(waitIdle());
     ASSERT_EQ(messages_.messages.size(), 1);
@@ -170,8 +161,7 @@ TEST_F(ConversionTest, FailuresAreShownNamingTheFileAndTheWindowGoesBackToIdle)
     EXPECT_EQ(status(), "Idle");
 }
 
-TEST_F(ConversionTest, DroppingAModelMovesTheListsToItAndLoadsIt)
-{
+TEST_F(ConversionTest, DroppingAModelMovesTheListsToItAndLoadsIt) {
     writeFile(path("elsewhere/dropped.obj"), "g x\nv 2 2 2\n");
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path("elsewhere/dropped.obj"))});

@@ -41,8 +41,7 @@ const Expected kDesign[] = {
     {"Check1", ControlKind::CheckBox, "Clean File", 4680, 780, 1095, 195, 10},
 };
 
-TEST(FrmMainLayout, HoldsEveryControlAsDesignedInTabOrder)
-{
+TEST(FrmMainLayout, HoldsEveryControlAsDesignedInTabOrder) {
     const auto rows = frmMainLayout();
     ASSERT_EQ(rows.size(), std::size(kDesign) + 1);  // and Timer1
     std::set<std::string_view> names;
@@ -73,8 +72,7 @@ TEST(FrmMainLayout, HoldsEveryControlAsDesignedInTabOrder)
 
 class FrmMainScreen : public WindowTest {};
 
-TEST_F(FrmMainScreen, PlacesEveryControlAtItsTwipsInTheClientArea)
-{
+TEST_F(FrmMainScreen, PlacesEveryControlAtItsTwipsInTheClientArea) {
     frmMain& window = openWindow();
     for (const Expected& want : kDesign) {
         if (want.kind == ControlKind::StatusBar) continue;
@@ -82,9 +80,8 @@ TEST_F(FrmMainScreen, PlacesEveryControlAtItsTwipsInTheClientArea)
         ASSERT_NE(widget, nullptr) << want.name;
         EXPECT_EQ(widget->parentWidget(), window.centralWidget()) << want.name;
         // 15 twips a pixel at the 96 dpi of the offscreen screen.
-        EXPECT_EQ(widget->geometry(),
-                  QRect(qRound(want.left / 15.0), qRound(want.top / 15.0),
-                        qRound(want.width / 15.0), qRound(want.height / 15.0)))
+        EXPECT_EQ(widget->geometry(), QRect(qRound(want.left / 15.0), qRound(want.top / 15.0),
+                                            qRound(want.width / 15.0), qRound(want.height / 15.0)))
             << want.name;
         EXPECT_TRUE(widget->isVisible()) << want.name;
     }
@@ -92,8 +89,7 @@ TEST_F(FrmMainScreen, PlacesEveryControlAtItsTwipsInTheClientArea)
     EXPECT_EQ(window.centralWidget()->y(), window.menuBar()->geometry().bottom() + 1);
 }
 
-TEST_F(FrmMainScreen, ResizingMovesNothingButTheStatusBar)
-{
+TEST_F(FrmMainScreen, ResizingMovesNothingButTheStatusBar) {
     frmMain& window = openWindow();
     const auto* list2 = control<QWidget>("List2");
     const QRect before = list2->geometry();
@@ -108,8 +104,7 @@ TEST_F(FrmMainScreen, ResizingMovesNothingButTheStatusBar)
     }
 }
 
-TEST_F(FrmMainScreen, StartsAsDesigned)
-{
+TEST_F(FrmMainScreen, StartsAsDesigned) {
     frmMain& window = openWindow();
     EXPECT_EQ(window.windowTitle(), "Meshfold II");
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -134,8 +129,7 @@ TEST_F(FrmMainScreen, StartsAsDesigned)
     EXPECT_EQ(timer->interval(), 10);
 }
 
-TEST_F(FrmMainScreen, ConvertButtonUsesABoldEighteenPointTimesFace)
-{
+TEST_F(FrmMainScreen, ConvertButtonUsesABoldEighteenPointTimesFace) {
     openWindow();
     const QFontInfo font(control<QPushButton>("Command1")->font());
     EXPECT_TRUE(font.family() == "Times New Roman" || font.family() == "Liberation Serif")
@@ -147,8 +141,7 @@ TEST_F(FrmMainScreen, ConvertButtonUsesABoldEighteenPointTimesFace)
         << "the caption fits as designed";
 }
 
-TEST_F(FrmMainScreen, ListBoxesAndTheCheckBoxLieInFrontOfTheFrames)
-{
+TEST_F(FrmMainScreen, ListBoxesAndTheCheckBoxLieInFrontOfTheFrames) {
     frmMain& window = openWindow();
     QWidget* client = window.centralWidget();
     for (const char* name : {"List1", "List2", "Check1"}) {
@@ -159,20 +152,19 @@ TEST_F(FrmMainScreen, ListBoxesAndTheCheckBoxLieInFrontOfTheFrames)
                                  : widget->geometry().center();
         QWidget* hit = client->childAt(probe);
         ASSERT_NE(hit, nullptr) << name;
-        EXPECT_TRUE(hit == widget || widget->isAncestorOf(hit)) << name << " is hidden by "
-                                                                << hit->objectName().toStdString();
+        EXPECT_TRUE(hit == widget || widget->isAncestorOf(hit))
+            << name << " is hidden by " << hit->objectName().toStdString();
     }
     const QFontMetrics metrics(control<QCheckBox>("Check1")->font());
     EXPECT_LE(control<QCheckBox>("Check1")->sizeHint().width(), control<QWidget>("Check1")->width())
         << "the check box caption is not cut off";
 }
 
-TEST_F(FrmMainScreen, TabVisitsTheControlsInTabIndexOrder)
-{
+TEST_F(FrmMainScreen, TabVisitsTheControlsInTabIndexOrder) {
     frmMain& window = openWindow();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const QStringList order = {"Drive1", "Dir1", "File1", "Combo1", "Command1",
+    const QStringList order = {"Drive1", "Dir1",  "File1",  "Combo1", "Command1",
                                "List1",  "List2", "Check1", "Drive1"};
     control<QWidget>("Drive1")->setFocus(Qt::TabFocusReason);
     for (const QString& name : order) {

@@ -1,16 +1,16 @@
 // The list boxes' model over a listing: rows in batches, a refill as a reset, decoding.
+#include "listing_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
 #include "listing.h"
-#include "listing_model.h"
 
 namespace meshfold::platform {
 namespace {
 
-TEST(ListingModel, AddsTheNewLinesAsOneBatchOnSync)
-{
+TEST(ListingModel, AddsTheNewLinesAsOneBatchOnSync) {
     Listing listing;
     ListingModel model(listing);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -31,8 +31,7 @@ TEST(ListingModel, AddsTheNewLinesAsOneBatchOnSync)
     EXPECT_FALSE(model.behind());
 }
 
-TEST(ListingModel, ARefilledListingResetsEvenWhenItHasAsManyLines)
-{
+TEST(ListingModel, ARefilledListingResetsEvenWhenItHasAsManyLines) {
     Listing listing;
     ListingModel model(listing);
     listing.append("old");
@@ -49,8 +48,7 @@ TEST(ListingModel, ARefilledListingResetsEvenWhenItHasAsManyLines)
     EXPECT_FALSE(model.refilled());
 }
 
-TEST(ListingModel, ARowOfAClearedListingReadsEmptyUntilSynced)
-{
+TEST(ListingModel, ARowOfAClearedListingReadsEmptyUntilSynced) {
     Listing listing;
     ListingModel model(listing);
     listing.append("line");
@@ -67,29 +65,32 @@ struct DecodeCase {
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeTest, ShowsUtf8AndFallsBackToLatin1PerLine)
-{
+TEST_P(DecodeTest, ShowsUtf8AndFallsBackToLatin1PerLine) {
     const DecodeCase& c = GetParam();
-    EXPECT_EQ(decodeLine(std::string_view(c.bytes.constData(), c.bytes.size())), c.shown)
-        << c.name;
+    EXPECT_EQ(decodeLine(std::string_view(c.bytes.constData(), c.bytes.size())), c.shown) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, DecodeTest,
-    ::testing::Values(DecodeCase{"ascii", "g Main", "g Main"},
-                      DecodeCase{"utf8", "# Gr\xc3\xbc\xc3\x9f" "e", QString::fromUtf8("# Grüße")},
-                      DecodeCase{"latin1", "# Gr\xfc\xdf" "e", QString::fromUtf8("# Grüße")},
-                      DecodeCase{"cut utf8", "# \xc3", QString::fromUtf8("# Ã")},
-                      DecodeCase{"empty", "", ""}),
-    [](const ::testing::TestParamInfo<DecodeCase>& param) {
-        std::string name = param.param.name;
-        for (char& c : name)
-            if (c == ' ') c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Lines, DecodeTest,
+                         ::testing::Values(DecodeCase{"ascii", "g Main", "g Main"},
+                                           DecodeCase{"utf8",
+                                                      "# Gr\xc3\xbc\xc3\x9f"
+                                                      "e",
+                                                      QString::fromUtf8("# Grüße")},
+                                           DecodeCase{"latin1",
+                                                      "# Gr\xfc\xdf"
+                                                      "e",
+                                                      QString::fromUtf8("# Grüße")},
+                                           DecodeCase{"cut utf8", "# \xc3",
+                                                      QString::fromUtf8("# Ã")},
+                                           DecodeCase{"empty", "", ""}),
+                         [](const ::testing::TestParamInfo<DecodeCase>& param) {
+                             std::string name = param.param.name;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
 
-TEST(ListingModel, KeepsTheBytesAsRead)
-{
+TEST(ListingModel, KeepsTheBytesAsRead) {
     Listing listing;
     const std::string latin1 = "# caf\xe9";
     listing.append(latin1);

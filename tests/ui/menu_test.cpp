@@ -10,14 +10,12 @@ namespace {
 
 class MenuTest : public WindowTest {
 protected:
-    void activate()
-    {
+    void activate() {
         QApplication::setActiveWindow(window_.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
     // Alt + `menuKey` opens a drop-down; `itemKey` then picks an item, as a user types it.
-    void typeMenuKeys(Qt::Key menuKey, Qt::Key itemKey)
-    {
+    void typeMenuKeys(Qt::Key menuKey, Qt::Key itemKey) {
         QTest::keyClick(window_.get(), menuKey, Qt::AltModifier);
         ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }))
             << "no drop-down opened";
@@ -25,8 +23,7 @@ protected:
     }
 };
 
-TEST_F(MenuTest, HasTwoMenusOfOneItemEachWithTheirAccessKeys)
-{
+TEST_F(MenuTest, HasTwoMenusOfOneItemEachWithTheirAccessKeys) {
     frmMain& window = openWindow();
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
@@ -48,8 +45,7 @@ TEST_F(MenuTest, HasTwoMenusOfOneItemEachWithTheirAccessKeys)
     }
 }
 
-TEST_F(MenuTest, AltEThenXClosesTheWindowAndSavesItsPlacement)
-{
+TEST_F(MenuTest, AltEThenXClosesTheWindowAndSavesItsPlacement) {
     frmMain& window = openWindow();
     activate();
     window.move(150, 120);
@@ -60,8 +56,7 @@ TEST_F(MenuTest, AltEThenXClosesTheWindowAndSavesItsPlacement)
     EXPECT_EQ(storedSetting("MainTop"), "1800");
 }
 
-TEST_F(MenuTest, AltHThenAShowsTheAboutBoxModalOverTheWindow)
-{
+TEST_F(MenuTest, AltHThenAShowsTheAboutBoxModalOverTheWindow) {
     frmMain& window = openWindow();
     activate();
     QWidget* shown = nullptr;
@@ -84,8 +79,7 @@ TEST_F(MenuTest, AltHThenAShowsTheAboutBoxModalOverTheWindow)
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(MenuTest, ClosingTheWindowUnloadsAnOpenAboutBoxFirst)
-{
+TEST_F(MenuTest, ClosingTheWindowUnloadsAnOpenAboutBoxFirst) {
     frmMain& window = openWindow();
     bool aboutWasOpen = false;
     bool aboutGone = false;

@@ -20,8 +20,7 @@ struct PatternCase {
 
 class PatternTest : public ::testing::TestWithParam<PatternCase> {};
 
-TEST_P(PatternTest, MatchesWithoutRegardToCase)
-{
+TEST_P(PatternTest, MatchesWithoutRegardToCase) {
     const PatternCase& c = GetParam();
     EXPECT_EQ(platform::matchesPattern(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)),
               c.matches)
@@ -30,8 +29,10 @@ TEST_P(PatternTest, MatchesWithoutRegardToCase)
 
 INSTANTIATE_TEST_SUITE_P(
     Wildcards, PatternTest,
-    ::testing::Values(PatternCase{"*.obj", "model.obj", true}, PatternCase{"*.obj", "MODEL.OBJ", true},
-                      PatternCase{"*.OBJ", "Model.Obj", true}, PatternCase{"*.obj", "model.objx", false},
+    ::testing::Values(PatternCase{"*.obj", "model.obj", true},
+                      PatternCase{"*.obj", "MODEL.OBJ", true},
+                      PatternCase{"*.OBJ", "Model.Obj", true},
+                      PatternCase{"*.obj", "model.objx", false},
                       PatternCase{"*.obj", "model.3ds", false}, PatternCase{"*.obj", "obj", false},
                       PatternCase{"*.obj", ".obj", true}, PatternCase{"*.", "model", false},
                       PatternCase{"*.", "model.", true}, PatternCase{"*.t?t", "e.txt", true},
@@ -40,21 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"*a*b*", "xxbxxaxx", false}, PatternCase{"*", "", true},
                       PatternCase{"*.ÄRGER", "x.ärger", true}));
 
-TEST(PatternProblem, RefusesWhatNoFileNameHolds)
-{
+TEST(PatternProblem, RefusesWhatNoFileNameHolds) {
     EXPECT_TRUE(platform::patternProblem(QStringLiteral("*.obj")).isEmpty());
     EXPECT_TRUE(platform::patternProblem(QStringLiteral("*.")).isEmpty());
     EXPECT_FALSE(platform::patternProblem(QStringLiteral("*.o/bj")).isEmpty());
     EXPECT_FALSE(platform::patternProblem(QStringLiteral("*.o") + QChar(0) + "bj").isEmpty());
 }
 
-TEST(NaturalOrder, SortsAsAUserExpects)
-{
+TEST(NaturalOrder, SortsAsAUserExpects) {
     QStringList names = {"part10.obj", "Part2.obj", "part1.obj", "b.obj", "A.obj",
-                         "part02.obj", "a.obj", "part2.obj", "z.obj"};
+                         "part02.obj", "a.obj",     "part2.obj", "z.obj"};
     platform::sortNaturally(names);
-    const QStringList expected = {"A.obj",      "a.obj",     "b.obj",      "part1.obj", "Part2.obj",
-                                  "part2.obj",  "part02.obj", "part10.obj", "z.obj"};
+    const QStringList expected = {"A.obj",     "a.obj",      "b.obj",      "part1.obj", "Part2.obj",
+                                  "part2.obj", "part02.obj", "part10.obj", "z.obj"};
     EXPECT_EQ(names, expected);
 }
 
@@ -67,8 +66,7 @@ struct VolumeCase {
 
 class VolumeTest : public ::testing::TestWithParam<VolumeCase> {};
 
-TEST_P(VolumeTest, OffersWhatAUserBrowses)
-{
+TEST_P(VolumeTest, OffersWhatAUserBrowses) {
     const VolumeCase& c = GetParam();
     EXPECT_EQ(platform::isBrowsableVolume(c.root, c.type, c.device), c.browsable) << c.root;
 }
@@ -89,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VolumeCase{"/snap/core/1", "squashfs", "/dev/loop0", false},
                       VolumeCase{"/tmp", "tmpfs", "tmpfs", false}));
 
-TEST(Volumes, TheVolumeHoldingAPathIsTheLongestRoot)
-{
+TEST(Volumes, TheVolumeHoldingAPathIsTheLongestRoot) {
     const QList<platform::Volume> volumes = {{"/", {}}, {"/media/usb", "STICK"}, {"/media/us", {}}};
     EXPECT_EQ(platform::volumeHolding(volumes, "/home/ann"), 0);
     EXPECT_EQ(platform::volumeHolding(volumes, "/media/usb"), 1);
@@ -107,29 +104,27 @@ struct NumberCase {
 
 class StoredNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(StoredNumberTest, ReadsNumbersAndFallsBackOnAnythingElse)
-{
+TEST_P(StoredNumberTest, ReadsNumbersAndFallsBackOnAnythingElse) {
     EXPECT_EQ(ui::numberFrom(GetParam().text, -7.0F), GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StoredNumberTest,
-                         ::testing::Values(NumberCase{"1000", 1000.0F}, NumberCase{" 1005 ", 1005.0F},
+                         ::testing::Values(NumberCase{"1000", 1000.0F},
+                                           NumberCase{" 1005 ", 1005.0F},
                                            NumberCase{"-300", -300.0F}, NumberCase{"+12", 12.0F},
                                            NumberCase{"1000.5", 1000.5F}, NumberCase{"", -7.0F},
                                            NumberCase{"abc", -7.0F}, NumberCase{"12abc", -7.0F},
                                            NumberCase{"nan", -7.0F}, NumberCase{"inf", -7.0F},
                                            NumberCase{"1e30", -7.0F}, NumberCase{"1,5", -7.0F}));
 
-TEST(StoredNumber, WholeNumbersAreWrittenWithoutAPoint)
-{
+TEST(StoredNumber, WholeNumbersAreWrittenWithoutAPoint) {
     EXPECT_EQ(ui::numberText(1000.0F), "1000");
     EXPECT_EQ(ui::numberText(-15.0F), "-15");
     EXPECT_EQ(ui::numberText(1000.5F), "1000.5");
     EXPECT_EQ(ui::numberFrom(ui::numberText(1234.25F), 0), 1234.25F);
 }
 
-TEST(LoadLimit, IsAQuarterOfMemoryOrOneGibibyteWhenUnknown)
-{
+TEST(LoadLimit, IsAQuarterOfMemoryOrOneGibibyteWhenUnknown) {
     EXPECT_EQ(ui::loadLimitFor(std::uint64_t{16} << 30), std::uint64_t{4} << 30);
     EXPECT_EQ(ui::loadLimitFor(0), std::uint64_t{1} << 30);
 }

@@ -14,16 +14,14 @@ int px(int twips) { return qRound(twips / 15.0); }
 class StartupTest : public WindowTest {
 protected:
     QRect outer() const { return window_->frameGeometry(); }
-    void placeAt(const QRect& rect)
-    {
+    void placeAt(const QRect& rect) {
         window_->move(rect.topLeft());
         window_->resize(rect.size() - (window_->frameGeometry().size() - window_->size()));
         ASSERT_TRUE(waitUntil([&] { return outer() == rect; })) << "window did not move";
     }
 };
 
-TEST_F(StartupTest, AFirstStartUsesTheDefaultsTickedCleanFileAndObjPattern)
-{
+TEST_F(StartupTest, AFirstStartUsesTheDefaultsTickedCleanFileAndObjPattern) {
     writeFile(path("start/one.obj"), "v\n");
     writeFile(path("start/TWO.OBJ"), "v\n");
     writeFile(path("start/three.3ds"), "v\n");
@@ -43,8 +41,7 @@ TEST_F(StartupTest, AFirstStartUsesTheDefaultsTickedCleanFileAndObjPattern)
     EXPECT_TRUE(messages_.messages.isEmpty());
 }
 
-TEST_F(StartupTest, MoveResizeCloseAndStartAgainRestoresThePlacement)
-{
+TEST_F(StartupTest, MoveResizeCloseAndStartAgainRestoresThePlacement) {
     openWindow();
     const QRect placed(120, 90, 520, 470);
     placeAt(placed);
@@ -57,8 +54,7 @@ TEST_F(StartupTest, MoveResizeCloseAndStartAgainRestoresThePlacement)
     EXPECT_EQ(outer(), placed);
 }
 
-TEST_F(StartupTest, AMinimizedWindowStoresNothing)
-{
+TEST_F(StartupTest, AMinimizedWindowStoresNothing) {
     openWindow();
     placeAt(QRect(100, 100, 500, 400));
     closeWindow();
@@ -71,8 +67,7 @@ TEST_F(StartupTest, AMinimizedWindowStoresNothing)
     EXPECT_EQ(storedSetting("MainWidth"), "7500");
 }
 
-TEST_F(StartupTest, ExitAndTheCloseBoxSaveAlike)
-{
+TEST_F(StartupTest, ExitAndTheCloseBoxSaveAlike) {
     QStringList saved[2];
     for (int way = 0; way < 2; ++way) {
         clearSettings();
@@ -90,8 +85,7 @@ TEST_F(StartupTest, ExitAndTheCloseBoxSaveAlike)
     EXPECT_EQ(saved[0], QStringList({"2100", "2400", "7200", "6300"}));
 }
 
-TEST_F(StartupTest, UntickingCleanFileHasNoEffectOnTheNextStart)
-{
+TEST_F(StartupTest, UntickingCleanFileHasNoEffectOnTheNextStart) {
     openWindow();
     control<QCheckBox>("Check1")->setChecked(false);
     closeWindow();
@@ -106,8 +100,7 @@ struct CorruptCase {
 
 class CorruptValueTest : public StartupTest, public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(CorruptValueTest, UsesThatKeysDefaultAndStarts)
-{
+TEST_P(CorruptValueTest, UsesThatKeysDefaultAndStarts) {
     storeSetting("MainLeft", "1500");
     storeSetting("MainTop", "1500");
     storeSetting("MainWidth", "7500");
@@ -128,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Values, CorruptValueTest,
                                            CorruptCase{"MainWidth", ""},
                                            CorruptCase{"MainHeight", "1e30"}));
 
-TEST_F(StartupTest, APlacementOffEveryScreenComesBackOntoThePrimaryScreen)
-{
+TEST_F(StartupTest, APlacementOffEveryScreenComesBackOntoThePrimaryScreen) {
     storeSetting("MainLeft", "300000");
     storeSetting("MainTop", "-90000");
     storeSetting("MainWidth", "6000");
@@ -147,8 +139,7 @@ TEST_F(StartupTest, APlacementOffEveryScreenComesBackOntoThePrimaryScreen)
     EXPECT_EQ(outer().width(), screen.width());
 }
 
-TEST_F(StartupTest, APlacementPartlyOnScreenIsAppliedAsSaved)
-{
+TEST_F(StartupTest, APlacementPartlyOnScreenIsAppliedAsSaved) {
     storeSetting("MainLeft", "10500");  // its right part beyond the 800 pixel screen
     storeSetting("MainTop", "1500");
     openWindow();
@@ -159,13 +150,11 @@ TEST_F(StartupTest, APlacementPartlyOnScreenIsAppliedAsSaved)
 class FailingStore final : public platform::SettingsStore {
 public:
     std::string read(const std::string&, const std::string&, const std::string&,
-                     const std::string& fallback) override
-    {
+                     const std::string& fallback) override {
         return fallback;
     }
     bool write(const std::string&, const std::string&, const std::string&, const std::string&,
-               std::string& error) override
-    {
+               std::string& error) override {
         error = "the disk is full";
         ++writes;
         return false;
@@ -173,8 +162,7 @@ public:
     int writes = 0;
 };
 
-TEST_F(StartupTest, AFailingStoreIsReportedOnStandardErrorAndTheCloseProceeds)
-{
+TEST_F(StartupTest, AFailingStoreIsReportedOnStandardErrorAndTheCloseProceeds) {
     FailingStore failing;
     frmMain window(frmMainServices{&failing, &messages_});
     window.show();
@@ -187,8 +175,7 @@ TEST_F(StartupTest, AFailingStoreIsReportedOnStandardErrorAndTheCloseProceeds)
     EXPECT_TRUE(messages_.messages.isEmpty());
 }
 
-TEST_F(StartupTest, MainCreatesShowsAndKeepsTheWindowUntilItCloses)
-{
+TEST_F(StartupTest, MainCreatesShowsAndKeepsTheWindowUntilItCloses) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
     writeFile(path("model.obj"), "v 1 2 3\n");

@@ -5,8 +5,7 @@
 #include <QByteArray>
 #include <string>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The settings store lives in a folder of this run only, fixed before any QSettings exists.
     std::string config = "/tmp/meshfold-ui-test-XXXXXX";

@@ -1,16 +1,15 @@
 #include "window_fixture.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QSettings>
 #include <QThread>
 
 namespace meshfold::ui::testing {
 
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
+bool waitUntil(const std::function<bool()>& done, int ms) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
@@ -21,16 +20,14 @@ bool waitUntil(const std::function<bool()>& done, int ms)
     return true;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
+void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
@@ -38,8 +35,7 @@ QByteArray readFile(const QString& path)
 
 namespace {
 
-QSettings& store()
-{
+QSettings& store() {
     static QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                               QStringLiteral("Meshfold"), QStringLiteral("Meshfold"));
     return settings;
@@ -47,34 +43,29 @@ QSettings& store()
 
 }  // namespace
 
-void clearSettings()
-{
+void clearSettings() {
     store().clear();
     store().sync();
 }
 
-void storeSetting(const QString& key, const QString& value)
-{
+void storeSetting(const QString& key, const QString& value) {
     store().setValue(QStringLiteral("Settings/") + key, value);
     store().sync();
 }
 
-QString storedSetting(const QString& key)
-{
+QString storedSetting(const QString& key) {
     store().sync();
     return store().value(QStringLiteral("Settings/") + key).toString();
 }
 
-void WindowTest::SetUp()
-{
+void WindowTest::SetUp() {
     ASSERT_TRUE(folder_.isValid());
     clearSettings();
 }
 
 void WindowTest::TearDown() { closeWindow(); }
 
-frmMain& WindowTest::openWindow()
-{
+frmMain& WindowTest::openWindow() {
     closeWindow();
     window_ = std::make_unique<frmMain>(frmMainServices{&store_, &messages_});
     window_->show();
@@ -85,22 +76,19 @@ frmMain& WindowTest::openWindow()
     return *window_;
 }
 
-void WindowTest::closeWindow()
-{
+void WindowTest::closeWindow() {
     if (!window_) return;
     window_->close();
     waitIdle();
     window_.reset();
 }
 
-void WindowTest::browseTo(const QString& relative)
-{
+void WindowTest::browseTo(const QString& relative) {
     QString error;
     ASSERT_TRUE(dir1().setPath(path(relative), error)) << error.toStdString();
 }
 
-void WindowTest::doubleClickFolder(int row)
-{
+void WindowTest::doubleClickFolder(int row) {
     QListWidget& list = dir1();
     const QPoint at = list.visualItemRect(list.item(row)).center();
     // A double click is a click, then a second press that the system reports as double.
@@ -108,8 +96,7 @@ void WindowTest::doubleClickFolder(int row)
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
 }
 
-void WindowTest::clickFile(const QString& name)
-{
+void WindowTest::clickFile(const QString& name) {
     platform::FileList& list = file1();
     const int row = static_cast<int>(file1Entries().indexOf(name));
     ASSERT_GE(row, 0) << name.toStdString() << " is not listed";
@@ -118,21 +105,18 @@ void WindowTest::clickFile(const QString& name)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
 }
 
-void WindowTest::chooseType(const QString& type)
-{
+void WindowTest::chooseType(const QString& type) {
     control<QComboBox>("Combo1")->setEditText(type);
     ASSERT_TRUE(waitUntil([&] { return file1().pattern() == QStringLiteral("*.") + type; }));
 }
 
-QStringList WindowTest::file1Entries() const
-{
+QStringList WindowTest::file1Entries() const {
     QStringList names;
     for (int i = 0; i < file1().listCount(); ++i) names.append(file1().entry(i));
     return names;
 }
 
-bool WindowTest::waitIdle(int ms)
-{
+bool WindowTest::waitIdle(int ms) {
     return waitUntil([&] { return !window_ || !window_->converter().busy(); }, ms);
 }
 

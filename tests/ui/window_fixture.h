@@ -50,8 +50,7 @@ protected:
     void closeWindow();
 
     template <typename Control>
-    Control* control(const char* name) const
-    {
+    Control* control(const char* name) const {
         return window_->findChild<Control*>(QString::fromLatin1(name));
     }
     platform::FileList& file1() const { return *control<platform::FileList>("File1"); }

@@ -1,0 +1,301 @@
+// The main window on a large model and a large folder, offscreen, against the targets:
+//   loading until both listings are complete and shown: at most 4 x `cat IN > OUT`;
+//   peak memory at most 2.5 x the file; the longest gap between two event-loop turns < 50 ms;
+//   a folder of 10,000 files listed in under 0.2 s; 100 unchanged pattern ticks under 1 ms.
+// usage: meshfold_window_bench [--size-mb N] [--data DIR]
+#include <sys/resource.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "converter.h"
+#include "converter_window.h"
+#include "file_list.h"
+#include "folder_list.h"
+#include "frm_main.h"
+#include "listing.h"
+#include "message_sink.h"
+#include "qt_clock.h"
+#include "qt_file_system.h"
+#include "settings_store.h"
+#include "synthetic_model.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Placement and messages stay inside the benchmark.
+class MemoryStore final : public meshfold::platform::SettingsStore {
+public:
+    std::string read(const std::string&, const std::string&, const std::string&,
+                     const std::string& fallback) override {
+        return fallback;
+    }
+    bool write(const std::string&, const std::string&, const std::string&, const std::string&,
+               std::string&) override {
+        return true;
+    }
+};
+
+class PrintingSink final : public meshfold::ui::MessageSink {
+public:
+    void warn(QWidget*, const QString&, const QString& text) override {
+        std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+    }
+};
+
+long peakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+bool pastDeadline(Clock::time_point start) {
+    return Clock::now() - start > std::chrono::seconds(60);
+}
+
+void settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The longest time between two turns of the event loop: a 0 ms timer fires once per turn.
+class GapProbe {
+public:
+    GapProbe() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const auto now = Clock::now();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+    }
+    void start() {
+        last_ = Clock::now();
+        longest_ = {};
+        timer_.start();
+    }
+    Clock::duration stop() {
+        timer_.stop();
+        return longest_;
+    }
+
+private:
+    QTimer timer_;
+    Clock::time_point last_;
+    Clock::duration longest_{};
+};
+
+// Remembers when a widget last painted.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    Clock::time_point lastPaint{};
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) lastPaint = Clock::now();
+        return false;
+    }
+};
+
+// The loader without a window, to tell its own time from the window's.
+class BareWindow final : public meshfold::ConverterWindow {
+public:
+    explicit BareWindow(std::string path) : path_(std::move(path)) {}
+    meshfold::Listing& list1() override { return list1_; }
+    meshfold::Listing& list2() override { return list2_; }
+    int check1Value() const override { return 1; }
+    void setCommand1Enabled(bool) override {}
+    void setStatusText(std::string_view) override {}
+    std::string dir1Path() const override { return path_.substr(0, path_.rfind('/')); }
+    int file1ListIndex() const override { return 0; }
+    std::string file1Entry(int) const override { return path_.substr(path_.rfind('/') + 1); }
+    void refreshListings() override {}
+    void processEvents() override {}
+    void showError(std::string_view, std::string_view) override {}
+    void closeNow() override {}
+
+private:
+    std::string path_;
+    meshfold::Listing list1_;
+    meshfold::Listing list2_;
+};
+
+double timeBareLoader(const std::string& model) {
+    BareWindow bare(model);
+    meshfold::platform::QtFileSystem files;
+    meshfold::platform::QtClock clock;
+    meshfold::Converter converter(bare, files, clock);
+    const auto start = Clock::now();
+    converter.File1_Click();
+    return seconds(Clock::now() - start);
+}
+
+double timeCat(const std::string& in, const std::string& out) {
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = Clock::now();
+        const std::string command = "cat '" + in + "' > '" + out + "'";
+        if (std::system(command.c_str()) != 0) std::fprintf(stderr, "cat failed\n");
+        best = std::min(best, seconds(Clock::now() - start));
+    }
+    std::remove(out.c_str());
+    return best;
+}
+
+struct Options {
+    std::uint64_t sizeMb = 200;
+    std::string data = "/tmp/meshfold-window-bench";
+};
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--size-mb") options.sizeMb = std::strtoull(argv[i + 1], nullptr, 10);
+        if (flag == "--data") options.data = argv[i + 1];
+    }
+    return options;
+}
+
+void verdict(const char* what, double value, const char* unit, double target, bool atMost = true) {
+    const bool met = atMost ? value <= target : value < target;
+    std::printf("  %-44s %10.3f %-3s target %s %.3g %s  %s\n", what, value, unit,
+                atMost ? "<=" : "<", target, unit, met ? "met" : "MISSED");
+}
+
+void benchLoad(meshfold::ui::frmMain& window, const Options& options) {
+    const QString folder = QString::fromStdString(options.data) + "/model";
+    QDir().mkpath(folder);
+    const std::string model = (folder + "/benchmark.obj").toStdString();
+    const std::uint64_t bytes = options.sizeMb * 1000 * 1000;
+    if (!QFile::exists(QString::fromStdString(model)) ||
+        QFileInfo(QString::fromStdString(model)).size() < qint64(bytes)) {
+        if (!meshfold::bench::writeModel(model, bytes, 20261222)) {
+            std::fprintf(stderr, "cannot write %s\n", model.c_str());
+            std::exit(1);
+        }
+    }
+    const double fileBytes = double(QFileInfo(QString::fromStdString(model)).size());
+    const double cat = timeCat(model, model + ".cat");
+
+    auto* dir1 = window.findChild<meshfold::platform::FolderList*>("Dir1");
+    auto* file1 = window.findChild<meshfold::platform::FileList*>("File1");
+    auto* list1 = window.findChild<QAbstractItemView*>("List1");
+    auto* list2 = window.findChild<QAbstractItemView*>("List2");
+    QString error;
+    dir1->setPath(folder, error);
+    settle(50);
+    file1->selectEntry(QStringLiteral("benchmark.obj"));
+    GapProbe gaps;
+    const long before = peakResidentBytes();
+
+    // Three loads of the same file (each click starts afresh); the best and the worst count.
+    Clock::duration best = Clock::duration::max();
+    Clock::duration worst{};
+    Clock::duration returned{};
+    Clock::duration longestGap{};
+    for (int run = 0; run < 3; ++run) {
+        gaps.start();
+        const auto start = Clock::now();
+        emit file1->entryClicked();  // as a click does; returns when the load has ended
+        const auto loaded = Clock::now();
+        const auto complete = [&] {
+            return list1->model()->rowCount() == int(window.list1().count()) &&
+                   list2->model()->rowCount() == int(window.list2().count());
+        };
+        while (!complete() && !pastDeadline(start)) QCoreApplication::processEvents();
+        // The views take their last rows and paint what changed on the page in the next turn.
+        QCoreApplication::processEvents();
+        const auto shown = Clock::now();
+        if (!complete()) std::printf("  the views did not catch up with the listings!\n");
+        longestGap = std::max(longestGap, gaps.stop());
+        if (shown - start < best) returned = loaded - start;
+        best = std::min(best, shown - start);
+        worst = std::max(worst, shown - start);
+    }
+    const long peak = peakResidentBytes();
+    const double bare = timeBareLoader(model);
+
+    std::printf("Loading %.0f MB (%zu output lines) in the window\n", fileBytes / 1e6,
+                window.list2().count());
+    std::printf("  cat IN > OUT (best of 3)                     %10.3f s\n", cat);
+    std::printf("  the loader alone, without a window           %10.3f s\n", bare);
+    std::printf("  load returned (best run)                     %10.3f s\n", seconds(returned));
+    std::printf("  both listings complete and shown, best of 3  %10.3f s\n", seconds(best));
+    std::printf("  both listings complete and shown, worst of 3 %10.3f s\n", seconds(worst));
+    verdict("load time / cat time (best)", seconds(best) / cat, "x", 4.0);
+    verdict("load time / cat time (worst)", seconds(worst) / cat, "x", 4.0);
+    std::printf("  peak resident memory %.0f MB (before the load %.0f MB)\n", double(peak) / 1e6,
+                double(before) / 1e6);
+    verdict("peak memory / file size", double(peak) / fileBytes, "x", 2.5);
+    verdict("longest gap between event-loop turns, 3 loads", seconds(longestGap) * 1000, "ms", 50,
+            false);
+    QFile::remove(QString::fromStdString(model));
+}
+
+void benchFolder(meshfold::ui::frmMain& window, const Options& options) {
+    const QString folder = QString::fromStdString(options.data) + "/folder";
+    QDir().mkpath(folder);
+    for (int i = 0; i < 10000; ++i) {
+        QFile file(folder + QStringLiteral("/part_%1.obj").arg(i));
+        if (!file.exists() && !file.open(QIODevice::WriteOnly)) std::exit(1);
+    }
+    auto* dir1 = window.findChild<meshfold::platform::FolderList*>("Dir1");
+    auto* file1 = window.findChild<meshfold::platform::FileList*>("File1");
+    auto* timer1 = window.findChild<QTimer*>("Timer1");
+    QString error;
+    dir1->setPath(QDir::tempPath(), error);
+    settle(50);
+    PaintWatch painted(file1->viewport());
+    const auto start = Clock::now();
+    dir1->setPath(folder, error);  // raises Dir1_Change, which fills File1
+    const auto filled = Clock::now();
+    while (painted.lastPaint < filled && !pastDeadline(start)) QCoreApplication::processEvents();
+    const auto shown = Clock::now();
+    std::printf("A folder of %d files\n", file1->listCount());
+    verdict("File1 filled", seconds(filled - start), "s", 0.2);
+    verdict("File1 filled and painted", seconds(shown - start), "s", 0.2);
+
+    file1->selectEntry(QStringLiteral("part_5000.obj"));
+    const QString pattern = file1->pattern();
+    timer1->stop();
+    const auto tickStart = Clock::now();
+    for (int tick = 0; tick < 100; ++tick) QMetaObject::invokeMethod(timer1, "timeout");
+    const auto ticks = Clock::now() - tickStart;
+    if (file1->pattern() != pattern || file1->entry(file1->listIndex()) != "part_5000.obj")
+        std::printf("  the ticks changed the list!\n");
+    verdict("100 unchanged pattern ticks", seconds(ticks) * 1000, "ms", 1.0, false);
+    timer1->start();
+    QDir(folder).removeRecursively();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Options options = parse(argc, argv);
+    QApplication application(argc, argv);
+    MemoryStore store;
+    PrintingSink messages;
+    meshfold::ui::frmMain window(meshfold::ui::frmMainServices{&store, &messages});
+    window.show();
+    settle(100);
+    benchFolder(window, options);
+    benchLoad(window, options);
+    return 0;
+}
