@@ -58,7 +58,7 @@ public:
         const ModelListings loaded = checkLoad();
         if (!findings_.clean()) return;
         checkWrite(loaded.output);
-        if (!findings_.clean() || failed_ || options_.tickedVaries) return;
+        if (!findings_.clean() || failed_ || options_.tickedVaries || loadQueuedByWrite_) return;
         checkReloadIsStable(loaded.output);
     }
 
@@ -118,8 +118,18 @@ private:
         summary.push_back(path);
         const std::size_t yieldsBefore = b_.window.yields.size();
         const std::size_t errorsBefore = b_.window.errors.size();
+        const std::size_t check1ReadsBefore = b_.window.check1Reads;
+        if (options_.clickFileWhileWriting && !failed_) {
+            b_.window.onFirstYield = [this] {
+                loadQueuedByWrite_ = true;
+                b_.converter.File1_Click();
+            };
+        }
 
         b_.converter.Command1_Click();
+        b_.window.onFirstYield = nullptr;
+        if (loadQueuedByWrite_)
+            return checkLoadAfterWrite(output, yieldsBefore, errorsBefore, check1ReadsBefore);
 
         findings_.expectLines("summary listing after the write-back", b_.window.summary.toStrings(),
                               summary);
@@ -138,6 +148,38 @@ private:
                                   "Writing File");
             findings_.expectTrue(b_.window.yields[i].command1Enabled == !failed_,
                                  "the write-back changed Command1");
+        }
+    }
+
+    // A click on the file while the write-back runs waits for it: the file gets the listing as
+    // it stood at the write's click, then the load reads the file just written.
+    void checkLoadAfterWrite(const std::vector<std::string>& output, std::size_t yieldsBefore,
+                             std::size_t errorsBefore, std::size_t check1ReadsBefore) {
+        const std::string written = b_.files.files[selectedPath()];
+        findings_.expectEqual("the file written while a load waited", written, withCrLf(output));
+        const ModelListings expected = condenseModel(
+            textsOf(splitLines(written)),
+            {selectedPath(), kFirstDate, kFirstTime, [this, check1ReadsBefore](std::size_t k) {
+                 return options_.tickedAt(check1ReadsBefore + k);
+             }});
+        findings_.expectLines("output of the load that waited for the write-back",
+                              b_.window.output.toStrings(), expected.output);
+        findings_.expectLines("summary of the load that waited for the write-back",
+                              b_.window.summary.toStrings(), expected.summary);
+        if (!options_.tickedVaries)
+            findings_.expectLines("output of the load that waited, as a reload",
+                                  b_.window.output.toStrings(),
+                                  stableForm(output, kFirstDate, kFirstTime));
+        checkIdle(errorsBefore);
+        findings_.expectTrue(b_.window.command1Enabled, "Command1 is not enabled after the load");
+        bool loading = false;
+        for (std::size_t i = yieldsBefore; i < b_.window.yields.size(); ++i) {
+            const YieldSnapshot& seen = b_.window.yields[i];
+            loading = loading || seen.status == "Reading File";
+            findings_.expectEqual("status text while a load waits for a write", seen.status,
+                                  loading ? "Reading File" : "Writing File");
+            findings_.expectTrue(seen.command1Enabled != loading,
+                                 "Command1 is wrong while a load waits for a write");
         }
     }
 
@@ -222,6 +264,7 @@ private:
     std::string second_;
     bool switched_ = false;
     bool failed_ = false;
+    bool loadQueuedByWrite_ = false;
 };
 
 }  // namespace

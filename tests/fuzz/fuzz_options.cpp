@@ -20,6 +20,7 @@ FuzzInput decodeInput(const std::uint8_t* data, std::size_t size) {
     if ((head[2] & 0x40u) != 0) o.failAt = input.payload.size() * head[3] / 255;
     o.tickedValue = (head[2] & 0x80u) != 0 ? 2 : 1;
     const std::size_t fileSize = input.payload.size();
+    o.clickFileWhileWriting = (head[4] & 0x04u) != 0;
     switch (head[4] & 0x03u) {
         case 1:
             o.loadLimit = fileSize == 0 ? 0 : fileSize - 1;

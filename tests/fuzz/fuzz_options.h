@@ -17,7 +17,7 @@ namespace meshfold::fuzz {
 //          fails at the offset of byte 3, bit 7 a ticked box reads as 2 instead of 1;
 //  byte 3: where the read fails, as a fraction n/255 of the payload;
 //  byte 4: bits 0-1 the loader's size limit: none, one byte less than the file, exactly the
-//          file, half the file;
+//          file, half the file; bit 2 the file is clicked again while the write-back yields;
 //  the rest is the file.
 struct RunOptions {
     std::size_t blockSize = 1;
@@ -30,6 +30,7 @@ struct RunOptions {
     int tickedValue = 1;
     std::optional<std::size_t> failAt;
     std::optional<std::size_t> loadLimit;
+    bool clickFileWhileWriting = false;
 
     // Whether "Clean File" is ticked when it is asked for the k-th time during one load.
     bool tickedAt(std::size_t k) const {
