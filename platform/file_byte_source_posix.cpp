@@ -14,16 +14,12 @@ namespace {
 class FdByteSource final : public ByteSource {
 public:
     FdByteSource(int fd, bool owned, std::optional<std::uint64_t> size)
-        : fd_(fd), owned_(owned), size_(size)
-    {
-    }
-    ~FdByteSource() override
-    {
+        : fd_(fd), owned_(owned), size_(size) {}
+    ~FdByteSource() override {
         if (owned_) ::close(fd_);
     }
 
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override
-    {
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
         const long got = posixRead(fd_, buffer, capacity);
         if (got < 0) error_ = errnoText();
         return got;
@@ -40,8 +36,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error)
-{
+std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error) {
     // Non-blocking, so that opening a FIFO returns at once; cleared again for a file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
@@ -66,8 +61,7 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
     return std::make_unique<FdByteSource>(fd, true, static_cast<std::uint64_t>(info.st_size));
 }
 
-std::unique_ptr<ByteSource> standardInputByteSource()
-{
+std::unique_ptr<ByteSource> standardInputByteSource() {
     return std::make_unique<FdByteSource>(STDIN_FILENO, false, std::nullopt);
 }
 
@@ -75,8 +69,7 @@ std::unique_ptr<ByteSource> standardInputByteSource()
 
 namespace meshfold::platform {
 
-bool writeStandardOutput(const char* data, std::size_t size)
-{
+bool writeStandardOutput(const char* data, std::size_t size) {
     return posixWriteAll(STDOUT_FILENO, data, size);
 }
 

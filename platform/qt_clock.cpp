@@ -6,13 +6,11 @@
 
 namespace meshfold::platform {
 
-std::string QtClock::dateText()
-{
+std::string QtClock::dateText() {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
-std::string QtClock::timeText()
-{
+std::string QtClock::timeText() {
     // The locale's long form carries the seconds; its time-zone part is not a time of day.
     QString format = QLocale::system().timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t'));

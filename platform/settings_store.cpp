@@ -6,21 +6,18 @@ namespace meshfold::platform {
 
 namespace {
 
-QString qt(const std::string& text)
-{
+QString qt(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString address(const std::string& section, const std::string& key)
-{
+QString address(const std::string& section, const std::string& key) {
     return qt(section) + QLatin1Char('/') + qt(key);
 }
 
 }  // namespace
 
 std::string QtSettingsStore::read(const std::string& application, const std::string& section,
-                                  const std::string& key, const std::string& fallback)
-{
+                                  const std::string& key, const std::string& fallback) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, qt(application),
                        qt(application));
     const QVariant value = settings.value(address(section, key));
@@ -29,21 +26,20 @@ std::string QtSettingsStore::read(const std::string& application, const std::str
 }
 
 bool QtSettingsStore::write(const std::string& application, const std::string& section,
-                            const std::string& key, const std::string& value, std::string& error)
-{
+                            const std::string& key, const std::string& value, std::string& error) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, qt(application),
                        qt(application));
     settings.setValue(address(section, key), qt(value));
     settings.sync();
     switch (settings.status()) {
-    case QSettings::NoError:
-        return true;
-    case QSettings::AccessError:
-        error = "the settings file " + settings.fileName().toStdString() + " cannot be written";
-        return false;
-    case QSettings::FormatError:
-        error = "the settings file " + settings.fileName().toStdString() + " is not readable";
-        return false;
+        case QSettings::NoError:
+            return true;
+        case QSettings::AccessError:
+            error = "the settings file " + settings.fileName().toStdString() + " cannot be written";
+            return false;
+        case QSettings::FormatError:
+            error = "the settings file " + settings.fileName().toStdString() + " is not readable";
+            return false;
     }
     return false;
 }
