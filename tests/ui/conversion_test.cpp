@@ -103,6 +103,28 @@ TEST_F(ConversionTest, AClickDuringALoadCancelsItAndTheListingsHoldOnlyTheNewFil
     EXPECT_TRUE(control<QPushButton>("Command1")->isEnabled());
 }
 
+TEST_F(ConversionTest, TheListingsGrowOnScreenWhileALoadRuns) {
+    writeFile(path("models/big.obj"), bigModel(40, "grow"));
+    QString error;
+    ASSERT_TRUE(file1().reread(error));
+    QList<int> shownWhileLoading;
+    QTimer sampler;
+    sampler.setInterval(5);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (window_->converter().busy()) shownWhileLoading.append(shownRows("List2"));
+    });
+    sampler.start();
+    clickFile("big.obj");
+    ASSERT_TRUE(waitIdle());
+    sampler.stop();
+    const int total = static_cast<int>(window_->list2().count());
+    ASSERT_GE(shownWhileLoading.size(), 2) << "the load yielded to the event loop";
+    EXPECT_TRUE(std::is_sorted(shownWhileLoading.begin(), shownWhileLoading.end()));
+    EXPECT_GT(shownWhileLoading.back(), 0);
+    EXPECT_LT(shownWhileLoading.front(), total) << "rows came in batches, not all at the end";
+    ASSERT_TRUE(waitUntil([&] { return shownRows("List2") == total; }));
+}
+
 TEST_F(ConversionTest, NothingDoneDuringAWriteBackChangesWhatIsWritten) {
     writeFile(path("models/big.obj"), bigModel(40, "write"));
     QString error;

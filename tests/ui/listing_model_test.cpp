@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <ostream>
 
 #include "listing.h"
 
@@ -62,6 +63,8 @@ struct DecodeCase {
     QByteArray bytes;
     QString shown;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.name; }
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 

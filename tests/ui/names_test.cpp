@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <ostream>
 
 #include "file_pattern.h"
 #include "load_limit.h"
@@ -17,6 +18,8 @@ struct PatternCase {
     const char* name;
     bool matches;
 };
+
+void PrintTo(const PatternCase& c, std::ostream* out) { *out << c.pattern << " ~ " << c.name; }
 
 class PatternTest : public ::testing::TestWithParam<PatternCase> {};
 
@@ -64,6 +67,8 @@ struct VolumeCase {
     bool browsable;
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* out) { *out << c.root << " (" << c.type << ")"; }
+
 class VolumeTest : public ::testing::TestWithParam<VolumeCase> {};
 
 TEST_P(VolumeTest, OffersWhatAUserBrowses) {
@@ -102,6 +107,8 @@ struct NumberCase {
     float value;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
 class StoredNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(StoredNumberTest, ReadsNumbersAndFallsBackOnAnythingElse) {
@@ -115,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, StoredNumberTest,
                                            NumberCase{"1000.5", 1000.5F}, NumberCase{"", -7.0F},
                                            NumberCase{"abc", -7.0F}, NumberCase{"12abc", -7.0F},
                                            NumberCase{"nan", -7.0F}, NumberCase{"inf", -7.0F},
-                                           NumberCase{"1e30", -7.0F}, NumberCase{"1,5", -7.0F}));
+                                           NumberCase{"1e30", -7.0F}, NumberCase{"1,5", -7.0F}),
+                         [](const ::testing::TestParamInfo<NumberCase>& param) {
+                             return "case" + std::to_string(param.index);
+                         });
 
 TEST(StoredNumber, WholeNumbersAreWrittenWithoutAPoint) {
     EXPECT_EQ(ui::numberText(1000.0F), "1000");

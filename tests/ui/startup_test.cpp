@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <ostream>
 
 #include "module1.h"
 #include "window_fixture.h"
@@ -98,6 +99,8 @@ struct CorruptCase {
     const char* text;
 };
 
+void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.key << "=\"" << c.text << '"'; }
+
 class CorruptValueTest : public StartupTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(CorruptValueTest, UsesThatKeysDefaultAndStarts) {
@@ -119,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Values, CorruptValueTest,
                          ::testing::Values(CorruptCase{"MainLeft", "abc"},
                                            CorruptCase{"MainTop", "12px"},
                                            CorruptCase{"MainWidth", ""},
-                                           CorruptCase{"MainHeight", "1e30"}));
+                                           CorruptCase{"MainHeight", "1e30"}),
+                         [](const ::testing::TestParamInfo<CorruptCase>& param) {
+                             return std::string(param.param.key);
+                         });
 
 TEST_F(StartupTest, APlacementOffEveryScreenComesBackOntoThePrimaryScreen) {
     storeSetting("MainLeft", "300000");
