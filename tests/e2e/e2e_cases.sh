@@ -1,0 +1,221 @@
+#!/usr/bin/env bash
+# End-to-end cases of the real program in a private X server, driven by real input events.
+# usage: e2e_cases.sh CASE   with MESHFOLD, MESHFOLD_CLI, XDND_DROP and E2E_SCREENSHOTS set.
+# Each case starts its own X server, so the cases run side by side.
+set -uo pipefail
+case_name=${1:?usage: e2e_cases.sh CASE}
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+
+# A model with both line ends, comments before and after its groups, and both group letters.
+write_model() {  # write_model FILE TAG
+    mkdir -p "$(dirname "$1")"
+    printf '# model %s\r\nv 1 2 3\r\ng first\nf 1 1 1\n# later note\r\nG second\n\tg kept\n' "$2" \
+        >"$1"
+    cp "$1" "$work/original-$(basename "$1")"
+}
+original() { echo "$work/original-$(basename "$1")"; }
+
+# Click a file, click Convert, check the bytes.
+convert_and_check() {  # convert_and_check ROW ROW_HEIGHT FILE [CLI OPTIONS...]
+    local row=$1 height=$2 file=$3
+    shift 3
+    click_file_row "$row" "$height"
+    click_convert
+    wait_rewritten "$file" "$(original "$file")"
+    expect_condensed "$file" "$(original "$file")" "$@"
+}
+
+# The height of File1's rows, from the highlight of the selected one.
+file_row_height() {
+    find_selected_row 1900 2760 3210 || fail "no entry of File1 is selected"
+    echo "$sel_height"
+}
+
+case_convert() {
+    local models=$work/models
+    write_model "$models/a.obj" a
+    write_model "$models/b.obj" b
+    start_program "$models"
+    convert_and_check 0 0 "$models/a.obj"
+    local height
+    height=$(file_row_height)
+    # Unticked, "Clean File" keeps the later comments.
+    click_at "$(client_x 4740)" "$(client_y 870)"
+    convert_and_check 1 "$height" "$models/b.obj" --keep-comments
+    exit_by_menu
+    grep -q '^MainLeft=' "$(settings_file)" || fail "Exit stored no placement"
+}
+
+dir1_selection_moved_from() {
+    find_selected_row 1900 480 1890 && [ "$sel_top" != "$1" ]
+}
+
+# Opens the Dir1 entry under the current folder's, by double click or by a click and Enter.
+open_subfolder() {  # open_subfolder double|enter
+    find_selected_row 1900 480 1890 || fail "Dir1 shows no current folder"
+    local current=$sel_top
+    local y=$((sel_top + sel_height + sel_height / 2))
+    if [ "$1" = double ]; then
+        double_click_at "$(client_x 1000)" "$y"
+    else
+        focus "$main_window"
+        click_at "$(client_x 1000)" "$y"
+        xdotool key Return
+    fi
+    wait_for 5 dir1_selection_moved_from "$current" || fail "Dir1 did not open the folder"
+}
+
+case_browse() {
+    local models=$work/models
+    write_model "$models/a.obj" a
+    write_model "$models/c.3ds" c
+    write_model "$models/sub/s.3ds" s
+    write_model "$models/sub/t.obj" t
+    write_model "$models/sub/deeper/d.3ds" d
+    start_program "$models"
+    # Combo1's arrow opens its list; Down and Enter pick "3DS".
+    click_at "$(client_x 2075)" "$(client_y 2557)"
+    xdotool key Down Return
+    convert_and_check 0 0 "$models/c.3ds"
+    cmp -s "$models/a.obj" "$(original "$models/a.obj")" || fail "a.obj changed"
+
+    open_subfolder double
+    convert_and_check 0 0 "$models/sub/s.3ds"
+    open_subfolder enter
+    convert_and_check 0 0 "$models/sub/deeper/d.3ds"
+    cmp -s "$models/sub/t.obj" "$(original "$models/sub/t.obj")" || fail "t.obj changed"
+    exit_by_menu
+}
+
+case_drop() {
+    local models=$work/models
+    write_model "$models/a.obj" a
+    write_model "$work/elsewhere/dropped.obj" dropped
+    printf 'not a model\n' >"$work/elsewhere/notes.txt"
+    start_program "$models"
+    local x y
+    x=$(client_x 1000) y=$(client_y 4000)
+    if "$XDND_DROP" "$main_window" "$x" "$y" "file://$work/elsewhere/notes.txt"; then
+        fail "a text file was taken"
+    fi
+    local before
+    before=$(summary_digest)
+    "$XDND_DROP" "$main_window" "$x" "$y" "file://$work/elsewhere/dropped.obj" ||
+        fail "the model was not taken"
+    wait_for 10 summary_changed_from "$before" || fail "the dropped model was not loaded"
+    click_convert
+    wait_rewritten "$work/elsewhere/dropped.obj" "$(original dropped.obj)"
+    expect_condensed "$work/elsewhere/dropped.obj" "$(original dropped.obj)"
+    cmp -s "$models/a.obj" "$(original a.obj)" || fail "a.obj changed"
+    exit_by_menu
+}
+
+about_box() { xdotool search --onlyvisible --name '^About Meshfold II$' | head -1; }
+has_about_box() { [ -n "$(about_box)" ]; }
+no_about_box() { [ -z "$(about_box)" ]; }
+
+# Opens the about box with Alt+H, A; closes it with KEY; checks it stood centred on the window.
+about_round() {  # about_round KEY
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+h
+    xdotool key a
+    wait_for 10 has_about_box || fail "Alt+H, A showed no about box"
+    local box
+    box=$(about_box)
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    local dx=$((2 * X + WIDTH - 2 * win_x - win_w)) dy=$((2 * Y + HEIGHT - 2 * win_y - win_h))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+        fail "the about box is not centred on the window ($X,$Y ${WIDTH}x$HEIGHT)"
+    xdotool mousemove --window "$box" 10 10
+    xdotool windowfocus --sync "$box"
+    xdotool key "$1"
+    wait_for 10 no_about_box || fail "$1 did not close the about box"
+}
+
+case_about() {
+    write_model "$work/models/a.obj" a
+    start_program "$work/models"
+    about_round Return
+    about_round Escape
+    # The window takes input again.
+    convert_and_check 0 0 "$work/models/a.obj"
+    exit_by_menu
+}
+
+geometry_is() {  # geometry_is X Y W H
+    read_window_geometry "$main_window"
+    [ "$win_x $win_y $win_w $win_h" = "$1 $2 $3 $4" ]
+}
+
+stored() { sed -n "s/^$1=//p" "$(settings_file)"; }
+
+case_placement() {
+    mkdir -p "$work/models"
+    start_program "$work/models"
+    # The defaults, 1000 and 6500 twips, in whole pixels.
+    geometry_is 67 67 433 433 || fail "first start at $win_x,$win_y ${win_w}x$win_h"
+    xdotool windowmove "$main_window" 200 150
+    xdotool windowsize "$main_window" 600 500
+    wait_for 5 geometry_is 200 150 600 500 || fail "the window did not move"
+    exit_by_menu
+    local values
+    values="$(stored MainLeft) $(stored MainTop) $(stored MainWidth) $(stored MainHeight)"
+    [ "$values" = "3000 2250 9000 7500" ] || fail "stored placement: $values"
+
+    start_program "$work/models"
+    geometry_is 200 150 600 500 || fail "restored at $win_x,$win_y ${win_w}x$win_h"
+    exit_by_menu
+}
+
+# Run as nobody, where permissions hold: a file made unreadable after it was listed, a
+# read-only one, settings that can be neither read nor written.
+case_other_user() {
+    [ "$(id -u)" -eq 0 ] || { echo "SKIPPED: needs root to run the program as nobody"; exit 0; }
+    local models=$work/models
+    write_model "$models/a-gone.obj" gone
+    write_model "$models/b-readonly.obj" readonly
+    write_model "$models/c-ok.obj" ok
+    chown -R nobody "$models"
+    chmod 444 "$models/b-readonly.obj"
+    make_home nobody
+    printf '[Settings]\nMainLeft=3000\nMainTop=2250\n' >"$(settings_file)"
+    chmod 600 "$(settings_file)"  # root's: nobody can neither read nor write it
+    start_program "$models" nobody
+    geometry_is 67 67 433 433 || fail "unreadable settings gave $win_x,$win_y ${win_w}x$win_h"
+
+    chmod 000 "$models/a-gone.obj"
+    click_file_row 0
+    dismiss_message "unreadable file"
+    local height
+    height=$(file_row_height)
+    click_file_row 1 "$height"
+    click_convert
+    dismiss_message "read-only file"
+    chmod 644 "$models/a-gone.obj"
+    for name in a-gone b-readonly; do
+        cmp -s "$models/$name.obj" "$(original $name.obj)" || fail "$name.obj changed"
+    done
+    convert_and_check 2 "$height" "$models/c-ok.obj"
+    [ -z "$(find "$models" -name '.*meshfold*')" ] || fail "temporary files were left"
+    exit_by_menu
+    grep -q "placement was not saved" "$work/program.log" ||
+        fail "no report of the unsaved placement: $(cat "$work/program.log")"
+}
+
+# Names with a leading dash, blanks and non-ASCII letters, through the window and the CLI.
+case_names() {
+    local name="-x my Grüße ✓.obj"
+    write_model "$work/models/$name" names
+    mkdir -p "$work/cli"
+    cp "$work/models/$name" "$work/cli/$name"
+    start_program "$work/models"
+    convert_and_check 0 0 "$work/models/$name"
+    (cd "$work/cli" && "$MESHFOLD_CLI" -- "$name") || fail "meshfold-cli -- \"$name\" failed"
+    cmp -s <(sed 4d "$work/models/$name") <(sed 4d "$work/cli/$name") ||
+        fail "the window and meshfold-cli wrote different files"
+    exit_by_menu
+}
+
+start_x_server
+"case_${case_name//-/_}"

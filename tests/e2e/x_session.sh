@@ -1,0 +1,221 @@
+# Helpers for driving the real program in a private X server with real input events.
+# Sourced by e2e_cases.sh. Needs: MESHFOLD (the program), E2E_SCREENSHOTS (where pictures of
+# failures go). Every wait polls a condition with a deadline; nothing sleeps on a guess.
+
+work=$(mktemp -d /tmp/meshfold-e2e-XXXXXX)
+chmod 755 "$work"
+xvfb_pid=
+app_pid=
+case_name=${case_name:-e2e}
+
+finish() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -n "$xvfb_pid" ]; then keep_screenshot failed; fi
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+    exit "$status"
+}
+trap finish EXIT
+
+keep_screenshot() {  # keep_screenshot WHY
+    mkdir -p "$E2E_SCREENSHOTS"
+    local shot=$E2E_SCREENSHOTS/$case_name-$1-$(date +%H%M%S).png
+    import -window root "$shot" 2>/dev/null && echo "screenshot of the screen: $shot"
+}
+
+fail() {
+    echo "FAILED ($case_name): $*" >&2
+    exit 1
+}
+
+# wait_for SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+# A fresh X server on a display number it picks itself.
+start_x_server() {
+    local display_file=$work/display
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    wait_for 20 test -s "$display_file" || fail "the X server did not start"
+    export DISPLAY=:$(head -1 "$display_file")
+    export QT_QPA_PLATFORM=xcb
+    wait_for 20 xdpyinfo >/dev/null 2>&1 || fail "the X server does not answer"
+}
+
+# The program's home and settings folder, owned by USER.
+make_home() {  # make_home [USER]
+    mkdir -p "$work/home/config/Meshfold"
+    [ -z "${1:-}" ] || chown -R "$1" "$work/home"
+}
+
+# start_program FOLDER [USER]: the program in FOLDER with a home of its own; sets main_window.
+start_program() {
+    local folder=$1 user=${2:-}
+    make_home
+    local run=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$MESHFOLD")
+    [ -z "$user" ] || run=(setpriv --reuid="$user" --regid=nogroup --clear-groups "${run[@]}")
+    (cd "$folder" && exec "${run[@]}") >>"$work/program.log" 2>&1 &
+    app_pid=$!
+    main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Meshfold II$' | head -1)
+    [ -n "$main_window" ] || fail "the main window did not appear"
+    read_window_geometry "$main_window"
+    measure_menu_bar
+}
+
+settings_file() { echo "$work/home/config/Meshfold/Meshfold.conf"; }
+
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+wait_program_end() {
+    wait_for 10 program_ended || fail "the program did not end"
+    wait "$app_pid" || fail "the program ended with status $?"
+    app_pid=
+}
+
+# Sets win_x, win_y, win_w, win_h of WINDOW (no window manager: no frame around it).
+read_window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+}
+
+shoot() { import -window root "png:$work/shot.png"; }
+
+# The colours of a column of pixels of the last shot: one "RRGGBB" per line, from Y down.
+pixel_column() {  # pixel_column X Y COUNT
+    convert "$work/shot.png" -crop "1x$3+$1+$2" +repage -depth 8 rgb:- | od -An -v -tx1 -w3 |
+        tr -d ' '
+}
+
+dark() { [ $((16#${1:0:2})) -lt 192 ] && [ $((16#${1:2:2})) -lt 192 ]; }
+# The selection colour of the lists: strongly blue.
+selected() { [ $((16#${1:0:2})) -lt 128 ] && [ $((16#${1:4:2})) -gt 160 ]; }
+
+# The layout places Command1 8 pixels below the top of the client area and 41 high; the client
+# area starts under the menu bar. The menu bar's height is found as the one offset at which
+# both of the button's borders are seen, so a changed style or font cannot fool it.
+measure_menu_bar() {
+    shoot
+    mapfile -t column < <(pixel_column $((win_x + 152 + 12)) "$win_y" 120)
+    local y
+    for ((y = 8; y + 40 < ${#column[@]}; y++)); do
+        if dark "${column[y]}" && dark "${column[y + 40]}" && ! dark "${column[y + 20]}"; then
+            menu_height=$((y - 8))
+            return
+        fi
+    done
+    fail "Convert This File was not found under the menu bar"
+}
+
+twips() { echo $(($1 / 15)); }  # twips to pixels at 96 dpi
+
+# Screen position of a point of the layout, in twips of the client area.
+client_x() { echo $((win_x + $(twips "$1"))); }
+client_y() { echo $((win_y + menu_height + $(twips "$1"))); }
+
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+double_click_at() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 60 1; }
+
+# Keys go to the focused window; with no window manager the focus is set by hand.
+focus() {
+    xdotool mousemove "$(client_x 5000)" "$(client_y 6100)"
+    xdotool windowfocus --sync "$1"
+}
+
+# A digest of a rectangle of the screen, in twips of the client area.
+region_digest() {  # region_digest LEFT TOP WIDTH HEIGHT
+    shoot
+    convert "$work/shot.png" -crop "$(twips "$3")x$(twips "$4")+$(client_x "$1")+$(client_y "$2")" \
+        +repage rgb:- | md5sum
+}
+
+summary_digest() { region_digest 2400 1200 3255 1815; }
+
+summary_changed_from() { [ "$(summary_digest)" != "$1" ]; }
+
+# Clicks in File1 at ROW (0 the first), ROW_HEIGHT pixels a row, and waits for the load to
+# show in the summary list.
+click_file_row() {  # click_file_row ROW [ROW_HEIGHT]
+    local before
+    before=$(summary_digest)
+    local y=$(($(client_y 2760) + 2 + ${2:-0} * $1 + 6))
+    click_at "$(client_x 400)" "$y"
+    wait_for 10 summary_changed_from "$before" || fail "a click in File1 loaded nothing"
+}
+
+click_convert() { click_at "$(client_x 3000)" "$(client_y 400)"; }
+
+# The selected row of a list box, from its highlight: sets sel_top and sel_height (pixels).
+find_selected_row() {  # find_selected_row LEFT TOP HEIGHT (twips; LEFT is a column inside)
+    shoot
+    mapfile -t column < <(pixel_column "$(client_x "$1")" "$(client_y "$2")" "$(twips "$3")")
+    sel_top= sel_height=0
+    local y
+    for ((y = 0; y < ${#column[@]}; y++)); do
+        if selected "${column[y]}"; then
+            [ -z "$sel_top" ] && sel_top=$(($(client_y "$2") + y))
+            sel_height=$((sel_height + 1))
+        elif [ -n "$sel_top" ]; then
+            return 0
+        fi
+    done
+    [ -n "$sel_top" ]
+}
+
+file_differs() { ! cmp -s "$1" "$2"; }
+
+# Waits until FILE is no longer byte-equal to REFERENCE.
+wait_rewritten() {  # wait_rewritten FILE REFERENCE
+    wait_for 10 file_differs "$1" "$2" || fail "$1 was not written"
+}
+
+# Expected content: meshfold-cli over a copy. The date line (the 4th) is compared apart.
+expect_condensed() {  # expect_condensed FILE ORIGINAL [CLI OPTIONS...]
+    local file=$1 original=$2
+    shift 2
+    cp "$original" "$work/expected.obj"
+    "$MESHFOLD_CLI" "$@" "$work/expected.obj" || fail "meshfold-cli failed on a copy of $file"
+    cmp -s <(sed 4d "$file") <(sed 4d "$work/expected.obj") ||
+        fail "$file differs from what meshfold-cli $* writes: $(diff <(sed 4d "$file" | od -c) \
+            <(sed 4d "$work/expected.obj" | od -c) | head -5)"
+    sed -n 4p "$file" | grep -Eq $'^# .+ [0-9]{1,2}:[0-9]{2}:[0-9]{2}\r$' ||
+        fail "$file has no date line: $(sed -n 4p "$file" | od -c | head -2)"
+}
+
+# The message box the window shows for a failure: another window named like the main one.
+message_box() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Meshfold II$'); do
+        [ "$id" != "$main_window" ] && echo "$id" && return 0
+    done
+    return 1
+}
+
+has_message_box() { message_box >/dev/null; }
+no_message_box() { ! message_box >/dev/null; }
+
+# Waits for a message box and closes it with Enter.
+dismiss_message() {  # dismiss_message WHY
+    wait_for 10 has_message_box || fail "no message was shown: $1"
+    local box
+    box=$(message_box)
+    xdotool mousemove --window "$box" 10 10
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    wait_for 10 no_message_box || fail "the message box did not close"
+}
+
+exit_by_menu() {
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
+}
