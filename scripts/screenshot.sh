@@ -75,7 +75,7 @@ capture() {  # capture WINDOW NAME
 capture_main_window() {
     focus_window "$main_window"
     local menu_height=24
-    xdotool mousemove --window "$main_window" 40 $((184 + menu_height + 8)) click 1
+    xdotool mousemove --window "$main_window" 40 $((184 + menu_height + 4)) click 1
     sleep 1
     capture "$main_window" main-window
 }
