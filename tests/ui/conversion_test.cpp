@@ -183,6 +183,31 @@ TEST_F(ConversionTest, FailuresAreShownNamingTheFileAndTheWindowGoesBackToIdle) 
     EXPECT_EQ(status(), "Idle");
 }
 
+TEST_F(ConversionTest, AFileInTheRootFolderIsReadAndWrittenThroughTheDoubledSeparator) {
+    const QString name =
+        QStringLiteral("meshfold-root-test-%1.obj").arg(QCoreApplication::applicationPid());
+    const QString file = QStringLiteral("/") + name;
+    QFile probe(file);
+    if (!probe.open(QIODevice::WriteOnly)) GTEST_SKIP() << "the root folder is not writable here";
+    struct RemoveAtEnd {
+        QString file;
+        ~RemoveAtEnd() { QFile::remove(file); }
+    } removeAtEnd{file};
+    probe.write("# at the root\ng top\nv 0 0 0\n");
+    probe.close();
+    QString error;
+    ASSERT_TRUE(dir1().setPath(QStringLiteral("/"), error));
+    EXPECT_EQ(dir1().path(), "/");
+    clickFile(name);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(window_->list1().at(0), "//" + name.toStdString()) << "the separator doubles";
+    EXPECT_EQ(window_->list2().at(4), "g Main");
+    clickConvert();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(readFile(file), written(window_->list2()));
+    EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join("; ").toStdString();
+}
+
 TEST_F(ConversionTest, DroppingAModelMovesTheListsToItAndLoadsIt) {
     writeFile(path("elsewhere/dropped.obj"), "g x\nv 2 2 2\n");
     QMimeData mime;
