@@ -120,6 +120,8 @@ private:
         const std::size_t errorsBefore = b_.window.errors.size();
         const std::size_t check1ReadsBefore = b_.window.check1Reads;
         if (options_.clickFileWhileWriting && !failed_) {
+            // The file written is larger than the one read: let the size limit pass it.
+            b_.converter.setLoadLimit(std::numeric_limits<std::uint64_t>::max());
             b_.window.onFirstYield = [this] {
                 loadQueuedByWrite_ = true;
                 b_.converter.File1_Click();
