@@ -66,6 +66,7 @@ public:
     void closeNow() override;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -123,9 +124,11 @@ private:
     platform::ListingModel* model2_ = nullptr;
 
     bool loaded_ = false;
-    QRect placement_;         // the outer geometry Form_Load chose
-    bool finishing_ = false;  // the running operation has set the status back to idle
-    QString refusedPattern_;  // reported once, not on every tick
+    QRect placement_;  // the outer geometry Form_Load chose
+    QSize frameKnownAtShow_;
+    bool framePending_ = false;  // the window manager may still report the frame
+    bool finishing_ = false;     // the running operation has set the status back to idle
+    QString refusedPattern_;     // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;
 };

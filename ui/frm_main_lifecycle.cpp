@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QTimer>
 #include <iostream>
 
 #include "file_list.h"
@@ -14,6 +15,13 @@
 
 namespace meshfold::ui {
 
+namespace {
+
+// How long after the first show a window manager may take to tell the frame's size.
+constexpr int kFrameWaitMs = 2000;
+
+}  // namespace
+
 void frmMain::setVisible(bool visible) {
     const bool loading = visible && !loaded_;
     if (loading) {
@@ -21,8 +29,23 @@ void frmMain::setVisible(bool visible) {
         Form_Load();
     }
     QMainWindow::setVisible(visible);
-    // The frame is known once the window is shown; the stored size is the size with it.
-    if (loading && platform::outerGeometry(*this) != placement_) applyOuterGeometry(placement_);
+    if (!loading) return;
+    // The stored size includes the frame, which the window system tells only once the window
+    // is shown, some window managers a moment later: correct the size when it arrives.
+    if (platform::outerGeometry(*this) != placement_) applyOuterGeometry(placement_);
+    frameKnownAtShow_ = frameGeometry().size() - size();
+    framePending_ = true;
+    QTimer::singleShot(kFrameWaitMs, this, [this] { framePending_ = false; });
+}
+
+bool frmMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    const bool geometryEvent = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (framePending_ && geometryEvent && frameGeometry().size() - size() != frameKnownAtShow_) {
+        framePending_ = false;
+        applyOuterGeometry(placement_);
+    }
+    return handled;
 }
 
 void frmMain::Form_Load() {
