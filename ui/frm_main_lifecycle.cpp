@@ -39,9 +39,10 @@ void frmMain::setVisible(bool visible) {
 }
 
 bool frmMain::event(QEvent* event) {
-    const bool handled = QMainWindow::event(event);
+    // Read before the event is handled: a deferred delete ends this window inside it.
     const bool geometryEvent = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (framePending_ && geometryEvent && frameGeometry().size() - size() != frameKnownAtShow_) {
+    const bool handled = QMainWindow::event(event);
+    if (geometryEvent && framePending_ && frameGeometry().size() - size() != frameKnownAtShow_) {
         framePending_ = false;
         applyOuterGeometry(placement_);
     }
