@@ -28,7 +28,7 @@ std::string withCrLf(const std::vector<std::string>& lines) {
 }
 
 // The loader, the write-back and their surroundings, all in memory.
-struct Bench {
+struct Rig {
     MemoryFileSystem files;
     FixedClock clock{kFirstDate, kFirstTime};
     FakeWindow window;
@@ -41,15 +41,15 @@ public:
         : options_(options), findings_(findings) {
         first_ = std::string(bytes);
         second_ = std::string(bytes.rbegin(), bytes.rend());
-        b_.files.files[pathOf("a.obj")] = first_;
-        b_.files.files[pathOf("b.obj")] = second_;
+        rig_.files.files[pathOf("a.obj")] = first_;
+        rig_.files.files[pathOf("b.obj")] = second_;
         ReadSettings settings{options.blockSize, options.readChunk, options.sizeHint, {}};
-        b_.files.readSettings[pathOf("b.obj")] = settings;
+        rig_.files.readSettings[pathOf("b.obj")] = settings;
         settings.failAt = options.failAt;
-        b_.files.readSettings[pathOf("a.obj")] = settings;
-        b_.window.dir = kFolder;
-        if (options.loadLimit) b_.converter.setLoadLimit(*options.loadLimit);
-        b_.window.check1Script = [this](std::size_t k) {
+        rig_.files.readSettings[pathOf("a.obj")] = settings;
+        rig_.window.dir = kFolder;
+        if (options.loadLimit) rig_.converter.setLoadLimit(*options.loadLimit);
+        rig_.window.check1Script = [this](std::size_t k) {
             return options_.tickedAt(k) ? options_.tickedValue : 0;
         };
     }
@@ -65,15 +65,15 @@ public:
 private:
     ModelListings checkLoad() {
         if (options_.clickAnotherFileWhileLoading) {
-            b_.window.onFirstYield = [this] {
-                b_.window.selected = 1;
-                b_.window.check1Reads = 0;
+            rig_.window.onFirstYield = [this] {
+                rig_.window.selected = 1;
+                rig_.window.check1Reads = 0;
                 switched_ = true;
-                b_.converter.File1_Click();
+                rig_.converter.File1_Click();
             };
         }
-        b_.converter.File1_Click();
-        b_.window.onFirstYield = nullptr;
+        rig_.converter.File1_Click();
+        rig_.window.onFirstYield = nullptr;
 
         // A file over the limit is refused before a line is read, so before any yield.
         const bool refused =
@@ -90,65 +90,67 @@ private:
             handled, {selectedPath(), kFirstDate, kFirstTime,
                       [this](std::size_t k) { return options_.tickedAt(k); }, !failed_});
 
-        findings_.expectLines("output listing", b_.window.output.toStrings(), expected.output);
-        findings_.expectLines("summary listing", b_.window.summary.toStrings(), expected.summary);
+        findings_.expectLines("output listing", rig_.window.output.toStrings(), expected.output);
+        findings_.expectLines("summary listing", rig_.window.summary.toStrings(), expected.summary);
         checkIdle(failed_ ? 1u : 0u);
-        findings_.expectTrue(b_.window.command1Enabled == !failed_,
+        findings_.expectTrue(rig_.window.command1Enabled == !failed_,
                              failed_ ? "Command1 is enabled after a failed load"
                                      : "Command1 is not enabled after the load");
-        if (failed_ && !b_.window.errors.empty())
-            findings_.expectTrue(b_.window.errors.back().find(selectedPath()) != std::string::npos,
-                                 "the message of a failed load does not name the file");
-        for (const YieldSnapshot& seen : b_.window.yields) {
+        if (failed_ && !rig_.window.errors.empty())
+            findings_.expectTrue(
+                rig_.window.errors.back().find(selectedPath()) != std::string::npos,
+                "the message of a failed load does not name the file");
+        for (const YieldSnapshot& seen : rig_.window.yields) {
             findings_.expectEqual("status text while loading", seen.status, "Reading File");
             findings_.expectTrue(!seen.command1Enabled, "Command1 is enabled during a load");
         }
-        findings_.expectTrue(b_.files.replaceOpens == 0, "the loader opened a file for writing");
-        findings_.expectTrue(
-            b_.files.files[pathOf("a.obj")] == first_ && b_.files.files[pathOf("b.obj")] == second_,
-            "the loader changed a file");
+        findings_.expectTrue(rig_.files.replaceOpens == 0, "the loader opened a file for writing");
+        findings_.expectTrue(rig_.files.files[pathOf("a.obj")] == first_ &&
+                                 rig_.files.files[pathOf("b.obj")] == second_,
+                             "the loader changed a file");
         return expected;
     }
 
     void checkWrite(const std::vector<std::string>& output) {
         const std::string path = selectedPath();
-        const std::string before = b_.files.files[path];
-        std::vector<std::string> summary = b_.window.summary.toStrings();
-        summary.push_back(std::to_string(b_.window.selected));
+        const std::string before = rig_.files.files[path];
+        std::vector<std::string> summary = rig_.window.summary.toStrings();
+        summary.push_back(std::to_string(rig_.window.selected));
         summary.push_back(path);
-        const std::size_t yieldsBefore = b_.window.yields.size();
-        const std::size_t errorsBefore = b_.window.errors.size();
-        const std::size_t check1ReadsBefore = b_.window.check1Reads;
+        const std::size_t yieldsBefore = rig_.window.yields.size();
+        const std::size_t errorsBefore = rig_.window.errors.size();
+        const std::size_t check1ReadsBefore = rig_.window.check1Reads;
         if (options_.clickFileWhileWriting && !failed_) {
             // The file written is larger than the one read: let the size limit pass it.
-            b_.converter.setLoadLimit(std::numeric_limits<std::uint64_t>::max());
-            b_.window.onFirstYield = [this] {
+            rig_.converter.setLoadLimit(std::numeric_limits<std::uint64_t>::max());
+            rig_.window.onFirstYield = [this] {
                 loadQueuedByWrite_ = true;
-                b_.converter.File1_Click();
+                rig_.converter.File1_Click();
             };
         }
 
-        b_.converter.Command1_Click();
-        b_.window.onFirstYield = nullptr;
+        rig_.converter.Command1_Click();
+        rig_.window.onFirstYield = nullptr;
         if (loadQueuedByWrite_)
             return checkLoadAfterWrite(output, yieldsBefore, errorsBefore, check1ReadsBefore);
 
-        findings_.expectLines("summary listing after the write-back", b_.window.summary.toStrings(),
-                              summary);
-        findings_.expectLines("output listing after the write-back", b_.window.output.toStrings(),
+        findings_.expectLines("summary listing after the write-back",
+                              rig_.window.summary.toStrings(), summary);
+        findings_.expectLines("output listing after the write-back", rig_.window.output.toStrings(),
                               output);
         if (failed_) {
-            findings_.expectTrue(b_.files.replaceOpens == 0,
+            findings_.expectTrue(rig_.files.replaceOpens == 0,
                                  "a failed load's partial listing was opened for writing");
-            findings_.expectEqual("the file after refusing to write", b_.files.files[path], before);
+            findings_.expectEqual("the file after refusing to write", rig_.files.files[path],
+                                  before);
         } else {
-            findings_.expectEqual("the written file", b_.files.files[path], withCrLf(output));
+            findings_.expectEqual("the written file", rig_.files.files[path], withCrLf(output));
         }
         checkIdle(errorsBefore + (failed_ ? 1u : 0u));
-        for (std::size_t i = yieldsBefore; i < b_.window.yields.size(); ++i) {
-            findings_.expectEqual("status text while writing", b_.window.yields[i].status,
+        for (std::size_t i = yieldsBefore; i < rig_.window.yields.size(); ++i) {
+            findings_.expectEqual("status text while writing", rig_.window.yields[i].status,
                                   "Writing File");
-            findings_.expectTrue(b_.window.yields[i].command1Enabled == !failed_,
+            findings_.expectTrue(rig_.window.yields[i].command1Enabled == !failed_,
                                  "the write-back changed Command1");
         }
     }
@@ -157,7 +159,7 @@ private:
     // it stood at the write's click, then the load reads the file just written.
     void checkLoadAfterWrite(const std::vector<std::string>& output, std::size_t yieldsBefore,
                              std::size_t errorsBefore, std::size_t check1ReadsBefore) {
-        const std::string written = b_.files.files[selectedPath()];
+        const std::string written = rig_.files.files[selectedPath()];
         findings_.expectEqual("the file written while a load waited", written, withCrLf(output));
         const ModelListings expected = condenseModel(
             textsOf(splitLines(written)),
@@ -165,18 +167,18 @@ private:
                  return options_.tickedAt(check1ReadsBefore + k);
              }});
         findings_.expectLines("output of the load that waited for the write-back",
-                              b_.window.output.toStrings(), expected.output);
+                              rig_.window.output.toStrings(), expected.output);
         findings_.expectLines("summary of the load that waited for the write-back",
-                              b_.window.summary.toStrings(), expected.summary);
+                              rig_.window.summary.toStrings(), expected.summary);
         if (!options_.tickedVaries)
             findings_.expectLines("output of the load that waited, as a reload",
-                                  b_.window.output.toStrings(),
+                                  rig_.window.output.toStrings(),
                                   stableForm(output, kFirstDate, kFirstTime));
         checkIdle(errorsBefore);
-        findings_.expectTrue(b_.window.command1Enabled, "Command1 is not enabled after the load");
+        findings_.expectTrue(rig_.window.command1Enabled, "Command1 is not enabled after the load");
         bool loading = false;
-        for (std::size_t i = yieldsBefore; i < b_.window.yields.size(); ++i) {
-            const YieldSnapshot& seen = b_.window.yields[i];
+        for (std::size_t i = yieldsBefore; i < rig_.window.yields.size(); ++i) {
+            const YieldSnapshot& seen = rig_.window.yields[i];
             loading = loading || seen.status == "Reading File";
             findings_.expectEqual("status text while a load waits for a write", seen.status,
                                   loading ? "Reading File" : "Writing File");
@@ -196,7 +198,7 @@ private:
     // Every line that is not a comment comes back unchanged, in place and in order. Ticked,
     // one more round changes nothing but the date line again.
     void checkReloadIsStable(const std::vector<std::string>& first) {
-        b_.window.check1Script = [this](std::size_t) {
+        rig_.window.check1Script = [this](std::size_t) {
             return options_.ticked ? options_.tickedValue : 0;
         };
         const std::vector<std::string> second = reload(kSecondDate, kSecondTime);
@@ -204,29 +206,29 @@ private:
                               stableForm(first, kSecondDate, kSecondTime));
         if (!findings_.clean() || !options_.ticked) return;
 
-        b_.converter.Command1_Click();
+        rig_.converter.Command1_Click();
         const std::vector<std::string> third = reload(kFirstDate, kFirstTime);
         findings_.expectLines("output of a second ticked reload", third,
                               stableForm(second, kFirstDate, kFirstTime));
     }
 
     std::vector<std::string> reload(const std::string& date, const std::string& time) {
-        const std::string written = b_.files.files[selectedPath()];
-        b_.files.readSettings[selectedPath()].failAt.reset();
-        b_.clock.date = date;
-        b_.clock.time = time;
-        b_.window.check1Reads = 0;
-        b_.converter.setLoadLimit(std::numeric_limits<std::uint64_t>::max());
-        b_.converter.File1_Click();
+        const std::string written = rig_.files.files[selectedPath()];
+        rig_.files.readSettings[selectedPath()].failAt.reset();
+        rig_.clock.date = date;
+        rig_.clock.time = time;
+        rig_.window.check1Reads = 0;
+        rig_.converter.setLoadLimit(std::numeric_limits<std::uint64_t>::max());
+        rig_.converter.File1_Click();
 
         const bool ticked = options_.ticked;
         const ModelListings model =
             condenseModel(textsOf(splitLines(written)),
                           {selectedPath(), date, time, [ticked](std::size_t) { return ticked; }});
-        findings_.expectLines("summary listing of the reload", b_.window.summary.toStrings(),
+        findings_.expectLines("summary listing of the reload", rig_.window.summary.toStrings(),
                               model.summary);
         checkIdle(0);
-        return b_.window.output.toStrings();
+        return rig_.window.output.toStrings();
     }
 
     std::vector<std::string> stableForm(const std::vector<std::string>& before,
@@ -247,21 +249,21 @@ private:
     }
 
     void checkIdle(std::size_t errors) {
-        findings_.expectEqual("status text afterwards", b_.window.status, "Idle");
-        findings_.expectTrue(!b_.converter.busy(), "the converter is still busy afterwards");
-        if (b_.window.errors.size() < errors)
+        findings_.expectEqual("status text afterwards", rig_.window.status, "Idle");
+        findings_.expectTrue(!rig_.converter.busy(), "the converter is still busy afterwards");
+        if (rig_.window.errors.size() < errors)
             findings_.fail("an expected error message was not shown");
-        else if (b_.window.errors.size() > errors)
-            findings_.fail("unexpected message: " + b_.window.errors.back());
+        else if (rig_.window.errors.size() > errors)
+            findings_.fail("unexpected message: " + rig_.window.errors.back());
     }
 
     std::string selectedPath() const {
-        return pathOf(b_.window.entries[static_cast<std::size_t>(b_.window.selected)]);
+        return pathOf(rig_.window.entries[static_cast<std::size_t>(rig_.window.selected)]);
     }
 
     const RunOptions& options_;
     Findings& findings_;
-    Bench b_;
+    Rig rig_;
     std::string first_;
     std::string second_;
     bool switched_ = false;
