@@ -35,6 +35,13 @@ constexpr std::size_t kLines = 2'000'000;  // about 66 MB
 #endif
 constexpr unsigned kSeed = 20261222;
 const std::string kTarget = "model.obj";
+using Perms = std::filesystem::perms;
+// Readable by its group only: a private model must stay private through every kill.
+constexpr Perms kMode = Perms::owner_read | Perms::owner_write | Perms::group_read;
+
+Perms permissionsOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions();
+}
 
 // The step a kill aims at: a random moment after the driver reports reaching it, within the
 // time the step took in an undisturbed run.
@@ -108,6 +115,7 @@ protected:
 
 TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
     meshfold::fault::writeWholeFile(target(), versions_[0]);
+    std::filesystem::permissions(target(), kMode);
     const auto steps = timeSteps(1);
     ASSERT_TRUE(sameBytes(readWholeFile(target()), versions_[1]))
         << "an undisturbed write-back failed";
@@ -151,6 +159,10 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
             EXPECT_LE(added.size(), 1u);
             for (const std::string& name : added)
                 EXPECT_TRUE(isTemporaryFor(name, kTarget)) << "unexpected file " << name;
+            for (const std::string& name : added)
+                EXPECT_EQ(permissionsOf(folder_.path() / name) & ~kMode, Perms::none)
+                    << "a dead writer's copy is open to more than the model is";
+            EXPECT_EQ(permissionsOf(target()), kMode) << "the model lost its permissions";
             const std::size_t tempSize =
                 added.empty() ? 0 : std::filesystem::file_size(folder_.path() / added.front());
             ++table[aim.after]
