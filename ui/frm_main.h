@@ -124,6 +124,9 @@ private:
     platform::ListingModel* model2_ = nullptr;
 
     bool loaded_ = false;
+    struct {
+        float left, top, width, height;
+    } readTwips_{};    // the placement as the store held it
     QRect placement_;  // the outer geometry Form_Load chose
     QSize frameKnownAtShow_;
     bool framePending_ = false;  // the window manager may still report the frame

@@ -61,10 +61,14 @@ void frmMain::Form_Load() {
 // screen (one since removed) is brought onto the primary screen.
 void frmMain::applyPlacement() {
     const Settings store(settings_);
-    platform::setOuterLeft(*this, platform::twipsToPixels(store.read(settings::kMainLeft)));
-    platform::setOuterTop(*this, platform::twipsToPixels(store.read(settings::kMainTop)));
-    platform::setOuterWidth(*this, platform::twipsToPixels(store.read(settings::kMainWidth)));
-    platform::setOuterHeight(*this, platform::twipsToPixels(store.read(settings::kMainHeight)));
+    readTwips_.left = store.read(settings::kMainLeft);
+    platform::setOuterLeft(*this, platform::twipsToPixels(readTwips_.left));
+    readTwips_.top = store.read(settings::kMainTop);
+    platform::setOuterTop(*this, platform::twipsToPixels(readTwips_.top));
+    readTwips_.width = store.read(settings::kMainWidth);
+    platform::setOuterWidth(*this, platform::twipsToPixels(readTwips_.width));
+    readTwips_.height = store.read(settings::kMainHeight);
+    platform::setOuterHeight(*this, platform::twipsToPixels(readTwips_.height));
 
     const QRect outer = platform::outerGeometry(*this);
     placement_ = platform::ontoScreens(outer);
@@ -110,14 +114,17 @@ void frmMain::closeOtherWindows() {
 void frmMain::savePlacement() {
     const Settings store(settings_);
     const QRect outer = platform::outerGeometry(*this);
-    const auto twips = [](int pixels) {
+    // A value that still shows as the pixels it was read as is written back as read, so a
+    // window that was not moved stores what it was given (1000, not the 1005 of 67 pixels).
+    const auto twips = [](int pixels, float read) {
+        if (platform::twipsToPixels(read) == pixels) return read;
         return static_cast<float>(platform::pixelsToTwips(pixels));
     };
     const std::pair<const SettingKey<float>&, float> values[] = {
-        {settings::kMainLeft, twips(outer.left())},
-        {settings::kMainTop, twips(outer.top())},
-        {settings::kMainWidth, twips(outer.width())},
-        {settings::kMainHeight, twips(outer.height())},
+        {settings::kMainLeft, twips(outer.left(), readTwips_.left)},
+        {settings::kMainTop, twips(outer.top(), readTwips_.top)},
+        {settings::kMainWidth, twips(outer.width(), readTwips_.width)},
+        {settings::kMainHeight, twips(outer.height(), readTwips_.height)},
     };
     for (const auto& [key, value] : values) {
         std::string error;

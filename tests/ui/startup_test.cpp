@@ -86,6 +86,16 @@ TEST_F(StartupTest, ExitAndTheCloseBoxSaveAlike) {
     EXPECT_EQ(saved[0], QStringList({"2100", "2400", "7200", "6300"}));
 }
 
+TEST_F(StartupTest, AWindowNotMovedStoresThePlacementItWasGiven) {
+    storeSetting("MainTop", "1234.5");
+    openWindow();
+    closeWindow();
+    EXPECT_EQ(storedSetting("MainLeft"), "1000") << "67 pixels, but given as 1000 twips";
+    EXPECT_EQ(storedSetting("MainTop"), "1234.5");
+    EXPECT_EQ(storedSetting("MainWidth"), "6500");
+    EXPECT_EQ(storedSetting("MainHeight"), "6500");
+}
+
 TEST_F(StartupTest, UntickingCleanFileHasNoEffectOnTheNextStart) {
     openWindow();
     control<QCheckBox>("Check1")->setChecked(false);
