@@ -15,6 +15,12 @@ constexpr std::string_view kTitle = "Meshfold II";
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
+// Whole megabytes, rounded up, so a file just over the limit never reads as equal to it.
+std::string megabytes(std::uint64_t bytes) {
+    constexpr std::uint64_t kMegabyte = std::uint64_t{1} << 20;
+    return std::to_string(bytes / kMegabyte + (bytes % kMegabyte != 0 ? 1 : 0)) + " MB";
+}
+
 }  // namespace
 
 Converter::Converter(ConverterWindow& window, FileSystem& files, Clock& clock)
@@ -102,10 +108,9 @@ Converter::Outcome Converter::load() {
     LineReader& reader = *opened.file;
     if (const auto size = reader.sizeHint()) {
         if (*size > loadLimit_) {
-            return fail("Could not load " + quoted(path) + ": the file is " +
-                        std::to_string(*size >> 20) + " MB, more than the " +
-                        std::to_string(loadLimit_ >> 20) +
-                        " MB this window can hold. meshfold-cli condenses files of any size.");
+            return fail("Could not load " + quoted(path) + ": the file is " + megabytes(*size) +
+                        ", more than the " + megabytes(loadLimit_) +
+                        " this window can hold. meshfold-cli condenses files of any size.");
         }
         output.reserve(static_cast<std::size_t>(*size) + 256, 0);
     }

@@ -175,12 +175,14 @@ TEST(LoadLimit, RefusesAFileLargerThanTheWindowMayHoldBeforeReadingIt) {
     Converter converter{window, files, clock};
     window.entries = {"big.obj"};
     window.selected = 0;
-    files.files["/models/big.obj"] = std::string(3 << 20, 'v');
+    files.files["/models/big.obj"] = std::string((2 << 20) + 1, 'v');
     converter.setLoadLimit(2 << 20);
     converter.File1_Click();
     EXPECT_EQ(window.output.count(), 0u);
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_NE(window.errors[0].find("big.obj"), std::string::npos);
+    EXPECT_NE(window.errors[0].find("the file is 3 MB, more than the 2 MB"), std::string::npos)
+        << window.errors[0];
     EXPECT_FALSE(window.command1Enabled);
     EXPECT_EQ(window.status(), "Idle");
 }
