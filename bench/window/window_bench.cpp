@@ -79,12 +79,15 @@ public:
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const auto now = Clock::now();
-            longest_ = std::max(longest_, now - last_);
+            if (now - last_ > longest_) {
+                longest_ = now - last_;
+                longestAt_ = last_ - started_;
+            }
             last_ = now;
         });
     }
     void start() {
-        last_ = Clock::now();
+        started_ = last_ = Clock::now();
         longest_ = {};
         timer_.start();
     }
@@ -92,11 +95,15 @@ public:
         timer_.stop();
         return longest_;
     }
+    // How far into the run the longest gap began.
+    Clock::duration longestAt() const { return longestAt_; }
 
 private:
     QTimer timer_;
+    Clock::time_point started_;
     Clock::time_point last_;
     Clock::duration longest_{};
+    Clock::duration longestAt_{};
 };
 
 // Remembers when a widget last painted.
@@ -223,7 +230,10 @@ void benchLoad(meshfold::ui::frmMain& window, const Options& options) {
         QCoreApplication::processEvents();
         const auto shown = Clock::now();
         if (!complete()) std::printf("  the views did not catch up with the listings!\n");
-        longestGap = std::max(longestGap, gaps.stop());
+        const auto gap = gaps.stop();
+        std::printf("  run %d: %.3f s, longest gap %.1f ms, %.0f ms into the load\n", run + 1,
+                    seconds(shown - start), seconds(gap) * 1000, seconds(gaps.longestAt()) * 1000);
+        longestGap = std::max(longestGap, gap);
         if (shown - start < best) returned = loaded - start;
         best = std::min(best, shown - start);
         worst = std::max(worst, shown - start);
