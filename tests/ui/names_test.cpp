@@ -92,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
                       VolumeCase{"/snap/core/1", "squashfs", "/dev/loop0", false},
                       VolumeCase{"/tmp", "tmpfs", "tmpfs", false}));
 
+TEST(Volumes, ThisMachineOffersItsRootAndNoKernelFileSystems) {
+    const QList<platform::Volume> volumes = platform::browsableVolumes();
+    ASSERT_FALSE(volumes.isEmpty());
+    EXPECT_EQ(volumes.front().rootPath, "/");
+    for (const platform::Volume& volume : volumes) {
+        EXPECT_FALSE(volume.rootPath.startsWith("/proc")) << volume.rootPath.toStdString();
+        EXPECT_FALSE(volume.rootPath.startsWith("/sys")) << volume.rootPath.toStdString();
+        EXPECT_NE(volume.rootPath, "/dev") << volume.rootPath.toStdString();
+    }
+}
+
 TEST(Volumes, TheVolumeHoldingAPathIsTheLongestRoot) {
     const QList<platform::Volume> volumes = {{"/", {}}, {"/media/usb", "STICK"}, {"/media/us", {}}};
     EXPECT_EQ(platform::volumeHolding(volumes, "/home/ann"), 0);
