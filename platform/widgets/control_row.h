@@ -18,7 +18,7 @@ enum class ControlKind {
     Timer,
 };
 
-struct FontSpec {
+struct FontSetting {
     std::string_view family;  // empty: the window's default font
     int points = 0;
     bool bold = false;
@@ -27,7 +27,7 @@ struct FontSpec {
 // Settings beyond position and text; a field left at its default keeps the toolkit's default.
 struct ControlSettings {
     std::array<std::string_view, 4> items{};  // list items of a combo box, in order
-    FontSpec font{};
+    FontSetting font{};
     int intervalMs = 0;         // timers
     bool dockedBottom = false;  // status bar: follows the bottom edge and the width
     bool simpleStyle = false;   // status bar: one text, no panels

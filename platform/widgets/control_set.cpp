@@ -60,9 +60,9 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
     return nullptr;
 }
 
-void applyFont(QWidget& widget, const FontSpec& spec) {
-    if (spec.family.empty()) return;
-    QFont font(qt(spec.family), spec.points, spec.bold ? QFont::Bold : QFont::Normal);
+void applyFont(QWidget& widget, const FontSetting& setting) {
+    if (setting.family.empty()) return;
+    QFont font(qt(setting.family), setting.points, setting.bold ? QFont::Bold : QFont::Normal);
     widget.setFont(font);
 }
 
