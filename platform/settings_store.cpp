@@ -1,6 +1,8 @@
 #include "settings_store.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace meshfold::platform {
 
@@ -14,10 +16,33 @@ QString address(const std::string& section, const std::string& key) {
     return qt(section) + QLatin1Char('/') + qt(key);
 }
 
+// QSettings reads its files with a blocking open: a pipe in the place of one would stop the
+// program for good. Any name of the store that is there but no regular file is given back.
+QString unusableFile(const std::string& application) {
+    const QString name = qt(application);
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        for (const QString& file :
+             {folder + '/' + name + '/' + name + ".conf", folder + '/' + name + ".conf"}) {
+            const QFileInfo info(file);
+            if (info.exists() && !info.isFile()) return file;
+        }
+    }
+    return {};
+}
+
+// Whether the store now holds `value`, read back afresh.
+bool holds(const std::string& application, const QString& address, const std::string& value) {
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, qt(application),
+                             qt(application));
+    return settings.status() == QSettings::NoError && settings.value(address) == qt(value);
+}
+
 }  // namespace
 
 std::string QtSettingsStore::read(const std::string& application, const std::string& section,
                                   const std::string& key, const std::string& fallback) {
+    if (!unusableFile(application).isEmpty()) return fallback;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, qt(application),
                        qt(application));
     const QVariant value = settings.value(address(section, key));
@@ -27,6 +52,10 @@ std::string QtSettingsStore::read(const std::string& application, const std::str
 
 bool QtSettingsStore::write(const std::string& application, const std::string& section,
                             const std::string& key, const std::string& value, std::string& error) {
+    if (const QString file = unusableFile(application); !file.isEmpty()) {
+        error = "the settings file " + file.toStdString() + " is not a regular file";
+        return false;
+    }
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, qt(application),
                        qt(application));
     settings.setValue(address(section, key), qt(value));
@@ -38,6 +67,9 @@ bool QtSettingsStore::write(const std::string& application, const std::string& s
             error = "the settings file " + settings.fileName().toStdString() + " cannot be written";
             return false;
         case QSettings::FormatError:
+            // Told of a file that could not be parsed when it was opened, even once it has
+            // been written anew with the value.
+            if (holds(application, address(section, key), value)) return true;
             error = "the settings file " + settings.fileName().toStdString() + " is not readable";
             return false;
     }

@@ -1,0 +1,153 @@
+// The settings file unreadable, unwritable or corrupt: the window opens (defaults for what
+// cannot be read), the close always proceeds, and a placement that cannot be saved is reported
+// on standard error.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "fault_window.h"
+#include "twips_pixels.h"
+#include "window_geometry.h"
+
+namespace meshfold::e2e {
+namespace {
+
+using ui::testing::readFile;
+using ui::testing::writeFile;
+
+QString settingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Meshfold");
+}
+QString settingsFile() { return settingsFolder() + QStringLiteral("/Meshfold.conf"); }
+
+// Pixels of the default placement: 1000 and 6500 twips.
+constexpr int kDefaultPlace = 67;
+constexpr int kDefaultSize = 433;
+
+class SettingsFaultTest : public ui::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // The fixture's own store has a pending update; it must not meet the broken file.
+        QCoreApplication::sendPostedEvents();
+        QDir(settingsFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QDir(settingsFolder()).removeRecursively();
+    }
+    QRect placement() const { return platform::outerGeometry(*window_); }
+    // The stored value of `key` in pixels, read from the file's text; -1 when it is no number.
+    static int storedPixels(const char* key) {
+        const QByteArray text = readFile(settingsFile());
+        const QByteArray prefix = QByteArray("\n") + key + "=";
+        const qsizetype at = text.indexOf(prefix);
+        if (at < 0) return -1;
+        const qsizetype start = at + prefix.size();
+        bool number = false;
+        const double twips = text.mid(start, text.indexOf('\n', start) - start).toDouble(&number);
+        return number ? platform::twipsToPixels(twips) : -1;
+    }
+    // Closes the window and gives what it wrote on standard error.
+    std::string closeAndTellErrors() {
+        ::testing::internal::CaptureStderr();
+        window_->close();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(window_->isVisible()) << "the close proceeded";
+        return errors;
+    }
+};
+
+struct CorruptValue {
+    const char* name;
+    QByteArray text;  // stored as MainLeft, with MainTop=2250 beside it
+};
+
+class CorruptValueTest : public SettingsFaultTest,
+                         public ::testing::WithParamInterface<CorruptValue> {};
+
+TEST_P(CorruptValueTest, FallsBackToTheDefaultForThatKeyAlone) {
+    writeFile(settingsFile(), "[Settings]\nMainLeft=" + GetParam().text + "\nMainTop=2250\n");
+    openWindow();
+    EXPECT_EQ(placement(), QRect(kDefaultPlace, 150, kDefaultSize, kDefaultSize));
+    EXPECT_EQ(closeAndTellErrors(), "");
+    EXPECT_EQ(storedPixels("MainLeft"), kDefaultPlace) << "the close stored a number";
+    EXPECT_EQ(storedPixels("MainTop"), 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CorruptValueTest,
+    ::testing::Values(CorruptValue{"letters", "abc"}, CorruptValue{"empty", ""},
+                      CorruptValue{"trailing_garbage", "12abc"}, CorruptValue{"huge", "1e99"},
+                      CorruptValue{"not_a_number", "nan"}, CorruptValue{"infinite", "inf"},
+                      CorruptValue{"two_numbers", "10 20"},
+                      CorruptValue{"control_bytes", "\x01\x02\x7f"}, CorruptValue{"list", "1, 2"}),
+    ByName());
+
+TEST_F(SettingsFaultTest, AFileOfGarbageBytesGivesTheDefaultsAndTheCloseProceeds) {
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i) garbage.append(static_cast<char>((i * 7919 + 13) % 256));
+    writeFile(settingsFile(), garbage);
+    openWindow();
+    EXPECT_EQ(placement(), QRect(kDefaultPlace, kDefaultPlace, kDefaultSize, kDefaultSize));
+    const std::string errors = closeAndTellErrors();
+    // The unparsable file gives way to one holding the whole placement, and no failure is
+    // told where there was none.
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(storedPixels("MainLeft"), kDefaultPlace);
+    EXPECT_EQ(storedPixels("MainTop"), kDefaultPlace);
+    EXPECT_EQ(storedPixels("MainWidth"), kDefaultSize);
+    EXPECT_EQ(storedPixels("MainHeight"), kDefaultSize);
+}
+
+// As root no permission stops a read, so the file is made unreadable by being a folder, or a
+// pipe (opening which for reading would wait for a writer forever).
+struct Unreadable {
+    const char* name;
+    bool (*make)(const QString& path);
+};
+
+class UnreadableSettingsTest : public SettingsFaultTest,
+                               public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableSettingsTest, OpensAtTheDefaultsAndReportsTheUnsavedPlacement) {
+    ASSERT_TRUE(GetParam().make(settingsFile()));
+    openWindow();
+    EXPECT_EQ(placement(), QRect(kDefaultPlace, kDefaultPlace, kDefaultSize, kDefaultSize));
+    const std::string errors = closeAndTellErrors();
+    EXPECT_NE(errors.find("placement was not saved"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(settingsFile().toStdString()), std::string::npos) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnreadableSettingsTest,
+    ::testing::Values(Unreadable{"folder", [](const QString& p) { return QDir().mkdir(p); }},
+                      Unreadable{"pipe",
+                                 [](const QString& p) {
+                                     return ::mkfifo(QFile::encodeName(p).constData(), 0644) == 0;
+                                 }}),
+    ByName());
+
+TEST_F(SettingsFaultTest, ASettingsFolderOnAReadOnlyMountIsReadAndTheCloseProceeds) {
+    const QByteArray stored =
+        "[Settings]\nMainLeft=3000\nMainTop=2250\nMainWidth=9000\nMainHeight=7500\n";
+    writeFile(settingsFile(), stored);
+    const std::string folder = QFile::encodeName(settingsFolder()).toStdString();
+    BindMount mount(folder, folder);
+    if (!mount.mounted()) GTEST_SKIP() << mount.error();
+    if (!mount.makeReadOnly()) GTEST_SKIP() << "a read-only remount is refused";
+    openWindow();
+    EXPECT_EQ(placement(), QRect(200, 150, 600, 500));
+    window_->move(300, 200);
+    const std::string errors = closeAndTellErrors();
+    EXPECT_NE(errors.find("placement was not saved"), std::string::npos) << errors;
+    EXPECT_EQ(readFile(settingsFile()), stored);
+}
+
+}  // namespace
+}  // namespace meshfold::e2e

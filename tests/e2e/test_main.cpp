@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The settings store lives in a folder of this run only, fixed before any QSettings exists.
+    std::string config = "/tmp/meshfold-e2e-test-XXXXXX";
+    if (!mkdtemp(config.data())) return 2;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config));
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    const std::string remove = "rm -rf '" + config + "'";
+    if (std::system(remove.c_str()) != 0) return status == 0 ? 3 : status;
+    return status;
+}
