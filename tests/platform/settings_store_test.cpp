@@ -1,6 +1,7 @@
 #include "settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,35 +34,60 @@ TEST(QtSettingsStore, ReadsBackWhatItWroteUnderTheUsersConfigFolder) {
 }
 
 // Each case blocks the settings file in its own way: as root, permissions would not.
+enum class Blocker { FileInPlaceOfTheFolder, FolderInPlaceOfTheFile, FifoInPlaceOfTheFile };
+
 struct BlockedCase {
     const char* name;
     const char* application;
-    bool folderIsAFile;  // else: the settings file is a folder
+    Blocker blocker;
 };
 
 void PrintTo(const BlockedCase& row, std::ostream* out) { *out << row.name; }
 
+void block(const BlockedCase& row) {
+    const std::string application = row.application;
+    const std::string folder = configHome() + "/" + application;
+    const std::string file = folder + "/" + application + ".conf";
+    switch (row.blocker) {
+        case Blocker::FileInPlaceOfTheFolder:
+            writeBytes(folder, "in the way");
+            break;
+        case Blocker::FolderInPlaceOfTheFile:
+            fs::create_directories(file);
+            break;
+        case Blocker::FifoInPlaceOfTheFile:
+            fs::create_directories(folder);
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+            break;
+    }
+}
+
 class UnwritableSettings : public ::testing::TestWithParam<BlockedCase> {};
 
-TEST_P(UnwritableSettings, AreReportedAsAFailure) {
-    const BlockedCase& testCase = GetParam();
-    const std::string application = testCase.application;
-    const std::string folder = configHome() + "/" + application;
-    if (testCase.folderIsAFile) {
-        writeBytes(folder, "in the way");
-    } else {
-        fs::create_directories(folder + "/" + application + ".conf");
-    }
-    platform::QtSettingsStore store;
-    std::string error;
-    EXPECT_FALSE(store.write(application, "Settings", "MainLeft", "1200", error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(store.read(application, "Settings", "MainLeft", "1000"), "1000");
+// Run in a child with a time limit: a pipe opened as the settings file must not hang.
+TEST_P(UnwritableSettings, AreReportedAsAFailureWithoutWaiting) {
+    const BlockedCase& row = GetParam();
+    block(row);
+    const int outcome = runInChild(
+        [&] {
+            platform::QtSettingsStore store;
+            if (store.read(row.application, "Settings", "MainLeft", "1000") != "1000") return 1;
+            std::string error;
+            if (store.write(row.application, "Settings", "MainLeft", "1200", error)) return 2;
+            return error.find(row.application) != std::string::npos ? 0 : 3;
+        },
+        false, 20);
+    EXPECT_EQ(outcome, 0) << "1: no default read, 2: written, 3: the error names no file, "
+                             "-1: it hung";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnwritableSettings,
-                         ::testing::Values(BlockedCase{"FolderIsAFile", "BlockedByFile", true},
-                                           BlockedCase{"FileIsAFolder", "BlockedByFolder", false}),
+                         ::testing::Values(BlockedCase{"FileInPlaceOfTheFolder", "BlockedByFile",
+                                                       Blocker::FileInPlaceOfTheFolder},
+                                           BlockedCase{"FolderInPlaceOfTheFile", "BlockedByFolder",
+                                                       Blocker::FolderInPlaceOfTheFile},
+                                           BlockedCase{"FifoInPlaceOfTheFile", "BlockedByFifo",
+                                                       Blocker::FifoInPlaceOfTheFile}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
