@@ -12,10 +12,12 @@ struct FolderEntries {
 };
 
 // The names of the regular files of `folder` (links to regular files count), leaving out
-// hidden ones (names starting with a dot), folders, pipes, sockets and devices.
+// hidden ones (names starting with a dot), names that are not valid UTF-8, folders, pipes,
+// sockets and devices.
 FolderEntries readFileNames(const QString& folder);
 
-// The names of the sub-folders of `folder` (links to folders count), hidden ones left out.
+// The names of the sub-folders of `folder` (links to folders count), hidden ones and those
+// that are not valid UTF-8 left out.
 FolderEntries readSubfolderNames(const QString& folder);
 
 // Whether `path` names a folder that can be listed; `error` says why not.

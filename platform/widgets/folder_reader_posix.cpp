@@ -44,7 +44,11 @@ FolderEntries readNames(const QString& folder, Wanted wanted) {
     errno = 0;
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.') continue;  // hidden, and the "." and ".." entries
-        if (isWanted(fd, entry, wanted)) result.names.append(QFile::decodeName(entry->d_name));
+        const QString name = QFile::decodeName(entry->d_name);
+        // A name that is not valid text would come back to the file layer as other bytes and
+        // name nothing: it is left out like a hidden one.
+        if (QFile::encodeName(name) != entry->d_name) continue;
+        if (isWanted(fd, entry, wanted)) result.names.append(name);
         errno = 0;
     }
     const int readError = errno;

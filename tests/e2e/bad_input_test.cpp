@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "fault_window.h"
@@ -155,6 +157,47 @@ INSTANTIATE_TEST_SUITE_P(Names, OddNameTest,
                                            OddName{"quotes_and_glob", "it's \"*\" [1].obj"},
                                            OddName{"backslash", "a\\b.obj"}),
                          ByName());
+
+}  // namespace
+}  // namespace meshfold::e2e
+
+namespace meshfold::e2e {
+namespace {
+
+// Linux names are bytes. One that is no UTF-8 cannot be named exactly by the window's text, so
+// the lists leave it out rather than offer a file that every click would fail to find;
+// meshfold-cli takes it by its bytes.
+TEST_F(BadInputTest, ANameThatIsNotUtf8IsLeftOutOfTheListsAndTheCliCondensesIt) {
+    const std::string name = "bad \xff\xfe name.obj";
+    const std::string folder = QFile::encodeName(path("models")).toStdString();
+    const std::string file = folder + "/" + name;
+    const std::string subfolder = folder + "/bad \xff folder";
+    const std::string source = kModelA;
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(source.data(), 1, source.size(), out);
+    std::fclose(out);
+    ASSERT_EQ(::mkdir(subfolder.c_str(), 0755), 0);
+    file1().reread(error_);
+    browseTo("models");
+
+    EXPECT_EQ(file1Entries(), QStringList({"a.obj", "b.obj"}));
+    for (int row = 0; row < dir1().count(); ++row)
+        EXPECT_FALSE(dir1().item(row)->text().contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(newMessages(), QStringList());
+
+    const std::string command = "cd '" + folder + "' && '" MESHFOLD_CLI "' -- '" + name + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    std::string written(1 << 16, '\0');
+    written.resize(std::fread(written.data(), 1, written.size(), in));
+    std::fclose(in);
+    EXPECT_TRUE(holdsExpected(written, expectedFor(source, true)));
+    // The temporary folder's own clean-up cannot name them either.
+    EXPECT_EQ(::unlink(file.c_str()), 0);
+    EXPECT_EQ(::rmdir(subfolder.c_str()), 0);
+}
 
 }  // namespace
 }  // namespace meshfold::e2e
