@@ -148,6 +148,14 @@ geometry_is() {  # geometry_is X Y W H
     [ "$win_x $win_y $win_w $win_h" = "$1 $2 $3 $4" ]
 }
 
+# Moves and sizes the window as a window manager would, and checks it took the place. A slow
+# start can still be setting its first geometry when the first request comes; ask again then.
+move_window() {  # move_window X Y W H
+    xdotool windowmove "$main_window" "$1" "$2"
+    xdotool windowsize "$main_window" "$3" "$4"
+    wait_for 1 geometry_is "$@"
+}
+
 stored() { sed -n "s/^$1=//p" "$(settings_file)"; }
 
 case_placement() {
@@ -155,9 +163,7 @@ case_placement() {
     start_program "$work/models"
     # The defaults, 1000 and 6500 twips, in whole pixels.
     geometry_is 67 67 433 433 || fail "first start at $win_x,$win_y ${win_w}x$win_h"
-    xdotool windowmove "$main_window" 200 150
-    xdotool windowsize "$main_window" 600 500
-    wait_for 5 geometry_is 200 150 600 500 || fail "the window did not move"
+    wait_for 10 move_window 200 150 600 500 || fail "the window did not move"
     exit_by_menu
     local values
     values="$(stored MainLeft) $(stored MainTop) $(stored MainWidth) $(stored MainHeight)"
@@ -176,6 +182,7 @@ case_other_user() {
     write_model "$models/a-gone.obj" gone
     write_model "$models/b-readonly.obj" readonly
     write_model "$models/c-ok.obj" ok
+    write_model "$models/d-late.obj" late
     chown -R nobody "$models"
     chmod 444 "$models/b-readonly.obj"
     make_home nobody
@@ -197,6 +204,13 @@ case_other_user() {
         cmp -s "$models/$name.obj" "$(original $name.obj)" || fail "$name.obj changed"
     done
     convert_and_check 2 "$height" "$models/c-ok.obj"
+    # Loaded, then made unreadable and unwritable before Convert: refused, left as it was.
+    click_file_row 3 "$height"
+    chmod 000 "$models/d-late.obj"
+    click_convert
+    dismiss_message "unwritable file"
+    chmod 644 "$models/d-late.obj"
+    cmp -s "$models/d-late.obj" "$(original d-late.obj)" || fail "d-late.obj changed"
     [ -z "$(find "$models" -name '.*meshfold*')" ] || fail "temporary files were left"
     exit_by_menu
     grep -q "placement was not saved" "$work/program.log" ||
