@@ -201,6 +201,23 @@ TEST_F(FaultWindowTest, ADriveUnmountedWhileShownLeavesItsFilesUntouched) {
     expectStillWorks("b.obj", kModelB);
 }
 
+// Pulled between the load and Convert, the drive keeps its model; the write goes where the
+// name now leads, the bare folder the drive was mounted on, as for any file gone meanwhile.
+TEST_F(FaultWindowTest, ADriveUnmountedBeforeConvertKeepsItsModel) {
+    writeFile(path("disk/m.obj"), kModelA);
+    ASSERT_TRUE(QDir().mkpath(path("drive")));
+    BindMount drive(QFile::encodeName(path("disk")).toStdString(),
+                    QFile::encodeName(path("drive")).toStdString());
+    if (!drive.mounted()) GTEST_SKIP() << drive.error();
+    browseTo("drive");
+    load("m.obj");
+    ASSERT_TRUE(drive.unmount());
+    clickConvert();
+    EXPECT_EQ(newMessages(), QStringList());
+    EXPECT_EQ(bytesOf(path("disk/m.obj")), kModelA);
+    EXPECT_TRUE(holdsExpected(bytesOf(path("drive/m.obj")), expectedFor(kModelA, true)));
+}
+
 TEST_F(FaultWindowTest, AReadOnlyDriveRefusesTheWriteAndKeepsTheFile) {
     writeFile(path("disk/m.obj"), kModelA);
     ASSERT_TRUE(QDir().mkpath(path("drive")));
