@@ -102,17 +102,22 @@ selected() { [ $((16#${1:0:2})) -lt 128 ] && [ $((16#${1:4:2})) -gt 160 ]; }
 # The layout places Command1 8 pixels below the top of the client area and 41 high; the client
 # area starts under the menu bar. The menu bar's height is found as the one offset at which
 # both of the button's borders are seen, so a changed style or font cannot fool it.
-measure_menu_bar() {
+find_convert_button() {
     shoot
     mapfile -t column < <(pixel_column $((win_x + 152 + 12)) "$win_y" 120)
     local y
     for ((y = 8; y + 40 < ${#column[@]}; y++)); do
         if dark "${column[y]}" && dark "${column[y + 40]}" && ! dark "${column[y + 20]}"; then
             menu_height=$((y - 8))
-            return
+            return 0
         fi
     done
-    fail "Convert This File was not found under the menu bar"
+    return 1
+}
+
+# A window just mapped may not be painted yet: look again until the button shows.
+measure_menu_bar() {
+    wait_for 10 find_convert_button || fail "Convert This File was not found under the menu bar"
 }
 
 twips() { echo $(($1 / 15)); }  # twips to pixels at 96 dpi
