@@ -125,8 +125,9 @@ about_round() {  # about_round KEY
     box=$(about_box)
     eval "$(xdotool getwindowgeometry --shell "$box")"
     local dx=$((2 * X + WIDTH - 2 * win_x - win_w)) dy=$((2 * Y + HEIGHT - 2 * win_y - win_h))
-    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+    if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then
         fail "the about box is not centred on the window ($X,$Y ${WIDTH}x$HEIGHT)"
+    fi
     xdotool mousemove --window "$box" 10 10
     xdotool windowfocus --sync "$box"
     xdotool key "$1"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for driving the real program in a private X server with real input events.
 # Sourced by e2e_cases.sh. Needs: MESHFOLD (the program), E2E_SCREENSHOTS (where pictures of
 # failures go). Every wait polls a condition with a deadline; nothing sleeps on a guess.
@@ -21,7 +22,8 @@ trap finish EXIT
 
 keep_screenshot() {  # keep_screenshot WHY
     mkdir -p "$E2E_SCREENSHOTS"
-    local shot=$E2E_SCREENSHOTS/$case_name-$1-$(date +%H%M%S).png
+    local shot
+    shot=$E2E_SCREENSHOTS/$case_name-$1-$(date +%H%M%S).png
     import -window root "$shot" 2>/dev/null && echo "screenshot of the screen: $shot"
 }
 
@@ -46,7 +48,8 @@ start_x_server() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     wait_for 20 test -s "$display_file" || fail "the X server did not start"
-    export DISPLAY=:$(head -1 "$display_file")
+    DISPLAY=:$(head -1 "$display_file")
+    export DISPLAY
     export QT_QPA_PLATFORM=xcb
     wait_for 20 xdpyinfo >/dev/null 2>&1 || fail "the X server does not answer"
 }
@@ -60,7 +63,7 @@ make_home() {  # make_home [USER]
 # start_program FOLDER [USER]: the program in FOLDER with a home of its own; sets main_window.
 start_program() {
     local folder=$1 user=${2:-}
-    make_home
+    make_home ""
     local run=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$MESHFOLD")
     [ -z "$user" ] || run=(setpriv --reuid="$user" --regid=nogroup --clear-groups "${run[@]}")
     (cd "$folder" && exec "${run[@]}") >>"$work/program.log" 2>&1 &
@@ -81,7 +84,9 @@ wait_program_end() {
     app_pid=
 }
 
-# Sets win_x, win_y, win_w, win_h of WINDOW (no window manager: no frame around it).
+# Sets win_x, win_y, win_w, win_h of WINDOW (no window manager: no frame around it); the
+# cases read them.
+# shellcheck disable=SC2034
 read_window_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
@@ -162,7 +167,7 @@ click_convert() { click_at "$(client_x 3000)" "$(client_y 400)"; }
 find_selected_row() {  # find_selected_row LEFT TOP HEIGHT (twips; LEFT is a column inside)
     shoot
     mapfile -t column < <(pixel_column "$(client_x "$1")" "$(client_y "$2")" "$(twips "$3")")
-    sel_top= sel_height=0
+    sel_top='' sel_height=0
     local y
     for ((y = 0; y < ${#column[@]}; y++)); do
         if selected "${column[y]}"; then
