@@ -1,4 +1,6 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,60 @@ std::string folderOf(const std::string& path) {
 std::string nameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The temporary name is hidden and no longer ends in the model's extension, so file lists
+// never show it; the name part is cut short so a name near the length limit leaves room.
+constexpr std::size_t kLongestNamePart = 200;
+constexpr std::string_view kTempMarker = ".meshfold-";
+constexpr std::size_t kTempRandomPart = 6;  // mkostemp's XXXXXX
+
+std::string tempPrefix(const std::string& target) {
+    return "." + nameOf(target).substr(0, kLongestNamePart) + std::string(kTempMarker);
+}
+
+// A writer holds a lock on its temporary file from creation until the rename, and the kernel
+// drops it when the writer dies, even by SIGKILL: an unlocked temporary belongs to no one.
+void removeIfAbandoned(int folderFd, const char* name) {
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlinkat(folderFd, name, 0);
+    ::close(fd);
+}
+
+// Removes what earlier saves of the same file left behind when they were killed.
+void removeAbandonedTemporaries(const std::string& target, const std::string& ownTemp) {
+    DIR* folder = ::opendir(folderOf(target).c_str());
+    if (folder == nullptr) return;
+    const std::string prefix = tempPrefix(target);
+    const std::string own = nameOf(ownTemp);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() == prefix.size() + kTempRandomPart &&
+            name.substr(0, prefix.size()) == prefix && name != own)
+            removeIfAbandoned(::dirfd(folder), entry->d_name);
+    }
+    ::closedir(folder);
+}
+
+// Creates the temporary file beside `target`, locked. A cleaner of another save may remove a
+// new file in the moment before it is locked; then it is simply made again.
+int createLockedTemporary(const std::string& target, std::string& temp) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temp = folderOf(target) + "/" + tempPrefix(target) + std::string(kTempRandomPart, 'X');
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        // Where the file system has no locks the save goes on unlocked: it is only less
+        // protected from a cleaner, which cannot lock either and so removes nothing.
+        [[maybe_unused]] const int locked = ::flock(fd, LOCK_EX);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || info.st_nlink > 0) return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 class PosixAtomicFile final : public AtomicFile {
@@ -68,17 +124,15 @@ public:
     bool commit() override {
         flush();
         if (error_.empty() && ::fsync(fd_) != 0) error_ = errnoText();
-        if (error_.empty()) {
-            const int fd = fd_;
-            fd_ = -1;
-            if (::close(fd) != 0) error_ = errnoText();
-        }
+        // Renamed while still open, so the lock marks the temporary as in use up to the end.
         if (error_.empty() && ::rename(temp_.c_str(), target_.c_str()) != 0) error_ = errnoText();
         if (!error_.empty()) {
             discard();
             return false;
         }
         temp_.clear();
+        ::close(fd_);  // the data is already on disk: nothing left for close to report
+        fd_ = -1;
         syncFolder(folderOf(target_));
         return true;
     }
@@ -159,16 +213,13 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& target, std::s
         return nullptr;
     }
 
-    // Hidden, and no longer ending in the model's extension, so file lists never show it. The
-    // name is cut short where needed, so a name near the length limit still leaves room.
-    constexpr std::size_t kLongestNamePart = 200;
-    std::string temp =
-        folderOf(target) + "/." + nameOf(target).substr(0, kLongestNamePart) + ".meshfold-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    std::string temp;
+    const int fd = createLockedTemporary(target, temp);
     if (fd < 0) {
         error = errnoText();
         return nullptr;
     }
+    removeAbandonedTemporaries(target, temp);
     const mode_t mode = exists ? (existing.st_mode & 07777) : defaultFileMode();
     if (::fchmod(fd, mode) != 0) {
         error = errnoText();

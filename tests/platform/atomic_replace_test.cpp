@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -330,6 +332,30 @@ TEST(BackUpFile, RefusesWhatIsNoFile) {
         EXPECT_EQ(outcome, 0) << path << " (1: backed up, 2: no reason given, -1: it hung)";
     }
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"pipe.obj"});
+}
+
+// A save that was killed leaves its hidden temporary behind; the next save of the same file
+// removes it, but never the temporary of a save still running, nor another file's.
+TEST(AtomicReplace, RemovesTemporariesThatKilledSavesLeftBehind) {
+    TempFolder folder;
+    const std::string path = folder.file("model.obj");
+    writeBytes(path, "old\r\n");
+    const std::string abandoned = ".model.obj.meshfold-Ab12Cd";
+    const std::string running = ".model.obj.meshfold-Zz99Yy";
+    const std::string otherFile = ".other.obj.meshfold-Ab12Cd";
+    const std::string notOurs = ".model.obj.meshfold-toolong";
+    for (const std::string& name : {abandoned, running, otherFile, notOurs})
+        writeBytes(folder.file(name), "partial");
+    const int runningFd = ::open(folder.file(running).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(runningFd, 0);
+    ASSERT_EQ(::flock(runningFd, LOCK_EX), 0);
+
+    const Attempt attempt = replace(path, {"new"});
+    ::close(runningFd);
+    ASSERT_TRUE(attempt.saved) << attempt.error;
+    EXPECT_EQ(readBytes(path), "new\r\n");
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{running, notOurs, otherFile, "model.obj"}));
 }
 
 }  // namespace
