@@ -1,6 +1,6 @@
 // The write-back killed with SIGKILL at random moments of replacing a large file: afterwards
 // the file holds exactly the old bytes or exactly the new ones, and whatever temporary file the
-// dead writer left is hidden from the file list and in the way of no later save.
+// dead writer left is hidden from the file list, and removed by the next save.
 
 #include <gtest/gtest.h>
 
@@ -172,7 +172,8 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
         }
     }
 
-    // Whatever the dead writers left is hidden from the file list and in the way of no save.
+    // Whatever the dead writers left is hidden from the file list, in the way of no save, and
+    // removed by the next save that runs to its end.
     EXPECT_EQ(listedModels(folder_.path()), std::set<std::string>{kTarget});
     const auto leftovers = temporaries();
     const int last = 1 - current;
@@ -181,9 +182,8 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
     EXPECT_EQ(after.wait(), 0);
     EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[last]))
         << "a save after the kills failed";
-    for (const std::string& name : temporaries())
-        EXPECT_NE(std::find(leftovers.begin(), leftovers.end(), name), leftovers.end())
-            << "a save that was not killed left " << name;
+    EXPECT_TRUE(temporaries().empty())
+        << "a save after the kills did not remove what the killed saves left";
     EXPECT_GT(table["writing"]["while writing the temporary file"], 0)
         << "no kill landed while the temporary file was being written";
 
