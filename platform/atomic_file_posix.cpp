@@ -36,7 +36,10 @@ constexpr std::string_view kTempMarker = ".meshfold-";
 constexpr std::size_t kTempRandomPart = 6;  // mkostemp's XXXXXX
 
 std::string tempPrefix(const std::string& target) {
-    return "." + nameOf(target).substr(0, kLongestNamePart) + std::string(kTempMarker);
+    std::string prefix = ".";
+    prefix += nameOf(target).substr(0, kLongestNamePart);
+    prefix += kTempMarker;
+    return prefix;
 }
 
 // A writer holds a lock on its temporary file from creation until the rename, and the kernel

@@ -12,15 +12,25 @@ double logicalDpi() {
     return dpi > 0 ? dpi : 96.0;
 }
 
-int twipsToPixels(double twips) {
-    return static_cast<int>(std::lround(twips * logicalDpi() / kTwipsPerInch));
-}
+int twipsToPixels(double twips) { return twipsToPixels(twips, logicalDpi()); }
 
 double pixelsToTwips(int pixels) { return pixels * kTwipsPerInch / logicalDpi(); }
 
 QRect twipsToPixels(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
+    return twipsToPixels(left, top, width, height, logicalDpi());
+}
+
+int twipsToPixels(double twips, double dotsPerInch) {
+    return static_cast<int>(std::lround(twips * dotsPerInch / kTwipsPerInch));
+}
+
+QSize twipsToPixels(int width, int height, double dotsPerInch) {
+    return {twipsToPixels(width, dotsPerInch), twipsToPixels(height, dotsPerInch)};
+}
+
+QRect twipsToPixels(int left, int top, int width, int height, double dotsPerInch) {
+    return {QPoint(twipsToPixels(left, dotsPerInch), twipsToPixels(top, dotsPerInch)),
+            twipsToPixels(width, height, dotsPerInch)};
 }
 
 }  // namespace meshfold::platform

@@ -15,4 +15,10 @@ int twipsToPixels(double twips);
 double pixelsToTwips(int pixels);
 QRect twipsToPixels(int left, int top, int width, int height);
 
+// The same at a given DPI, for a window on another screen than the primary one: rounded to
+// the nearest pixel.
+int twipsToPixels(double twips, double dotsPerInch);
+QSize twipsToPixels(int width, int height, double dotsPerInch);
+QRect twipsToPixels(int left, int top, int width, int height, double dotsPerInch);
+
 }  // namespace meshfold::platform

@@ -10,9 +10,9 @@
 
 #include "about_font_fit.h"
 #include "about_layout.h"
-#include "about_twips.h"
 #include "app_icon.h"
 #include "frm_about_dialog.h"
+#include "twips_pixels.h"
 
 namespace meshfold::ui {
 namespace {
@@ -28,7 +28,8 @@ protected:
     std::unique_ptr<FrmAbout> box = std::make_unique<FrmAbout>(&owner);
 
     QRect pixels(int left, int top, int width, int height) const {
-        return about::twipsToPixels(left, top, width, height, owner.screen()->logicalDotsPerInch());
+        return platform::twipsToPixels(left, top, width, height,
+                                       owner.screen()->logicalDotsPerInch());
     }
 };
 

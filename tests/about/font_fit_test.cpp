@@ -7,9 +7,11 @@
 
 #include "about_font_fit.h"
 #include "about_layout.h"
-#include "about_twips.h"
+#include "twips_pixels.h"
 
 namespace meshfold::ui::about {
+
+using platform::twipsToPixels;
 namespace {
 
 constexpr qreal kDpi = 96;

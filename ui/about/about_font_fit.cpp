@@ -5,9 +5,11 @@
 #include <QRect>
 #include <algorithm>
 
-#include "about_twips.h"
+#include "twips_pixels.h"
 
 namespace meshfold::ui::about {
+
+using platform::twipsToPixels;
 
 namespace {
 

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "about_twips.h"
+#include "twips_pixels.h"
 
 namespace meshfold::ui::about {
+
+using platform::twipsToPixels;
 
 namespace {
 

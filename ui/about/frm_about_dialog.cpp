@@ -7,8 +7,8 @@
 
 #include "about_font_fit.h"
 #include "about_layout.h"
-#include "about_twips.h"
 #include "app_icon.h"
+#include "twips_pixels.h"
 
 namespace meshfold::ui {
 
@@ -49,7 +49,7 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
     setSizeGripEnabled(false);
 
     const qreal dpi = logicalDpiFor(owner);
-    setFixedSize(about::twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
+    setFixedSize(platform::twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
     setFont(about::fittedFont(font(), about::layout(), dpi));
     controls_ = about::buildControls(this, about::layout(), dpi);
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "about_twips.h"
+#include "twips_pixels.h"
 
-namespace meshfold::ui::about {
+namespace meshfold::platform {
 namespace {
 
 struct TwipsCase {
@@ -35,4 +35,4 @@ TEST(TwipsToPixels, ConvertsRectanglesCornerAndSize) {
 }
 
 }  // namespace
-}  // namespace meshfold::ui::about
+}  // namespace meshfold::platform
