@@ -81,15 +81,18 @@ TEST_F(WriteBack, NothingSelectedNamesTheFolderAndFailsWithAMessage) {
     EXPECT_EQ(window.status(), "Idle");
 }
 
-struct WriteFailure {
+// A way for the file system to fail, and the reason the message must give.
+struct FailureCase {
     const char* name;
     void (*arrange)(MemoryFileSystem&);
     const char* reason;
 };
 
-void PrintTo(const WriteFailure& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
-class WriteFailures : public WriteBack, public ::testing::WithParamInterface<WriteFailure> {};
+std::string caseName(const ::testing::TestParamInfo<FailureCase>& p) { return p.param.name; }
+
+class WriteFailures : public WriteBack, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(WriteFailures, LeaveTheOriginalAndSayWhy) {
     const std::string original = files.files["/models/c.obj"];
@@ -102,29 +105,23 @@ TEST_P(WriteFailures, LeaveTheOriginalAndSayWhy) {
     EXPECT_EQ(window.status(), "Idle");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WriteFailures,
-    ::testing::Values(WriteFailure{"CannotOpen",
-                                   [](MemoryFileSystem& f) {
-                                       f.refuseOpenForReplacing = "Read-only file system";
-                                   },
-                                   "Read-only file system"},
-                      WriteFailure{
-                          "CannotFinish",
-                          [](MemoryFileSystem& f) { f.failCommit = "No space left on device"; },
-                          "No space left on device"}),
-    [](const ::testing::TestParamInfo<WriteFailure>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WriteFailures,
+                         ::testing::Values(FailureCase{"CannotOpen",
+                                                       [](MemoryFileSystem& f) {
+                                                           f.refuseOpenForReplacing =
+                                                               "Read-only file system";
+                                                       },
+                                                       "Read-only file system"},
+                                           FailureCase{"CannotFinish",
+                                                       [](MemoryFileSystem& f) {
+                                                           f.failCommit = "No space left on device";
+                                                       },
+                                                       "No space left on device"}),
+                         caseName);
 
 // A load that could not finish must never be written over the file it came from.
-struct LoadFailure {
-    const char* name;
-    void (*arrange)(MemoryFileSystem&);
-    const char* reason;
-};
 
-void PrintTo(const LoadFailure& c, std::ostream* os) { *os << c.name; }
-
-class LoadFailures : public ::testing::TestWithParam<LoadFailure> {};
+class LoadFailures : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(LoadFailures, ReportAndKeepTheFileSafe) {
     FakeWindow window;
@@ -156,17 +153,17 @@ TEST_P(LoadFailures, ReportAndKeepTheFileSafe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadFailures,
-    ::testing::Values(LoadFailure{"CannotOpen",
+    ::testing::Values(FailureCase{"CannotOpen",
                                   [](MemoryFileSystem& f) {
                                       f.refuseOpenForReading = "Permission denied";
                                   },
                                   "Permission denied"},
-                      LoadFailure{"ReadFailsPartway",
+                      FailureCase{"ReadFailsPartway",
                                   [](MemoryFileSystem& f) { f.failReadingAfterBytes = 20000; },
                                   "Input/output error"},
-                      LoadFailure{"FileVanished", [](MemoryFileSystem& f) { f.files.clear(); },
+                      FailureCase{"FileVanished", [](MemoryFileSystem& f) { f.files.clear(); },
                                   "No such file or directory"}),
-    [](const ::testing::TestParamInfo<LoadFailure>& p) { return std::string(p.param.name); });
+    caseName);
 
 TEST(LoadLimit, RefusesAFileLargerThanTheWindowMayHoldBeforeReadingIt) {
     FakeWindow window;
