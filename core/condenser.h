@@ -47,8 +47,9 @@ public:
     // Feeds one source line to `output`. `dropComments` is asked only for comment lines after
     // the first, so a caller can read an option that may change while it runs. Returns whether
     // the line belongs in the summary (group and comment lines, as read).
-    template <typename DropComments>
-    bool take(std::string_view line, DropComments&& dropComments, LineSink& output) {
+    // `Sink` is any LineSink; taken by its own type so a listing's append is inlined here.
+    template <typename DropComments, typename Sink>
+    bool take(std::string_view line, DropComments&& dropComments, Sink& output) {
         switch (classify(line)) {
             case LineClass::Ordinary:
                 output.put(line);

@@ -9,11 +9,6 @@ void Listing::clear() {
     ++generation_;
 }
 
-void Listing::append(std::string_view line) {
-    bytes_.append(line);
-    ends_.push_back(bytes_.size());
-}
-
 void Listing::reserve(std::size_t bytes, std::size_t lines) {
     bytes_.reserve(bytes);
     // With no line count, assume short lines rather than grow the offsets by doubling, which

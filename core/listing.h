@@ -15,7 +15,10 @@ namespace meshfold {
 class Listing final : public LineSink {
 public:
     void clear();
-    void append(std::string_view line);
+    void append(std::string_view line) {
+        bytes_.append(line);
+        ends_.push_back(bytes_.size());
+    }
     void put(std::string_view line) override { append(line); }
 
     // Makes room ahead of a load whose size is known, so appends never copy the buffer.
