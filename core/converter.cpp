@@ -104,15 +104,15 @@ Converter::Outcome Converter::load() {
     window_.setStatusText(text::kReading);
 
     Opened<LineReader> opened = files_.openForReading(path);
+    // Room for this file's lines, and what an earlier, larger file held is given back.
+    const std::uint64_t size = opened.file ? opened.file->sizeHint().value_or(0) : 0;
+    output.reserve(size <= loadLimit_ ? static_cast<std::size_t>(size) + 256 : 0, 0);
     if (!opened.file) return fail("Could not open " + quoted(path) + ": " + opened.error + ".");
     LineReader& reader = *opened.file;
-    if (const auto size = reader.sizeHint()) {
-        if (*size > loadLimit_) {
-            return fail("Could not load " + quoted(path) + ": the file is " + megabytes(*size) +
-                        ", more than the " + megabytes(loadLimit_) +
-                        " this window can hold. meshfold-cli condenses files of any size.");
-        }
-        output.reserve(static_cast<std::size_t>(*size) + 256, 0);
+    if (size > loadLimit_) {
+        return fail("Could not load " + quoted(path) + ": the file is " + megabytes(size) +
+                    ", more than the " + megabytes(loadLimit_) +
+                    " this window can hold. meshfold-cli condenses files of any size.");
     }
 
     const auto dropComments = [this] { return window_.check1Value() != 0; };

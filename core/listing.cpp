@@ -2,20 +2,31 @@
 
 namespace meshfold {
 
+namespace {
+
+// Storage kept when it is at most twice what is needed, plus a little for small listings.
+template <typename Storage>
+void keepRoomFor(Storage& storage, std::size_t needed) {
+    constexpr std::size_t kSmallListing = std::size_t{1} << 16;
+    if (storage.empty() && storage.capacity() > 2 * needed + kSmallListing) Storage().swap(storage);
+    storage.reserve(needed);
+}
+
+}  // namespace
+
 void Listing::clear() {
-    // Swap the storage away so a large listing gives its memory back at once.
-    std::string().swap(bytes_);
-    std::vector<std::uint64_t>().swap(ends_);
+    bytes_.clear();
+    ends_.clear();
     ++generation_;
 }
 
 void Listing::reserve(std::size_t bytes, std::size_t lines) {
-    bytes_.reserve(bytes);
+    keepRoomFor(bytes_, bytes);
     // With no line count, assume short lines rather than grow the offsets by doubling, which
     // copies them and touches twice their memory. Room never used is never touched, so a
     // generous guess costs address space, not memory.
     constexpr std::size_t kShortLine = 16;
-    ends_.reserve(lines != 0 ? lines : bytes / kShortLine);
+    keepRoomFor(ends_, lines != 0 ? lines : bytes / kShortLine);
 }
 
 std::string_view Listing::at(std::size_t index) const {

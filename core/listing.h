@@ -14,6 +14,9 @@ namespace meshfold {
 // line, so that millions of lines cost a few bytes each beyond their text.
 class Listing final : public LineSink {
 public:
+    // Empties the listing but keeps its storage, so a refill of about the same size neither
+    // hands memory back nor faults it in again; reserve() gives back what the next content
+    // will not need.
     void clear();
     void append(std::string_view line) {
         bytes_.append(line);
@@ -21,13 +24,18 @@ public:
     }
     void put(std::string_view line) override { append(line); }
 
-    // Makes room ahead of a load whose size is known, so appends never copy the buffer.
+    // Makes room ahead of a load whose size is known, so appends never copy the buffer, and
+    // gives back storage far beyond it.
     void reserve(std::size_t bytes, std::size_t lines);
 
     std::size_t count() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     std::string_view at(std::size_t index) const;
     std::size_t byteSize() const { return bytes_.size(); }
+    // The memory held for lines, used or not.
+    std::size_t storageBytes() const {
+        return bytes_.capacity() + ends_.capacity() * sizeof(std::uint64_t);
+    }
 
     // Changes on every clear, so a view can tell a refill from growth.
     std::uint64_t generation() const { return generation_; }

@@ -28,3 +28,16 @@ TEST(Listing, ClearEmptiesAndMarksANewGeneration) {
     EXPECT_EQ(listing.byteSize(), 0u);
     EXPECT_NE(listing.generation(), before);
 }
+
+// A listing refilled by a much smaller file must not keep the memory of the larger one.
+TEST(Listing, GivesBackStorageTheNextContentDoesNotNeed) {
+    Listing listing;
+    const std::string line(1000, 'v');
+    listing.reserve(20 << 20, 0);
+    for (int i = 0; i < 20000; ++i) listing.append(line);
+    listing.clear();
+    EXPECT_GE(listing.storageBytes(), std::size_t{20} << 20)
+        << "a refill of the same size reuses it";
+    listing.reserve(1000, 0);
+    EXPECT_LT(listing.storageBytes(), std::size_t{1} << 20);
+}
