@@ -39,20 +39,25 @@ bool Converter::requestClose() {
 
 void Converter::request(Operation operation) {
     if (closing_) return;
+    Request asked{operation, -1, {}};
+    if (operation == Operation::Write) {
+        asked.index = window_.file1ListIndex();
+        asked.path = sourcePath();
+    }
     if (busy()) {
         // Called from inside the running operation's yield: remember it, run it afterwards.
         if (operation == Operation::Load && running_ == Operation::Load) cancelLoad_ = true;
-        const bool sameAsLast = !queued_.empty() && queued_.back() == operation;
-        if (!(operation == Operation::Load && sameAsLast)) queued_.push_back(operation);
+        const bool sameAsLast = !queued_.empty() && queued_.back().operation == operation;
+        if (!(operation == Operation::Load && sameAsLast)) queued_.push_back(std::move(asked));
         return;
     }
-    run(operation);
+    run(asked);
     runQueued();
 }
 
 void Converter::runQueued() {
     while (!queued_.empty() && !closing_) {
-        const Operation next = queued_.front();
+        const Request next = std::move(queued_.front());
         queued_.pop_front();
         run(next);
     }
@@ -62,13 +67,13 @@ void Converter::runQueued() {
     }
 }
 
-void Converter::run(Operation operation) {
-    running_ = operation;
+void Converter::run(const Request& request) {
+    running_ = request.operation;
     cancelLoad_ = false;
-    if (operation == Operation::Load)
+    if (request.operation == Operation::Load)
         load();
     else
-        write();
+        write(request);
     running_ = Operation::None;
 }
 
@@ -94,6 +99,7 @@ Converter::Outcome Converter::load() {
     Listing& summary = window_.list1();
     Listing& output = window_.list2();
     outputComplete_ = false;
+    loadedPath_.clear();
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
@@ -133,22 +139,28 @@ Converter::Outcome Converter::load() {
     summary.append(text::kSummaryDone);
     condenser.finish(output);
     outputComplete_ = true;
+    loadedPath_ = path;
     window_.setStatusText(text::kIdle);
     window_.setCommand1Enabled(true);
     window_.refreshListings();
     return Outcome::Done;
 }
 
-Converter::Outcome Converter::write() {
+Converter::Outcome Converter::write(const Request& request) {
     Listing& summary = window_.list1();
     const Listing& output = window_.list2();
-    summary.append(std::to_string(window_.file1ListIndex()));
-    const std::string path = sourcePath();
+    const std::string& path = request.path;
+    summary.append(std::to_string(request.index));
     summary.append(path);
     window_.setStatusText(text::kWriting);
     if (!outputComplete_)
         return fail("Nothing was written to " + quoted(path) +
                     ": no file has been loaded completely.");
+    // The listing belongs to one file. A click on another file while a write ran loads that
+    // file only after a write queued before it; such a write must not land on it.
+    if (path != loadedPath_)
+        return fail("Nothing was written to " + quoted(path) + ": the listing shown is of " +
+                    quoted(loadedPath_) + ".");
 
     Opened<LineWriter> opened = files_.openForReplacing(path);
     if (!opened.file)

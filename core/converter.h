@@ -40,11 +40,19 @@ private:
     enum class Operation { None, Load, Write };
     enum class Outcome { Done, Failed, Cancelled };
 
+    // A write names its file when it is clicked: a queued write must not follow the selection
+    // to a file whose listing it does not hold. A load reads the selection when it runs.
+    struct Request {
+        Operation operation = Operation::None;
+        int index = -1;
+        std::string path;
+    };
+
     void request(Operation operation);
     void runQueued();
-    void run(Operation operation);
+    void run(const Request& request);
     Outcome load();
-    Outcome write();
+    Outcome write(const Request& request);
     std::string sourcePath() const;
     bool yieldToEvents();
     Outcome fail(std::string_view message);
@@ -53,10 +61,11 @@ private:
     FileSystem& files_;
     Clock& clock_;
     Operation running_ = Operation::None;
-    std::deque<Operation> queued_;
+    std::deque<Request> queued_;
     bool cancelLoad_ = false;
     bool closing_ = false;
     bool outputComplete_ = false;  // the output listing holds a whole, successful load
+    std::string loadedPath_;       // of that load
     std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
 };
 

@@ -109,6 +109,58 @@ TEST_F(Operations, AWriteAskedForDuringAWriteRunsAfterIt) {
               (Lines{"0", "/models/a.obj", "0", "/models/a.obj"}));
 }
 
+// The write clicked during a write names the file of its click: a later click on another
+// file must not send this listing there.
+TEST_F(Operations, AQueuedWriteStaysWithTheFileItWasClickedFor) {
+    converter.File1_Click();
+    std::string expectedA;
+    for (const std::string& line : window.output.toStrings()) expectedA += line + "\r\n";
+    const std::string originalB = files.files["/models/b.obj"];
+    const auto expectedB = undisturbedLoad(1);
+
+    onFirstYield([&] {
+        converter.Command1_Click();
+        select(1);
+        converter.File1_Click();
+    });
+    converter.Command1_Click();
+
+    EXPECT_EQ(files.files["/models/a.obj"], expectedA);
+    EXPECT_EQ(files.files["/models/b.obj"], originalB);
+    EXPECT_EQ(files.commits, 2);
+    EXPECT_EQ(window.summary.toStrings(), expectedB.first);
+    EXPECT_EQ(window.output.toStrings(), expectedB.second);
+    EXPECT_TRUE(window.errors.empty());
+}
+
+TEST_F(Operations, AClickOnAFileThenConvertDuringAWriteConvertsThatFile) {
+    converter.File1_Click();
+    const auto expectedB = undisturbedLoad(1);
+    onFirstYield([&] {
+        select(1);
+        converter.File1_Click();
+        converter.Command1_Click();
+    });
+    converter.Command1_Click();
+
+    std::string writtenB;
+    for (const std::string& line : expectedB.second) writtenB += line + "\r\n";
+    EXPECT_EQ(files.files["/models/b.obj"], writtenB);
+    EXPECT_TRUE(window.errors.empty());
+}
+
+// Only the file the listing was loaded from is ever written with it.
+TEST_F(Operations, AWriteToAnotherFileThanTheLoadedOneIsRefused) {
+    converter.File1_Click();
+    const auto before = files.files;
+    window.entries[0] = "renamed.obj";  // as if the list now showed another name at that place
+    converter.Command1_Click();
+    EXPECT_EQ(files.files, before);
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_NE(window.errors[0].find("\"/models/a.obj\""), std::string::npos) << window.errors[0];
+    EXPECT_EQ(window.status(), "Idle");
+}
+
 TEST_F(Operations, ClosingDuringALoadEndsItThenCloses) {
     bool closeAllowed = true;
     onFirstYield([&] { closeAllowed = converter.requestClose(); });
