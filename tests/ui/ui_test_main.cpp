@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The settings store lives in a folder of this run only, fixed before any QSettings exists.
-    std::string config = "/tmp/meshfold-ui-test-XXXXXX";
+    std::string config = "/tmp/meshfold-window-test-XXXXXX";
     if (!mkdtemp(config.data())) return 2;
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config));
     QApplication application(argc, argv);
