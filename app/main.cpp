@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "module1.h"
+#include "ui/module1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "compare_outputs.h"
-#include "measurements.h"
-#include "obj_generator.h"
-#include "report.h"
+#include "bench/child_process.h"
+#include "bench/compare_outputs.h"
+#include "bench/measurements.h"
+#include "bench/obj_generator.h"
+#include "bench/report.h"
 
 namespace fs = std::filesystem;
 using namespace meshfold::bench;

@@ -1,4 +1,4 @@
-#include "compare_outputs.h"
+#include "bench/compare_outputs.h"
 
 #include <fstream>
 

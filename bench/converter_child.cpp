@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "converter.h"
-#include "converter_window.h"
-#include "listing.h"
-#include "qt_clock.h"
-#include "qt_file_system.h"
+#include "core/converter.h"
+#include "core/converter_window.h"
+#include "core/listing.h"
+#include "platform/qt_clock.h"
+#include "platform/disk_file_system.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     HeadlessWindow window(argv[1], argv[2]);
-    meshfold::platform::QtFileSystem files;
+    meshfold::platform::DiskFileSystem files;
     meshfold::platform::QtClock clock;
     meshfold::Converter converter(window, files, clock);
 

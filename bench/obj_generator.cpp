@@ -1,4 +1,4 @@
-#include "obj_generator.h"
+#include "bench/obj_generator.h"
 
 #include <cstdio>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "measurements.h"
+#include "bench/measurements.h"
 
 namespace meshfold::bench {
 

@@ -1,6 +1,6 @@
-#include "condense_stream.h"
+#include "cli/condense_stream.h"
 
-#include "condenser.h"
+#include "core/condenser.h"
 
 namespace meshfold::cli {
 

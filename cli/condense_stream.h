@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clock.h"
-#include "line_reader.h"
-#include "line_sink.h"
+#include "core/clock.h"
+#include "core/line_reader.h"
+#include "core/line_sink.h"
 
 namespace meshfold::cli {
 

@@ -1,19 +1,19 @@
-#include "job.h"
+#include "cli/job.h"
 
 #include <memory>
 
-#include "condense_stream.h"
-#include "condenser.h"
-#include "file_identity.h"
-#include "line_sinks.h"
-#include "options.h"
-#include "qt_file_system.h"
+#include "cli/condense_stream.h"
+#include "core/condenser.h"
+#include "platform/file_identity.h"
+#include "cli/line_sinks.h"
+#include "cli/options.h"
+#include "platform/disk_file_system.h"
 
 namespace meshfold::cli {
 
 namespace {
 
-using platform::QtFileSystem;
+using platform::DiskFileSystem;
 
 // A file destination is replaced only on success, so a failure leaves it as it was; what went
 // to standard output before a failure is already out.
@@ -28,8 +28,8 @@ std::string inputName(const Job& job) {
 }
 
 std::unique_ptr<LineReader> openInput(const Job& job, std::string& error) {
-    if (job.input == kStandardStream) return QtFileSystem::standardInput();
-    QtFileSystem files;
+    if (job.input == kStandardStream) return DiskFileSystem::standardInput();
+    DiskFileSystem files;
     Opened<LineReader> opened = files.openForReading(job.input);
     if (!opened.file) error = inputName(job) + ": cannot read: " + opened.error;
     return std::move(opened.file);
@@ -46,9 +46,9 @@ bool backUp(const Job& job, std::string& error) {
 }
 
 std::unique_ptr<LineWriter> openOutput(const Job& job, std::string& error) {
-    if (job.destination == Job::Destination::StandardOutput) return QtFileSystem::standardOutput();
+    if (job.destination == Job::Destination::StandardOutput) return DiskFileSystem::standardOutput();
     if (!backUp(job, error)) return nullptr;
-    QtFileSystem files;
+    DiskFileSystem files;
     Opened<LineWriter> opened = files.openForReplacing(job.outputPath);
     if (!opened.file)
         error = job.outputPath + ": cannot save: " + opened.error + unchangedNote(job);

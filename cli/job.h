@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "clock.h"
+#include "core/clock.h"
 
 namespace meshfold::cli {
 

@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "file_system.h"
-#include "line_sink.h"
+#include "core/file_system.h"
+#include "core/line_sink.h"
 
 namespace meshfold::cli {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "qt_clock.h"
-#include "run.h"
+#include "platform/qt_clock.h"
+#include "cli/run.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -1,11 +1,11 @@
-#include "run.h"
+#include "cli/run.h"
 
 #include <optional>
 #include <vector>
 
-#include "file_identity.h"
-#include "job.h"
-#include "options.h"
+#include "platform/file_identity.h"
+#include "cli/job.h"
+#include "cli/options.h"
 
 namespace meshfold::cli {
 

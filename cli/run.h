@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "clock.h"
+#include "core/clock.h"
 
 namespace meshfold::cli {
 

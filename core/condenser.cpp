@@ -1,6 +1,6 @@
-#include "condenser.h"
+#include "core/condenser.h"
 
-#include "clock.h"
+#include "core/clock.h"
 
 namespace meshfold {
 

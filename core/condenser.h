@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "line_sink.h"
+#include "core/line_sink.h"
 
 namespace meshfold {
 

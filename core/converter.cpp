@@ -1,11 +1,11 @@
-#include "converter.h"
+#include "core/converter.h"
 
-#include "clock.h"
-#include "condenser.h"
-#include "converter_window.h"
-#include "file_system.h"
-#include "listing.h"
-#include "time_slice.h"
+#include "core/clock.h"
+#include "core/condenser.h"
+#include "core/converter_window.h"
+#include "core/file_system.h"
+#include "core/listing.h"
+#include "core/time_slice.h"
 
 namespace meshfold {
 

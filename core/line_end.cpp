@@ -1,4 +1,4 @@
-#include "line_end.h"
+#include "core/line_end.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "line_reader.h"
+#include "core/line_reader.h"
 
 #include <cstring>
 
-#include "line_end.h"
+#include "core/line_end.h"
 
 namespace meshfold {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "byte_source.h"
+#include "core/byte_source.h"
 
 namespace meshfold {
 

@@ -1,4 +1,4 @@
-#include "listing.h"
+#include "core/listing.h"
 
 namespace meshfold {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "line_sink.h"
+#include "core/line_sink.h"
 
 namespace meshfold {
 

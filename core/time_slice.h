@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstddef>
 
-#include "clock.h"
+#include "core/clock.h"
 
 namespace meshfold {
 

@@ -4,7 +4,7 @@
 #include <QImageWriter>
 #include <cstdio>
 
-#include "app_icon.h"
+#include "ui/about/app_icon.h"
 
 int main(int argc, char** argv) {
     // The application object lets Qt find its image format plugins (.ico is one).

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string_view>
 
-#include "atomic_file.h"
-#include "posix_util.h"
+#include "platform/atomic_file.h"
+#include "platform/posix_util.h"
 
 namespace meshfold::platform {
 

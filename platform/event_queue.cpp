@@ -1,4 +1,4 @@
-#include "event_queue.h"
+#include "platform/event_queue.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "byte_source.h"
+#include "core/byte_source.h"
 
 namespace meshfold::platform {
 

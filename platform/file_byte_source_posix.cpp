@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "file_byte_source.h"
-#include "posix_util.h"
+#include "platform/file_byte_source.h"
+#include "platform/posix_util.h"
 
 namespace meshfold::platform {
 

@@ -1,4 +1,4 @@
-#include "posix_util.h"
+#include "platform/posix_util.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,8 @@
 
 namespace meshfold::platform {
 
-std::string errnoText() { return std::strerror(errno); }
+std::string errnoText(int code) { return std::strerror(code); }
+std::string errnoText() { return errnoText(errno); }
 
 bool posixWriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {

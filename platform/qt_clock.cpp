@@ -1,4 +1,4 @@
-#include "qt_clock.h"
+#include "platform/qt_clock.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "frm_main.h"
+#include "ui/frm_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,17 +7,17 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "app_icon.h"
-#include "caption_fit.h"
-#include "drive_list.h"
-#include "file_list.h"
-#include "folder_list.h"
-#include "frm_main_layout.h"
-#include "listing_model.h"
-#include "listing_view.h"
-#include "load_limit.h"
-#include "message_sink.h"
-#include "system_memory.h"
+#include "ui/about/app_icon.h"
+#include "widgets/caption_fit.h"
+#include "widgets/drive_list.h"
+#include "widgets/file_list.h"
+#include "widgets/folder_list.h"
+#include "ui/frm_main_layout.h"
+#include "widgets/listing_model.h"
+#include "widgets/listing_view.h"
+#include "ui/load_limit.h"
+#include "ui/message_sink.h"
+#include "platform/system_memory.h"
 
 namespace meshfold::ui {
 

@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <memory>
 
-#include "control_set.h"
-#include "converter.h"
-#include "converter_window.h"
-#include "listing.h"
-#include "qt_clock.h"
-#include "qt_file_system.h"
-#include "settings_store.h"
+#include "widgets/control_set.h"
+#include "core/converter.h"
+#include "core/converter_window.h"
+#include "core/listing.h"
+#include "platform/qt_clock.h"
+#include "platform/disk_file_system.h"
+#include "platform/settings_store.h"
 
 class QCheckBox;
 class QMimeData;
@@ -105,7 +105,7 @@ private:
 
     Listing list1_;
     Listing list2_;
-    platform::QtFileSystem files_;
+    platform::DiskFileSystem files_;
     platform::QtClock clock_;
     Converter converter_;
 

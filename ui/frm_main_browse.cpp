@@ -2,10 +2,10 @@
 // clicks that start the loader and the write-back.
 #include <QComboBox>
 
-#include "drive_list.h"
-#include "file_list.h"
-#include "folder_list.h"
-#include "frm_main.h"
+#include "widgets/drive_list.h"
+#include "widgets/file_list.h"
+#include "widgets/folder_list.h"
+#include "ui/frm_main.h"
 
 namespace meshfold::ui {
 

@@ -3,14 +3,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "condenser.h"
-#include "event_queue.h"
-#include "file_list.h"
-#include "folder_list.h"
-#include "frm_main.h"
-#include "listing_model.h"
-#include "message_sink.h"
-#include "status_text.h"
+#include "core/condenser.h"
+#include "platform/event_queue.h"
+#include "widgets/file_list.h"
+#include "widgets/folder_list.h"
+#include "ui/frm_main.h"
+#include "widgets/listing_model.h"
+#include "ui/message_sink.h"
+#include "widgets/status_text.h"
 
 namespace meshfold::ui {
 

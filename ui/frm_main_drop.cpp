@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QMimeData>
 
-#include "drive_list.h"
-#include "file_list.h"
-#include "file_pattern.h"
-#include "folder_list.h"
-#include "frm_main.h"
+#include "widgets/drive_list.h"
+#include "widgets/file_list.h"
+#include "widgets/file_pattern.h"
+#include "widgets/folder_list.h"
+#include "ui/frm_main.h"
 
 namespace meshfold::ui {
 

@@ -1,4 +1,4 @@
-#include "frm_main_layout.h"
+#include "ui/frm_main_layout.h"
 
 #include <array>
 

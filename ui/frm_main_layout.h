@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "control_row.h"
+#include "widgets/control_row.h"
 
 namespace meshfold::ui {
 

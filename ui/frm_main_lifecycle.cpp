@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <iostream>
 
-#include "file_list.h"
-#include "frm_about.h"
-#include "frm_main.h"
-#include "placement_settings.h"
-#include "twips_pixels.h"
-#include "window_geometry.h"
+#include "widgets/file_list.h"
+#include "ui/about/frm_about.h"
+#include "ui/frm_main.h"
+#include "ui/placement_settings.h"
+#include "widgets/twips_pixels.h"
+#include "widgets/window_geometry.h"
 
 namespace meshfold::ui {
 

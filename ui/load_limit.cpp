@@ -1,4 +1,4 @@
-#include "load_limit.h"
+#include "ui/load_limit.h"
 
 namespace meshfold::ui {
 

@@ -1,8 +1,8 @@
-#include "module1.h"
+#include "ui/module1.h"
 
 #include <QPointer>
 
-#include "frm_main.h"
+#include "ui/frm_main.h"
 
 namespace meshfold::ui::Module1 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setting_value.h"
+#include "ui/setting_value.h"
 
 namespace meshfold::ui::settings {
 

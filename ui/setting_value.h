@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings_store.h"
+#include "platform/settings_store.h"
 
 namespace meshfold::ui {
 

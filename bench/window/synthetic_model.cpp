@@ -1,4 +1,4 @@
-#include "synthetic_model.h"
+#include "bench/window/synthetic_model.h"
 
 #include <cstdio>
 #include <random>

@@ -18,17 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "converter.h"
-#include "converter_window.h"
-#include "file_list.h"
-#include "folder_list.h"
-#include "frm_main.h"
-#include "listing.h"
-#include "message_sink.h"
-#include "qt_clock.h"
-#include "qt_file_system.h"
-#include "settings_store.h"
-#include "synthetic_model.h"
+#include "core/converter.h"
+#include "core/converter_window.h"
+#include "widgets/file_list.h"
+#include "widgets/folder_list.h"
+#include "ui/frm_main.h"
+#include "core/listing.h"
+#include "ui/message_sink.h"
+#include "platform/qt_clock.h"
+#include "platform/disk_file_system.h"
+#include "platform/settings_store.h"
+#include "bench/window/synthetic_model.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ private:
 
 double timeBareLoader(const std::string& model) {
     BareWindow bare(model);
-    meshfold::platform::QtFileSystem files;
+    meshfold::platform::DiskFileSystem files;
     meshfold::platform::QtClock clock;
     meshfold::Converter converter(bare, files, clock);
     const auto start = Clock::now();

@@ -8,11 +8,11 @@
 #include <QWindow>
 #include <memory>
 
-#include "about_font_fit.h"
-#include "about_layout.h"
-#include "app_icon.h"
-#include "frm_about_dialog.h"
-#include "twips_pixels.h"
+#include "ui/about/about_font_fit.h"
+#include "ui/about/about_layout.h"
+#include "ui/about/app_icon.h"
+#include "ui/about/frm_about_dialog.h"
+#include "widgets/twips_pixels.h"
 
 namespace meshfold::ui {
 namespace {

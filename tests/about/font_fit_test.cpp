@@ -5,9 +5,9 @@
 #include <QFontMetrics>
 #include <array>
 
-#include "about_font_fit.h"
-#include "about_layout.h"
-#include "twips_pixels.h"
+#include "ui/about/about_font_fit.h"
+#include "ui/about/about_layout.h"
+#include "widgets/twips_pixels.h"
 
 namespace meshfold::ui::about {
 

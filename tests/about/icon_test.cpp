@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSet>
 
-#include "app_icon.h"
+#include "ui/about/app_icon.h"
 
 namespace meshfold::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "about_layout.h"
+#include "ui/about/about_layout.h"
 
 namespace meshfold::ui::about {
 namespace {

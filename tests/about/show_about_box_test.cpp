@@ -9,8 +9,8 @@
 #include <QWindow>
 #include <functional>
 
-#include "frm_about.h"
-#include "frm_about_dialog.h"
+#include "ui/about/frm_about.h"
+#include "ui/about/frm_about_dialog.h"
 
 namespace meshfold::ui {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli_cases.h"
-#include "test_support.h"
+#include "tests/cli/cli_cases.h"
+#include "tests/platform/test_support.h"
 
 namespace meshfold::cli::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "run.h"
+#include "cli/run.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "cli_cases.h"
-#include "clock.h"
-#include "test_support.h"
+#include "tests/cli/cli_cases.h"
+#include "core/clock.h"
+#include "tests/platform/test_support.h"
 
 namespace meshfold::cli::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "tests/core/fakes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "converter.h"
-#include "fakes.h"
+#include "core/converter.h"
+#include "tests/core/fakes.h"
 
 namespace meshfold::testing {
 namespace {

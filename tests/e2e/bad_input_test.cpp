@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "fault_window.h"
-#include "load_limit.h"
-#include "system_memory.h"
+#include "tests/e2e/fault_window.h"
+#include "ui/load_limit.h"
+#include "platform/system_memory.h"
 
 namespace meshfold::e2e {
 namespace {

@@ -1,4 +1,4 @@
-#include "expected_output.h"
+#include "tests/e2e/expected_output.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "fault_window.h"
+#include "tests/e2e/fault_window.h"
 
 #include <sys/mount.h>
 

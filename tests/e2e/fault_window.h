@@ -4,9 +4,9 @@
 #include <QStatusBar>
 #include <string>
 
-#include "expected_output.h"
-#include "status_text.h"
-#include "window_fixture.h"
+#include "tests/e2e/expected_output.h"
+#include "widgets/status_text.h"
+#include "tests/ui/window_fixture.h"
 
 namespace meshfold::e2e {
 

@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "fault_window.h"
-#include "twips_pixels.h"
-#include "window_geometry.h"
+#include "tests/e2e/fault_window.h"
+#include "widgets/twips_pixels.h"
+#include "widgets/window_geometry.h"
 
 namespace meshfold::e2e {
 namespace {

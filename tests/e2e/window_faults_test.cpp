@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "fault_window.h"
+#include "tests/e2e/fault_window.h"
 
 namespace meshfold::e2e {
 namespace {

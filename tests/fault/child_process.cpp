@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "tests/fault/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

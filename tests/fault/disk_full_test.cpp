@@ -9,13 +9,13 @@
 #include <set>
 #include <string>
 
-#include "converter.h"
-#include "fault_content.h"
-#include "headless_window.h"
-#include "qt_clock.h"
-#include "qt_file_system.h"
-#include "scratch_folder.h"
-#include "tmpfs_mount.h"
+#include "core/converter.h"
+#include "tests/fault/fault_content.h"
+#include "tests/fault/headless_window.h"
+#include "platform/qt_clock.h"
+#include "platform/disk_file_system.h"
+#include "tests/fault/scratch_folder.h"
+#include "tests/fault/tmpfs_mount.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_P(DiskFull, LeavesTheOriginalAndNoTemporaryFile) {
     }
     const auto namesBefore = namesIn(folder_.path());
 
-    meshfold::platform::QtFileSystem files;
+    meshfold::platform::DiskFileSystem files;
     auto opened = files.openForReplacing(target());
     std::string error = opened.error;
     EXPECT_EQ(opened.file == nullptr, c.refusedAtOpen) << error;
@@ -108,7 +108,7 @@ protected:
     ScratchFolder folder_;
     std::unique_ptr<TmpfsMount> mount_;
     meshfold::fault::HeadlessWindow window_;
-    meshfold::platform::QtFileSystem files_;
+    meshfold::platform::DiskFileSystem files_;
     meshfold::platform::QtClock clock_;
     meshfold::Converter converter_{window_, files_, clock_};
 };

@@ -1,4 +1,4 @@
-#include "fault_content.h"
+#include "tests/fault/fault_content.h"
 
 namespace meshfold::fault {
 

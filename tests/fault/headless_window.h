@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "converter_window.h"
-#include "listing.h"
+#include "core/converter_window.h"
+#include "core/listing.h"
 
 namespace meshfold::fault {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "fault_content.h"
-#include "scratch_folder.h"
+#include "tests/fault/child_process.h"
+#include "tests/fault/fault_content.h"
+#include "tests/fault/scratch_folder.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "scratch_folder.h"
+#include "tests/fault/scratch_folder.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
-#include "file_pattern.h"
-#include "folder_reader.h"
+#include "widgets/file_pattern.h"
+#include "platform/folder_reader.h"
 
 namespace meshfold::fault {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "fault_content.h"
-#include "qt_file_system.h"
+#include "tests/fault/fault_content.h"
+#include "platform/disk_file_system.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     const int version = std::atoi(argv[2]);
     const std::size_t lines = std::strtoull(argv[3], nullptr, 10);
 
-    meshfold::platform::QtFileSystem files;
+    meshfold::platform::DiskFileSystem files;
     report("open");
     auto opened = files.openForReplacing(target);
     if (!opened.file) {

@@ -1,4 +1,4 @@
-#include "condense_model.h"
+#include "tests/fuzz/condense_model.h"
 
 namespace meshfold::fuzz {
 

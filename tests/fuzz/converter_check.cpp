@@ -1,13 +1,13 @@
-#include "converter_check.h"
+#include "tests/fuzz/converter_check.h"
 
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "condense_model.h"
-#include "converter.h"
-#include "memory_fakes.h"
+#include "tests/fuzz/condense_model.h"
+#include "core/converter.h"
+#include "tests/fuzz/memory_fakes.h"
 
 namespace meshfold::fuzz {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "findings.h"
-#include "fuzz_options.h"
+#include "tests/fuzz/findings.h"
+#include "tests/fuzz/fuzz_options.h"
 
 namespace meshfold::fuzz {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "input_check.h"
+#include "tests/fuzz/input_check.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "findings.h"
+#include "tests/fuzz/findings.h"
 
 #include <cstdio>
 

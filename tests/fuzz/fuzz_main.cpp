@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "input_check.h"
+#include "tests/fuzz/input_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (const auto finding = meshfold::fuzz::checkInput(data, size)) {

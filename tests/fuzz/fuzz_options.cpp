@@ -1,4 +1,4 @@
-#include "fuzz_options.h"
+#include "tests/fuzz/fuzz_options.h"
 
 namespace meshfold::fuzz {
 

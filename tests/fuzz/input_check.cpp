@@ -1,9 +1,9 @@
-#include "input_check.h"
+#include "tests/fuzz/input_check.h"
 
-#include "converter_check.h"
-#include "findings.h"
-#include "fuzz_options.h"
-#include "reader_check.h"
+#include "tests/fuzz/converter_check.h"
+#include "tests/fuzz/findings.h"
+#include "tests/fuzz/fuzz_options.h"
+#include "tests/fuzz/reader_check.h"
 
 namespace meshfold::fuzz {
 

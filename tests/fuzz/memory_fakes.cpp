@@ -1,4 +1,4 @@
-#include "memory_fakes.h"
+#include "tests/fuzz/memory_fakes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "byte_source.h"
-#include "clock.h"
-#include "converter_window.h"
-#include "file_system.h"
-#include "listing.h"
+#include "core/byte_source.h"
+#include "core/clock.h"
+#include "core/converter_window.h"
+#include "core/file_system.h"
+#include "core/listing.h"
 
 namespace meshfold::fuzz {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "condense_model.h"
+#include "tests/fuzz/condense_model.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "reader_check.h"
+#include "tests/fuzz/reader_check.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "condense_model.h"
-#include "line_reader.h"
-#include "memory_fakes.h"
+#include "tests/fuzz/condense_model.h"
+#include "core/line_reader.h"
+#include "tests/fuzz/memory_fakes.h"
 
 namespace meshfold::fuzz {
 

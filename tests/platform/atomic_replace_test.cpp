@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "qt_file_system.h"
-#include "test_support.h"
+#include "platform/disk_file_system.h"
+#include "tests/platform/test_support.h"
 
 namespace meshfold::testing {
 namespace {
@@ -24,7 +24,7 @@ struct Attempt {
 
 // Everything the write-back does: open the replacement, write every line, commit.
 Attempt replace(const std::string& path, const std::vector<std::string>& lines) {
-    platform::QtFileSystem files;
+    platform::DiskFileSystem files;
     auto opened = files.openForReplacing(path);
     if (!opened.file) return {false, opened.error};
     for (const auto& line : lines) opened.file->writeLine(line);
@@ -172,7 +172,7 @@ TEST(AtomicReplace, AWriterDroppedWithoutCommitLeavesTheFile) {
     const std::string path = folder.file("model.obj");
     writeBytes(path, "original\r\n");
     {
-        platform::QtFileSystem files;
+        platform::DiskFileSystem files;
         auto opened = files.openForReplacing(path);
         ASSERT_TRUE(opened.file) << opened.error;
         opened.file->writeLine("half");

@@ -1,4 +1,4 @@
-#include "line_reader.h"
+#include "core/line_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "file_byte_source.h"
-#include "qt_file_system.h"
-#include "test_support.h"
+#include "platform/file_byte_source.h"
+#include "platform/disk_file_system.h"
+#include "tests/platform/test_support.h"
 
 namespace meshfold::testing {
 namespace {
@@ -63,7 +63,7 @@ TEST_P(ReadsLines, FromARealFile) {
     writeBytes(path, testCase.bytes);
 
     if (blockSize == 0) {
-        platform::QtFileSystem files;
+        platform::DiskFileSystem files;
         auto opened = files.openForReading(path);
         ASSERT_TRUE(opened.file) << opened.error;
         EXPECT_EQ(opened.file->sizeHint(), testCase.bytes.size());
@@ -91,7 +91,7 @@ TEST(LineReader, ReadsALineOfSeveralMegabytes) {
     const std::string path = folder.file("long.obj");
     const std::string longLine = "f " + std::string(5 << 20, '7');
     writeBytes(path, "v 1\r\n" + longLine + "\r\nv 2");
-    platform::QtFileSystem files;
+    platform::DiskFileSystem files;
     auto opened = files.openForReading(path);
     ASSERT_TRUE(opened.file) << opened.error;
     const Lines lines = readAll(*opened.file);
@@ -120,7 +120,7 @@ TEST_P(CrEndsAMegabyteBlock, PairsWithWhatFollows) {
     const std::string path = folder.file("edge.obj");
     const std::string first(kBlock - 1, 'v');
     writeBytes(path, first + "\r" + testCase.afterCr);
-    platform::QtFileSystem files;
+    platform::DiskFileSystem files;
     auto opened = files.openForReading(path);
     ASSERT_TRUE(opened.file) << opened.error;
     Lines expected{first};
@@ -159,7 +159,7 @@ TEST_P(RefusesToRead, WithAReasonAndWithoutWaiting) {
     }
     const int outcome = runInChild(
         [&] {
-            platform::QtFileSystem files;
+            platform::DiskFileSystem files;
             auto opened = files.openForReading(path);
             if (opened.file) return 1;
             return opened.error.find(testCase.reason) != std::string::npos ? 0 : 2;
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusesToRead,
 TEST(LineReader, ReadsThroughDoubledSeparators) {
     TempFolder folder;
     writeBytes(folder.file("model.obj"), "v 1\r\n");
-    platform::QtFileSystem files;
+    platform::DiskFileSystem files;
     auto opened = files.openForReading(folder.path() + "//model.obj");
     ASSERT_TRUE(opened.file) << opened.error;
     EXPECT_EQ(readAll(*opened.file), Lines{"v 1"});

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "file_identity.h"
-#include "qt_file_system.h"
-#include "test_support.h"
+#include "platform/file_identity.h"
+#include "platform/disk_file_system.h"
+#include "tests/platform/test_support.h"
 
 namespace meshfold::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "drive_list.h"
-#include "window_fixture.h"
+#include "widgets/drive_list.h"
+#include "tests/ui/window_fixture.h"
 
 namespace meshfold::ui::testing {
 namespace {

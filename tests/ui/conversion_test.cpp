@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "status_text.h"
-#include "window_fixture.h"
+#include "widgets/status_text.h"
+#include "tests/ui/window_fixture.h"
 
 namespace meshfold::ui::testing {
 namespace {

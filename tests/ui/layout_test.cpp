@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <set>
 
-#include "frm_main_layout.h"
-#include "listing_view.h"
-#include "status_text.h"
-#include "window_fixture.h"
+#include "ui/frm_main_layout.h"
+#include "widgets/listing_view.h"
+#include "widgets/status_text.h"
+#include "tests/ui/window_fixture.h"
 
 namespace meshfold::ui::testing {
 namespace {

@@ -1,12 +1,12 @@
 // The list boxes' model over a listing: rows in batches, a refill as a reset, decoding.
-#include "listing_model.h"
+#include "widgets/listing_model.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <ostream>
 
-#include "listing.h"
+#include "core/listing.h"
 
 namespace meshfold::platform {
 namespace {

@@ -1,5 +1,5 @@
 // The list boxes' view: rows by arithmetic, a scroll bar in rows, selection by mouse and keys.
-#include "listing_view.h"
+#include "widgets/listing_view.h"
 
 #include <gtest/gtest.h>
 

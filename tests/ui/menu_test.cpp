@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 namespace meshfold::ui::testing {
 namespace {

@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <ostream>
 
-#include "file_pattern.h"
-#include "load_limit.h"
-#include "natural_order.h"
-#include "setting_value.h"
-#include "volumes.h"
+#include "widgets/file_pattern.h"
+#include "ui/load_limit.h"
+#include "widgets/natural_order.h"
+#include "ui/setting_value.h"
+#include "platform/volumes.h"
 
 namespace meshfold {
 namespace {

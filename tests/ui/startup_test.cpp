@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <ostream>
 
-#include "module1.h"
-#include "window_fixture.h"
+#include "ui/module1.h"
+#include "tests/ui/window_fixture.h"
 
 namespace meshfold::ui::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "twips_pixels.h"
+#include "widgets/twips_pixels.h"
 
 namespace meshfold::platform {
 namespace {

@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
-#include "file_list.h"
-#include "folder_list.h"
-#include "frm_main.h"
-#include "listing.h"
-#include "message_sink.h"
-#include "settings_store.h"
+#include "widgets/file_list.h"
+#include "widgets/folder_list.h"
+#include "ui/frm_main.h"
+#include "core/listing.h"
+#include "ui/message_sink.h"
+#include "platform/settings_store.h"
 
 namespace meshfold::ui::testing {
 

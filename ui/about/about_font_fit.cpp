@@ -1,11 +1,11 @@
-#include "about_font_fit.h"
+#include "ui/about/about_font_fit.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRect>
 #include <algorithm>
 
-#include "twips_pixels.h"
+#include "widgets/twips_pixels.h"
 
 namespace meshfold::ui::about {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "about_layout_table.h"
+#include "ui/about/about_layout_table.h"
 
 namespace meshfold::ui::about {
 

@@ -1,4 +1,4 @@
-#include "about_layout_builder.h"
+#include "ui/about/about_layout_builder.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "twips_pixels.h"
+#include "widgets/twips_pixels.h"
 
 namespace meshfold::ui::about {
 

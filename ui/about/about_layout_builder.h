@@ -4,7 +4,7 @@
 #include <QString>
 #include <span>
 
-#include "about_layout_table.h"
+#include "ui/about/about_layout_table.h"
 
 class QWidget;
 

@@ -1,11 +1,11 @@
-#include "app_icon.h"
+#include "ui/about/app_icon.h"
 
 #include <QPixmap>
 
 namespace meshfold::ui {
 
 namespace {
-#include "meshfold.xpm"
+#include "ui/about/meshfold.xpm"
 }  // namespace
 
 QImage applicationIconImage() { return QImage(meshfold_xpm); }

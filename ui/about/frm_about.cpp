@@ -1,8 +1,8 @@
-#include "frm_about.h"
+#include "ui/about/frm_about.h"
 
 #include <QPointer>
 
-#include "frm_about_dialog.h"
+#include "ui/about/frm_about_dialog.h"
 
 namespace meshfold::ui {
 

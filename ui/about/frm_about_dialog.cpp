@@ -1,14 +1,14 @@
-#include "frm_about_dialog.h"
+#include "ui/about/frm_about_dialog.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
-#include "about_font_fit.h"
-#include "about_layout.h"
-#include "app_icon.h"
-#include "twips_pixels.h"
+#include "ui/about/about_font_fit.h"
+#include "ui/about/about_layout.h"
+#include "ui/about/app_icon.h"
+#include "widgets/twips_pixels.h"
 
 namespace meshfold::ui {
 

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "about_layout_builder.h"
+#include "ui/about/about_layout_builder.h"
 
 namespace meshfold::ui {
 

@@ -1,4 +1,4 @@
-#include "file_pattern.h"
+#include "widgets/file_pattern.h"
 
 namespace meshfold::platform {
 

@@ -1,8 +1,8 @@
-#include "file_list.h"
+#include "widgets/file_list.h"
 
-#include "file_pattern.h"
-#include "folder_reader.h"
-#include "natural_order.h"
+#include "widgets/file_pattern.h"
+#include "platform/folder_reader.h"
+#include "widgets/natural_order.h"
 
 namespace meshfold::platform {
 

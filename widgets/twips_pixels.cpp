@@ -1,4 +1,4 @@
-#include "twips_pixels.h"
+#include "widgets/twips_pixels.h"
 
 #include <QGuiApplication>
 #include <QScreen>

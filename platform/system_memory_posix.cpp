@@ -1,6 +1,6 @@
 #include <unistd.h>
 
-#include "system_memory.h"
+#include "platform/system_memory.h"
 
 namespace meshfold::platform {
 

@@ -4,9 +4,9 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 
-#include "folder_reader.h"
+#include "platform/folder_reader.h"
+#include "platform/posix_util.h"
 
 namespace meshfold::platform {
 
@@ -14,7 +14,7 @@ namespace {
 
 enum class Wanted { Files, Folders };
 
-QString errorText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString errorText(int code) { return QString::fromLocal8Bit(errnoText(code)); }
 
 // The entry's type, asking the disk only where the folder listing does not say it or the entry
 // is a link.

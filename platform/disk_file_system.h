@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "file_system.h"
+#include "core/file_system.h"
 
 namespace meshfold::platform {
 
 // The real file system: paths are UTF-8 text; a doubled separator is taken as one.
-class QtFileSystem final : public FileSystem {
+class DiskFileSystem final : public FileSystem {
 public:
     std::string_view separator() const override;
     Opened<LineReader> openForReading(const std::string& path) override;

@@ -1,4 +1,4 @@
-#include "drive_list.h"
+#include "widgets/drive_list.h"
 
 #include <QDir>
 #include <QSignalBlocker>

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "volumes.h"
+#include "platform/volumes.h"
 
 namespace meshfold::platform {
 

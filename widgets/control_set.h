@@ -5,7 +5,7 @@
 #include <QString>
 #include <span>
 
-#include "control_row.h"
+#include "widgets/control_row.h"
 
 namespace meshfold::platform {
 

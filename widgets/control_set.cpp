@@ -1,4 +1,4 @@
-#include "control_set.h"
+#include "widgets/control_set.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "drive_list.h"
-#include "file_list.h"
-#include "folder_list.h"
-#include "listing_view.h"
-#include "twips_pixels.h"
+#include "widgets/drive_list.h"
+#include "widgets/file_list.h"
+#include "widgets/folder_list.h"
+#include "widgets/listing_view.h"
+#include "widgets/twips_pixels.h"
 
 namespace meshfold::platform {
 

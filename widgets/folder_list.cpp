@@ -1,12 +1,12 @@
-#include "folder_list.h"
+#include "widgets/folder_list.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QStyle>
 
-#include "folder_reader.h"
-#include "natural_order.h"
+#include "platform/folder_reader.h"
+#include "widgets/natural_order.h"
 
 namespace meshfold::platform {
 

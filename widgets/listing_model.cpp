@@ -1,9 +1,9 @@
-#include "listing_model.h"
+#include "widgets/listing_model.h"
 
 #include <QStringDecoder>
 #include <limits>
 
-#include "listing.h"
+#include "core/listing.h"
 
 namespace meshfold::platform {
 

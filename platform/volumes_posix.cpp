@@ -1,4 +1,4 @@
-#include "volumes.h"
+#include "platform/volumes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,17 +41,11 @@ bool isSystemPath(const QString& path) {
 
 bool isBrowsableVolume(const QString& rootPath, const QByteArray& fileSystemType,
                        const QByteArray& device) {
-#ifdef _WIN32
-    Q_UNUSED(fileSystemType);
-    Q_UNUSED(device);
-    return !rootPath.isEmpty();
-#else
     if (rootPath == QLatin1String("/")) return true;
     if (isUserMediaPath(rootPath)) return true;
     if (isSystemPath(rootPath) || isPseudoFileSystem(fileSystemType)) return false;
     // Real disks and network shares name a device or a server; kernel file systems do not.
     return device.startsWith('/') || device.contains(':') || device.startsWith("//");
-#endif
 }
 
 QList<Volume> browsableVolumes() {
@@ -70,32 +64,6 @@ QList<Volume> browsableVolumes() {
     std::sort(result.begin(), result.end(),
               [](const Volume& a, const Volume& b) { return a.rootPath < b.rootPath; });
     return result;
-}
-
-int volumeHolding(const QList<Volume>& volumes, const QString& path) {
-    int best = -1;
-    qsizetype bestLength = -1;
-#ifdef _WIN32
-    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
-    const QString target = QDir::fromNativeSeparators(path);
-    for (int i = 0; i < volumes.size(); ++i) {
-        QString root = QDir::fromNativeSeparators(volumes[i].rootPath);
-        if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
-        const bool holds = (target + QLatin1Char('/')).startsWith(root, cs);
-        if (holds && root.size() > bestLength) {
-            best = i;
-            bestLength = root.size();
-        }
-    }
-    return best;
-}
-
-QString volumeText(const Volume& volume) {
-    if (volume.label.isEmpty()) return volume.rootPath;
-    return volume.rootPath + QStringLiteral("  [") + volume.label + QLatin1Char(']');
 }
 
 }  // namespace meshfold::platform

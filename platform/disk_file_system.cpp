@@ -1,8 +1,8 @@
-#include "qt_file_system.h"
+#include "platform/disk_file_system.h"
 
-#include "atomic_file.h"
-#include "file_byte_source.h"
-#include "posix_util.h"
+#include "platform/atomic_file.h"
+#include "platform/file_byte_source.h"
+#include "platform/posix_util.h"
 
 namespace meshfold::platform {
 
@@ -56,7 +56,7 @@ std::string normalizedPath(const std::string& path) {
     return result;
 }
 
-std::string_view QtFileSystem::separator() const {
+std::string_view DiskFileSystem::separator() const {
 #ifdef _WIN32
     return "\\";
 #else
@@ -64,14 +64,14 @@ std::string_view QtFileSystem::separator() const {
 #endif
 }
 
-Opened<LineReader> QtFileSystem::openForReading(const std::string& path) {
+Opened<LineReader> DiskFileSystem::openForReading(const std::string& path) {
     Opened<LineReader> opened;
     auto source = openFileByteSource(normalizedPath(path), opened.error);
     if (source) opened.file = std::make_unique<BufferedLineReader>(std::move(source));
     return opened;
 }
 
-Opened<LineWriter> QtFileSystem::openForReplacing(const std::string& path) {
+Opened<LineWriter> DiskFileSystem::openForReplacing(const std::string& path) {
     Opened<LineWriter> opened;
     // Through a link, the file it leads to is replaced and the link itself kept.
     const std::string target = resolveSymbolicLink(normalizedPath(path), opened.error);
@@ -81,7 +81,7 @@ Opened<LineWriter> QtFileSystem::openForReplacing(const std::string& path) {
     return opened;
 }
 
-std::unique_ptr<LineReader> QtFileSystem::standardInput() {
+std::unique_ptr<LineReader> DiskFileSystem::standardInput() {
     return std::make_unique<BufferedLineReader>(standardInputByteSource());
 }
 
@@ -143,7 +143,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<LineWriter> QtFileSystem::standardOutput() {
+std::unique_ptr<LineWriter> DiskFileSystem::standardOutput() {
     return std::make_unique<StandardOutputWriter>();
 }
 

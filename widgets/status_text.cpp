@@ -1,4 +1,4 @@
-#include "status_text.h"
+#include "widgets/status_text.h"
 
 #include <QLabel>
 #include <QStatusBar>

@@ -1,4 +1,4 @@
-#include "natural_order.h"
+#include "widgets/natural_order.h"
 
 #include <algorithm>
 

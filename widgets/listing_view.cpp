@@ -1,4 +1,4 @@
-#include "listing_view.h"
+#include "widgets/listing_view.h"
 
 #include <QEvent>
 #include <QPaintEvent>
