@@ -7,6 +7,7 @@
 
 #include "platform/folder_reader.h"
 #include "platform/posix_util.h"
+#include "platform/unique_fd.h"
 
 namespace meshfold::platform {
 
@@ -35,14 +36,14 @@ bool isWanted(int folderFd, const dirent* entry, Wanted wanted) {
 
 FolderEntries readNames(const QString& folder, Wanted wanted) {
     FolderEntries result;
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    const UniqueDir dir(opendir(QFile::encodeName(folder).constData()));
     if (!dir) {
         result.error = errorText(errno);
         return result;
     }
-    const int fd = dirfd(dir);
+    const int fd = dirfd(dir.get());
     errno = 0;
-    while (const dirent* entry = readdir(dir)) {
+    while (const dirent* entry = readdir(dir.get())) {
         if (entry->d_name[0] == '.') continue;  // hidden, and the "." and ".." entries
         const QString name = QFile::decodeName(entry->d_name);
         // A name that is not valid text would come back to the file layer as other bytes and
@@ -52,7 +53,6 @@ FolderEntries readNames(const QString& folder, Wanted wanted) {
         errno = 0;
     }
     const int readError = errno;
-    closedir(dir);
     if (readError != 0) {
         result.error = errorText(readError);
         result.names.clear();
@@ -71,13 +71,9 @@ FolderEntries readSubfolderNames(const QString& folder) {
 }
 
 bool canListFolder(const QString& path, QString& error) {
-    DIR* dir = opendir(QFile::encodeName(path).constData());
-    if (!dir) {
-        error = errorText(errno);
-        return false;
-    }
-    closedir(dir);
-    return true;
+    const UniqueDir dir(opendir(QFile::encodeName(path).constData()));
+    if (!dir) error = errorText(errno);
+    return static_cast<bool>(dir);
 }
 
 }  // namespace meshfold::platform
