@@ -2,11 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_clock.h"
 #include "cli/run.h"
+#include "platform/command_line.h"
+#include "platform/qt_clock.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    meshfold::platform::useBinaryStandardStreams();
+    const std::vector<std::string> arguments = meshfold::platform::commandLineArguments(argc, argv);
     meshfold::platform::QtClock clock;
     return meshfold::cli::run(arguments, clock, std::cout, std::cerr);
 }
