@@ -6,11 +6,11 @@
 
 #include "core/condenser.h"
 #include "platform/event_queue.h"
+#include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main.h"
 #include "widgets/listing_model.h"
-#include "ui/message_sink.h"
 #include "widgets/status_text.h"
 
 namespace meshfold::ui {
@@ -35,7 +35,7 @@ void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled);
 
 void frmMain::setStatusText(std::string_view text) {
     finishing_ = text == text::kIdle;
-    platform::setStatusText(*sbStatusBar_, qt(text));
+    widgets::setStatusText(*sbStatusBar_, qt(text));
 }
 
 std::string frmMain::dir1Path() const { return Dir1_->path().toStdString(); }
