@@ -4,6 +4,7 @@
 
 #include "cli/condense_stream.h"
 #include "core/condenser.h"
+#include "core/window_texts.h"
 #include "platform/file_identity.h"
 #include "cli/line_sinks.h"
 #include "cli/options.h"
