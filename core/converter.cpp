@@ -100,6 +100,7 @@ Converter::Outcome Converter::load() {
     Listing& output = window_.list2();
     outputComplete_ = false;
     loadedPath_.clear();
+    loadedIdentity_.reset();
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
@@ -113,6 +114,7 @@ Converter::Outcome Converter::load() {
     // Room for this file's lines, and what an earlier, larger file held is given back.
     const std::uint64_t size = opened.file ? opened.file->sizeHint().value_or(0) : 0;
     output.reserve(size <= loadLimit_ ? static_cast<std::size_t>(size) + 256 : 0, 0);
+    if (!opened.notice.empty()) window_.showError(kTitle, quoted(path) + ": " + opened.notice + ".");
     if (!opened.file) return fail("Could not open " + quoted(path) + ": " + opened.error + ".");
     LineReader& reader = *opened.file;
     if (size > loadLimit_) {
@@ -140,6 +142,7 @@ Converter::Outcome Converter::load() {
     condenser.finish(output);
     outputComplete_ = true;
     loadedPath_ = path;
+    loadedIdentity_ = opened.identity;
     window_.setStatusText(text::kIdle);
     window_.setCommand1Enabled(true);
     window_.refreshListings();
@@ -162,7 +165,9 @@ Converter::Outcome Converter::write(const Request& request) {
         return fail("Nothing was written to " + quoted(path) + ": the listing shown is of " +
                     quoted(loadedPath_) + ".");
 
-    Opened<LineWriter> opened = files_.openForReplacing(path);
+    // The file written over is the file loaded: one put in its place since is left alone.
+    Opened<LineWriter> opened = files_.openForSaving(path, ReplaceOptions{loadedIdentity_});
+    if (!opened.notice.empty()) window_.showError(kTitle, quoted(path) + ": " + opened.notice + ".");
     if (!opened.file)
         return fail("Could not save " + quoted(path) + ": " + opened.error +
                     ". The file was left as it was.");
@@ -180,8 +185,10 @@ Converter::Outcome Converter::write(const Request& request) {
     }
     if (!writer.commit())
         return fail("Could not save " + quoted(path) + ": " + writer.error() +
-                    ". The file was left as it was.");
+                    (writer.leftAsItWas() ? ". The file was left as it was." : "."));
     window_.setStatusText(text::kIdle);
+    if (!writer.notice().empty())
+        window_.showError(kTitle, "Saved " + quoted(path) + ", but " + writer.notice() + ".");
     window_.refreshListings();
     return Outcome::Done;
 }

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/file_identity.h"
 
 namespace meshfold {
 
@@ -66,6 +69,7 @@ private:
     bool closing_ = false;
     bool outputComplete_ = false;  // the output listing holds a whole, successful load
     std::string loadedPath_;       // of that load
+    std::optional<FileIdentity> loadedIdentity_;  // the file it read, where it was one
     std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
 };
 
