@@ -64,7 +64,7 @@ bool dryRun(const Job& job, LineReader& reader, Clock& clock, std::ostream& out,
     TextSink summary(out);
     summary.put(job.input);
     summary.put(text::kBlank);
-    if (!condenseStream(reader, clock, job.keepComments, output, summary)) {
+    if (!condenseStream(reader, clock, job.keepComments, job.foldObjects, output, summary)) {
         error = inputName(job) + ": cannot read: " + reader.error();
         return false;
     }
@@ -90,7 +90,7 @@ bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::st
     if (!writer) return false;
     WriterSink output(*writer);
     DiscardSink summary;
-    if (!condenseStream(*reader, clock, job.keepComments, output, summary)) {
+    if (!condenseStream(*reader, clock, job.keepComments, job.foldObjects, output, summary)) {
         error = inputName(job) + ": cannot read: " + reader->error() + unchangedNote(job);
         return false;
     }

@@ -27,6 +27,7 @@ Job jobFor(const Options& options, const std::string& input) {
     job.destination = destinationOf(options, input);
     job.outputPath = options.output ? *options.output : input;
     job.keepComments = options.keepComments;
+    job.foldObjects = options.foldObjects;
     job.backup = options.backup;
     return job;
 }

@@ -124,10 +124,11 @@ Converter::Outcome Converter::load() {
     }
 
     const auto dropComments = [this] { return window_.check1Value() != 0; };
+    const auto foldObjects = [this] { return window_.mnuOptionsFoldObjectsChecked(); };
     TimeSlice slice(clock_);
     std::string_view line;
     while (reader.next(line)) {
-        if (condenser.take(line, dropComments, output)) summary.append(line);
+        if (condenser.take(line, dropComments, foldObjects, output)) summary.append(line);
         if (slice.due(line.size())) {
             if (!yieldToEvents()) return Outcome::Cancelled;
             slice.restart();

@@ -12,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   gawk time strace
   acl attr e2fsprogs
+  libtinyobjloader-dev
   desktop-file-utils
 )
 

@@ -1,15 +1,16 @@
 // The main window as the loader and the write-back see it.
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QStatusBar>
 
 #include "core/condenser.h"
 #include "platform/event_queue.h"
+#include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main.h"
 #include "widgets/listing_model.h"
-#include "ui/message_sink.h"
 #include "widgets/status_text.h"
 
 namespace meshfold::ui {
@@ -28,11 +29,13 @@ QString qt(std::string_view text) {
 
 int frmMain::check1Value() const { return Check1_->isChecked() ? 1 : 0; }
 
+bool frmMain::mnuOptionsFoldObjectsChecked() const { return mnuOptionsFoldObjects_->isChecked(); }
+
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 
 void frmMain::setStatusText(std::string_view text) {
     finishing_ = text == text::kIdle;
-    platform::setStatusText(*sbStatusBar_, qt(text));
+    widgets::setStatusText(*sbStatusBar_, qt(text));
 }
 
 std::string frmMain::dir1Path() const { return Dir1_->path().toStdString(); }
