@@ -5,6 +5,7 @@
 
 #include "cli/condense_stream.h"
 #include "core/condenser.h"
+#include "core/window_texts.h"
 #include "cli/line_sinks.h"
 #include "cli/options.h"
 #include "platform/disk_file_system.h"

@@ -63,6 +63,7 @@ public:
     int file1ListIndex() const override;
     std::string file1Entry(int index) const override;
     void refreshListings() override;
+    void operationEnded() override;
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
     void closeNow() override;
@@ -133,7 +134,6 @@ private:
     QRect placement_;  // the outer geometry Form_Load chose
     QSize frameKnownAtShow_;
     bool framePending_ = false;  // the window manager may still report the frame
-    bool finishing_ = false;     // the running operation has set the status back to idle
     QString refusedPattern_;     // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;
