@@ -7,9 +7,10 @@
 namespace meshfold::cli {
 
 // Condenses `source` line by line into `output` under the window's rules, and gives `summary`
-// each comment and group line as read. Holds only the line in hand, so memory stays flat
-// whatever the size of the source. False when the source could not be read to its end.
-bool condenseStream(LineReader& source, Clock& clock, bool keepComments, LineSink& output,
-                    LineSink& summary);
+// each comment and group line as read (and each object line, folding objects). Holds only the
+// line in hand, so memory stays flat whatever the size of the source. False when the source could
+// not be read to its end.
+bool condenseStream(LineReader& source, Clock& clock, bool keepComments, bool foldObjects,
+                    LineSink& output, LineSink& summary);
 
 }  // namespace meshfold::cli

@@ -11,6 +11,8 @@ packages=(
   xvfb xdotool imagemagick x11-utils libx11-dev
   clang-14 libclang-rt-14-dev
   gawk time strace
+  acl attr e2fsprogs
+  libtinyobjloader-dev
   desktop-file-utils
   # The 32-bit Windows build and its tests under wine; GoogleTest is built from its source.
   g++-mingw-w64-i686-posix mingw-w64-tools wine wine64 wine32:i386 googletest

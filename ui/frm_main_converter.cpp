@@ -1,15 +1,15 @@
 // The main window as the loader and the write-back see it.
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "core/condenser.h"
 #include "platform/event_queue.h"
+#include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main.h"
 #include "widgets/listing_model.h"
-#include "ui/message_sink.h"
 #include "widgets/status_text.h"
 
 namespace meshfold::ui {
@@ -20,19 +20,16 @@ namespace {
 // long load spends its time reading rather than drawing.
 constexpr int kListingRefreshMs = 40;
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 int frmMain::check1Value() const { return Check1_->isChecked() ? 1 : 0; }
 
+bool frmMain::mnuOptionsFoldObjectsChecked() const { return mnuOptionsFoldObjects_->isChecked(); }
+
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 
 void frmMain::setStatusText(std::string_view text) {
-    finishing_ = text == text::kIdle;
-    platform::setStatusText(*sbStatusBar_, qt(text));
+    widgets::setStatusText(*sbStatusBar_, QString::fromUtf8(text));
 }
 
 std::string frmMain::dir1Path() const { return Dir1_->path().toStdString(); }
@@ -43,16 +40,21 @@ std::string frmMain::file1Entry(int index) const { return File1_->entry(index).t
 
 void frmMain::refreshListings() {
     if (!model1_->behind() && !model2_->behind()) return;
-    // A cleared listing is shown at once, so no view ever holds rows of the previous file; an
-    // ending operation shows its last lines at once; growth is shown a few times a second.
+    // A cleared listing is shown at once, so no view ever holds rows of the previous file;
+    // growth is shown a few times a second.
     const bool refilled = model1_->refilled() || model2_->refilled();
-    if (refilled || finishing_ || !converter_.busy() || !lastSync_.isValid() ||
+    if (refilled || !converter_.busy() || !lastSync_.isValid() ||
         lastSync_.elapsed() >= kListingRefreshMs) {
         syncListings();
         return;
     }
     if (!syncTimer_.isActive())
         syncTimer_.start(std::max<int>(1, kListingRefreshMs - int(lastSync_.elapsed())));
+}
+
+// The last lines of an operation are shown at once.
+void frmMain::operationEnded() {
+    if (model1_->behind() || model2_->behind()) syncListings();
 }
 
 void frmMain::syncListings() {
@@ -65,7 +67,7 @@ void frmMain::syncListings() {
 void frmMain::processEvents() { platform::processPendingEvents(); }
 
 void frmMain::showError(std::string_view title, std::string_view message) {
-    messages_.warn(this, qt(title), qt(message));
+    messages_.warn(this, QString::fromUtf8(title), QString::fromUtf8(message));
 }
 
 void frmMain::closeNow() { QTimer::singleShot(0, this, &QWidget::close); }

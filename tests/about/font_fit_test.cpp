@@ -5,13 +5,18 @@
 #include <QFontMetrics>
 #include <array>
 
-#include "ui/about/about_font_fit.h"
 #include "ui/about/about_layout.h"
+#include "widgets/caption_fit.h"
 #include "widgets/twips_pixels.h"
 
 namespace meshfold::ui::about {
 
-using platform::twipsToPixels;
+using widgets::ControlKind;
+using widgets::ControlRow;
+using widgets::fittedFont;
+using widgets::kSmallestFontPoints;
+using widgets::twipsToPixels;
+using widgets::uncoveredHeight;
 namespace {
 
 constexpr qreal kDpi = 96;
@@ -42,7 +47,7 @@ bool everyLabelFits(const QFont& font, std::span<const ControlRow> rows) {
     const QFontMetrics metrics(font);
     for (const auto& row : rows) {
         if (row.kind != ControlKind::Label) continue;
-        const QString text = QString::fromUtf8(row.text.data(), row.text.size());
+        const QString text = QString::fromUtf8(row.text);
         const int width = twipsToPixels(row.width, kDpi);
         const int needed =
             metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();

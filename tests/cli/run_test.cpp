@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--dry-run", "-o", "out.obj", "a.obj"},
                 0,
                 {kA},
-                summary("a.obj"),
+                summary("a.obj", kCreatedSave),
                 {}},
         RunCase{"MissingFileAmongGoodOnes",
                 {kA, kB},
@@ -301,7 +301,8 @@ TEST(Run, HelpDescribesTheOptions) {
     std::ostringstream err;
     EXPECT_EQ(run(std::vector<std::string>{"--help"}, clock, out, err), 0);
     for (const char* option : {"Usage: meshfold-cli [options] FILE...", "-o PATH",
-                               "--keep-comments", "--backup", "--dry-run", "--version", "--help"})
+                               "--keep-comments", "--fold-objects", "--backup", "--dry-run",
+                               "--version", "--help"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     EXPECT_EQ(err.str(), "");
 }

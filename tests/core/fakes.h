@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/clock.h"
@@ -52,6 +53,7 @@ public:
     Listing summary;
     Listing output;
     int check1 = 1;
+    bool foldObjects = false;
     bool command1Enabled = true;
     std::vector<std::string> statusHistory{"Idle"};
     std::vector<bool> command1History;
@@ -60,12 +62,15 @@ public:
     int selected = -1;
     std::vector<std::string> errors;
     int yields = 0;
+    // The status and the number of errors shown when each operation ended.
+    std::vector<std::pair<std::string, std::size_t>> endings;
     int closes = 0;
     std::function<void()> onProcessEvents;  // what the user does while an operation yields
 
     Listing& list1() override { return summary; }
     Listing& list2() override { return output; }
     int check1Value() const override { return check1; }
+    bool mnuOptionsFoldObjectsChecked() const override { return foldObjects; }
     void setCommand1Enabled(bool enabled) override {
         command1Enabled = enabled;
         command1History.push_back(enabled);
@@ -77,6 +82,7 @@ public:
         return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : "";
     }
     void refreshListings() override {}
+    void operationEnded() override { endings.emplace_back(status(), errors.size()); }
     void processEvents() override {
         ++yields;
         if (onProcessEvents) onProcessEvents();

@@ -59,9 +59,9 @@ ModelListings condenseModel(const std::vector<std::string_view>& lines, const Mo
                 result.output.emplace_back(line);
             }
             result.summary.emplace_back(line);
-        } else if (first == 'g' || first == 'G') {
+        } else if (first == 'g' || first == 'G' || (first == 'o' && run.foldObjects)) {
             if (!groupSeen) {
-                result.output.emplace_back(first == 'g' ? "g Main" : "G Main");
+                result.output.emplace_back(first == 'G' ? "G Main" : "g Main");
                 groupSeen = true;
             }
             result.summary.emplace_back(line);

@@ -8,6 +8,7 @@
 #include "tests/fuzz/condense_model.h"
 #include "core/converter.h"
 #include "tests/fuzz/memory_fakes.h"
+#include "tests/listing_lines.h"
 
 namespace meshfold::fuzz {
 
@@ -48,6 +49,7 @@ public:
         settings.failAt = options.failAt;
         rig_.files.readSettings[pathOf("a.obj")] = settings;
         rig_.window.dir = kFolder;
+        rig_.window.foldObjects = options.foldObjects;
         if (options.loadLimit) rig_.converter.setLoadLimit(*options.loadLimit);
         rig_.window.check1Script = [this](std::size_t k) {
             return options_.tickedAt(k) ? options_.tickedValue : 0;
@@ -88,10 +90,11 @@ private:
             handled = linesBeforeFailure(lines, *options_.failAt);
         const ModelListings expected = condenseModel(
             handled, {selectedPath(), kFirstDate, kFirstTime,
-                      [this](std::size_t k) { return options_.tickedAt(k); }, !failed_});
+                      [this](std::size_t k) { return options_.tickedAt(k); }, !failed_,
+                      options_.foldObjects});
 
-        findings_.expectLines("output listing", rig_.window.output.toStrings(), expected.output);
-        findings_.expectLines("summary listing", rig_.window.summary.toStrings(), expected.summary);
+        findings_.expectLines("output listing", linesOf(rig_.window.output), expected.output);
+        findings_.expectLines("summary listing", linesOf(rig_.window.summary), expected.summary);
         checkIdle(failed_ ? 1u : 0u);
         findings_.expectTrue(rig_.window.command1Enabled == !failed_,
                              failed_ ? "Command1 is enabled after a failed load"
@@ -114,7 +117,7 @@ private:
     void checkWrite(const std::vector<std::string>& output) {
         const std::string path = selectedPath();
         const std::string before = rig_.files.files[path];
-        std::vector<std::string> summary = rig_.window.summary.toStrings();
+        std::vector<std::string> summary = linesOf(rig_.window.summary);
         summary.push_back(std::to_string(rig_.window.selected));
         summary.push_back(path);
         const std::size_t yieldsBefore = rig_.window.yields.size();
@@ -135,8 +138,8 @@ private:
             return checkLoadAfterWrite(output, yieldsBefore, errorsBefore, check1ReadsBefore);
 
         findings_.expectLines("summary listing after the write-back",
-                              rig_.window.summary.toStrings(), summary);
-        findings_.expectLines("output listing after the write-back", rig_.window.output.toStrings(),
+                              linesOf(rig_.window.summary), summary);
+        findings_.expectLines("output listing after the write-back", linesOf(rig_.window.output),
                               output);
         if (failed_) {
             findings_.expectTrue(rig_.files.replaceOpens == 0,
@@ -165,14 +168,15 @@ private:
             textsOf(splitLines(written)),
             {selectedPath(), kFirstDate, kFirstTime, [this, check1ReadsBefore](std::size_t k) {
                  return options_.tickedAt(check1ReadsBefore + k);
-             }});
+             },
+             true, options_.foldObjects});
         findings_.expectLines("output of the load that waited for the write-back",
-                              rig_.window.output.toStrings(), expected.output);
+                              linesOf(rig_.window.output), expected.output);
         findings_.expectLines("summary of the load that waited for the write-back",
-                              rig_.window.summary.toStrings(), expected.summary);
+                              linesOf(rig_.window.summary), expected.summary);
         if (!options_.tickedVaries)
             findings_.expectLines("output of the load that waited, as a reload",
-                                  rig_.window.output.toStrings(),
+                                  linesOf(rig_.window.output),
                                   stableForm(output, kFirstDate, kFirstTime));
         checkIdle(errorsBefore);
         findings_.expectTrue(rig_.window.command1Enabled, "Command1 is not enabled after the load");
@@ -224,11 +228,12 @@ private:
         const bool ticked = options_.ticked;
         const ModelListings model =
             condenseModel(textsOf(splitLines(written)),
-                          {selectedPath(), date, time, [ticked](std::size_t) { return ticked; }});
-        findings_.expectLines("summary listing of the reload", rig_.window.summary.toStrings(),
+                          {selectedPath(), date, time, [ticked](std::size_t) { return ticked; },
+                           true, options_.foldObjects});
+        findings_.expectLines("summary listing of the reload", linesOf(rig_.window.summary),
                               model.summary);
         checkIdle(0);
-        return rig_.window.output.toStrings();
+        return linesOf(rig_.window.output);
     }
 
     std::vector<std::string> stableForm(const std::vector<std::string>& before,

@@ -8,8 +8,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "widgets/drive_list.h"
 #include "tests/ui/window_fixture.h"
+#include "widgets/drive_list.h"
+#include "tests/listing_lines.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -103,13 +104,13 @@ TEST_F(BrowseTest, OpeningAFolderMovesTheFileListAndRaisesTheChange) {
     browseTo("other");
     QListWidget& dir = dir1();
     // Ancestors from the root down, then the sub-folders.
-    const QStringList ancestors = platform::ancestorsOf(path("other"));
+    const QStringList ancestors = widgets::ancestorsOf(path("other"));
     ASSERT_EQ(dir.count(), ancestors.size() + 1);
     EXPECT_EQ(dir.item(0)->text().trimmed(), "/");
     EXPECT_EQ(dir.item(dir.count() - 2)->text().trimmed(), "other");
     EXPECT_EQ(dir.item(dir.count() - 1)->text().trimmed(), "deeper");
 
-    QSignalSpy changes(&dir1(), &platform::FolderList::changed);
+    QSignalSpy changes(&dir1(), &widgets::FolderList::changed);
     doubleClickFolder(dir.count() - 1);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(dir1().path(), path("other/deeper"));
@@ -130,19 +131,19 @@ TEST_F(BrowseTest, BrowsingChangesNoListingStatusOrButton) {
     browseTo("mixed");
     clickFile("a.obj");
     ASSERT_TRUE(waitIdle());
-    const auto list1 = window_->list1().toStrings();
-    const auto list2 = window_->list2().toStrings();
+    const auto list1 = linesOf(window_->list1());
+    const auto list2 = linesOf(window_->list2());
     browseTo("other");
     chooseType("3DS");
     combo1().lineEdit()->setText("tx");
     QTest::qWait(50);
-    EXPECT_EQ(window_->list1().toStrings(), list1);
-    EXPECT_EQ(window_->list2().toStrings(), list2);
+    EXPECT_EQ(linesOf(window_->list1()), list1);
+    EXPECT_EQ(linesOf(window_->list2()), list2);
     EXPECT_TRUE(control<QWidget>("Command1")->isEnabled());
 }
 
 TEST_F(BrowseTest, PickingADriveMovesTheFolderListToItsRoot) {
-    auto& drives = *control<platform::DriveList>("Drive1");
+    auto& drives = *control<widgets::DriveList>("Drive1");
     drives.setVolumes({{"/", {}}, {path("other"), "OTHER"}});
     browseTo("mixed");
     drives.showDriveOf(dir1().path());
@@ -158,7 +159,7 @@ TEST_F(BrowseTest, PickingADriveMovesTheFolderListToItsRoot) {
 }
 
 TEST_F(BrowseTest, FailuresGiveOneMessageAndTheListsStayInStep) {
-    auto& drives = *control<platform::DriveList>("Drive1");
+    auto& drives = *control<widgets::DriveList>("Drive1");
     drives.setVolumes({{"/", {}}, {path("gone"), "GONE"}});
     browseTo("mixed");
     drives.showDriveOf(dir1().path());
