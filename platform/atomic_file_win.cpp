@@ -1,10 +1,13 @@
 #include <windows.h>
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/win_util.h"
@@ -46,6 +49,9 @@ std::wstring joined(const std::wstring& folder, const std::wstring& name) {
 constexpr std::size_t kLongestNamePart = 200;
 constexpr std::wstring_view kTempMarker = L".meshfold-";
 constexpr std::size_t kTempRandomPart = 6;
+constexpr std::wstring_view kSavingRole = L"saving-";
+constexpr std::wstring_view kBackupRole = L"backup-";
+constexpr std::size_t kRoleLength = 7;
 
 std::wstring tempPrefix(const std::wstring& target) {
     std::wstring prefix = L".";
@@ -82,19 +88,106 @@ void removeAbandonedTemporaries(const std::wstring& target, const std::wstring& 
     } while (::FindNextFileW(search.get(), &found));
 }
 
+// Whether `file` is a file on a disk, not a console, pipe or other device.
+bool isDiskFile(HANDLE file) { return ::GetFileType(file) == FILE_TYPE_DISK; }
+
+std::optional<FileIdentity> identityOf(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(file, &info)) return std::nullopt;
+    return FileIdentity{
+        info.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+UniqueHandle openExisting(const std::wstring& path, DWORD access) {
+    return UniqueHandle(::CreateFileW(path.c_str(), access,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
+// Creates a scratch file beside `target` under a fresh random name, held without sharing.
+UniqueHandle createScratch(const std::wstring& target, std::wstring_view role, std::wstring& name) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = joined(folderOf(target), tempPrefix(target) + std::wstring(role) + randomPart());
+        UniqueHandle file(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
+        if (file || ::GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return UniqueHandle();
+}
+
+bool copyAll(HANDLE from, HANDLE to) {
+    std::vector<char> block(std::size_t{1} << 20);
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(from, block.data(), static_cast<DWORD>(block.size()), &got, nullptr))
+            return false;
+        if (got == 0) return true;
+        DWORD put = 0;
+        while (put < got) {
+            DWORD wrote = 0;
+            if (!::WriteFile(to, block.data() + put, got - put, &wrote, nullptr)) return false;
+            put += wrote;
+        }
+    }
+}
+
+void setAttributes(HANDLE file, DWORD attributes) {
+    FILE_BASIC_INFO info{};
+    if (!::GetFileInformationByHandleEx(file, FileBasicInfo, &info, sizeof info)) return;
+    info.FileAttributes = attributes;
+    ::SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info);
+}
+
+// A scratch file beside the target: removed when dropped unless it was renamed into place.
+struct Scratch {
+    std::wstring name;
+    UniqueHandle file;
+
+    Scratch() = default;
+    Scratch(Scratch&&) = default;
+    Scratch& operator=(Scratch&&) = default;
+    ~Scratch() { remove(); }
+    bool made() const { return !name.empty(); }
+    bool remove() {
+        file.reset();
+        if (name.empty()) return true;
+        const bool removed =
+            ::DeleteFileW(name.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
+        name.clear();
+        return removed;
+    }
+    // Closes it and gives it the name `target`; false with the system's reason.
+    bool renameTo(const std::wstring& target, DWORD attributes, std::string& error) {
+        setAttributes(file.get(), attributes);
+        // The rename needs the file closed: it is held without sharing until then.
+        file.reset();
+        if (!::MoveFileExW(name.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            error = lastErrorText();
+            return false;
+        }
+        name.clear();
+        return true;
+    }
+};
+
+struct Setup {
+    std::wstring target;
+    std::optional<FileIdentity> original;  // the file there when the save began
+    std::optional<FileIdentity> expected;  // the file that was read
+    DWORD attributes = FILE_ATTRIBUTE_ARCHIVE;
+    Scratch content;
+    Scratch backup;
+};
+
 class WinAtomicFile final : public AtomicFile {
 public:
-    WinAtomicFile(std::wstring target, std::wstring temp, UniqueHandle file, DWORD attributes)
-        : target_(std::move(target)),
-          temp_(std::move(temp)),
-          file_(std::move(file)),
-          attributes_(attributes),
-          buffer_(std::make_unique<char[]>(kBufferSize)) {}
-
-    ~WinAtomicFile() override { discard(); }
+    explicit WinAtomicFile(Setup setup)
+        : s_(std::move(setup)), buffer_(std::make_unique<char[]>(kBufferSize)) {}
 
     void append(const char* data, std::size_t size) override {
-        if (size <= kBufferSize - used_) {
+        if (size < kBufferSize - used_) {
             std::memcpy(buffer_.get() + used_, data, size);
             used_ += size;
             return;
@@ -123,34 +216,44 @@ public:
 
     bool commit() override {
         flush();
-        if (error_.empty() && !::FlushFileBuffers(file_.get())) error_ = lastErrorText();
-        if (error_.empty()) keepAttributes();
-        // The rename needs the file closed: it is held without sharing until then.
-        file_.reset();
-        if (error_.empty() && !::MoveFileExW(temp_.c_str(), target_.c_str(),
-                                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            error_ = lastErrorText();
+        if (error_.empty() && !::FlushFileBuffers(s_.content.file.get())) error_ = lastErrorText();
+        if (error_.empty() && !stillTheFileRead()) error_ = kChangedDuringSave;
+        if (error_.empty()) s_.content.renameTo(s_.target, s_.attributes, error_);
         if (!error_.empty()) {
-            discard();
+            if (!s_.content.remove() || !s_.backup.remove()) leftAsItWas_ = false;
             return false;
         }
-        temp_.clear();
+        keepBackup();
         return true;
     }
 
     const std::string& error() const override { return error_; }
+    const std::string& notice() const override { return notice_; }
+    bool leftAsItWas() const override { return leftAsItWas_; }
+    SaveMethod method() const override { return SaveMethod::Replace; }
 
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
     static constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
 
-    // The replacement takes the old file's attributes (archive, hidden, system...) in place of
-    // the temporary's hidden one; a new file gets the plain ones.
-    void keepAttributes() {
-        FILE_BASIC_INFO info{};
-        if (!::GetFileInformationByHandleEx(file_.get(), FileBasicInfo, &info, sizeof info)) return;
-        info.FileAttributes = attributes_;
-        ::SetFileInformationByHandle(file_.get(), FileBasicInfo, &info, sizeof info);
+    // The name still leads to the file the save began with (or to none, where there was none).
+    bool stillTheFileRead() const {
+        const UniqueHandle now = openExisting(s_.target, FILE_READ_ATTRIBUTES);
+        if (!now) return !s_.original;
+        const auto identity = identityOf(now.get());
+        if (s_.original) return identity == s_.original;
+        return !s_.expected || identity == s_.expected;
+    }
+
+    // The old content takes the name NAME.bak only now that the file itself is replaced.
+    void keepBackup() {
+        if (!s_.backup.made()) return;
+        const std::wstring name = s_.target + L".bak";
+        std::string why;
+        if (!s_.backup.renameTo(name, s_.attributes, why)) {
+            notice_ = "the backup could not be named " + narrow(nameOf(name)) + " (" + why + ")";
+            s_.backup.remove();
+        }
     }
 
     void flush() {
@@ -163,7 +266,7 @@ private:
         while (error_.empty() && size > 0) {
             const DWORD step = static_cast<DWORD>(size < kLargestWrite ? size : kLargestWrite);
             DWORD written = 0;
-            if (!::WriteFile(file_.get(), data, step, &written, nullptr)) {
+            if (!::WriteFile(s_.content.file.get(), data, step, &written, nullptr)) {
                 error_ = lastErrorText();
                 return;
             }
@@ -172,79 +275,103 @@ private:
         }
     }
 
-    void discard() {
-        file_.reset();
-        if (!temp_.empty()) {
-            ::DeleteFileW(temp_.c_str());
-            temp_.clear();
-        }
-    }
-
-    std::wstring target_;
-    std::wstring temp_;
-    UniqueHandle file_;
-    DWORD attributes_;
+    Setup s_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     std::string error_;
+    std::string notice_;
+    bool leftAsItWas_ = true;
 };
-
-// Creates the temporary beside `target` under a fresh random name, held without sharing.
-UniqueHandle createTemporary(const std::wstring& target, std::wstring& temp) {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temp = joined(folderOf(target), tempPrefix(target) + randomPart());
-        UniqueHandle file(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_HIDDEN, nullptr));
-        if (file || ::GetLastError() != ERROR_FILE_EXISTS) return file;
-    }
-    return UniqueHandle();
-}
-
-// Whether the existing `path` is a file on a disk, not a console, pipe or other device.
-bool isDiskFile(const std::wstring& path) {
-    const UniqueHandle file(::CreateFileW(path.c_str(), 0,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                          nullptr, OPEN_EXISTING, 0, nullptr));
-    return file && ::GetFileType(file.get()) == FILE_TYPE_DISK;
-}
 
 }  // namespace
 
-std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& target, std::string& error,
-                                               const std::string& modeSource) {
-    const std::wstring wideTarget = widen(target);
-    const std::wstring attributeSource = modeSource.empty() ? wideTarget : widen(modeSource);
-    const DWORD existing = ::GetFileAttributesW(attributeSource.c_str());
-    const bool exists = existing != INVALID_FILE_ATTRIBUTES;
-    if (exists && (existing & FILE_ATTRIBUTE_DIRECTORY)) {
-        error = "it is a folder, not a file";
-        return nullptr;
-    }
-    if (exists && !isDiskFile(attributeSource)) {
-        error = "it is not a regular file";
-        return nullptr;
-    }
-    // Windows itself refuses to replace a read-only file, but not every system that runs this
-    // program does (wine does replace it): refuse it here, as saving in place would.
-    if (exists && attributeSource == wideTarget && (existing & FILE_ATTRIBUTE_READONLY)) {
-        error = "the file is read-only";
-        return nullptr;
+std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
+                                               const ReplaceOptions& options, std::string& error) {
+    // Through a link, the file it leads to is replaced and the link itself kept.
+    const std::string resolved = resolveSymbolicLink(path, error);
+    if (resolved.empty()) return nullptr;
+    Setup s;
+    s.target = widen(resolved);
+    s.expected = options.expected;
+
+    const NoCriticalErrorBoxes quiet;
+    const DWORD existing = ::GetFileAttributesW(s.target.c_str());
+    UniqueHandle source;
+    if (existing != INVALID_FILE_ATTRIBUTES) {
+        if (existing & FILE_ATTRIBUTE_DIRECTORY) {
+            error = "it is a folder, not a file";
+            return nullptr;
+        }
+        source = openExisting(s.target, GENERIC_READ);
+        if (!source) {
+            error = lastErrorText();
+            return nullptr;
+        }
+        if (!isDiskFile(source.get())) {
+            error = "it is not a regular file";
+            return nullptr;
+        }
+        s.original = identityOf(source.get());
+        if (options.expected && s.original != options.expected) {
+            error = kChangedDuringSave;
+            return nullptr;
+        }
+        // Windows itself refuses to rename over a read-only file, but not every system that
+        // runs this program does (wine replaces it): refuse it here, as saving in place would.
+        if (existing & FILE_ATTRIBUTE_READONLY) {
+            error = "the file is read-only";
+            return nullptr;
+        }
+        // The replacement takes the old file's attributes (archive, hidden, system...) in place
+        // of the scratch file's hidden one.
+        constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                                FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        s.attributes = existing & kKept;
+        if (s.attributes == 0) s.attributes = FILE_ATTRIBUTE_NORMAL;
     }
 
-    std::wstring temp;
-    UniqueHandle file = createTemporary(wideTarget, temp);
-    if (!file) {
+    s.content.file = createScratch(s.target, kSavingRole, s.content.name);
+    if (!s.content.file) {
         error = lastErrorText();
+        s.content.name.clear();
         return nullptr;
     }
-    removeAbandonedTemporaries(wideTarget, temp);
-    // Read-only is not passed on: a copy made read-only could not be replaced by the next one.
-    constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    DWORD attributes = exists ? (existing & kKept) : FILE_ATTRIBUTE_ARCHIVE;
-    if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
-    return std::make_unique<WinAtomicFile>(wideTarget, std::move(temp), std::move(file),
-                                           attributes);
+    removeAbandonedTemporaries(s.target, s.content.name);
+
+    if (s.original && options.backup) {
+        const std::string backupName = narrow(nameOf(s.target)) + ".bak";
+        s.backup.file = createScratch(s.target, kBackupRole, s.backup.name);
+        if (!s.backup.file) {
+            error = "cannot back up to " + backupName + ": " + lastErrorText();
+            s.backup.name.clear();
+            return nullptr;
+        }
+        if (!copyAll(source.get(), s.backup.file.get()) ||
+            !::FlushFileBuffers(s.backup.file.get())) {
+            error = "cannot back up to " + backupName + ": " + lastErrorText();
+            return nullptr;
+        }
+    }
+    return std::make_unique<WinAtomicFile>(std::move(s));
 }
+
+// Windows saves always replace: a file with other names (hard links) keeps them pointing at
+// its old content.
+std::string describeSave(const std::string& path) {
+    std::string error;
+    const std::string resolved = resolveSymbolicLink(path, error);
+    if (resolved.empty()) return "not saved: " + error;
+    const std::wstring target = widen(resolved);
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return "created: a new file renamed into place";
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "not saved: it is a folder, not a file";
+    if (attributes & FILE_ATTRIBUTE_READONLY) return "not saved: the file is read-only";
+    const UniqueHandle file = openExisting(target, FILE_READ_ATTRIBUTES);
+    if (file && !isDiskFile(file.get())) return "not saved: it is not a regular file";
+    return "replaced: a new file written beside it and renamed over it";
+}
+
+// Nothing is ever written in place on Windows, so no save is left halfway through a file.
+std::string finishInterruptedSave(const std::string&) { return {}; }
 
 }  // namespace meshfold::platform

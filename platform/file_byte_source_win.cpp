@@ -16,7 +16,8 @@ constexpr std::size_t kLargestRead = std::size_t{1} << 30;
 
 class HandleByteSource final : public ByteSource {
 public:
-    HandleByteSource(UniqueHandle file, std::uint64_t size) : file_(std::move(file)), size_(size) {}
+    HandleByteSource(UniqueHandle file, std::uint64_t size, FileIdentity identity)
+        : file_(std::move(file)), size_(size), identity_(identity) {}
 
     std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
         DWORD got = 0;
@@ -29,10 +30,12 @@ public:
     }
     std::string error() const override { return error_; }
     std::optional<std::uint64_t> sizeHint() const override { return size_; }
+    std::optional<FileIdentity> identity() const override { return identity_; }
 
 private:
     UniqueHandle file_;
     std::uint64_t size_;
+    FileIdentity identity_;
     std::string error_;
 };
 
@@ -79,7 +82,10 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
     }
     const std::uint64_t size =
         (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    return std::make_unique<HandleByteSource>(std::move(file), size);
+    const FileIdentity identity{
+        info.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    return std::make_unique<HandleByteSource>(std::move(file), size, identity);
 }
 
 std::unique_ptr<ByteSource> standardInputByteSource() {
