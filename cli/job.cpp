@@ -1,13 +1,15 @@
 #include "cli/job.h"
 
 #include <memory>
+#include <new>
 
 #include "cli/condense_stream.h"
-#include "core/condenser.h"
-#include "platform/file_identity.h"
 #include "cli/line_sinks.h"
 #include "cli/options.h"
+#include "core/condenser.h"
 #include "platform/disk_file_system.h"
+#include "platform/file_byte_source.h"
+#include "platform/file_identity.h"
 
 namespace meshfold::cli {
 
@@ -27,12 +29,12 @@ std::string inputName(const Job& job) {
     return job.input == kStandardStream ? std::string("standard input") : job.input;
 }
 
-std::unique_ptr<LineReader> openInput(const Job& job, std::string& error) {
-    if (job.input == kStandardStream) return DiskFileSystem::standardInput();
-    DiskFileSystem files;
-    Opened<LineReader> opened = files.openForReading(job.input);
-    if (!opened.file) error = inputName(job) + ": cannot read: " + opened.error;
-    return std::move(opened.file);
+std::unique_ptr<ByteSource> openInput(const Job& job, std::string& error) {
+    if (job.input == kStandardStream) return platform::standardInputByteSource();
+    std::string reason;
+    auto source = platform::openFileByteSource(platform::normalizedPath(job.input), reason);
+    if (!source) error = inputName(job) + ": cannot read: " + reason;
+    return source;
 }
 
 bool backUp(const Job& job, std::string& error) {
@@ -55,35 +57,42 @@ std::unique_ptr<LineWriter> openOutput(const Job& job, std::string& error) {
     return std::move(opened.file);
 }
 
-bool dryRun(const Job& job, LineReader& reader, Clock& clock, std::ostream& out,
+// The message of a stream that did not reach its end.
+std::string streamError(const Job& job, const StreamResult& result) {
+    if (result.outcome == StreamOutcome::NotText)
+        return inputName(job) + ": " + result.error + unchangedNote(job);
+    return inputName(job) + ": cannot read: " + result.error + unchangedNote(job);
+}
+
+bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
             std::string& error) {
-    DiscardSink output;
     TextSink summary(out);
-    summary.put(job.input);
-    summary.put(text::kBlank);
-    if (!condenseStream(reader, clock, job.keepComments, output, summary)) {
-        error = inputName(job) + ": cannot read: " + reader.error();
+    summary.putLine(job.input);
+    summary.putLine(text::kBlank);
+    const StreamResult result =
+        condenseStream(source, clock, job.keepComments, nullptr, summary);
+    if (result.outcome != StreamOutcome::Done) {
+        error = streamError(job, result);
         return false;
     }
-    summary.put(text::kBlank);
-    summary.put(text::kSummaryDone);
+    summary.putLine(text::kBlank);
+    summary.putLine(text::kSummaryDone);
     return true;
 }
 
-}  // namespace
-
-bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error) {
-    const std::unique_ptr<LineReader> reader = openInput(job, error);
-    if (!reader) return false;
+bool condense(const Job& job, Clock& clock, std::ostream& out, std::string& error) {
+    const std::unique_ptr<ByteSource> source = openInput(job, error);
+    if (!source) return false;
     if (job.destination == Job::Destination::Nowhere)
-        return dryRun(job, *reader, clock, out, error);
+        return dryRun(job, *source, clock, out, error);
 
     const std::unique_ptr<LineWriter> writer = openOutput(job, error);
     if (!writer) return false;
-    WriterSink output(*writer);
     DiscardSink summary;
-    if (!condenseStream(*reader, clock, job.keepComments, output, summary)) {
-        error = inputName(job) + ": cannot read: " + reader->error() + unchangedNote(job);
+    const StreamResult result =
+        condenseStream(*source, clock, job.keepComments, writer.get(), summary);
+    if (result.outcome != StreamOutcome::Done) {
+        error = streamError(job, result);
         return false;
     }
     if (!writer->commit()) {
@@ -93,6 +102,18 @@ bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error)
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error) {
+    try {
+        return condense(job, clock, out, error);
+    } catch (const std::bad_alloc&) {
+        // Everything the job held is released on the way here, its temporary file included.
+        error = inputName(job) + ": out of memory" + unchangedNote(job);
+        return false;
+    }
 }
 
 }  // namespace meshfold::cli

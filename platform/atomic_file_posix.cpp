@@ -97,7 +97,8 @@ public:
     ~PosixAtomicFile() override { discard(); }
 
     void append(const char* data, std::size_t size) override {
-        if (size <= kBufferSize - used_) {
+        // Strictly less: a block that would fill the buffer exactly goes straight out.
+        if (size < kBufferSize - used_) {
             std::memcpy(buffer_.get() + used_, data, size);
             used_ += size;
             return;

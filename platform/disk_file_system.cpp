@@ -14,6 +14,7 @@ public:
     explicit AtomicLineWriter(std::unique_ptr<AtomicFile> file) : file_(std::move(file)) {}
 
     void writeLine(std::string_view line) override { file_->appendLine(line.data(), line.size()); }
+    void writeBytes(std::string_view bytes) override { file_->append(bytes.data(), bytes.size()); }
     bool commit() override { return file_->commit(); }
     std::string error() const override { return file_->error(); }
 
@@ -121,6 +122,16 @@ public:
         buffer_.append(line);
         buffer_.append("\r\n");
         if (buffer_.size() >= kBufferSize) flush();
+    }
+    // A large block goes out as it is, without a copy into the buffer.
+    void writeBytes(std::string_view bytes) override {
+        if (bytes.size() < kBufferSize - buffer_.size()) {
+            buffer_.append(bytes);
+            return;
+        }
+        flush();
+        if (error_.empty() && !writeStandardOutput(bytes.data(), bytes.size()))
+            error_ = "could not write to standard output: " + errnoText();
     }
     bool commit() override {
         flush();
