@@ -56,11 +56,12 @@ private:
 
 class Streamer {
 public:
-    Streamer(ByteSource& source, Clock& clock, bool keepComments, LineWriter* output,
-             PieceSink& summary, std::size_t blockSize)
+    Streamer(ByteSource& source, Clock& clock, bool keepComments, bool foldObjects,
+             LineWriter* output, PieceSink& summary, std::size_t blockSize)
         : source_(source),
           clock_(clock),
           keepComments_(keepComments),
+          foldObjects_(foldObjects),
           out_(output, blockSize),
           summary_(summary),
           block_(blockSize),
@@ -101,7 +102,7 @@ private:
                 atLineStart_ = false;
                 // An ordinary line that does not open with its own end: skip what needs no look.
                 if (plain() && *p != '\r' && *p != '\n' && end - p > 2) {
-                    const char* stop = plainRunEnd(p + 1, end - 1);
+                    const char* stop = plainRunEnd(p + 1, end - 1, foldObjects_);
                     if (stop[-1] == '\r' && stop[0] == '\n') --stop;  // never inside a CR LF
                     p = stop;
                     if (p[-1] == '\n') {
@@ -133,7 +134,8 @@ private:
 
     // Decides what becomes of the line that starts at `p`, by its first byte.
     void startLine(const char* p) {
-        const LineClass kind = classify(std::string_view(p, 1));
+        LineClass kind = classify(std::string_view(p, 1));
+        if (kind == LineClass::Ordinary && foldObjects_ && *p == 'o') kind = LineClass::Group;
         if (kind == LineClass::Ordinary) {
             if (!copying_) run_ = p;
             copying_ = true;
@@ -145,7 +147,7 @@ private:
         copying_ = false;
         if (kind == LineClass::Group) {
             if (!groupSeen_) {
-                out_.write(*p == 'g' ? std::string_view("g Main\r\n") : "G Main\r\n");
+                out_.write(*p == 'G' ? std::string_view("G Main\r\n") : "g Main\r\n");
                 groupSeen_ = true;
             }
         } else if (!headerWritten_) {
@@ -199,6 +201,7 @@ private:
     ByteSource& source_;
     Clock& clock_;
     bool keepComments_;
+    bool foldObjects_;
     Output out_;
     PieceSink& summary_;
     TextModelCheck check_;
@@ -215,8 +218,10 @@ private:
 }  // namespace
 
 StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments,
-                            LineWriter* output, PieceSink& summary, std::size_t blockSize) {
-    return Streamer(source, clock, keepComments, output, summary, blockSize == 0 ? 1 : blockSize)
+                            bool foldObjects, LineWriter* output, PieceSink& summary,
+                            std::size_t blockSize) {
+    return Streamer(source, clock, keepComments, foldObjects, output, summary,
+                    blockSize == 0 ? 1 : blockSize)
         .run();
 }
 

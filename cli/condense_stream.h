@@ -22,14 +22,15 @@ struct StreamResult {
 };
 
 // Condenses `source` under the window's rules into `output` (nothing is written when it is
-// null, as for a dry run), giving `summary` each comment and group line as read.
+// null, as for a dry run), giving `summary` each comment and group line as read. Folding
+// objects, an object line ("o ...") counts as a group line.
 //
 // Almost every byte of a model passes through unchanged, so the work is a copy of long runs
 // of bytes straight from the block read: only a line end that is not CR LF and the comment and
 // group lines are handled one by one. A line's class is decided by its first byte, so a line
 // of any length streams in pieces; memory is two blocks whatever the source.
 StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments,
-                            LineWriter* output, PieceSink& summary,
+                            bool foldObjects, LineWriter* output, PieceSink& summary,
                             std::size_t blockSize = kStreamBlock);
 
 }  // namespace meshfold::cli

@@ -70,7 +70,7 @@ bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
     summary.putLine(job.input);
     summary.putLine(text::kBlank);
     const StreamResult result =
-        condenseStream(source, clock, job.keepComments, nullptr, summary);
+        condenseStream(source, clock, job.keepComments, job.foldObjects, nullptr, summary);
     if (result.outcome != StreamOutcome::Done) {
         error = streamError(job, result);
         return false;
@@ -90,7 +90,7 @@ bool condense(const Job& job, Clock& clock, std::ostream& out, std::string& erro
     if (!writer) return false;
     DiscardSink summary;
     const StreamResult result =
-        condenseStream(*source, clock, job.keepComments, writer.get(), summary);
+        condenseStream(*source, clock, job.keepComments, job.foldObjects, writer.get(), summary);
     if (result.outcome != StreamOutcome::Done) {
         error = streamError(job, result);
         return false;

@@ -15,6 +15,7 @@ struct Job {
     Destination destination = Destination::InPlace;
     std::string outputPath;  // the file replaced: the input itself in place, or -o PATH
     bool keepComments = false;
+    bool foldObjects = false;
     bool backup = false;
 };
 

@@ -37,6 +37,8 @@ ParsedArguments parseArguments(std::span<const std::string> arguments) {
             options.version = true;
         } else if (argument == "--keep-comments") {
             options.keepComments = true;
+        } else if (argument == "--fold-objects") {
+            options.foldObjects = true;
         } else if (argument == "--backup") {
             options.backup = true;
         } else if (argument == "--dry-run") {
@@ -72,6 +74,8 @@ Options:
   -o PATH          write the result to PATH and leave FILE untouched (one FILE only);
                    PATH "-" writes to standard output
   --keep-comments  keep the comment lines after the first one
+  --fold-objects   fold the object lines ("o ...") into "g Main" as well, for readers
+                   that make a separate part of every object
   --backup         keep the file about to be replaced as FILE.bak beside it
   --dry-run        write nothing; print each file's summary (its comment and group lines)
   -h, --help       print this help and exit

@@ -17,6 +17,7 @@ struct Options {
     std::vector<std::string> files;
     std::optional<std::string> output;  // -o PATH
     bool keepComments = false;
+    bool foldObjects = false;  // object lines count as group lines
     bool backup = false;
     bool dryRun = false;
     bool help = false;

@@ -27,6 +27,7 @@ Job jobFor(const Options& options, const std::string& input) {
     job.destination = destinationOf(options, input);
     job.outputPath = job.destination == Job::Destination::File ? *options.output : input;
     job.keepComments = options.keepComments;
+    job.foldObjects = options.foldObjects;
     job.backup = options.backup;
     return job;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/line_sink.h"
 
@@ -39,27 +40,31 @@ inline constexpr std::string_view kWriting = "Writing File";
 
 // The condensing rules for one source, line by line: every group line collapses into the first
 // one's "g Main" / "G Main", the first comment gives way to the header block, later comments are
-// kept or dropped, and everything else passes through unchanged.
+// kept or dropped, and everything else passes through unchanged. Folding objects, a line that
+// begins with "o" counts as a group line too, so an exported model of several objects becomes
+// one part for readers that start a part at every object.
 class Condenser {
 public:
     explicit Condenser(Clock& clock) : clock_(clock) {}
 
     // Feeds one source line to `output`. `dropComments` is asked only for comment lines after
-    // the first, so a caller can read an option that may change while it runs. Returns whether
-    // the line belongs in the summary (group and comment lines, as read).
+    // the first, and `foldObjects` only for object lines, so a caller can read options that may
+    // change while it runs. Returns whether the line belongs in the summary (group and comment
+    // lines, and object lines while they are folded, as read).
     // `Sink` is any LineSink; taken by its own type so a listing's append is inlined here.
-    template <typename DropComments, typename Sink>
-    bool take(std::string_view line, DropComments&& dropComments, Sink& output) {
+    template <typename DropComments, typename FoldObjects, typename Sink>
+    bool take(std::string_view line, DropComments&& dropComments, FoldObjects&& foldObjects,
+              Sink& output) {
         switch (classify(line)) {
             case LineClass::Ordinary:
-                output.put(line);
-                return false;
-            case LineClass::Group:
-                if (!groupSeen_) {
-                    output.put(line.front() == 'g' ? std::string_view("g Main")
-                                                   : std::string_view("G Main"));
-                    groupSeen_ = true;
+                if (line.empty() || line.front() != 'o' || !foldObjects()) {
+                    output.put(line);
+                    return false;
                 }
+                takeGroup('g', output);
+                return true;
+            case LineClass::Group:
+                takeGroup(line.front(), output);
                 return true;
             case LineClass::Comment:
                 if (headerWritten_) {
@@ -73,9 +78,24 @@ public:
         return false;
     }
 
+    // The rules without folding objects: object lines pass through like any ordinary line.
+    template <typename DropComments, typename Sink>
+    bool take(std::string_view line, DropComments&& dropComments, Sink& output) {
+        return take(
+            line, std::forward<DropComments>(dropComments), [] { return false; }, output);
+    }
+
     void finish(LineSink& output) { output.put(text::kEndMarker); }
 
 private:
+    // The first group line, of either kind, gives the one group line; every later one is dropped.
+    template <typename Sink>
+    void takeGroup(char letter, Sink& output) {
+        if (groupSeen_) return;
+        output.put(letter == 'G' ? std::string_view("G Main") : std::string_view("g Main"));
+        groupSeen_ = true;
+    }
+
     void putHeader(LineSink& output);
 
     Clock& clock_;

@@ -123,12 +123,13 @@ Converter::Outcome Converter::load() {
     }
 
     const auto dropComments = [this] { return window_.check1Value() != 0; };
+    const auto foldObjects = [this] { return window_.mnuOptionsFoldObjectsChecked(); };
     TimeSlice slice(clock_);
     // In pieces, so a line of any length is held only in the listings.
     PieceRouter router(condenser);
     LinePiece piece;
     while (reader.nextPiece(piece)) {
-        router.take(piece, dropComments, output, summary);
+        router.take(piece, dropComments, foldObjects, output, summary);
         if (slice.due(piece.bytes.size())) {
             if (!yieldToEvents()) return Outcome::Cancelled;
             slice.restart();

@@ -16,6 +16,9 @@ public:
     virtual Listing& list1() = 0;  // the summary listing
     virtual Listing& list2() = 0;  // the output listing
     virtual int check1Value() const = 0;
+    // "Fold Objects" of the Options menu: ticked, object lines fold into the one group line.
+    // A window without that menu never folds.
+    virtual bool mnuOptionsFoldObjectsChecked() const { return false; }
     virtual void setCommand1Enabled(bool enabled) = 0;
     virtual void setStatusText(std::string_view text) = 0;
     virtual std::string dir1Path() const = 0;

@@ -5,30 +5,44 @@
 namespace meshfold {
 
 BufferedLineReader::BufferedLineReader(std::unique_ptr<ByteSource> source, std::size_t blockSize)
-    : source_(std::move(source)), buffer_(blockSize == 0 ? 1 : blockSize) {}
+    : source_(std::move(source)), blockSize_(blockSize == 0 ? 1 : blockSize) {
+    // Room for the longest start the text check may wait for, even with tiny blocks.
+    constexpr std::size_t kLongestStart = 4;
+    buffer_.resize(blockSize_ < kLongestStart ? kLongestStart : blockSize_);
+}
 
 bool BufferedLineReader::refill() {
     if (atEof_ || failed_) return false;
     begin_ = 0;
     end_ = 0;
-    const std::ptrdiff_t got = source_->read(buffer_.data(), buffer_.size());
-    if (got < 0) {
-        failed_ = true;
-        return false;
-    }
-    if (got == 0) {
-        atEof_ = true;
-        if (!check_.finish()) failed_ = true;
-        return false;
-    }
-    end_ = static_cast<std::size_t>(got);
-    // Refused before any of these bytes is handed out, so not one line of a binary file's
-    // block goes further; lines of earlier blocks are out already, as with any failed read.
-    if (!check_.feed(buffer_.data(), end_)) {
-        failed_ = true;
-        end_ = 0;
-        return false;
-    }
+    // Nothing is handed out before the start of the input is judged, since a byte-order mark
+    // refuses all of it; after that, one read a block.
+    do {
+        const std::size_t room = buffer_.size() - end_;
+        const std::ptrdiff_t got =
+            source_->read(buffer_.data() + end_, room < blockSize_ ? room : blockSize_);
+        if (got < 0) {
+            failed_ = true;
+            end_ = 0;
+            return false;
+        }
+        if (got == 0) {
+            atEof_ = true;
+            if (!check_.finish()) {
+                failed_ = true;
+                end_ = 0;
+            }
+            return end_ > 0;
+        }
+        // Refused before any of these bytes is handed out, so not one line of a binary file's
+        // block goes further; lines of earlier blocks are out already, as with any failed read.
+        if (!check_.feed(buffer_.data() + end_, static_cast<std::size_t>(got))) {
+            failed_ = true;
+            end_ = 0;
+            return false;
+        }
+        end_ += static_cast<std::size_t>(got);
+    } while (!check_.startJudged());
     return true;
 }
 

@@ -62,6 +62,7 @@ private:
     std::unique_ptr<ByteSource> source_;
     TextModelCheck check_;
     std::vector<char> buffer_;
+    std::size_t blockSize_;
     std::size_t begin_ = 0;  // start of the unread bytes
     std::size_t end_ = 0;    // end of the bytes read so far
     bool atEof_ = false;

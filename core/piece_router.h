@@ -17,9 +17,9 @@ class PieceRouter {
 public:
     explicit PieceRouter(Condenser& condenser) : condenser_(condenser) {}
 
-    template <typename DropComments>
-    void take(const LinePiece& piece, DropComments&& dropComments, Listing& output,
-              Listing& summary) {
+    template <typename DropComments, typename FoldObjects>
+    void take(const LinePiece& piece, DropComments&& dropComments, FoldObjects&& foldObjects,
+              Listing& output, Listing& summary) {
         if (!piece.startsLine) {
             if (piece.bytes.empty()) return;
             if (toOutput_) output.extendLast(piece.bytes);
@@ -27,7 +27,7 @@ public:
             return;
         }
         Tracker tracker(output, piece.bytes.data());
-        toSummary_ = condenser_.take(piece.bytes, dropComments, tracker);
+        toSummary_ = condenser_.take(piece.bytes, dropComments, foldObjects, tracker);
         toOutput_ = tracker.passedThrough;
         if (toSummary_) summary.append(piece.bytes);
     }

@@ -23,6 +23,9 @@ public:
     bool finish();
 
     bool refused() const { return !problem_.empty(); }
+    // Whether the first bytes have been judged: up to then they may still turn out to be a
+    // byte-order mark that refuses the whole input, so nothing of them should be used.
+    bool startJudged() const { return startJudged_; }
     // Why the input is refused, as a message ends with it after the file's name:
     // "not a text model: binary data (NUL byte at offset 7)" or
     // "not a text model: UTF-16 text; save it as UTF-8".

@@ -78,6 +78,14 @@ void frmMain::buildMenus() {
     exitItem->setObjectName(QStringLiteral("mnufileexit"));
     connect(exitItem, &QAction::triggered, this, &frmMain::mnufileexit_Click);
 
+    // Unticked at every start and never stored: folding objects goes beyond the usual rules.
+    QMenu* optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
+    optionsMenu->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOptionsFoldObjects_ = optionsMenu->addAction(QStringLiteral("Fold &Objects"));
+    mnuOptionsFoldObjects_->setObjectName(QStringLiteral("mnuOptionsFoldObjects"));
+    mnuOptionsFoldObjects_->setCheckable(true);
+    mnuOptionsFoldObjects_->setChecked(false);
+
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
     QAction* aboutItem = helpMenu->addAction(QStringLiteral("&About "));

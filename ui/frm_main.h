@@ -13,6 +13,7 @@
 #include "platform/disk_file_system.h"
 #include "platform/settings_store.h"
 
+class QAction;
 class QCheckBox;
 class QMimeData;
 class QComboBox;
@@ -55,6 +56,7 @@ public:
     Listing& list1() override { return list1_; }
     Listing& list2() override { return list2_; }
     int check1Value() const override;
+    bool mnuOptionsFoldObjectsChecked() const override;
     void setCommand1Enabled(bool enabled) override;
     void setStatusText(std::string_view text) override;
     std::string dir1Path() const override;
@@ -120,6 +122,7 @@ private:
     platform::ListingView* List2_ = nullptr;
     QCheckBox* Check1_ = nullptr;
     QTimer* Timer1_ = nullptr;
+    QAction* mnuOptionsFoldObjects_ = nullptr;
     platform::ListingModel* model1_ = nullptr;
     platform::ListingModel* model2_ = nullptr;
 

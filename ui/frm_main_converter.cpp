@@ -1,4 +1,5 @@
 // The main window as the loader and the write-back see it.
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -27,6 +28,8 @@ QString qt(std::string_view text) {
 }  // namespace
 
 int frmMain::check1Value() const { return Check1_->isChecked() ? 1 : 0; }
+
+bool frmMain::mnuOptionsFoldObjectsChecked() const { return mnuOptionsFoldObjects_->isChecked(); }
 
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 

@@ -16,6 +16,7 @@ struct ParseCase {
     bool keepComments = false;
     bool backup = false;
     bool dryRun = false;
+    bool foldObjects = false;
 };
 
 void PrintTo(const ParseCase& row, std::ostream* out) { *out << row.name; }
@@ -31,6 +32,7 @@ TEST_P(ParsesArguments, IntoOptions) {
     EXPECT_EQ(parsed.options.keepComments, row.keepComments);
     EXPECT_EQ(parsed.options.backup, row.backup);
     EXPECT_EQ(parsed.options.dryRun, row.dryRun);
+    EXPECT_EQ(parsed.options.foldObjects, row.foldObjects);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,6 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   true,
                   true,
+                  true},
+        ParseCase{"FoldObjects",
+                  {"a.obj", "--fold-objects"},
+                  {"a.obj"},
+                  "",
+                  false,
+                  false,
+                  false,
                   true},
         ParseCase{"DashDashEndsOptions", {"--", "-x.obj", "--backup"}, {"-x.obj", "--backup"}, ""},
         ParseCase{"FlagsAfterFiles", {"a.obj", "--backup"}, {"a.obj"}, "", false, true}),

@@ -301,7 +301,8 @@ TEST(Run, HelpDescribesTheOptions) {
     std::ostringstream err;
     EXPECT_EQ(run(std::vector<std::string>{"--help"}, clock, out, err), 0);
     for (const char* option : {"Usage: meshfold-cli [options] FILE...", "-o PATH",
-                               "--keep-comments", "--backup", "--dry-run", "--version", "--help"})
+                               "--keep-comments", "--fold-objects", "--backup", "--dry-run",
+                               "--version", "--help"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     EXPECT_EQ(err.str(), "");
 }

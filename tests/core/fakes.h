@@ -52,6 +52,7 @@ public:
     Listing summary;
     Listing output;
     int check1 = 1;
+    bool foldObjects = false;
     bool command1Enabled = true;
     std::vector<std::string> statusHistory{"Idle"};
     std::vector<bool> command1History;
@@ -66,6 +67,7 @@ public:
     Listing& list1() override { return summary; }
     Listing& list2() override { return output; }
     int check1Value() const override { return check1; }
+    bool mnuOptionsFoldObjectsChecked() const override { return foldObjects; }
     void setCommand1Enabled(bool enabled) override {
         command1Enabled = enabled;
         command1History.push_back(enabled);

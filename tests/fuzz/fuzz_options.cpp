@@ -21,6 +21,7 @@ FuzzInput decodeInput(const std::uint8_t* data, std::size_t size) {
     o.tickedValue = (head[2] & 0x80u) != 0 ? 2 : 1;
     const std::size_t fileSize = input.payload.size();
     o.clickFileWhileWriting = (head[4] & 0x04u) != 0;
+    o.foldObjects = (head[4] & 0x08u) != 0;
     switch (head[4] & 0x03u) {
         case 1:
             o.loadLimit = fileSize == 0 ? 0 : fileSize - 1;

@@ -23,19 +23,25 @@ protected:
     }
 };
 
-TEST_F(MenuTest, HasTwoMenusOfOneItemEachWithTheirAccessKeys) {
+TEST_F(MenuTest, HasThreeMenusOfOneItemEachWithTheirAccessKeys) {
     frmMain& window = openWindow();
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&Exit");
-    EXPECT_EQ(menus[1]->text(), "&Help");
+    EXPECT_EQ(menus[1]->text(), "&Options");
+    EXPECT_EQ(menus[2]->text(), "&Help");
     auto* exitMenu = window.findChild<QMenu*>("exit");
+    auto* optionsMenu = window.findChild<QMenu*>("mnuOptions");
     auto* helpMenu = window.findChild<QMenu*>("mnuHelp");
-    ASSERT_TRUE(exitMenu && helpMenu);
+    ASSERT_TRUE(exitMenu && optionsMenu && helpMenu);
+    EXPECT_EQ(menus[1], optionsMenu->menuAction());
     ASSERT_EQ(exitMenu->actions().size(), 1);
+    ASSERT_EQ(optionsMenu->actions().size(), 1);
     ASSERT_EQ(helpMenu->actions().size(), 1);
     EXPECT_EQ(exitMenu->actions()[0]->objectName(), "mnufileexit");
     EXPECT_EQ(exitMenu->actions()[0]->text(), "E&xit");
+    EXPECT_EQ(optionsMenu->actions()[0]->objectName(), "mnuOptionsFoldObjects");
+    EXPECT_EQ(optionsMenu->actions()[0]->text(), "Fold &Objects");
     EXPECT_EQ(helpMenu->actions()[0]->objectName(), "mnuHelpAbout");
     EXPECT_EQ(helpMenu->actions()[0]->text(), "&About ") << "the caption ends in a blank";
     for (QAction* item : {exitMenu->actions()[0], helpMenu->actions()[0]}) {
@@ -43,6 +49,25 @@ TEST_F(MenuTest, HasTwoMenusOfOneItemEachWithTheirAccessKeys) {
         EXPECT_FALSE(item->isCheckable());
         EXPECT_TRUE(item->isEnabled());
     }
+    QAction* fold = optionsMenu->actions()[0];
+    EXPECT_TRUE(fold->shortcut().isEmpty());
+    EXPECT_TRUE(fold->isCheckable());
+    EXPECT_FALSE(fold->isChecked()) << "unticked at every start";
+    EXPECT_TRUE(fold->isEnabled());
+}
+
+TEST_F(MenuTest, AltOThenOTogglesFoldObjects) {
+    frmMain& window = openWindow();
+    activate();
+    auto* fold = window.findChild<QAction*>("mnuOptionsFoldObjects");
+    ASSERT_NE(fold, nullptr);
+    for (const bool ticked : {true, false}) {
+        typeMenuKeys(Qt::Key_O, Qt::Key_O);
+        ASSERT_TRUE(waitUntil([&] { return fold->isChecked() == ticked; }))
+            << "Alt+O, O should leave the item " << (ticked ? "ticked" : "unticked");
+        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    }
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(MenuTest, AltEThenXClosesTheWindowAndSavesItsPlacement) {
