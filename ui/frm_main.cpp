@@ -15,6 +15,7 @@
 #include "ui/frm_main_layout.h"
 #include "widgets/listing_model.h"
 #include "widgets/listing_view.h"
+#include "widgets/twips_pixels.h"
 #include "ui/load_limit.h"
 #include "ui/message_sink.h"
 #include "platform/system_memory.h"
@@ -43,7 +44,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     setWindowIcon(applicationIcon());
     setAcceptDrops(true);
     buildMenus();
-    controls_ = platform::buildControls(frmMainLayout(), *this);
+    controls_ = platform::buildControls(frmMainLayout(), *this, platform::logicalDpi());
     findControls();
     platform::fitCaptions(*centralWidget(), {Check1_, controls_.get<QWidget>("Frame1"),
                                              controls_.get<QWidget>("Frame2")});

@@ -8,18 +8,18 @@
 #include <QWindow>
 #include <memory>
 
-#include "ui/about/about_font_fit.h"
 #include "ui/about/about_layout.h"
 #include "ui/about/app_icon.h"
 #include "ui/about/frm_about_dialog.h"
+#include "widgets/caption_fit.h"
 #include "widgets/twips_pixels.h"
 
 namespace meshfold::ui {
 namespace {
 
-using about::ControlKind;
-using about::ControlRow;
-using about::uncoveredHeight;
+using platform::ControlKind;
+using platform::ControlRow;
+using platform::uncoveredHeight;
 
 // One owner window and one about box built for it, neither shown.
 class AboutBox : public testing::Test {

@@ -19,7 +19,7 @@ inline constexpr std::string_view kHeaderLines = "<header>";
 struct FoldCase {
     const char* name;
     std::string source;
-    std::vector<std::string> folded;  // the output listing before the end marker, folding
+    std::vector<std::string> folded;         // the output listing before the end marker, folding
     std::vector<std::string> foldedSummary;  // between the path and " ", "OBJ File Completed"
     std::vector<std::string> unfolded;       // the same, "Fold Objects" unticked
     std::vector<std::string> unfoldedSummary;
@@ -36,8 +36,8 @@ inline std::vector<std::string> withHeader(const std::vector<std::string>& lines
             result.push_back(line);
             continue;
         }
-        result.insert(result.end(),
-                      {"# Wavefront OBJ file ", "# Converted by Quorvel's", "# Meshfold ", dateLine});
+        result.insert(result.end(), {"# Wavefront OBJ file ", "# Converted by Quorvel's",
+                                     "# Meshfold ", dateLine});
     }
     return result;
 }
@@ -56,12 +56,11 @@ inline const std::vector<FoldCase>& foldCases() {
          "# Exporter v4.1 OBJ File\r\nmtllib scene.mtl\r\no Cube\r\nv 0 0 0\r\nv 1 0 0\r\n"
          "v 0 1 0\r\ng Cube_Paint\r\nusemtl Paint\r\nf 1 2 3\r\no Cone\r\nv 0 0 1\r\n"
          "g Cone_Paint\r\nusemtl Paint\r\nf 1 2 4\r\n",
-         {std::string(kHeaderLines), "mtllib scene.mtl", "g Main", "v 0 0 0", "v 1 0 0",
-          "v 0 1 0", "usemtl Paint", "f 1 2 3", "v 0 0 1", "usemtl Paint", "f 1 2 4"},
+         {std::string(kHeaderLines), "mtllib scene.mtl", "g Main", "v 0 0 0", "v 1 0 0", "v 0 1 0",
+          "usemtl Paint", "f 1 2 3", "v 0 0 1", "usemtl Paint", "f 1 2 4"},
          {"# Exporter v4.1 OBJ File", "o Cube", "g Cube_Paint", "o Cone", "g Cone_Paint"},
-         {std::string(kHeaderLines), "mtllib scene.mtl", "o Cube", "v 0 0 0", "v 1 0 0",
-          "v 0 1 0", "g Main", "usemtl Paint", "f 1 2 3", "o Cone", "v 0 0 1", "usemtl Paint",
-          "f 1 2 4"},
+         {std::string(kHeaderLines), "mtllib scene.mtl", "o Cube", "v 0 0 0", "v 1 0 0", "v 0 1 0",
+          "g Main", "usemtl Paint", "f 1 2 3", "o Cone", "v 0 0 1", "usemtl Paint", "f 1 2 4"},
          {"# Exporter v4.1 OBJ File", "g Cube_Paint", "g Cone_Paint"}},
         {"ObjectBeforeTheFirstComment",
          "o Ship\n# made by hand\nv 1 2 3\n# later note\n",

@@ -60,7 +60,7 @@ struct ModelRun {
     // Whether the k-th comment line after the first is dropped.
     std::function<bool(std::size_t)> dropLaterComment;
     bool complete = true;  // false: the read failed, so no end lines
-    bool foldObjects = false;  // object lines ("o ...") count as group lines
+    bool foldObjects = false;  // a line beginning with "o" counts as a group line
 };
 
 ModelListings condenseModel(const std::vector<std::string_view>& lines, const ModelRun& run);

@@ -49,6 +49,7 @@ public:
         settings.failAt = options.failAt;
         rig_.files.readSettings[pathOf("a.obj")] = settings;
         rig_.window.dir = kFolder;
+        rig_.window.foldObjects = options.foldObjects;
         if (options.loadLimit) rig_.converter.setLoadLimit(*options.loadLimit);
         rig_.window.check1Script = [this](std::size_t k) {
             return options_.tickedAt(k) ? options_.tickedValue : 0;
@@ -99,7 +100,8 @@ private:
                                                                                  : *read.failAt);
         const ModelListings expected = condenseModel(
             handled, {selectedPath(), kFirstDate, kFirstTime,
-                      [this](std::size_t k) { return options_.tickedAt(k); }, !failed_});
+                      [this](std::size_t k) { return options_.tickedAt(k); }, !failed_,
+                      options_.foldObjects});
 
         findings_.expectLines("output listing", rig_.window.output.toStrings(), expected.output);
         findings_.expectLines("summary listing", rig_.window.summary.toStrings(), expected.summary);
@@ -180,7 +182,8 @@ private:
             textsOf(splitLines(written)),
             {selectedPath(), kFirstDate, kFirstTime, [this, check1ReadsBefore](std::size_t k) {
                  return options_.tickedAt(check1ReadsBefore + k);
-             }});
+             },
+             true, options_.foldObjects});
         findings_.expectLines("output of the load that waited for the write-back",
                               rig_.window.output.toStrings(), expected.output);
         findings_.expectLines("summary of the load that waited for the write-back",
@@ -239,7 +242,8 @@ private:
         const bool ticked = options_.ticked;
         const ModelListings model =
             condenseModel(textsOf(splitLines(written)),
-                          {selectedPath(), date, time, [ticked](std::size_t) { return ticked; }});
+                          {selectedPath(), date, time, [ticked](std::size_t) { return ticked; },
+                           true, options_.foldObjects});
         findings_.expectLines("summary listing of the reload", rig_.window.summary.toStrings(),
                               model.summary);
         checkIdle(0);

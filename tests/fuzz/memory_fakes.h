@@ -96,10 +96,12 @@ public:
     std::vector<YieldSnapshot> yields;
     int closes = 0;
     std::function<void()> onFirstYield;  // what the user does the first time events run
+    bool foldObjects = false;
 
     Listing& list1() override { return summary; }
     Listing& list2() override { return output; }
     int check1Value() const override { return check1Script ? check1Script(check1Reads++) : 0; }
+    bool mnuOptionsFoldObjectsChecked() const override { return foldObjects; }
     void setCommand1Enabled(bool enabled) override { command1Enabled = enabled; }
     void setStatusText(std::string_view text) override { status = text; }
     std::string dir1Path() const override { return dir; }

@@ -82,4 +82,18 @@ TEST(ModelCondense, EmptySourceAndFailedRead) {
     EXPECT_EQ(failed.summary, (std::vector<std::string>{"/p", " ", "G a", "g b"}));
 }
 
+TEST(ModelCondense, FoldsObjectLinesOnlyWhenAsked) {
+    const auto never = [](std::size_t) { return false; };
+    const std::vector<std::string_view> source = {"o Hull", "v 1",         "g hull_paint",
+                                                  "o Deck", " o indented", "O upper"};
+    const auto folded = condenseModel(source, {"/p", "D", "T", never, true, true});
+    EXPECT_EQ(folded.output, (std::vector<std::string>{"g Main", "v 1", " o indented", "O upper",
+                                                       "# OBJ File End"}));
+    EXPECT_EQ(folded.summary, (std::vector<std::string>{"/p", " ", "o Hull", "g hull_paint",
+                                                        "o Deck", " ", "OBJ File Completed"}));
+    const auto kept = condenseModel(source, {"/p", "D", "T", never});
+    EXPECT_EQ(kept.output, (std::vector<std::string>{"o Hull", "v 1", "g Main", "o Deck",
+                                                     " o indented", "O upper", "# OBJ File End"}));
+}
+
 }  // namespace

@@ -57,6 +57,7 @@ TEST(FrmMainLayout, HoldsEveryControlAsDesignedInTabOrder) {
         EXPECT_EQ(row.top, want.top);
         EXPECT_EQ(row.width, want.width);
         EXPECT_EQ(row.height, want.height);
+        EXPECT_EQ(row.parent, "") << "in the client area, in front of the frames";
         EXPECT_EQ(row.tabIndex, static_cast<int>(i)) << "tab indices run in table order";
     }
     const auto& timer = rows.back();
