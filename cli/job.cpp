@@ -1,5 +1,7 @@
 #include "cli/job.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -31,6 +33,14 @@ std::string inputName(const Job& job) {
 
 std::unique_ptr<ByteSource> openInput(const Job& job, std::string& error) {
     if (job.input == kStandardStream) return platform::standardInputByteSource();
+    // /dev/stdin names the file the shell opened, not standard input: condensed "in place" it
+    // would rewrite that file and leave the redirected output empty.
+    if (platform::isProcessStreamPath(job.input)) {
+        error = job.input +
+                ": names a standard stream or a file of a process, not a model; "
+                "give standard input as -";
+        return nullptr;
+    }
     std::string reason;
     auto source = platform::openFileByteSource(platform::normalizedPath(job.input), reason);
     if (!source) error = inputName(job) + ": cannot read: " + reason;
@@ -49,6 +59,12 @@ bool backUp(const Job& job, std::string& error) {
 
 std::unique_ptr<LineWriter> openOutput(const Job& job, std::string& error) {
     if (job.destination == Job::Destination::StandardOutput) return DiskFileSystem::standardOutput();
+    if (job.destination == Job::Destination::File && platform::isProcessStreamPath(job.outputPath)) {
+        error = job.outputPath +
+                ": names a standard stream or a file of a process, not a model; "
+                "write to standard output with -o -" + unchangedNote(job);
+        return nullptr;
+    }
     if (!backUp(job, error)) return nullptr;
     DiskFileSystem files;
     Opened<LineWriter> opened = files.openForReplacing(job.outputPath);
@@ -66,6 +82,7 @@ std::string streamError(const Job& job, const StreamResult& result) {
 
 bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
             std::string& error) {
+    errno = 0;
     TextSink summary(out);
     summary.putLine(job.input);
     summary.putLine(text::kBlank);
@@ -77,6 +94,11 @@ bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
     }
     summary.putLine(text::kBlank);
     summary.putLine(text::kSummaryDone);
+    out.flush();
+    if (!out) {
+        error = inputName(job) + ": " + standardOutputFailure();
+        return false;
+    }
     return true;
 }
 
@@ -105,6 +127,12 @@ bool condense(const Job& job, Clock& clock, std::ostream& out, std::string& erro
 }
 
 }  // namespace
+
+std::string standardOutputFailure() {
+    const int code = errno;
+    return std::string("could not write to standard output") +
+           (code != 0 ? std::string(": ") + std::strerror(code) : std::string());
+}
 
 bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error) {
     try {

@@ -24,4 +24,7 @@ struct Job {
 // that was to be replaced is then as it was.
 bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error);
 
+// The reason a write to standard output failed, from the error the failed write left.
+std::string standardOutputFailure();
+
 }  // namespace meshfold::cli
