@@ -235,7 +235,14 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& target, std::s
         // Keeps the owner where we may (as root, or the group of a shared folder); not fatal.
         [[maybe_unused]] const int ignored = ::fchown(fd, existing.st_uid, existing.st_gid);
     }
-    return std::make_unique<PosixAtomicFile>(target, std::move(temp), fd);
+    try {
+        return std::make_unique<PosixAtomicFile>(target, temp, fd);
+    } catch (...) {
+        // Out of memory for the write buffer: the temporary must not outlive the failure.
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
 }
 
 }  // namespace meshfold::platform
