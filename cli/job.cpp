@@ -9,6 +9,7 @@
 #include "cli/line_sinks.h"
 #include "cli/options.h"
 #include "core/condenser.h"
+#include "core/window_texts.h"
 #include "platform/disk_file_system.h"
 #include "platform/file_byte_source.h"
 #include "platform/file_identity.h"

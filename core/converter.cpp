@@ -1,5 +1,7 @@
 #include "core/converter.h"
 
+#include <utility>
+
 #include "core/clock.h"
 #include "core/condenser.h"
 #include "core/converter_window.h"
@@ -7,6 +9,7 @@
 #include "core/listing.h"
 #include "core/piece_router.h"
 #include "core/time_slice.h"
+#include "core/window_texts.h"
 
 namespace meshfold {
 
@@ -71,11 +74,19 @@ void Converter::runQueued() {
 void Converter::run(const Request& request) {
     running_ = request.operation;
     cancelLoad_ = false;
-    if (request.operation == Operation::Load)
-        load();
-    else
-        write(request);
+    const Outcome outcome = request.operation == Operation::Load ? load() : write(request);
+    // A cancelled load is no end: the load or the close that cancelled it takes over.
+    if (outcome != Outcome::Cancelled) end(request.operation, outcome);
     running_ = Operation::None;
+}
+
+// The window goes back to idle and shows the listings as they are before it reports a failure:
+// the message box runs events, and the user reads it over the final listings.
+void Converter::end(Operation operation, Outcome outcome) {
+    window_.setStatusText(text::kIdle);
+    if (operation == Operation::Load && outcome == Outcome::Done) window_.setCommand1Enabled(true);
+    window_.operationEnded();
+    if (outcome == Outcome::Failed) window_.showError(kTitle, std::exchange(failure_, {}));
 }
 
 std::string Converter::sourcePath() const {
@@ -89,18 +100,15 @@ bool Converter::yieldToEvents() {
     return !(running_ == Operation::Load && cancelLoad_);
 }
 
-Converter::Outcome Converter::fail(std::string_view message) {
-    window_.setStatusText(text::kIdle);
-    window_.refreshListings();
-    window_.showError(kTitle, message);
+Converter::Outcome Converter::fail(std::string message) {
+    failure_ = std::move(message);
     return Outcome::Failed;
 }
 
 Converter::Outcome Converter::load() {
     Listing& summary = window_.list1();
     Listing& output = window_.list2();
-    outputComplete_ = false;
-    loadedPath_.clear();
+    completeLoad_.reset();
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
@@ -145,11 +153,7 @@ Converter::Outcome Converter::load() {
     summary.append(text::kBlank);
     summary.append(text::kSummaryDone);
     condenser.finish(output);
-    outputComplete_ = true;
-    loadedPath_ = path;
-    window_.setStatusText(text::kIdle);
-    window_.setCommand1Enabled(true);
-    window_.refreshListings();
+    completeLoad_ = path;
     return Outcome::Done;
 }
 
@@ -160,14 +164,14 @@ Converter::Outcome Converter::write(const Request& request) {
     summary.append(std::to_string(request.index));
     summary.append(path);
     window_.setStatusText(text::kWriting);
-    if (!outputComplete_)
+    if (!completeLoad_)
         return fail("Nothing was written to " + quoted(path) +
                     ": no file has been loaded completely.");
     // The listing belongs to one file. A click on another file while a write ran loads that
     // file only after a write queued before it; such a write must not land on it.
-    if (path != loadedPath_)
+    if (path != *completeLoad_)
         return fail("Nothing was written to " + quoted(path) + ": the listing shown is of " +
-                    quoted(loadedPath_) + ".");
+                    quoted(*completeLoad_) + ".");
 
     Opened<LineWriter> opened = files_.openForReplacing(path);
     if (!opened.file)
@@ -188,8 +192,6 @@ Converter::Outcome Converter::write(const Request& request) {
     if (!writer.commit())
         return fail("Could not save " + quoted(path) + ": " + writer.error() +
                     ". The file was left as it was.");
-    window_.setStatusText(text::kIdle);
-    window_.refreshListings();
     return Outcome::Done;
 }
 

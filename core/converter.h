@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,11 +52,12 @@ private:
     void request(Operation operation);
     void runQueued();
     void run(const Request& request);
+    void end(Operation operation, Outcome outcome);
     Outcome load();
     Outcome write(const Request& request);
     std::string sourcePath() const;
     bool yieldToEvents();
-    Outcome fail(std::string_view message);
+    Outcome fail(std::string message);
 
     ConverterWindow& window_;
     FileSystem& files_;
@@ -64,8 +66,10 @@ private:
     std::deque<Request> queued_;
     bool cancelLoad_ = false;
     bool closing_ = false;
-    bool outputComplete_ = false;  // the output listing holds a whole, successful load
-    std::string loadedPath_;       // of that load
+    std::string failure_;  // what the failed operation tells the user
+    // The file whose whole, successful load the output listing holds; none while a load runs
+    // or after one failed. Only this file is written.
+    std::optional<std::string> completeLoad_;
     std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
 };
 

@@ -4,13 +4,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "core/condenser.h"
 #include "platform/event_queue.h"
+#include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main.h"
 #include "widgets/listing_model.h"
-#include "ui/message_sink.h"
 #include "widgets/status_text.h"
 
 namespace meshfold::ui {
@@ -34,8 +33,7 @@ bool frmMain::mnuOptionsFoldObjectsChecked() const { return mnuOptionsFoldObject
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 
 void frmMain::setStatusText(std::string_view text) {
-    finishing_ = text == text::kIdle;
-    platform::setStatusText(*sbStatusBar_, qt(text));
+    widgets::setStatusText(*sbStatusBar_, qt(text));
 }
 
 std::string frmMain::dir1Path() const { return Dir1_->path().toStdString(); }
@@ -46,16 +44,21 @@ std::string frmMain::file1Entry(int index) const { return File1_->entry(index).t
 
 void frmMain::refreshListings() {
     if (!model1_->behind() && !model2_->behind()) return;
-    // A cleared listing is shown at once, so no view ever holds rows of the previous file; an
-    // ending operation shows its last lines at once; growth is shown a few times a second.
+    // A cleared listing is shown at once, so no view ever holds rows of the previous file;
+    // growth is shown a few times a second.
     const bool refilled = model1_->refilled() || model2_->refilled();
-    if (refilled || finishing_ || !converter_.busy() || !lastSync_.isValid() ||
+    if (refilled || !converter_.busy() || !lastSync_.isValid() ||
         lastSync_.elapsed() >= kListingRefreshMs) {
         syncListings();
         return;
     }
     if (!syncTimer_.isActive())
         syncTimer_.start(std::max<int>(1, kListingRefreshMs - int(lastSync_.elapsed())));
+}
+
+// The last lines of an operation are shown at once.
+void frmMain::operationEnded() {
+    if (model1_->behind() || model2_->behind()) syncListings();
 }
 
 void frmMain::syncListings() {

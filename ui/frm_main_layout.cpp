@@ -6,8 +6,8 @@ namespace meshfold::ui {
 
 namespace {
 
-using platform::ControlKind;
-using platform::ControlRow;
+using widgets::ControlKind;
+using widgets::ControlRow;
 
 // clang-format off
 // name, kind, caption or text, left, top, width, height (twips), tab index, parent, other settings

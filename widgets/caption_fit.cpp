@@ -8,7 +8,7 @@
 
 #include "widgets/twips_pixels.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 namespace {
 
@@ -79,4 +79,4 @@ QFont fittedFont(const QFont& base, std::span<const ControlRow> rows, qreal dots
                        [&](const QFont& font) { return labelsFit(font, rows, dotsPerInch); });
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // The layouts are fixed in twips for a narrower dialog font than most Linux desktops use: where
 // a caption would be cut off, the window's font is made smaller until the captions fit.
@@ -32,4 +32,4 @@ int uncoveredHeight(const ControlRow& row, std::span<const ControlRow> rows);
 inline constexpr qreal kSmallestFontPoints = 6.0;
 QFont fittedFont(const QFont& base, std::span<const ControlRow> rows, qreal dotsPerInch);
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

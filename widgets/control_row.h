@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // What a row builds. A status bar is docked along the window's bottom edge with one text and
 // no panels; the lists and list boxes keep their items in the order they are given and select
@@ -52,4 +52,4 @@ struct ControlRow {
     ControlSettings settings{};
 };
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

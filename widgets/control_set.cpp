@@ -17,7 +17,7 @@
 #include "widgets/listing_view.h"
 #include "widgets/twips_pixels.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 namespace {
 
@@ -149,4 +149,4 @@ ControlSet buildControls(std::span<const ControlRow> rows, QWidget& window, qrea
     return controls;
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

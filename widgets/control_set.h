@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // The controls of one window, built from its layout rows, found by their names.
 class ControlSet {
@@ -33,4 +33,4 @@ private:
 // rows' tab indices; frames lie behind the controls beside them.
 ControlSet buildControls(std::span<const ControlRow> rows, QWidget& window, qreal dotsPerInch);
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

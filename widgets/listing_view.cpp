@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 ListingView::ListingView(QWidget* parent) : QAbstractItemView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -181,4 +181,4 @@ void ListingView::resizeEvent(QResizeEvent* event) {
     updateGeometries();
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

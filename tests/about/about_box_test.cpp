@@ -17,9 +17,9 @@
 namespace meshfold::ui {
 namespace {
 
-using platform::ControlKind;
-using platform::ControlRow;
-using platform::uncoveredHeight;
+using widgets::ControlKind;
+using widgets::ControlRow;
+using widgets::uncoveredHeight;
 
 // One owner window and one about box built for it, neither shown.
 class AboutBox : public testing::Test {
@@ -28,8 +28,8 @@ protected:
     std::unique_ptr<FrmAbout> box = std::make_unique<FrmAbout>(&owner);
 
     QRect pixels(int left, int top, int width, int height) const {
-        return platform::twipsToPixels(left, top, width, height,
-                                       owner.screen()->logicalDotsPerInch());
+        return widgets::twipsToPixels(left, top, width, height,
+                                      owner.screen()->logicalDotsPerInch());
     }
 };
 

@@ -11,12 +11,12 @@
 
 namespace meshfold::ui::about {
 
-using platform::ControlKind;
-using platform::ControlRow;
-using platform::fittedFont;
-using platform::kSmallestFontPoints;
-using platform::twipsToPixels;
-using platform::uncoveredHeight;
+using widgets::ControlKind;
+using widgets::ControlRow;
+using widgets::fittedFont;
+using widgets::kSmallestFontPoints;
+using widgets::twipsToPixels;
+using widgets::uncoveredHeight;
 namespace {
 
 constexpr qreal kDpi = 96;

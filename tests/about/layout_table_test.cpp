@@ -11,8 +11,8 @@
 namespace meshfold::ui::about {
 namespace {
 
-using platform::ControlKind;
-using platform::ControlRow;
+using widgets::ControlKind;
+using widgets::ControlRow;
 
 std::optional<ControlRow> rowNamed(std::string_view name) {
     for (const auto& row : layout())

@@ -9,15 +9,15 @@
 #include <QTimer>
 #include <set>
 
+#include "tests/ui/window_fixture.h"
 #include "ui/frm_main_layout.h"
 #include "widgets/listing_view.h"
 #include "widgets/status_text.h"
-#include "tests/ui/window_fixture.h"
 
 namespace meshfold::ui::testing {
 namespace {
 
-using platform::ControlKind;
+using widgets::ControlKind;
 
 struct Expected {
     const char* name;
@@ -110,7 +110,7 @@ TEST_F(FrmMainScreen, StartsAsDesigned) {
     EXPECT_EQ(window.windowTitle(), "Meshfold II");
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(platform::statusText(*control<QStatusBar>("sbStatusBar")), "Idle");
+    EXPECT_EQ(widgets::statusText(*control<QStatusBar>("sbStatusBar")), "Idle");
     EXPECT_TRUE(control<QPushButton>("Command1")->isEnabled());
     EXPECT_EQ(control<QPushButton>("Command1")->text(), "Convert This File");
     EXPECT_TRUE(control<QCheckBox>("Check1")->isChecked());

@@ -27,6 +27,6 @@ inline constexpr std::string_view kCreditText = "Meshfold II, a Meshfold project
 inline constexpr std::string_view kContactText = "meshfold@example.org";
 
 // Every control of the about box, in tab order.
-std::span<const platform::ControlRow> layout();
+std::span<const widgets::ControlRow> layout();
 
 }  // namespace meshfold::ui::about

@@ -49,9 +49,9 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
     setSizeGripEnabled(false);
 
     const qreal dpi = logicalDpiFor(owner);
-    setFixedSize(platform::twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
-    setFont(platform::fittedFont(font(), about::layout(), dpi));
-    controls_ = platform::buildControls(about::layout(), *this, dpi);
+    setFixedSize(widgets::twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
+    setFont(widgets::fittedFont(font(), about::layout(), dpi));
+    controls_ = widgets::buildControls(about::layout(), *this, dpi);
 
     auto* ok = qobject_cast<QPushButton*>(control("cmdOK"));
     ok->setDefault(true);

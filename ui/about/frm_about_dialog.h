@@ -40,7 +40,7 @@ signals:
     void cmdOKClicked();
 
 private:
-    platform::ControlSet controls_;
+    widgets::ControlSet controls_;
 };
 
 }  // namespace meshfold::ui
