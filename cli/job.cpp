@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "cli/condense_stream.h"
 #include "cli/line_sinks.h"
@@ -12,7 +13,6 @@
 #include "core/window_texts.h"
 #include "platform/disk_file_system.h"
 #include "platform/file_byte_source.h"
-#include "platform/file_identity.h"
 
 namespace meshfold::cli {
 
@@ -32,43 +32,45 @@ std::string inputName(const Job& job) {
     return job.input == kStandardStream ? std::string("standard input") : job.input;
 }
 
-std::unique_ptr<ByteSource> openInput(const Job& job, std::string& error) {
-    if (job.input == kStandardStream) return platform::standardInputByteSource();
+constexpr std::string_view kProcessName =
+    ": names a standard stream or a file of a process, not a model; ";
+
+// What the save of the output must hold to: the file read, and the backup asked for.
+struct Input {
+    std::unique_ptr<ByteSource> source;
+    std::optional<FileIdentity> identity;
+};
+
+Input openInput(const Job& job, std::vector<std::string>& notes, std::string& error) {
+    if (job.input == kStandardStream) return {platform::standardInputByteSource(), std::nullopt};
     // /dev/stdin names the file the shell opened, not standard input: condensed "in place" it
     // would rewrite that file and leave the redirected output empty.
     if (platform::isProcessStreamPath(job.input)) {
-        error = job.input +
-                ": names a standard stream or a file of a process, not a model; "
-                "give standard input as -";
-        return nullptr;
+        error = job.input + std::string(kProcessName) + "give standard input as -";
+        return {};
     }
-    std::string reason;
-    auto source = platform::openFileByteSource(platform::normalizedPath(job.input), reason);
-    if (!source) error = inputName(job) + ": cannot read: " + reason;
-    return source;
+    Opened<ByteSource> opened = DiskFileSystem::openBytesForReading(job.input);
+    if (!opened.notice.empty()) notes.push_back(job.input + ": " + opened.notice);
+    if (!opened.file) error = inputName(job) + ": cannot read: " + opened.error;
+    return {std::move(opened.file), opened.identity};
 }
 
-bool backUp(const Job& job, std::string& error) {
-    // Only an existing file is about to be lost; a new -o PATH has nothing to keep.
-    if (!job.backup || !platform::fileIdentity(job.outputPath)) return true;
-    std::string reason;
-    if (platform::backUpFile(job.outputPath, reason)) return true;
-    error = job.outputPath + ": cannot back up to " + job.outputPath + ".bak: " + reason +
-            unchangedNote(job);
-    return false;
-}
-
-std::unique_ptr<LineWriter> openOutput(const Job& job, std::string& error) {
+std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input,
+                                       std::vector<std::string>& notes, std::string& error) {
     if (job.destination == Job::Destination::StandardOutput) return DiskFileSystem::standardOutput();
     if (job.destination == Job::Destination::File && platform::isProcessStreamPath(job.outputPath)) {
-        error = job.outputPath +
-                ": names a standard stream or a file of a process, not a model; "
-                "write to standard output with -o -" + unchangedNote(job);
+        error = job.outputPath + std::string(kProcessName) + "write to standard output with -o -" +
+                unchangedNote(job);
         return nullptr;
     }
-    if (!backUp(job, error)) return nullptr;
+    ReplaceOptions options;
+    options.backup = job.backup;
+    // In place, the file replaced must be the very file read; -o PATH is held to the file that
+    // PATH names when the save starts.
+    if (job.destination == Job::Destination::InPlace) options.expected = input.identity;
     DiskFileSystem files;
-    Opened<LineWriter> opened = files.openForReplacing(job.outputPath);
+    Opened<LineWriter> opened = files.openForSaving(job.outputPath, options);
+    if (!opened.notice.empty()) notes.push_back(job.outputPath + ": " + opened.notice);
     if (!opened.file)
         error = job.outputPath + ": cannot save: " + opened.error + unchangedNote(job);
     return std::move(opened.file);
@@ -95,6 +97,9 @@ bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
     }
     summary.putLine(text::kBlank);
     summary.putLine(text::kSummaryDone);
+    // How a real run would reach the file: replaced, or written in place and why.
+    if (job.outputPath != kStandardStream)
+        summary.putLine("save: " + DiskFileSystem::saveMethod(job.outputPath));
     out.flush();
     if (!out) {
         error = inputName(job) + ": " + standardOutputFailure();
@@ -103,17 +108,19 @@ bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
     return true;
 }
 
-bool condense(const Job& job, Clock& clock, std::ostream& out, std::string& error) {
-    const std::unique_ptr<ByteSource> source = openInput(job, error);
-    if (!source) return false;
+bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
+              std::string& error) {
+    const Input input = openInput(job, notes, error);
+    if (!input.source) return false;
     if (job.destination == Job::Destination::Nowhere)
-        return dryRun(job, *source, clock, out, error);
+        return dryRun(job, *input.source, clock, out, error);
 
-    const std::unique_ptr<LineWriter> writer = openOutput(job, error);
+    const std::unique_ptr<LineWriter> writer = openOutput(job, input, notes, error);
     if (!writer) return false;
     DiscardSink summary;
     const StreamResult result =
-        condenseStream(*source, clock, job.keepComments, job.foldObjects, writer.get(), summary);
+        condenseStream(*input.source, clock, job.keepComments, job.foldObjects, writer.get(),
+                       summary);
     if (result.outcome != StreamOutcome::Done) {
         error = streamError(job, result);
         return false;
@@ -121,9 +128,11 @@ bool condense(const Job& job, Clock& clock, std::ostream& out, std::string& erro
     if (!writer->commit()) {
         error = job.destination == Job::Destination::StandardOutput
                     ? inputName(job) + ": " + writer->error()
-                    : job.outputPath + ": cannot save: " + writer->error() + unchangedNote(job);
+                    : job.outputPath + ": cannot save: " + writer->error() +
+                          (writer->leftAsItWas() ? unchangedNote(job) : std::string());
         return false;
     }
+    if (!writer->notice().empty()) notes.push_back(job.outputPath + ": saved, but " + writer->notice());
     return true;
 }
 
@@ -135,9 +144,10 @@ std::string standardOutputFailure() {
            (code != 0 ? std::string(": ") + std::strerror(code) : std::string());
 }
 
-bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error) {
+bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
+            std::string& error) {
     try {
-        return condense(job, clock, out, error);
+        return condense(job, clock, out, notes, error);
     } catch (const std::bad_alloc&) {
         // Everything the job held is released on the way here, its temporary file included.
         error = inputName(job) + ": out of memory" + unchangedNote(job);

@@ -86,7 +86,15 @@ void Converter::end(Operation operation, Outcome outcome) {
     window_.setStatusText(text::kIdle);
     if (operation == Operation::Load && outcome == Outcome::Done) window_.setCommand1Enabled(true);
     window_.operationEnded();
-    if (outcome == Outcome::Failed) window_.showError(kTitle, std::exchange(failure_, {}));
+    std::string message = outcome == Outcome::Failed ? std::exchange(failure_, {}) : std::string();
+    if (!notes_.empty())
+        message = std::exchange(notes_, {}) + (message.empty() ? "" : "\n\n" + message);
+    if (!message.empty()) window_.showError(kTitle, message);
+}
+
+void Converter::note(const std::string& message) {
+    if (!notes_.empty()) notes_ += "\n";
+    notes_ += message;
 }
 
 std::string Converter::sourcePath() const {
@@ -109,6 +117,7 @@ Converter::Outcome Converter::load() {
     Listing& summary = window_.list1();
     Listing& output = window_.list2();
     completeLoad_.reset();
+    loadedIdentity_.reset();
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
@@ -122,6 +131,7 @@ Converter::Outcome Converter::load() {
     // Room for this file's lines, and what an earlier, larger file held is given back.
     const std::uint64_t size = opened.file ? opened.file->sizeHint().value_or(0) : 0;
     output.reserve(size <= loadLimit_ ? static_cast<std::size_t>(size) + 256 : 0, 0);
+    if (!opened.notice.empty()) note(quoted(path) + ": " + opened.notice + ".");
     if (!opened.file) return fail("Could not open " + quoted(path) + ": " + opened.error + ".");
     LineReader& reader = *opened.file;
     if (size > loadLimit_) {
@@ -154,6 +164,7 @@ Converter::Outcome Converter::load() {
     summary.append(text::kSummaryDone);
     condenser.finish(output);
     completeLoad_ = path;
+    loadedIdentity_ = opened.identity;
     return Outcome::Done;
 }
 
@@ -173,7 +184,9 @@ Converter::Outcome Converter::write(const Request& request) {
         return fail("Nothing was written to " + quoted(path) + ": the listing shown is of " +
                     quoted(*completeLoad_) + ".");
 
-    Opened<LineWriter> opened = files_.openForReplacing(path);
+    // The file written over is the file loaded: one put in its place since is left alone.
+    Opened<LineWriter> opened = files_.openForSaving(path, ReplaceOptions{loadedIdentity_});
+    if (!opened.notice.empty()) note(quoted(path) + ": " + opened.notice + ".");
     if (!opened.file)
         return fail("Could not save " + quoted(path) + ": " + opened.error +
                     ". The file was left as it was.");
@@ -191,7 +204,8 @@ Converter::Outcome Converter::write(const Request& request) {
     }
     if (!writer.commit())
         return fail("Could not save " + quoted(path) + ": " + writer.error() +
-                    ". The file was left as it was.");
+                    (writer.leftAsItWas() ? ". The file was left as it was." : "."));
+    if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");
     return Outcome::Done;
 }
 

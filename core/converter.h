@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_identity.h"
+
 namespace meshfold {
 
 class Clock;
@@ -58,6 +60,7 @@ private:
     std::string sourcePath() const;
     bool yieldToEvents();
     Outcome fail(std::string message);
+    void note(const std::string& message);
 
     ConverterWindow& window_;
     FileSystem& files_;
@@ -70,6 +73,10 @@ private:
     // The file whose whole, successful load the output listing holds; none while a load runs
     // or after one failed. Only this file is written.
     std::optional<std::string> completeLoad_;
+    std::optional<FileIdentity> loadedIdentity_;  // the file that load read, where it was one
+    // What the user must hear of though the operation did not fail (an interrupted save that
+    // was finished, an attribute that could not be kept); shown when it ends.
+    std::string notes_;
     std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
 };
 
