@@ -47,9 +47,7 @@ std::string resolveSymbolicLink(const std::string& path, std::string& error) {
     const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
                                                                &std::free);
     if (!resolved) {
-        // A link that leads back to itself is a loop, not a missing file.
-        error = errno == ELOOP ? "it is a loop of symbolic links (" + errnoText() + ")"
-                               : "it is a symbolic link to a file that does not exist";
+        error = "it is a symbolic link to a file that does not exist";
         return {};
     }
     return resolved.get();

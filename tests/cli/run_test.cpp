@@ -309,8 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 {kA, {"l", linkTo("l")}},
                 "",
-                {"l: cannot save: it is a loop of symbolic links (Too many levels of symbolic "
-                 "links); nothing was changed"}},
+                {"l: cannot save: Too many levels of symbolic links; nothing was changed"}},
         RunCase{"ALinkToNothingAsOutput",
                 {kA, {"l", linkTo("gone.obj")}},
                 {"-o", "l", "a.obj"},
