@@ -20,10 +20,6 @@ namespace {
 // long load spends its time reading rather than drawing.
 constexpr int kListingRefreshMs = 40;
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 int frmMain::check1Value() const { return Check1_->isChecked() ? 1 : 0; }
@@ -33,7 +29,7 @@ bool frmMain::mnuOptionsFoldObjectsChecked() const { return mnuOptionsFoldObject
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 
 void frmMain::setStatusText(std::string_view text) {
-    widgets::setStatusText(*sbStatusBar_, qt(text));
+    widgets::setStatusText(*sbStatusBar_, QString::fromUtf8(text));
 }
 
 std::string frmMain::dir1Path() const { return Dir1_->path().toStdString(); }
@@ -71,7 +67,7 @@ void frmMain::syncListings() {
 void frmMain::processEvents() { platform::processPendingEvents(); }
 
 void frmMain::showError(std::string_view title, std::string_view message) {
-    messages_.warn(this, qt(title), qt(message));
+    messages_.warn(this, QString::fromUtf8(title), QString::fromUtf8(message));
 }
 
 void frmMain::closeNow() { QTimer::singleShot(0, this, &QWidget::close); }
