@@ -4,9 +4,11 @@
 
 #include "cli/run.h"
 #include "platform/command_line.h"
+#include "platform/file_byte_source.h"
 #include "platform/qt_clock.h"
 
 int main(int argc, char** argv) {
+    meshfold::platform::reportBrokenPipes();
     meshfold::platform::useBinaryStandardStreams();
     const std::vector<std::string> arguments = meshfold::platform::commandLineArguments(argc, argv);
     meshfold::platform::QtClock clock;

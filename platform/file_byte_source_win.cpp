@@ -111,3 +111,13 @@ bool writeStandardOutput(const char* data, std::size_t size) {
 }
 
 }  // namespace meshfold::platform
+
+namespace meshfold::platform {
+
+// Windows has no file system that stands for the process's own open files.
+bool isProcessStreamPath(const std::string&) { return false; }
+
+// A write into a pipe nobody reads already fails with an error here; no signal ends the process.
+void reportBrokenPipes() {}
+
+}  // namespace meshfold::platform
