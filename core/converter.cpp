@@ -14,8 +14,6 @@ namespace meshfold {
 
 namespace {
 
-constexpr std::string_view kTitle = "Meshfold II";
-
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 // Whole megabytes, rounded up, so a file just over the limit never reads as equal to it.
@@ -88,7 +86,7 @@ void Converter::end(Operation operation, Outcome outcome) {
     std::string message = outcome == Outcome::Failed ? std::exchange(failure_, {}) : std::string();
     if (!notes_.empty())
         message = std::exchange(notes_, {}) + (message.empty() ? "" : "\n\n" + message);
-    if (!message.empty()) window_.showError(kTitle, message);
+    if (!message.empty()) window_.showError(text::kCaption, message);
 }
 
 void Converter::note(const std::string& message) {
