@@ -134,6 +134,7 @@ private:
     QSize frameKnownAtShow_;
     bool framePending_ = false;  // the window manager may still report the frame
     bool finishing_ = false;     // the running operation has set the status back to idle
+    bool showSummaryEnd_ = false;  // since the last write-back began, until a load begins
     QString refusedPattern_;     // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;

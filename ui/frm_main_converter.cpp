@@ -10,6 +10,7 @@
 #include "widgets/folder_list.h"
 #include "ui/frm_main.h"
 #include "widgets/listing_model.h"
+#include "widgets/listing_view.h"
 #include "ui/message_sink.h"
 #include "widgets/status_text.h"
 
@@ -35,6 +36,9 @@ void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled);
 
 void frmMain::setStatusText(std::string_view text) {
     finishing_ = text == text::kIdle;
+    // A write-back appends its lines to the summary: they are shown, as the sign it happened.
+    if (text == text::kWriting) showSummaryEnd_ = true;
+    if (text == text::kReading) showSummaryEnd_ = false;
     platform::setStatusText(*sbStatusBar_, qt(text));
 }
 
@@ -62,6 +66,7 @@ void frmMain::syncListings() {
     syncTimer_.stop();
     model1_->sync();
     model2_->sync();
+    if (showSummaryEnd_) List1_->scrollToBottom();
     lastSync_.start();
 }
 

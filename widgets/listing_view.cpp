@@ -76,6 +76,11 @@ QModelIndex ListingView::indexAt(const QPoint& point) const {
     return model()->index(row, 0, rootIndex());
 }
 
+void ListingView::reset() {
+    QAbstractItemView::reset();
+    verticalScrollBar()->setValue(0);
+}
+
 QModelIndex ListingView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
     const int count = rowCount();
     if (count == 0) return {};
