@@ -1,10 +1,11 @@
 #include "cli/job.h"
 
 #include <memory>
+#include <optional>
 
 #include "cli/condense_stream.h"
 #include "core/condenser.h"
-#include "platform/file_identity.h"
+#include "core/window_texts.h"
 #include "cli/line_sinks.h"
 #include "cli/options.h"
 #include "platform/disk_file_system.h"
@@ -27,29 +28,32 @@ std::string inputName(const Job& job) {
     return job.input == kStandardStream ? std::string("standard input") : job.input;
 }
 
-std::unique_ptr<LineReader> openInput(const Job& job, std::string& error) {
-    if (job.input == kStandardStream) return DiskFileSystem::standardInput();
+// What the save of the output must hold to: the file read, and the backup asked for.
+struct Input {
+    std::unique_ptr<LineReader> reader;
+    std::optional<FileIdentity> identity;
+};
+
+Input openInput(const Job& job, std::vector<std::string>& notes, std::string& error) {
+    if (job.input == kStandardStream) return {DiskFileSystem::standardInput(), std::nullopt};
     DiskFileSystem files;
     Opened<LineReader> opened = files.openForReading(job.input);
+    if (!opened.notice.empty()) notes.push_back(job.input + ": " + opened.notice);
     if (!opened.file) error = inputName(job) + ": cannot read: " + opened.error;
-    return std::move(opened.file);
+    return {std::move(opened.file), opened.identity};
 }
 
-bool backUp(const Job& job, std::string& error) {
-    // Only an existing file is about to be lost; a new -o PATH has nothing to keep.
-    if (!job.backup || !platform::fileIdentity(job.outputPath)) return true;
-    std::string reason;
-    if (platform::backUpFile(job.outputPath, reason)) return true;
-    error = job.outputPath + ": cannot back up to " + job.outputPath + ".bak: " + reason +
-            unchangedNote(job);
-    return false;
-}
-
-std::unique_ptr<LineWriter> openOutput(const Job& job, std::string& error) {
+std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input,
+                                       std::vector<std::string>& notes, std::string& error) {
     if (job.destination == Job::Destination::StandardOutput) return DiskFileSystem::standardOutput();
-    if (!backUp(job, error)) return nullptr;
+    ReplaceOptions options;
+    options.backup = job.backup;
+    // In place, the file replaced must be the very file read; -o PATH is held to the file that
+    // PATH names when the save starts.
+    if (job.destination == Job::Destination::InPlace) options.expected = input.identity;
     DiskFileSystem files;
-    Opened<LineWriter> opened = files.openForReplacing(job.outputPath);
+    Opened<LineWriter> opened = files.openForSaving(job.outputPath, options);
+    if (!opened.notice.empty()) notes.push_back(job.outputPath + ": " + opened.notice);
     if (!opened.file)
         error = job.outputPath + ": cannot save: " + opened.error + unchangedNote(job);
     return std::move(opened.file);
@@ -67,18 +71,23 @@ bool dryRun(const Job& job, LineReader& reader, Clock& clock, std::ostream& out,
     }
     summary.put(text::kBlank);
     summary.put(text::kSummaryDone);
+    // How a real run would reach the file: replaced, or written in place and why.
+    if (job.outputPath != kStandardStream)
+        summary.put("save: " + DiskFileSystem::saveMethod(job.outputPath));
     return true;
 }
 
 }  // namespace
 
-bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error) {
-    const std::unique_ptr<LineReader> reader = openInput(job, error);
-    if (!reader) return false;
+bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
+            std::string& error) {
+    const Input input = openInput(job, notes, error);
+    if (!input.reader) return false;
+    LineReader* reader = input.reader.get();
     if (job.destination == Job::Destination::Nowhere)
         return dryRun(job, *reader, clock, out, error);
 
-    const std::unique_ptr<LineWriter> writer = openOutput(job, error);
+    const std::unique_ptr<LineWriter> writer = openOutput(job, input, notes, error);
     if (!writer) return false;
     WriterSink output(*writer);
     DiscardSink summary;
@@ -89,9 +98,11 @@ bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error)
     if (!writer->commit()) {
         error = job.destination == Job::Destination::StandardOutput
                     ? inputName(job) + ": " + writer->error()
-                    : job.outputPath + ": cannot save: " + writer->error() + unchangedNote(job);
+                    : job.outputPath + ": cannot save: " + writer->error() +
+                          (writer->leftAsItWas() ? unchangedNote(job) : std::string());
         return false;
     }
+    if (!writer->notice().empty()) notes.push_back(job.outputPath + ": saved, but " + writer->notice());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 
@@ -21,7 +22,10 @@ struct Job {
 
 // Carries out one job. A dry run (Destination::Nowhere) prints the file's summary listing on
 // `out`. False with `error` set (naming the file and the reason) when the job failed; a file
-// that was to be replaced is then as it was.
-bool runJob(const Job& job, Clock& clock, std::ostream& out, std::string& error);
+// that was to be replaced is then as it was, unless the error says otherwise. `notes` gets
+// what the user must hear of even on success (each naming the file): an interrupted save
+// finished, an attribute the new file could not keep.
+bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
+            std::string& error);
 
 }  // namespace meshfold::cli

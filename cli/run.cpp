@@ -25,7 +25,7 @@ Job jobFor(const Options& options, const std::string& input) {
     Job job;
     job.input = input;
     job.destination = destinationOf(options, input);
-    job.outputPath = job.destination == Job::Destination::File ? *options.output : input;
+    job.outputPath = options.output ? *options.output : input;
     job.keepComments = options.keepComments;
     job.foldObjects = options.foldObjects;
     job.backup = options.backup;
@@ -84,7 +84,10 @@ int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
             continue;
         }
         std::string error;
-        if (!runJob(jobFor(options, input), clock, out, error)) {
+        std::vector<std::string> notes;
+        const bool done = runJob(jobFor(options, input), clock, out, notes, error);
+        for (const std::string& note : notes) report(err, note);
+        if (!done) {
             report(err, error);
             status = kSomeFailed;
         }

@@ -31,11 +31,6 @@ inline constexpr std::string_view kHeader1 = "# Wavefront OBJ file ";
 inline constexpr std::string_view kHeader2 = "# Converted by Quorvel's";
 inline constexpr std::string_view kHeader3 = "# Meshfold ";
 inline constexpr std::string_view kEndMarker = "# OBJ File End";
-inline constexpr std::string_view kSummaryDone = "OBJ File Completed";
-inline constexpr std::string_view kBlank = " ";
-inline constexpr std::string_view kIdle = "Idle";
-inline constexpr std::string_view kReading = "Reading File";
-inline constexpr std::string_view kWriting = "Writing File";
 }  // namespace text
 
 // The condensing rules for one source, line by line: every group line collapses into the first

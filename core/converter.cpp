@@ -1,11 +1,14 @@
 #include "core/converter.h"
 
+#include <utility>
+
 #include "core/clock.h"
 #include "core/condenser.h"
 #include "core/converter_window.h"
 #include "core/file_system.h"
 #include "core/listing.h"
 #include "core/time_slice.h"
+#include "core/window_texts.h"
 
 namespace meshfold {
 
@@ -70,11 +73,27 @@ void Converter::runQueued() {
 void Converter::run(const Request& request) {
     running_ = request.operation;
     cancelLoad_ = false;
-    if (request.operation == Operation::Load)
-        load();
-    else
-        write(request);
+    const Outcome outcome = request.operation == Operation::Load ? load() : write(request);
+    // A cancelled load is no end: the load or the close that cancelled it takes over.
+    if (outcome != Outcome::Cancelled) end(request.operation, outcome);
     running_ = Operation::None;
+}
+
+// The window goes back to idle and shows the listings as they are before it reports a failure:
+// the message box runs events, and the user reads it over the final listings.
+void Converter::end(Operation operation, Outcome outcome) {
+    window_.setStatusText(text::kIdle);
+    if (operation == Operation::Load && outcome == Outcome::Done) window_.setCommand1Enabled(true);
+    window_.operationEnded();
+    std::string message = outcome == Outcome::Failed ? std::exchange(failure_, {}) : std::string();
+    if (!notes_.empty())
+        message = std::exchange(notes_, {}) + (message.empty() ? "" : "\n\n" + message);
+    if (!message.empty()) window_.showError(kTitle, message);
+}
+
+void Converter::note(const std::string& message) {
+    if (!notes_.empty()) notes_ += "\n";
+    notes_ += message;
 }
 
 std::string Converter::sourcePath() const {
@@ -88,18 +107,16 @@ bool Converter::yieldToEvents() {
     return !(running_ == Operation::Load && cancelLoad_);
 }
 
-Converter::Outcome Converter::fail(std::string_view message) {
-    window_.setStatusText(text::kIdle);
-    window_.refreshListings();
-    window_.showError(kTitle, message);
+Converter::Outcome Converter::fail(std::string message) {
+    failure_ = std::move(message);
     return Outcome::Failed;
 }
 
 Converter::Outcome Converter::load() {
     Listing& summary = window_.list1();
     Listing& output = window_.list2();
-    outputComplete_ = false;
-    loadedPath_.clear();
+    completeLoad_.reset();
+    loadedIdentity_.reset();
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
@@ -113,6 +130,7 @@ Converter::Outcome Converter::load() {
     // Room for this file's lines, and what an earlier, larger file held is given back.
     const std::uint64_t size = opened.file ? opened.file->sizeHint().value_or(0) : 0;
     output.reserve(size <= loadLimit_ ? static_cast<std::size_t>(size) + 256 : 0, 0);
+    if (!opened.notice.empty()) note(quoted(path) + ": " + opened.notice + ".");
     if (!opened.file) return fail("Could not open " + quoted(path) + ": " + opened.error + ".");
     LineReader& reader = *opened.file;
     if (size > loadLimit_) {
@@ -139,11 +157,8 @@ Converter::Outcome Converter::load() {
     summary.append(text::kBlank);
     summary.append(text::kSummaryDone);
     condenser.finish(output);
-    outputComplete_ = true;
-    loadedPath_ = path;
-    window_.setStatusText(text::kIdle);
-    window_.setCommand1Enabled(true);
-    window_.refreshListings();
+    completeLoad_ = path;
+    loadedIdentity_ = opened.identity;
     return Outcome::Done;
 }
 
@@ -158,16 +173,18 @@ Converter::Outcome Converter::write(const Request& request) {
     if (request.index < 0)
         return fail("Nothing was written to " + quoted(path) +
                     ": no file is selected. Select a model in the file list first.");
-    if (!outputComplete_)
+    if (!completeLoad_)
         return fail("Nothing was written to " + quoted(path) +
                     ": no file has been loaded completely.");
     // The listing belongs to one file. A click on another file while a write ran loads that
     // file only after a write queued before it; such a write must not land on it.
-    if (path != loadedPath_)
+    if (path != *completeLoad_)
         return fail("Nothing was written to " + quoted(path) + ": the listing shown is of " +
-                    quoted(loadedPath_) + ".");
+                    quoted(*completeLoad_) + ".");
 
-    Opened<LineWriter> opened = files_.openForReplacing(path);
+    // The file written over is the file loaded: one put in its place since is left alone.
+    Opened<LineWriter> opened = files_.openForSaving(path, ReplaceOptions{loadedIdentity_});
+    if (!opened.notice.empty()) note(quoted(path) + ": " + opened.notice + ".");
     if (!opened.file)
         return fail("Could not save " + quoted(path) + ": " + opened.error +
                     ". The file was left as it was.");
@@ -185,9 +202,8 @@ Converter::Outcome Converter::write(const Request& request) {
     }
     if (!writer.commit())
         return fail("Could not save " + quoted(path) + ": " + writer.error() +
-                    ". The file was left as it was.");
-    window_.setStatusText(text::kIdle);
-    window_.refreshListings();
+                    (writer.leftAsItWas() ? ". The file was left as it was." : "."));
+    if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");
     return Outcome::Done;
 }
 

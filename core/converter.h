@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/file_identity.h"
 
 namespace meshfold {
 
@@ -51,11 +54,13 @@ private:
     void request(Operation operation);
     void runQueued();
     void run(const Request& request);
+    void end(Operation operation, Outcome outcome);
     Outcome load();
     Outcome write(const Request& request);
     std::string sourcePath() const;
     bool yieldToEvents();
-    Outcome fail(std::string_view message);
+    Outcome fail(std::string message);
+    void note(const std::string& message);
 
     ConverterWindow& window_;
     FileSystem& files_;
@@ -64,8 +69,14 @@ private:
     std::deque<Request> queued_;
     bool cancelLoad_ = false;
     bool closing_ = false;
-    bool outputComplete_ = false;  // the output listing holds a whole, successful load
-    std::string loadedPath_;       // of that load
+    std::string failure_;  // what the failed operation tells the user
+    // The file whose whole, successful load the output listing holds; none while a load runs
+    // or after one failed. Only this file is written.
+    std::optional<std::string> completeLoad_;
+    std::optional<FileIdentity> loadedIdentity_;  // the file that load read, where it was one
+    // What the user must hear of though the operation did not fail (an interrupted save that
+    // was finished, an attribute that could not be kept); shown when it ends.
+    std::string notes_;
     std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
 };
 

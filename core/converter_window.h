@@ -25,11 +25,16 @@ public:
     virtual int file1ListIndex() const = 0;
     virtual std::string file1Entry(int index) const = 0;  // "" for -1
 
-    // Shows what the listings hold now; called before every yield and when an operation ends.
+    // Shows what the listings hold now, or soon; called before every yield.
     virtual void refreshListings() = 0;
+    // A load or a write-back has ended, done or failed, and the status is back to idle: shows
+    // the final listings at once. Comes before the failure's showError. A load cancelled by a
+    // newer click or by a close does not end here; what cancelled it takes over. A window that
+    // shows its listings in full at every refresh has nothing to do.
+    virtual void operationEnded() {}
     // Handles every pending event (clicks, ticks, repaints) and returns.
     virtual void processEvents() = 0;
-    // Tells the user of a failure; the operation has already put the window back to idle.
+    // Tells the user of a failure; the operation has already ended.
     virtual void showError(std::string_view title, std::string_view message) = 0;
     // Carries out a close that was held back until the running operation ended.
     virtual void closeNow() = 0;

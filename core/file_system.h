@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/file_identity.h"
 #include "core/line_reader.h"
 
 namespace meshfold {
@@ -19,12 +21,32 @@ public:
     // Flushes to disk and replaces the target in one step; false with error() on a failure.
     virtual bool commit() = 0;
     virtual std::string error() const = 0;
+    // After a successful commit: what the new file could not keep of the old (an extended
+    // attribute its file system refused), for the user to hear of; empty when it kept all.
+    virtual std::string notice() const { return {}; }
+    // After a failure: whether the target and its folder are exactly as they were. False when
+    // something could not be cleaned up or a file written in place awaits its repair.
+    virtual bool leftAsItWas() const { return true; }
 };
 
 template <typename File>
 struct Opened {
     std::unique_ptr<File> file;  // null on a failure
     std::string error;           // why, for a message naming the file
+    // The file opened for reading, so a later save can insist on replacing this very file.
+    std::optional<FileIdentity> identity;
+    // Something done on the way that the user must hear of: an interrupted save finished.
+    std::string notice;
+};
+
+// How a replacement is made.
+struct ReplaceOptions {
+    // The file that was read: the save fails, changing nothing, when the name has come to name
+    // another file (a missing one is created anew).
+    std::optional<FileIdentity> expected;
+    // Keep the file's old content as NAME.bak, which takes that name only once the file itself
+    // has been replaced.
+    bool backup = false;
 };
 
 // The file operations the conversion needs; the platform layer provides the real ones.
@@ -38,6 +60,13 @@ public:
     // its place, keeping the original's permissions; through a symbolic link, the target is
     // replaced and the link kept.
     virtual Opened<LineWriter> openForReplacing(const std::string& path) = 0;
+    // The same, with the file that was read and the backup asked for. File systems that hold
+    // no real files (test doubles) take it as the plain replacement.
+    virtual Opened<LineWriter> openForSaving(const std::string& path,
+                                             const ReplaceOptions& options) {
+        static_cast<void>(options);
+        return openForReplacing(path);
+    }
 };
 
 }  // namespace meshfold

@@ -4,17 +4,29 @@
 #include <memory>
 #include <string>
 
+#include "core/file_system.h"
+
 namespace meshfold::platform {
 
-// A replacement for one file, written beside it under a hidden temporary name, flushed to disk
-// and renamed over the target in one step. Until commit() succeeds the target is untouched;
-// dropped without a commit, the temporary file is removed.
+// How a save reaches its file.
+enum class SaveMethod {
+    // A new file is written beside it, flushed and renamed over it in one step.
+    Replace,
+    // Written into the file itself, which keeps every name, owner and attribute it has: first a
+    // complete, flushed guard copy of the new content and a record of it, then the overwrite.
+    // For a file with more than one name (hard links), or in a folder that takes no new file.
+    GuardedInPlace,
+};
+
+// A replacement for one file. The path is taken once: its folder is held open and every later
+// step is taken there, by name. Until commit() succeeds the target is untouched; dropped without
+// a commit, whatever was made for it is removed.
 class AtomicFile {
 public:
-    // Prepares the replacement of `target` (already resolved through any symbolic link).
-    // `modeSource` names the file whose permissions the result takes; empty: the target's own.
-    static std::unique_ptr<AtomicFile> create(const std::string& target, std::string& error,
-                                              const std::string& modeSource = {});
+    // Prepares the replacement of the file `path` names (through a symbolic link, the file it
+    // leads to). Null with `error` set when it cannot be saved; nothing has been changed then.
+    static std::unique_ptr<AtomicFile> create(const std::string& path,
+                                              const ReplaceOptions& options, std::string& error);
     virtual ~AtomicFile() = default;
 
     virtual void append(const char* data, std::size_t size) = 0;
@@ -22,6 +34,21 @@ public:
     virtual void appendLine(const char* data, std::size_t size) = 0;
     virtual bool commit() = 0;
     virtual const std::string& error() const = 0;
+    // See LineWriter::notice() and LineWriter::leftAsItWas().
+    virtual const std::string& notice() const = 0;
+    virtual bool leftAsItWas() const = 0;
+    virtual SaveMethod method() const = 0;
 };
+
+// The way a save of `path` would go and why, in a few words for a person ("replaced: a new file
+// renamed over it"), without changing anything.
+std::string describeSave(const std::string& path);
+
+// Finishes a save of the file `path` names that was stopped while it wrote the file in place,
+// from its guard copy. Gives what was done, for the user to hear of; empty when there was none.
+std::string finishInterruptedSave(const std::string& path);
+
+// The message ending of a save refused because its file was swapped for another.
+inline constexpr const char* kChangedDuringSave = "the file changed during the save";
 
 }  // namespace meshfold::platform

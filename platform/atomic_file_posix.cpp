@@ -1,98 +1,120 @@
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/held_folder.h"
 #include "platform/posix_util.h"
+#include "platform/save_journal.h"
 
 namespace meshfold::platform {
 
 namespace {
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The temporary name is hidden and no longer ends in the model's extension, so file lists
-// never show it; the name part is cut short so a name near the length limit leaves room.
+// The scratch names beside a model are fixed, hidden and no longer end in the model's
+// extension, so file lists never show them and a stale one is found by its name alone. The
+// name part is cut short so a name near the length limit leaves room.
 constexpr std::size_t kLongestNamePart = 200;
-constexpr std::string_view kTempMarker = ".meshfold-";
-constexpr std::size_t kTempRandomPart = 6;  // mkostemp's XXXXXX
+constexpr std::size_t kLongestName = NAME_MAX;
 
-std::string tempPrefix(const std::string& target) {
-    std::string prefix = ".";
-    prefix += nameOf(target).substr(0, kLongestNamePart);
-    prefix += kTempMarker;
-    return prefix;
+std::string scratchName(const std::string& name, std::string_view role) {
+    return "." + name.substr(0, kLongestNamePart) + ".meshfold-" + std::string(role);
+}
+std::string tempName(const std::string& name) { return scratchName(name, "saving"); }
+std::string backupTempName(const std::string& name) { return scratchName(name, "backup"); }
+std::string besideRecordName(const std::string& name) { return scratchName(name, "record"); }
+
+constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
+
+// Copies `size` bytes of `from` (from its start) over the start of `to`; false with errno.
+bool copyBytes(int from, int to, std::uint64_t size) {
+    std::vector<char> block(kCopyBlock);
+    std::uint64_t done = 0;
+    while (done < size) {
+        const std::size_t want = static_cast<std::size_t>(
+            std::min<std::uint64_t>(block.size(), size - done));
+        const ssize_t got = ::pread(from, block.data(), want, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got == 0) errno = EIO;  // shorter than it was
+            return false;
+        }
+        std::size_t put = 0;
+        while (put < static_cast<std::size_t>(got)) {
+            const ssize_t wrote = ::pwrite(to, block.data() + put, static_cast<std::size_t>(got) - put,
+                                           static_cast<off_t>(done + put));
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote < 0) return false;
+            put += static_cast<std::size_t>(wrote);
+        }
+        done += static_cast<std::uint64_t>(got);
+    }
+    return true;
 }
 
-// A writer holds a lock on its temporary file from creation until the rename, and the kernel
-// drops it when the writer dies, even by SIGKILL: an unlocked temporary belongs to no one.
-void removeIfAbandoned(int folderFd, const char* name) {
-    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
+// The size of everything `fd` holds, copied whole; false with errno.
+bool copyWholeFile(int from, int to) {
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        ::unlinkat(folderFd, name, 0);
-    ::close(fd);
+    if (::fstat(from, &info) != 0) return false;
+    return copyBytes(from, to, static_cast<std::uint64_t>(info.st_size));
 }
 
-// Removes what earlier saves of the same file left behind when they were killed.
-void removeAbandonedTemporaries(const std::string& target, const std::string& ownTemp) {
-    DIR* folder = ::opendir(folderOf(target).c_str());
-    if (folder == nullptr) return;
-    const std::string prefix = tempPrefix(target);
-    const std::string own = nameOf(ownTemp);
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() == prefix.size() + kTempRandomPart &&
-            name.substr(0, prefix.size()) == prefix && name != own)
-            removeIfAbandoned(::dirfd(folder), entry->d_name);
-    }
-    ::closedir(folder);
+void appendSentence(std::string& text, const std::string& sentence) {
+    if (sentence.empty()) return;
+    if (!text.empty()) text += "; ";
+    text += sentence;
 }
 
-// Creates the temporary file beside `target`, locked. A cleaner of another save may remove a
-// new file in the moment before it is locked; then it is simply made again.
-int createLockedTemporary(const std::string& target, std::string& temp) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        temp = folderOf(target) + "/" + tempPrefix(target) + std::string(kTempRandomPart, 'X');
-        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-        if (fd < 0) return -1;
-        // Where the file system has no locks the save goes on unlocked: it is only less
-        // protected from a cleaner, which cannot lock either and so removes nothing.
-        [[maybe_unused]] const int locked = ::flock(fd, LOCK_EX);
-        struct stat info {};
-        if (::fstat(fd, &info) != 0 || info.st_nlink > 0) return fd;
-        ::close(fd);
+// A file made for the save, removed through the folder it was made in unless it is kept.
+struct Scratch {
+    int folder = -1;  // not owned
+    std::string name;
+    UniqueFd fd;
+
+    bool made() const { return fd.valid(); }
+    // False with `error` extended when it could not be removed.
+    bool remove(std::string& error) {
+        if (name.empty()) return true;
+        fd.reset();
+        const bool removed = ::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
+        if (!removed)
+            appendSentence(error, "its temporary file " + name + " could not be removed (" +
+                                      errnoText() + ")");
+        name.clear();
+        return removed;
     }
-    errno = EAGAIN;
-    return -1;
-}
+    void forget() {
+        name.clear();
+        fd.reset();
+    }
+};
 
 class PosixAtomicFile final : public AtomicFile {
 public:
-    PosixAtomicFile(std::string target, std::string temp, int fd)
-        : target_(std::move(target)),
-          temp_(std::move(temp)),
-          fd_(fd),
-          buffer_(std::make_unique<char[]>(kBufferSize)) {}
+    struct Setup {
+        HeldName held;
+        std::optional<struct stat> original;  // the file replaced; nothing when it is new
+        UniqueFd inPlace;                     // the file itself, opened for writing
+        UniqueFd stateFolder;
+        std::string stateFolderPath;
+        SaveMethod method = SaveMethod::Replace;
+        Scratch content;  // the new content: the temporary, or the guard copy
+        Scratch backup;   // the old content under its temporary name, when asked for
+        std::string notice;
+    };
+
+    explicit PosixAtomicFile(Setup setup)
+        : s_(std::move(setup)), buffer_(std::make_unique<char[]>(kBufferSize)) {}
 
     ~PosixAtomicFile() override { discard(); }
 
@@ -126,27 +148,34 @@ public:
 
     bool commit() override {
         flush();
-        if (error_.empty() && ::fsync(fd_) != 0) error_ = errnoText();
-        // Renamed while still open, so the lock marks the temporary as in use up to the end.
-        if (error_.empty() && ::rename(temp_.c_str(), target_.c_str()) != 0) error_ = errnoText();
+        if (error_.empty() && ::fsync(s_.content.fd.get()) != 0) error_ = errnoText();
+        if (error_.empty() && !stillTheFileRead()) error_ = kChangedDuringSave;
+        if (error_.empty()) {
+            if (s_.method == SaveMethod::Replace)
+                replace();
+            else
+                overwriteInPlace();
+        }
         if (!error_.empty()) {
             discard();
             return false;
         }
-        temp_.clear();
-        ::close(fd_);  // the data is already on disk: nothing left for close to report
-        fd_ = -1;
-        syncFolder(folderOf(target_));
+        keepBackup();
         return true;
     }
 
     const std::string& error() const override { return error_; }
+    const std::string& notice() const override { return s_.notice; }
+    bool leftAsItWas() const override { return leftAsItWas_; }
+    SaveMethod method() const override { return s_.method; }
 
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
     // Written data is sent to the disk in steps of this size while the rest is still being
     // made, so the final fsync finds little left to do.
     static constexpr std::uint64_t kWriteBehind = std::uint64_t{8} << 20;
+
+    int folder() const { return s_.held.folder.get(); }
 
     void flush() {
         if (used_ == 0) return;
@@ -156,7 +185,7 @@ private:
 
     void writeAll(const char* data, std::size_t size) {
         if (!error_.empty()) return;
-        if (!posixWriteAll(fd_, data, size)) {
+        if (!posixWriteAll(s_.content.fd.get(), data, size)) {
             error_ = errnoText();
             return;
         }
@@ -167,74 +196,339 @@ private:
     void startWriteBack() {
 #ifdef SYNC_FILE_RANGE_WRITE
         // Only starts the writing; the fsync in commit() is still what makes it durable.
-        ::sync_file_range(fd_, static_cast<off_t>(startedToDisk_),
+        ::sync_file_range(s_.content.fd.get(), static_cast<off_t>(startedToDisk_),
                           static_cast<off_t>(written_ - startedToDisk_), SYNC_FILE_RANGE_WRITE);
 #endif
         startedToDisk_ = written_;
     }
 
-    void discard() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-        if (!temp_.empty()) {
-            ::unlink(temp_.c_str());
-            temp_.clear();
-        }
+    // The name still names the file that was read (or still nothing, for a new file): a link
+    // or another file put in its place during the save is never written through or over.
+    bool stillTheFileRead() const {
+        bool failed = false;
+        const auto now = statAt(folder(), s_.held.name, failed);
+        if (!s_.original) return !now && !failed;
+        return now && identityOf(*now) == identityOf(*s_.original);
     }
 
-    std::string target_;
-    std::string temp_;
-    int fd_;
+    void replace() {
+        // Renamed while still open, so the lock marks the temporary as in use up to the end.
+        if (::renameat(folder(), s_.content.name.c_str(), folder(), s_.held.name.c_str()) != 0) {
+            error_ = errnoText();
+            return;
+        }
+        s_.content.forget();
+        syncFolderAt(folder());
+    }
+
+    void overwriteInPlace() {
+        const int target = s_.inPlace.get();
+        const auto oldSize = static_cast<std::uint64_t>(s_.original->st_size);
+        // Claims the room first, so a full disk is met while the file is still whole.
+        if (written_ > oldSize &&
+            ::fallocate(target, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(written_)) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS) {
+            error_ = errnoText();
+            return;
+        }
+        SaveRecord record{s_.held.path(), identityOf(*s_.original), written_,
+                          guardPath()};
+        const int recordFolder = s_.stateFolder ? s_.stateFolder.get() : folder();
+        recordName_ = s_.stateFolder ? platform::recordName(record.identity)
+                                     : besideRecordName(s_.held.name);
+        if (!writeRecord(recordFolder, recordName_, record)) {
+            error_ = "could not record the guard copy: " + errnoText();
+            recordName_.clear();
+            return;
+        }
+        // From here until the record is gone, a stop leaves a file that the next run finishes.
+        if (!copyBytes(s_.content.fd.get(), target, written_) ||
+            ::ftruncate(target, static_cast<off_t>(written_)) != 0 || ::fsync(target) != 0) {
+            error_ = errnoText() +
+                     "; the file is part old, part new until it is finished: the next load or "
+                     "save of it finishes it from its guard copy " + record.guard;
+            leftAsItWas_ = false;
+            recordName_.clear();
+            s_.content.forget();  // the guard copy and its record stay for the repair
+            return;
+        }
+        ::unlinkat(recordFolder, recordName_.c_str(), 0);
+        recordName_.clear();
+        syncFolderAt(recordFolder);
+        std::string ignored;
+        s_.content.remove(ignored);
+    }
+
+    std::string guardPath() const {
+        if (s_.content.folder == folder()) return s_.held.folderPath + "/" + s_.content.name;
+        return s_.stateFolderPath + "/" + s_.content.name;
+    }
+
+    // The old content takes the name NAME.bak only now that the file itself is replaced.
+    void keepBackup() {
+        if (!s_.backup.made()) return;
+        const std::string name = s_.held.name + ".bak";
+        if (::renameat(folder(), s_.backup.name.c_str(), folder(), name.c_str()) != 0) {
+            appendSentence(s_.notice, "the backup could not be named " + name + " (" +
+                                          errnoText() + ")");
+            std::string ignored;
+            s_.backup.remove(ignored);
+            return;
+        }
+        s_.backup.forget();
+        syncFolderAt(folder());
+    }
+
+    void discard() {
+        std::string trouble;
+        if (!s_.content.remove(trouble) || !s_.backup.remove(trouble)) leftAsItWas_ = false;
+        appendSentence(error_, trouble);
+    }
+
+    Setup s_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     std::uint64_t written_ = 0;
     std::uint64_t startedToDisk_ = 0;
+    std::string recordName_;
     std::string error_;
+    bool leftAsItWas_ = true;
 };
+
+// A copy of the file as read, flushed, under its temporary backup name.
+bool makeBackup(PosixAtomicFile::Setup& s, int source, std::string& error) {
+    const std::string name = s.held.name + ".bak";
+    if (name.size() > kLongestName) {
+        error = "the backup's name " + name + " would be too long";
+        return false;
+    }
+    s.backup.folder = s.held.folder.get();
+    const std::string temp = backupTempName(s.held.name);
+    ::unlinkat(s.backup.folder, temp.c_str(), 0);
+    s.backup.fd.reset(::openat(s.backup.folder, temp.c_str(),
+                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!s.backup.fd) {
+        error = "cannot back up to " + name + ": " + errnoText();
+        return false;
+    }
+    s.backup.name = temp;
+    std::string refused;
+    const bool copied = copyWholeFile(source, s.backup.fd.get()) &&
+                        copyMetadata(source, s.backup.fd.get(), *s.original, refused) &&
+                        ::fsync(s.backup.fd.get()) == 0;
+    if (!refused.empty()) appendSentence(s.notice, "the backup " + refused);
+    if (!copied) {
+        error = "cannot back up to " + name + ": " + errnoText();
+        std::string ignored;
+        s.backup.remove(ignored);
+        return false;
+    }
+    return true;
+}
+
+bool refusesNewFiles(int code) { return code == EACCES || code == EPERM; }
 
 }  // namespace
 
-std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& target, std::string& error,
-                                               const std::string& modeSource) {
-    struct stat existing {};
-    const std::string& statPath = modeSource.empty() ? target : modeSource;
-    const bool exists = ::stat(statPath.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) {
-        error = "it is a folder, not a file";
-        return nullptr;
-    }
-    if (exists && !S_ISREG(existing.st_mode)) {
-        error = "it is not a regular file";
-        return nullptr;
-    }
-    // Refuse a file the user may not write, as saving in place would: the rename alone
-    // would otherwise replace a read-only file whenever its folder is writable.
-    if (exists && statPath == target && ::access(target.c_str(), W_OK) != 0) {
+std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
+                                               const ReplaceOptions& options, std::string& error) {
+    PosixAtomicFile::Setup s;
+    if (!holdName(path, s.held, error)) return nullptr;
+    const int folder = s.held.folder.get();
+    const std::string& name = s.held.name;
+
+    bool failed = false;
+    s.original = statAt(folder, name, failed);
+    if (failed) {
         error = errnoText();
         return nullptr;
+    }
+    UniqueFd source;
+    if (s.original) {
+        if (S_ISLNK(s.original->st_mode)) {  // a link put there since it was followed
+            error = kChangedDuringSave;
+            return nullptr;
+        }
+        if (S_ISDIR(s.original->st_mode)) {
+            error = "it is a folder, not a file";
+            return nullptr;
+        }
+        if (!S_ISREG(s.original->st_mode)) {
+            error = "it is not a regular file";
+            return nullptr;
+        }
+        if (options.expected && identityOf(*s.original) != *options.expected) {
+            error = kChangedDuringSave;
+            return nullptr;
+        }
+        // Refuse a file the user may not write, as saving in place would: the rename alone
+        // would otherwise replace a read-only file whenever its folder is writable.
+        s.inPlace.reset(
+            ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!s.inPlace) {
+            error = errnoText();
+            return nullptr;
+        }
+        source.reset(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened {};
+        if (::fstat(s.inPlace.get(), &opened) != 0 ||
+            identityOf(opened) != identityOf(*s.original)) {
+            error = kChangedDuringSave;
+            return nullptr;
+        }
+    }
+    // A file read and since removed is written anew under its name, as a save always has.
+
+    const bool appendOnly = folderIsAppendOnly(folder);
+    if (!s.original && appendOnly) {
+        error = "its folder lets no file be renamed into place (append-only)";
+        return nullptr;
+    }
+    bool guardBeside = !appendOnly;
+    if (s.original && (s.original->st_nlink > 1 || appendOnly))
+        s.method = SaveMethod::GuardedInPlace;
+
+    if (guardBeside) {
+        s.content.folder = folder;
+        s.content.fd = openScratch(folder, tempName(name));
+        if (s.content.fd) {
+            s.content.name = tempName(name);
+        } else if (s.original && refusesNewFiles(errno)) {
+            // A writable file in a folder that takes no new file is written in place.
+            s.method = SaveMethod::GuardedInPlace;
+            guardBeside = false;
+        } else {
+            error = errnoText();
+            return nullptr;
+        }
+    }
+    if (s.method == SaveMethod::GuardedInPlace) {
+        // The record goes where every name of the file finds it: the user's state folder.
+        s.stateFolder = openStateFolder(s.stateFolderPath);
+        if (!guardBeside) {
+            if (!s.stateFolder) {
+                error = "its folder takes no new file, and there is no state folder to hold a "
+                        "guard copy for writing it in place";
+                return nullptr;
+            }
+            s.content.folder = s.stateFolder.get();
+            const std::string guard = guardName(identityOf(*s.original));
+            s.content.fd = openScratch(s.content.folder, guard);
+            if (!s.content.fd) {
+                error = "cannot make a guard copy in " + s.stateFolderPath + ": " + errnoText();
+                return nullptr;
+            }
+            s.content.name = guard;
+        }
     }
 
-    std::string temp;
-    const int fd = createLockedTemporary(target, temp);
-    if (fd < 0) {
-        error = errnoText();
-        return nullptr;
+    if (s.original && options.backup) {
+        if (!source) {
+            error = "cannot back up to " + name + ".bak: " + errnoText();
+            std::string ignored;
+            s.content.remove(ignored);
+            return nullptr;
+        }
+        if (appendOnly || !makeBackup(s, source.get(), error)) {
+            if (appendOnly)
+                error = "cannot back up to " + name + ".bak: its folder lets no file be renamed";
+            std::string ignored;
+            s.content.remove(ignored);
+            return nullptr;
+        }
+    } else if (guardBeside) {
+        // Holding the lock of the file's temporary, the backup temporary of a killed save is
+        // known to be stale.
+        ::unlinkat(folder, backupTempName(name).c_str(), 0);
     }
-    removeAbandonedTemporaries(target, temp);
-    const mode_t mode = exists ? (existing.st_mode & 07777) : defaultFileMode();
-    if (::fchmod(fd, mode) != 0) {
-        error = errnoText();
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return nullptr;
+
+    if (s.method == SaveMethod::Replace) {
+        const int fd = s.content.fd.get();
+        bool kept = true;
+        if (s.original) {
+            std::string refused;
+            kept = copyMetadata(source ? source.get() : -1, fd, *s.original, refused);
+            appendSentence(s.notice, refused);
+        } else {
+            kept = ::fchmod(fd, defaultFileMode()) == 0;
+        }
+        if (!kept) {
+            error = errnoText();
+            std::string ignored;
+            s.content.remove(ignored);
+            s.backup.remove(ignored);
+            return nullptr;
+        }
     }
-    if (exists) {
-        // Keeps the owner where we may (as root, or the group of a shared folder); not fatal.
-        [[maybe_unused]] const int ignored = ::fchown(fd, existing.st_uid, existing.st_gid);
+    return std::make_unique<PosixAtomicFile>(std::move(s));
+}
+
+std::string describeSave(const std::string& path) {
+    HeldName held;
+    std::string error;
+    if (!holdName(path, held, error)) return "not saved: " + error;
+    bool failed = false;
+    const auto info = statAt(held.folder.get(), held.name, failed);
+    if (!info) return "created: a new file renamed into place";
+    if (!S_ISREG(info->st_mode)) return "not saved: it is not a regular file";
+    if (info->st_nlink > 1)
+        return "in place, guarded: the file has " + std::to_string(info->st_nlink) +
+               " names (hard links), which replacing it would split";
+    if (folderIsAppendOnly(held.folder.get()))
+        return "in place, guarded: its folder lets no file be renamed over it";
+    if (::faccessat(held.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return "in place, guarded: its folder takes no new file";
+    return "replaced: a new file written beside it and renamed over it";
+}
+
+std::string finishInterruptedSave(const std::string& path) {
+    HeldName held;
+    std::string error;
+    if (!holdName(path, held, error)) return {};
+    bool failed = false;
+    const auto info = statAt(held.folder.get(), held.name, failed);
+    if (!info || !S_ISREG(info->st_mode)) return {};
+    const FileIdentity identity = identityOf(*info);
+
+    std::string statePath;
+    const UniqueFd state = openStateFolder(statePath);
+    struct Place {
+        int folder;
+        std::string name;
+    };
+    std::vector<Place> places;
+    if (state) places.push_back({state.get(), recordName(identity)});
+    places.push_back({held.folder.get(), besideRecordName(held.name)});
+    for (const Place& place : places) {
+        const auto record = readRecord(place.folder, place.name);
+        if (!record || record->identity != identity) continue;
+        UniqueFd guard(::open(record->guard.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+        struct stat guardInfo {};
+        if (!guard || ::fstat(guard.get(), &guardInfo) != 0 || !S_ISREG(guardInfo.st_mode) ||
+            guardInfo.st_uid != ::geteuid() ||
+            static_cast<std::uint64_t>(guardInfo.st_size) != record->size)
+            return "a save of it was stopped while it wrote the file in place, and its guard "
+                   "copy " + record->guard + " is missing or incomplete; the file may be part "
+                   "old, part new (record: " + place.name + ")";
+        // A save that still holds the guard copy is running, not stopped.
+        if (::flock(guard.get(), LOCK_EX | LOCK_NB) != 0) return {};
+        if (!readRecord(place.folder, place.name)) return {};  // it ended meanwhile
+        UniqueFd target(::openat(held.folder.get(), held.name.c_str(),
+                                 O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat targetInfo {};
+        if (!target || ::fstat(target.get(), &targetInfo) != 0 ||
+            identityOf(targetInfo) != identity || !copyBytes(guard.get(), target.get(), record->size) ||
+            ::ftruncate(target.get(), static_cast<off_t>(record->size)) != 0 ||
+            ::fsync(target.get()) != 0)
+            return "a save of it was stopped while it wrote the file in place, and could not be "
+                   "finished (" + errnoText() + "); its new content is in " + record->guard;
+        ::unlinkat(place.folder, place.name.c_str(), 0);
+        syncFolderAt(place.folder);
+        ::unlink(record->guard.c_str());
+        return "a save of it was stopped while it wrote the file in place; it has been finished "
+               "from its guard copy";
     }
-    return std::make_unique<PosixAtomicFile>(target, std::move(temp), fd);
+    return {};
 }
 
 }  // namespace meshfold::platform

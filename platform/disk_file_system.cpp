@@ -16,6 +16,8 @@ public:
     void writeLine(std::string_view line) override { file_->appendLine(line.data(), line.size()); }
     bool commit() override { return file_->commit(); }
     std::string error() const override { return file_->error(); }
+    std::string notice() const override { return file_->notice(); }
+    bool leftAsItWas() const override { return file_->leftAsItWas(); }
 
 private:
     std::unique_ptr<AtomicFile> file_;
@@ -66,46 +68,36 @@ std::string_view DiskFileSystem::separator() const {
 
 Opened<LineReader> DiskFileSystem::openForReading(const std::string& path) {
     Opened<LineReader> opened;
-    auto source = openFileByteSource(normalizedPath(path), opened.error);
-    if (source) opened.file = std::make_unique<BufferedLineReader>(std::move(source));
+    const std::string normalized = normalizedPath(path);
+    // A save stopped halfway through writing this file in place is finished before it is read.
+    opened.notice = finishInterruptedSave(normalized);
+    auto source = openFileByteSource(normalized, opened.error);
+    if (!source) return opened;
+    opened.identity = source->identity();
+    opened.file = std::make_unique<BufferedLineReader>(std::move(source));
     return opened;
 }
 
 Opened<LineWriter> DiskFileSystem::openForReplacing(const std::string& path) {
+    return openForSaving(path, {});
+}
+
+Opened<LineWriter> DiskFileSystem::openForSaving(const std::string& path,
+                                                 const ReplaceOptions& options) {
     Opened<LineWriter> opened;
-    // Through a link, the file it leads to is replaced and the link itself kept.
-    const std::string target = resolveSymbolicLink(normalizedPath(path), opened.error);
-    if (target.empty()) return opened;
-    auto file = AtomicFile::create(target, opened.error);
+    const std::string normalized = normalizedPath(path);
+    opened.notice = finishInterruptedSave(normalized);
+    auto file = AtomicFile::create(normalized, options, opened.error);
     if (file) opened.file = std::make_unique<AtomicLineWriter>(std::move(file));
     return opened;
 }
 
-std::unique_ptr<LineReader> DiskFileSystem::standardInput() {
-    return std::make_unique<BufferedLineReader>(standardInputByteSource());
+std::string DiskFileSystem::saveMethod(const std::string& path) {
+    return describeSave(normalizedPath(path));
 }
 
-bool backUpFile(const std::string& path, std::string& error) {
-    const std::string source = normalizedPath(path);
-    auto input = openFileByteSource(source, error);
-    if (!input) return false;
-    auto copy = AtomicFile::create(source + ".bak", error, source);
-    if (!copy) return false;
-    std::vector<char> block(std::size_t{1} << 20);
-    for (;;) {
-        const std::ptrdiff_t got = input->read(block.data(), block.size());
-        if (got < 0) {
-            error = input->error();
-            return false;
-        }
-        if (got == 0) break;
-        copy->append(block.data(), static_cast<std::size_t>(got));
-    }
-    if (!copy->commit()) {
-        error = copy->error();
-        return false;
-    }
-    return true;
+std::unique_ptr<LineReader> DiskFileSystem::standardInput() {
+    return std::make_unique<BufferedLineReader>(standardInputByteSource());
 }
 
 }  // namespace meshfold::platform

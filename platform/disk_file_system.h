@@ -14,6 +14,10 @@ public:
     std::string_view separator() const override;
     Opened<LineReader> openForReading(const std::string& path) override;
     Opened<LineWriter> openForReplacing(const std::string& path) override;
+    Opened<LineWriter> openForSaving(const std::string& path,
+                                     const ReplaceOptions& options) override;
+    // How a save of `path` would go and why, for a person (the CLI's dry run).
+    static std::string saveMethod(const std::string& path);
 
     // Standard input and output, for the command-line tool.
     static std::unique_ptr<LineReader> standardInput();
@@ -23,7 +27,5 @@ public:
 // The path as the file layer takes it: doubled separators collapsed, native separators.
 std::string normalizedPath(const std::string& path);
 
-// A stable-storage copy of `path` beside it, named `path.bak`; replaces an older copy.
-bool backUpFile(const std::string& path, std::string& error);
 
 }  // namespace meshfold::platform

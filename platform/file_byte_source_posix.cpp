@@ -13,8 +13,9 @@ namespace {
 
 class FdByteSource final : public ByteSource {
 public:
-    FdByteSource(int fd, bool owned, std::optional<std::uint64_t> size)
-        : fd_(fd), owned_(owned), size_(size) {}
+    FdByteSource(int fd, bool owned, std::optional<std::uint64_t> size,
+                 std::optional<FileIdentity> identity = std::nullopt)
+        : fd_(fd), owned_(owned), size_(size), identity_(identity) {}
     ~FdByteSource() override {
         if (owned_) ::close(fd_);
     }
@@ -26,11 +27,13 @@ public:
     }
     std::string error() const override { return error_; }
     std::optional<std::uint64_t> sizeHint() const override { return size_; }
+    std::optional<FileIdentity> identity() const override { return identity_; }
 
 private:
     int fd_;
     bool owned_;
     std::optional<std::uint64_t> size_;
+    std::optional<FileIdentity> identity_;
     std::string error_;
 };
 
@@ -58,7 +61,9 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
 #ifdef POSIX_FADV_SEQUENTIAL
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
-    return std::make_unique<FdByteSource>(fd, true, static_cast<std::uint64_t>(info.st_size));
+    return std::make_unique<FdByteSource>(
+        fd, true, static_cast<std::uint64_t>(info.st_size),
+        FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)});
 }
 
 std::unique_ptr<ByteSource> standardInputByteSource() {

@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils libx11-dev
   clang-14 libclang-rt-14-dev
   gawk time strace
+  acl attr e2fsprogs
   libtinyobjloader-dev
   desktop-file-utils
 )

@@ -7,17 +7,18 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "platform/system_memory.h"
 #include "ui/about/app_icon.h"
+#include "ui/frm_main_layout.h"
+#include "ui/load_limit.h"
+#include "ui/message_sink.h"
 #include "widgets/caption_fit.h"
 #include "widgets/drive_list.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main_layout.h"
 #include "widgets/listing_model.h"
 #include "widgets/listing_view.h"
-#include "ui/load_limit.h"
-#include "ui/message_sink.h"
-#include "platform/system_memory.h"
+#include "widgets/twips_pixels.h"
 
 namespace meshfold::ui {
 
@@ -43,12 +44,12 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     setWindowIcon(applicationIcon());
     setAcceptDrops(true);
     buildMenus();
-    controls_ = platform::buildControls(frmMainLayout(), *this);
+    controls_ = widgets::buildControls(frmMainLayout(), *this, widgets::logicalDpi());
     findControls();
-    platform::fitCaptions(*centralWidget(), {Check1_, controls_.get<QWidget>("Frame1"),
-                                             controls_.get<QWidget>("Frame2")});
-    model1_ = new platform::ListingModel(list1_, this);
-    model2_ = new platform::ListingModel(list2_, this);
+    widgets::fitCaptions(*centralWidget(), {Check1_, controls_.get<QWidget>("Frame1"),
+                                            controls_.get<QWidget>("Frame2")});
+    model1_ = new widgets::ListingModel(list1_, this);
+    model2_ = new widgets::ListingModel(list2_, this);
     List1_->setModel(model1_);
     List2_->setModel(model2_);
     converter_.setLoadLimit(loadLimitFor(platform::physicalMemoryBytes()));
@@ -60,13 +61,13 @@ frmMain::~frmMain() = default;
 
 void frmMain::findControls() {
     sbStatusBar_ = controls_.get<QStatusBar>(QStringLiteral("sbStatusBar"));
-    Drive1_ = controls_.get<platform::DriveList>(QStringLiteral("Drive1"));
-    Dir1_ = controls_.get<platform::FolderList>(QStringLiteral("Dir1"));
-    File1_ = controls_.get<platform::FileList>(QStringLiteral("File1"));
+    Drive1_ = controls_.get<widgets::DriveList>(QStringLiteral("Drive1"));
+    Dir1_ = controls_.get<widgets::FolderList>(QStringLiteral("Dir1"));
+    File1_ = controls_.get<widgets::FileList>(QStringLiteral("File1"));
     Combo1_ = controls_.get<QComboBox>(QStringLiteral("Combo1"));
     Command1_ = controls_.get<QPushButton>(QStringLiteral("Command1"));
-    List1_ = static_cast<platform::ListingView*>(controls_.find(QStringLiteral("List1")));
-    List2_ = static_cast<platform::ListingView*>(controls_.find(QStringLiteral("List2")));
+    List1_ = static_cast<widgets::ListingView*>(controls_.find(QStringLiteral("List1")));
+    List2_ = static_cast<widgets::ListingView*>(controls_.find(QStringLiteral("List2")));
     Check1_ = controls_.get<QCheckBox>(QStringLiteral("Check1"));
     Timer1_ = controls_.get<QTimer>(QStringLiteral("Timer1"));
 }
@@ -106,11 +107,11 @@ void frmMain::openStartFolder() {
 }
 
 void frmMain::wireEvents() {
-    connect(File1_, &platform::FileList::entryClicked, this, &frmMain::File1_Click);
+    connect(File1_, &widgets::FileList::entryClicked, this, &frmMain::File1_Click);
     connect(Command1_, &QPushButton::clicked, this, &frmMain::Command1_Click);
-    connect(Drive1_, &platform::DriveList::changed, this, &frmMain::Drive1_Change);
-    connect(Dir1_, &platform::FolderList::changed, this, &frmMain::Dir1_Change);
-    connect(Dir1_, &platform::FolderList::openFailed, this,
+    connect(Drive1_, &widgets::DriveList::changed, this, &frmMain::Drive1_Change);
+    connect(Dir1_, &widgets::FolderList::changed, this, &frmMain::Dir1_Change);
+    connect(Dir1_, &widgets::FolderList::openFailed, this,
             [this](const QString& path, const QString& reason) {
                 report(tr("The folder \"%1\" cannot be opened: %2.").arg(path, reason));
             });

@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <memory>
 
-#include "widgets/control_set.h"
 #include "core/converter.h"
 #include "core/converter_window.h"
 #include "core/listing.h"
-#include "platform/qt_clock.h"
 #include "platform/disk_file_system.h"
+#include "platform/qt_clock.h"
 #include "platform/settings_store.h"
+#include "widgets/control_set.h"
 
 class QAction;
 class QCheckBox;
@@ -20,13 +20,13 @@ class QComboBox;
 class QPushButton;
 class QStatusBar;
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 class DriveList;
 class FileList;
 class FolderList;
 class ListingModel;
 class ListingView;
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets
 
 namespace meshfold::ui {
 
@@ -46,7 +46,7 @@ public:
     explicit frmMain(frmMainServices services = {}, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    const platform::ControlSet& controls() const { return controls_; }
+    const widgets::ControlSet& controls() const { return controls_; }
     const Converter& converter() const { return converter_; }
 
     // Showing the window the first time loads it first.
@@ -63,6 +63,7 @@ public:
     int file1ListIndex() const override;
     std::string file1Entry(int index) const override;
     void refreshListings() override;
+    void operationEnded() override;
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
     void closeNow() override;
@@ -111,20 +112,20 @@ private:
     platform::QtClock clock_;
     Converter converter_;
 
-    platform::ControlSet controls_;
+    widgets::ControlSet controls_;
     QStatusBar* sbStatusBar_ = nullptr;
-    platform::DriveList* Drive1_ = nullptr;
-    platform::FolderList* Dir1_ = nullptr;
-    platform::FileList* File1_ = nullptr;
+    widgets::DriveList* Drive1_ = nullptr;
+    widgets::FolderList* Dir1_ = nullptr;
+    widgets::FileList* File1_ = nullptr;
     QComboBox* Combo1_ = nullptr;
     QPushButton* Command1_ = nullptr;
-    platform::ListingView* List1_ = nullptr;
-    platform::ListingView* List2_ = nullptr;
+    widgets::ListingView* List1_ = nullptr;
+    widgets::ListingView* List2_ = nullptr;
     QCheckBox* Check1_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QAction* mnuOptionsFoldObjects_ = nullptr;
-    platform::ListingModel* model1_ = nullptr;
-    platform::ListingModel* model2_ = nullptr;
+    widgets::ListingModel* model1_ = nullptr;
+    widgets::ListingModel* model2_ = nullptr;
 
     bool loaded_ = false;
     struct {
@@ -133,7 +134,6 @@ private:
     QRect placement_;  // the outer geometry Form_Load chose
     QSize frameKnownAtShow_;
     bool framePending_ = false;  // the window manager may still report the frame
-    bool finishing_ = false;     // the running operation has set the status back to idle
     bool showSummaryEnd_ = false;  // since the last write-back began, until a load begins
     QString refusedPattern_;     // reported once, not on every tick
     QElapsedTimer lastSync_;

@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "core/condenser.h"
+#include "core/window_texts.h"
 #include "platform/event_queue.h"
+#include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main.h"
 #include "widgets/listing_model.h"
 #include "widgets/listing_view.h"
-#include "ui/message_sink.h"
 #include "widgets/status_text.h"
 
 namespace meshfold::ui {
@@ -35,11 +35,10 @@ bool frmMain::mnuOptionsFoldObjectsChecked() const { return mnuOptionsFoldObject
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 
 void frmMain::setStatusText(std::string_view text) {
-    finishing_ = text == text::kIdle;
     // A write-back appends its lines to the summary: they are shown, as the sign it happened.
     if (text == text::kWriting) showSummaryEnd_ = true;
     if (text == text::kReading) showSummaryEnd_ = false;
-    platform::setStatusText(*sbStatusBar_, qt(text));
+    widgets::setStatusText(*sbStatusBar_, qt(text));
 }
 
 std::string frmMain::dir1Path() const { return Dir1_->path().toStdString(); }
@@ -50,16 +49,21 @@ std::string frmMain::file1Entry(int index) const { return File1_->entry(index).t
 
 void frmMain::refreshListings() {
     if (!model1_->behind() && !model2_->behind()) return;
-    // A cleared listing is shown at once, so no view ever holds rows of the previous file; an
-    // ending operation shows its last lines at once; growth is shown a few times a second.
+    // A cleared listing is shown at once, so no view ever holds rows of the previous file;
+    // growth is shown a few times a second.
     const bool refilled = model1_->refilled() || model2_->refilled();
-    if (refilled || finishing_ || !converter_.busy() || !lastSync_.isValid() ||
+    if (refilled || !converter_.busy() || !lastSync_.isValid() ||
         lastSync_.elapsed() >= kListingRefreshMs) {
         syncListings();
         return;
     }
     if (!syncTimer_.isActive())
         syncTimer_.start(std::max<int>(1, kListingRefreshMs - int(lastSync_.elapsed())));
+}
+
+// The last lines of an operation are shown at once.
+void frmMain::operationEnded() {
+    if (model1_->behind() || model2_->behind()) syncListings();
 }
 
 void frmMain::syncListings() {

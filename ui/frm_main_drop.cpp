@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QMimeData>
 
+#include "ui/frm_main.h"
 #include "widgets/drive_list.h"
 #include "widgets/file_list.h"
 #include "widgets/file_pattern.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main.h"
 
 namespace meshfold::ui {
 
@@ -19,7 +19,7 @@ QString frmMain::droppableFile(const QMimeData* mime) const {
     const QFileInfo file(url.toLocalFile());
     // Only what the file list would offer: a regular, visible file of the chosen type.
     if (!file.isFile() || file.fileName().startsWith(QLatin1Char('.'))) return {};
-    if (!platform::matchesPattern(File1_->pattern(), file.fileName())) return {};
+    if (!widgets::matchesPattern(File1_->pattern(), file.fileName())) return {};
     return file.absoluteFilePath();
 }
 

@@ -6,31 +6,27 @@ namespace meshfold::ui {
 
 namespace {
 
-using platform::ControlKind;
-using platform::ControlRow;
+using widgets::ControlKind;
+using widgets::ControlRow;
 
 // clang-format off
-// name, kind, caption or text, left, top, width, height (twips), tab index, other settings
+// name, kind, caption or text, left, top, width, height (twips), tab index, parent, other settings
 constexpr std::array<ControlRow, 12> kRows{{
-    {"sbStatusBar", ControlKind::StatusBar,     "Idle",                         0, 6030, 5895,  270,  0,
-     {.dockedBottom = true, .simpleStyle = true}},
+    {"sbStatusBar", ControlKind::StatusBar,     "Idle",                         0, 6030, 5895,  270,  0},
     {"Drive1",      ControlKind::DriveList,     "",                           120,  120, 2055,  315,  1},
     {"Dir1",        ControlKind::FolderList,    "",                           120,  480, 2055, 1890,  2},
-    {"File1",       ControlKind::FileList,      "",                           120, 2760, 2055, 3210,  3,
-     {.singleSelection = true}},
-    {"Combo1",      ControlKind::ComboBox,      "OBJ",                        120, 2400, 2055,  315,  4,
-     {.items = {"OBJ", "3DS"}, .sorted = false}},
-    {"Command1",    ControlKind::CommandButton, "Convert This File",         2280,  120, 3495,  615,  5,
+    {"File1",       ControlKind::FileList,      "",                           120, 2760, 2055, 3210,  3},
+    {"Combo1",      ControlKind::ComboBox,      "OBJ",                        120, 2400, 2055,  315,  4, "",
+     {.items = {"OBJ", "3DS"}}},
+    {"Command1",    ControlKind::CommandButton, "Convert This File",         2280,  120, 3495,  615,  5, "",
      {.font = {.family = "Times New Roman", .points = 18, .bold = true}, .enabled = true}},
-    {"List1",       ControlKind::ListBox,       "",                          2400, 1200, 3255, 1815,  6,
-     {.sorted = false, .singleSelection = true}},
-    {"List2",       ControlKind::ListBox,       "",                          2400, 3600, 3255, 2205,  7,
-     {.sorted = false, .singleSelection = true}},
+    {"List1",       ControlKind::ListBox,       "",                          2400, 1200, 3255, 1815,  6},
+    {"List2",       ControlKind::ListBox,       "",                          2400, 3600, 3255, 2205,  7},
     {"Frame1",      ControlKind::Frame,         "Simple File Information",   2280,  960, 3495, 2295,  8},
     {"Frame2",      ControlKind::Frame,         "Complete File Information", 2280, 3360, 3495, 2535,  9},
-    {"Check1",      ControlKind::CheckBox,      "Clean File",                4680,  780, 1095,  195, 10,
+    {"Check1",      ControlKind::CheckBox,      "Clean File",                4680,  780, 1095,  195, 10, "",
      {.checked = false}},
-    {"Timer1",      ControlKind::Timer,         "",                             0,    0,    0,    0, -1,
+    {"Timer1",      ControlKind::Timer,         "",                             0,    0,    0,    0, -1, "",
      {.intervalMs = 10}},
 }};
 // clang-format on

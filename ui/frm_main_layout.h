@@ -7,7 +7,7 @@
 namespace meshfold::ui {
 
 // The main window's controls, by tab index. Positions and sizes in twips, client coordinates.
-std::span<const platform::ControlRow> frmMainLayout();
+std::span<const widgets::ControlRow> frmMainLayout();
 
 // The client area the layout was drawn for, in twips.
 inline constexpr int kFrmMainClientWidth = 5895;

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <iostream>
 
-#include "widgets/file_list.h"
 #include "ui/about/frm_about.h"
 #include "ui/frm_main.h"
 #include "ui/placement_settings.h"
+#include "widgets/file_list.h"
 #include "widgets/twips_pixels.h"
 #include "widgets/window_geometry.h"
 
@@ -32,7 +32,7 @@ void frmMain::setVisible(bool visible) {
     if (!loading) return;
     // The stored size includes the frame, which the window system tells only once the window
     // is shown, some window managers a moment later: correct the size when it arrives.
-    if (platform::outerGeometry(*this) != placement_) applyOuterGeometry(placement_);
+    if (widgets::outerGeometry(*this) != placement_) applyOuterGeometry(placement_);
     frameKnownAtShow_ = frameGeometry().size() - size();
     framePending_ = true;
     QTimer::singleShot(kFrameWaitMs, this, [this] { framePending_ = false; });
@@ -62,24 +62,24 @@ void frmMain::Form_Load() {
 void frmMain::applyPlacement() {
     const Settings store(settings_);
     readTwips_.left = store.read(settings::kMainLeft);
-    platform::setOuterLeft(*this, platform::twipsToPixels(readTwips_.left));
+    widgets::setOuterLeft(*this, widgets::twipsToPixels(readTwips_.left));
     readTwips_.top = store.read(settings::kMainTop);
-    platform::setOuterTop(*this, platform::twipsToPixels(readTwips_.top));
+    widgets::setOuterTop(*this, widgets::twipsToPixels(readTwips_.top));
     readTwips_.width = store.read(settings::kMainWidth);
-    platform::setOuterWidth(*this, platform::twipsToPixels(readTwips_.width));
+    widgets::setOuterWidth(*this, widgets::twipsToPixels(readTwips_.width));
     readTwips_.height = store.read(settings::kMainHeight);
-    platform::setOuterHeight(*this, platform::twipsToPixels(readTwips_.height));
+    widgets::setOuterHeight(*this, widgets::twipsToPixels(readTwips_.height));
 
-    const QRect outer = platform::outerGeometry(*this);
-    placement_ = platform::ontoScreens(outer);
+    const QRect outer = widgets::outerGeometry(*this);
+    placement_ = widgets::ontoScreens(outer);
     if (placement_ != outer) applyOuterGeometry(placement_);
 }
 
 void frmMain::applyOuterGeometry(const QRect& outer) {
-    platform::setOuterLeft(*this, outer.left());
-    platform::setOuterTop(*this, outer.top());
-    platform::setOuterWidth(*this, outer.width());
-    platform::setOuterHeight(*this, outer.height());
+    widgets::setOuterLeft(*this, outer.left());
+    widgets::setOuterTop(*this, outer.top());
+    widgets::setOuterWidth(*this, outer.width());
+    widgets::setOuterHeight(*this, outer.height());
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -97,7 +97,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::Form_Unload(int& /*cancel*/) {
     closeOtherWindows();
-    if (!platform::isMinimized(*this)) savePlacement();
+    if (!widgets::isMinimized(*this)) savePlacement();
 }
 
 void frmMain::closeOtherWindows() {
@@ -113,12 +113,12 @@ void frmMain::closeOtherWindows() {
 
 void frmMain::savePlacement() {
     const Settings store(settings_);
-    const QRect outer = platform::outerGeometry(*this);
+    const QRect outer = widgets::outerGeometry(*this);
     // A value that still shows as the pixels it was read as is written back as read, so a
     // window that was not moved stores what it was given (1000, not the 1005 of 67 pixels).
     const auto twips = [](int pixels, float read) {
-        if (platform::twipsToPixels(read) == pixels) return read;
-        return static_cast<float>(platform::pixelsToTwips(pixels));
+        if (widgets::twipsToPixels(read) == pixels) return read;
+        return static_cast<float>(widgets::pixelsToTwips(pixels));
     };
     const std::pair<const SettingKey<float>&, float> values[] = {
         {settings::kMainLeft, twips(outer.left(), readTwips_.left)},

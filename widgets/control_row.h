@@ -3,8 +3,11 @@
 #include <array>
 #include <string_view>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
+// What a row builds. A status bar is docked along the window's bottom edge with one text and
+// no panels; the lists and list boxes keep their items in the order they are given and select
+// one item at a time.
 enum class ControlKind {
     StatusBar,
     DriveList,
@@ -15,11 +18,12 @@ enum class ControlKind {
     ListBox,
     Frame,
     CheckBox,
+    Label,  // left-aligned at the top, wrapped at words
     Timer,
 };
 
 struct FontSetting {
-    std::string_view family;  // empty: the window's default font
+    std::string_view family;  // empty: the window's font
     int points = 0;
     bool bold = false;
 };
@@ -28,16 +32,13 @@ struct FontSetting {
 struct ControlSettings {
     std::array<std::string_view, 4> items{};  // list items of a combo box, in order
     FontSetting font{};
-    int intervalMs = 0;         // timers
-    bool dockedBottom = false;  // status bar: follows the bottom edge and the width
-    bool simpleStyle = false;   // status bar: one text, no panels
-    bool sorted = false;        // lists and combo boxes
-    bool singleSelection = false;
+    int intervalMs = 0;  // timers
     bool enabled = true;
     bool checked = false;  // check boxes
 };
 
-// One control of a window layout. Positions and sizes are in twips, in client coordinates.
+// One control of a window layout. Positions and sizes are in twips, relative to `parent`: the
+// name of a frame earlier in the table, or empty for the window's client area.
 struct ControlRow {
     std::string_view name;
     ControlKind kind;
@@ -47,7 +48,8 @@ struct ControlRow {
     int width = 0;
     int height = 0;
     int tabIndex = -1;  // -1: not in the tab order (a timer)
+    std::string_view parent{};
     ControlSettings settings{};
 };
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -16,13 +17,11 @@
 #include "widgets/listing_view.h"
 #include "widgets/twips_pixels.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 namespace {
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qt(std::string_view text) { return QString::fromUtf8(text); }
 
 QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
     const ControlSettings& s = row.settings;
@@ -53,6 +52,12 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
             box->setChecked(s.checked);
             return box;
         }
+        case ControlKind::Label: {
+            auto* label = new QLabel(qt(row.text), parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+            return label;
+        }
         case ControlKind::StatusBar:
         case ControlKind::Timer:
             break;
@@ -66,19 +71,19 @@ void applyFont(QWidget& widget, const FontSetting& setting) {
     widget.setFont(font);
 }
 
-QStatusBar* makeStatusBar(const ControlRow& row, QMainWindow& window) {
+QStatusBar* makeStatusBar(const ControlRow& row, QMainWindow& window, qreal dotsPerInch) {
     auto* bar = new QStatusBar(&window);
-    bar->setFixedHeight(twipsToPixels(row.height));
+    bar->setFixedHeight(twipsToPixels(row.height, dotsPerInch));
     window.setStatusBar(bar);  // docked: the window keeps it along its bottom edge
-    // Simple style: one text over the whole bar. A label keeps it where a menu's status tip
-    // would wipe a plain status message.
+    // One text over the whole bar. A label keeps it where a menu's status tip would wipe a
+    // plain status message.
     auto* text = new QLabel(qt(row.text), bar);
     text->setObjectName(QStringLiteral("simpleText"));
     bar->addWidget(text, 1);
     return bar;
 }
 
-QTimer* makeTimer(const ControlRow& row, QMainWindow& window) {
+QTimer* makeTimer(const ControlRow& row, QWidget& window) {
     auto* timer = new QTimer(&window);
     timer->setInterval(row.settings.intervalMs);
     timer->setTimerType(Qt::PreciseTimer);
@@ -86,11 +91,23 @@ QTimer* makeTimer(const ControlRow& row, QMainWindow& window) {
     return timer;
 }
 
-QObject* makeControl(const ControlRow& row, QMainWindow& window, QWidget& client) {
-    if (row.kind == ControlKind::StatusBar) return makeStatusBar(row, window);
-    if (row.kind == ControlKind::Timer) return makeTimer(row, window);
-    QWidget* widget = makeWidget(row, &client);
-    widget->setGeometry(twipsToPixels(row.left, row.top, row.width, row.height));
+struct Form {
+    QWidget& window;
+    QMainWindow* mainWindow;  // null for a window without a status bar
+    QWidget& client;
+    qreal dotsPerInch;
+};
+
+QObject* makeControl(const ControlRow& row, const Form& form, const ControlSet& built) {
+    if (row.kind == ControlKind::StatusBar) {
+        Q_ASSERT(form.mainWindow);
+        return makeStatusBar(row, *form.mainWindow, form.dotsPerInch);
+    }
+    if (row.kind == ControlKind::Timer) return makeTimer(row, form.window);
+    QWidget* parent = row.parent.empty() ? &form.client : built.get<QWidget>(qt(row.parent));
+    Q_ASSERT(parent);
+    QWidget* widget = makeWidget(row, parent);
+    widget->setGeometry(twipsToPixels(row.left, row.top, row.width, row.height, form.dotsPerInch));
     widget->setEnabled(row.settings.enabled);
     applyFont(*widget, row.settings.font);
     if (row.kind == ControlKind::Frame) widget->lower();
@@ -102,11 +119,10 @@ void setTabOrder(std::span<const ControlRow> rows, const ControlSet& controls) {
     std::vector<const ControlRow*> ordered;
     for (const ControlRow& row : rows)
         if (row.tabIndex >= 0) ordered.push_back(&row);
-    std::sort(ordered.begin(), ordered.end(),
-              [](const ControlRow* a, const ControlRow* b) { return a->tabIndex < b->tabIndex; });
+    std::ranges::stable_sort(ordered, {}, &ControlRow::tabIndex);
     QWidget* previous = nullptr;
     for (const ControlRow* row : ordered) {
-        auto* widget = qobject_cast<QWidget*>(controls.find(qt(row->name)));
+        auto* widget = controls.get<QWidget>(qt(row->name));
         if (!widget || widget->focusPolicy() == Qt::NoFocus) continue;
         if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
@@ -115,12 +131,17 @@ void setTabOrder(std::span<const ControlRow> rows, const ControlSet& controls) {
 
 }  // namespace
 
-ControlSet buildControls(std::span<const ControlRow> rows, QMainWindow& window) {
-    auto* client = new QWidget(&window);
-    window.setCentralWidget(client);
+ControlSet buildControls(std::span<const ControlRow> rows, QWidget& window, qreal dotsPerInch) {
+    auto* mainWindow = qobject_cast<QMainWindow*>(&window);
+    QWidget* client = &window;
+    if (mainWindow) {
+        client = new QWidget(mainWindow);
+        mainWindow->setCentralWidget(client);
+    }
+    const Form form{window, mainWindow, *client, dotsPerInch};
     ControlSet controls;
     for (const ControlRow& row : rows) {
-        QObject* control = makeControl(row, window, *client);
+        QObject* control = makeControl(row, form, controls);
         control->setObjectName(qt(row.name));
         controls.add(qt(row.name), control);
     }
@@ -128,4 +149,4 @@ ControlSet buildControls(std::span<const ControlRow> rows, QMainWindow& window) 
     return controls;
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

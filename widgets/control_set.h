@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QHash>
-#include <QMainWindow>
+#include <QObject>
 #include <QString>
 #include <span>
 
 #include "widgets/control_row.h"
 
-namespace meshfold::platform {
+class QWidget;
+
+namespace meshfold::widgets {
 
 // The controls of one window, built from its layout rows, found by their names.
 class ControlSet {
@@ -23,9 +25,12 @@ private:
     QHash<QString, QObject*> controls_;
 };
 
-// Builds every row's control on `window`: a status bar becomes the window's status bar, a timer
-// a child timer (started), every other control a child of the central widget at its position.
-// The tab order follows the rows' tab indices; frames lie behind the controls they surround.
-ControlSet buildControls(std::span<const ControlRow> rows, QMainWindow& window);
+// Builds every row's control on `window`, each named after its row, at its twips converted at
+// `dotsPerInch`, as a child of its parent frame or of the client area. The client area of a
+// QMainWindow is a new central widget, and a status bar row becomes that window's status bar;
+// any other window is its own client area. A timer becomes a child timer of the window,
+// started. A row's parent frame must come earlier in the table. The tab order follows the
+// rows' tab indices; frames lie behind the controls beside them.
+ControlSet buildControls(std::span<const ControlRow> rows, QWidget& window, qreal dotsPerInch);
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QSignalBlocker>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
-    setVolumes(browsableVolumes());
+    setVolumes(platform::browsableVolumes());
     showDriveOf(QDir::currentPath());
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (index == shown_) return;
@@ -23,24 +23,24 @@ QString DriveList::drive() const {
 
 void DriveList::showDriveOf(const QString& path) {
     const QSignalBlocker blocker(this);
-    const int index = volumeHolding(volumes_, path);
+    const int index = platform::volumeHolding(volumes_, path);
     setCurrentIndex(index);
     shown_ = index;
 }
 
-void DriveList::setVolumes(const QList<Volume>& volumes) {
+void DriveList::setVolumes(const QList<platform::Volume>& volumes) {
     const QString current = drive();
     const QSignalBlocker blocker(this);
     volumes_ = volumes;
     clear();
-    for (const Volume& volume : volumes_) addItem(volumeText(volume));
+    for (const platform::Volume& volume : volumes_) addItem(platform::volumeText(volume));
     shown_ = -1;
     for (int i = 0; i < volumes_.size(); ++i)
         if (volumes_[i].rootPath == current) shown_ = i;
     setCurrentIndex(shown_);
 }
 
-void DriveList::refresh() { setVolumes(browsableVolumes()); }
+void DriveList::refresh() { setVolumes(platform::browsableVolumes()); }
 
 void DriveList::showPopup() {
     // Media come and go while the program runs; offer what is mounted now.
@@ -48,4 +48,4 @@ void DriveList::showPopup() {
     QComboBox::showPopup();
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

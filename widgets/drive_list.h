@@ -4,7 +4,7 @@
 
 #include "platform/volumes.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // A drive list: the machine's drives (on Linux its browsable mounted volumes), one current.
 class DriveList final : public QComboBox {
@@ -19,7 +19,7 @@ public:
     // Reads the machine's drives again, keeping the current one where it is still there.
     void refresh();
     // For tests and odd machines: the drives to offer instead of the mounted volumes.
-    void setVolumes(const QList<Volume>& volumes);
+    void setVolumes(const QList<platform::Volume>& volumes);
 
 signals:
     // The user picked another drive.
@@ -29,8 +29,8 @@ protected:
     void showPopup() override;
 
 private:
-    QList<Volume> volumes_;
+    QList<platform::Volume> volumes_;
     int shown_ = -1;
 };
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -2,12 +2,12 @@
 
 #include <QHelpEvent>
 
-#include "widgets/file_pattern.h"
 #include "platform/folder_reader.h"
+#include "widgets/file_pattern.h"
 #include "widgets/natural_order.h"
 #include "widgets/row_tool_tip.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 FileList::FileList(QWidget* parent) : QListView(parent) {
     setModel(&model_);
@@ -35,7 +35,7 @@ bool FileList::setPattern(const QString& pattern, QString& error) {
 }
 
 bool FileList::reread(QString& error) {
-    FolderEntries found = readFileNames(folder_);
+    platform::FolderEntries found = platform::readFileNames(folder_);
     QStringList names;
     names.reserve(found.names.size());
     for (QString& name : found.names)
@@ -97,4 +97,4 @@ void FileList::onItemClicked(const QModelIndex& index) {
     raisedThisPress_ = false;
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

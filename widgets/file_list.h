@@ -3,7 +3,7 @@
 #include <QListView>
 #include <QStringListModel>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // A classic file list box: the regular, non-hidden files of one folder whose names match a
 // wildcard pattern, in natural order, with at most one selected.
@@ -48,4 +48,4 @@ private:
     bool raisedThisPress_ = false;
 };
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -1,6 +1,6 @@
 #include "widgets/file_pattern.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 namespace {
 
@@ -47,4 +47,4 @@ QString patternProblem(const QString& pattern) {
     return {};
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // A file-name wildcard: "*" stands for any run of characters, "?" for any one, every other
 // character for itself; letter case is ignored.
@@ -12,4 +12,4 @@ bool matchesPattern(const QString& pattern, const QString& name);
 // pattern can be used.
 QString patternProblem(const QString& pattern);
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

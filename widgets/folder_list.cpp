@@ -10,7 +10,7 @@
 #include "widgets/natural_order.h"
 #include "widgets/row_tool_tip.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 namespace {
 
@@ -51,8 +51,8 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
 
 bool FolderList::setPath(const QString& path, QString& error) {
     const QString target = folderPathForm(path);
-    if (!canListFolder(target, error)) return false;
-    const FolderEntries subfolders = readSubfolderNames(target);
+    if (!platform::canListFolder(target, error)) return false;
+    const platform::FolderEntries subfolders = platform::readSubfolderNames(target);
     if (!subfolders.ok) {
         error = subfolders.error;
         return false;
@@ -110,4 +110,4 @@ void FolderList::open(QListWidgetItem* item) {
     if (!setPath(target, error)) emit openFailed(target, error);
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

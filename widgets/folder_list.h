@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // A classic folder list box: the current folder's ancestors from the root down, the current
 // folder itself, then its sub-folders. Opening an entry (double click, Enter) makes it current.
@@ -38,4 +38,4 @@ QString folderPathForm(const QString& path);
 // The folders from the root down to `path`, `path` included.
 QStringList ancestorsOf(const QString& path);
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -5,7 +5,7 @@
 
 #include "core/listing.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 namespace {
 
@@ -60,4 +60,4 @@ void ListingModel::sync() {
     endInsertRows();
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

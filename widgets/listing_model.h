@@ -7,7 +7,7 @@ namespace meshfold {
 class Listing;
 }
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // Shows a Listing's lines without copying them: a line is decoded only when the view asks for
 // it. The model learns of new lines through sync(), so rows arrive in batches.
@@ -34,4 +34,4 @@ private:
 // The line as text: UTF-8 where it is valid, otherwise each byte as a Latin-1 character.
 QString decodeLine(std::string_view bytes);
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

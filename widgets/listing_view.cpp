@@ -9,7 +9,7 @@
 
 #include "widgets/row_tool_tip.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 ListingView::ListingView(QWidget* parent) : QAbstractItemView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -196,4 +196,4 @@ void ListingView::resizeEvent(QResizeEvent* event) {
     updateGeometries();
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -2,7 +2,7 @@
 
 #include <QAbstractItemView>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // An unsorted single-selection list box for listings of millions of lines. Every row has the
 // same height, so a row's place is its number times that height: adding rows, scrolling and
@@ -47,4 +47,4 @@ private:
     int rowHeight_ = 16;
 };
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 namespace {
 
@@ -59,4 +59,4 @@ bool naturalLess(const QString& a, const QString& b) {
 
 void sortNaturally(QStringList& names) { std::sort(names.begin(), names.end(), naturalLess); }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

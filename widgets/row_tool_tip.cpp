@@ -4,7 +4,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 bool rowIsCutShort(const QAbstractItemView& view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) {
@@ -31,4 +31,4 @@ bool showCutRowToolTip(const QAbstractItemView& view, const QStyleOptionViewItem
     return true;
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

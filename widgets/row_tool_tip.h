@@ -8,7 +8,7 @@ class QHelpEvent;
 class QModelIndex;
 class QStyleOptionViewItem;
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // Answers a tooltip request over a list's viewport: a row whose text the list cuts short (by
 // an ellipsis or at its edge) shows its whole text; any other place shows no tooltip, so two
@@ -23,4 +23,4 @@ bool showCutRowToolTip(const QAbstractItemView& view, const QStyleOptionViewItem
 bool rowIsCutShort(const QAbstractItemView& view, const QStyleOptionViewItem& option,
                    const QModelIndex& index);
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 namespace {
 
@@ -22,4 +22,4 @@ QString statusText(const QStatusBar& bar) {
     return label ? label->text() : QString();
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

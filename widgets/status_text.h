@@ -4,10 +4,10 @@
 
 class QStatusBar;
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // The one text of a status bar in simple style, as built from a layout row.
 void setStatusText(QStatusBar& bar, const QString& text);
 QString statusText(const QStatusBar& bar);
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

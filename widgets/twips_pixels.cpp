@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 double logicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -33,4 +33,4 @@ QRect twipsToPixels(int left, int top, int width, int height, double dotsPerInch
             twipsToPixels(width, height, dotsPerInch)};
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

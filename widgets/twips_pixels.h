@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 inline constexpr double kTwipsPerInch = 1440.0;
 
@@ -21,4 +21,4 @@ int twipsToPixels(double twips, double dotsPerInch);
 QSize twipsToPixels(int width, int height, double dotsPerInch);
 QRect twipsToPixels(int left, int top, int width, int height, double dotsPerInch);
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

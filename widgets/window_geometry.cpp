@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 namespace {
 
@@ -41,4 +41,4 @@ QRect ontoScreens(const QRect& outer) {
     return placed;
 }
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

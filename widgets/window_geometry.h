@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 
 // A top-level window's outer geometry (frame, title bar and menu bar included), in logical
 // pixels, screen coordinates. Each setter changes one edge or one extent and keeps the rest.
@@ -20,4 +20,4 @@ bool isMinimized(const QWidget& window);
 // its size kept where it fits.
 QRect ontoScreens(const QRect& outer);
 
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -18,17 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/window/synthetic_model.h"
 #include "core/converter.h"
 #include "core/converter_window.h"
+#include "core/listing.h"
+#include "platform/disk_file_system.h"
+#include "platform/qt_clock.h"
+#include "platform/settings_store.h"
+#include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main.h"
-#include "core/listing.h"
-#include "ui/message_sink.h"
-#include "platform/qt_clock.h"
-#include "platform/disk_file_system.h"
-#include "platform/settings_store.h"
-#include "bench/window/synthetic_model.h"
 
 namespace {
 
@@ -200,8 +200,8 @@ void benchLoad(meshfold::ui::frmMain& window, const Options& options) {
     const double fileBytes = double(QFileInfo(QString::fromStdString(model)).size());
     const double cat = timeCat(model, model + ".cat");
 
-    auto* dir1 = window.findChild<meshfold::platform::FolderList*>("Dir1");
-    auto* file1 = window.findChild<meshfold::platform::FileList*>("File1");
+    auto* dir1 = window.findChild<meshfold::widgets::FolderList*>("Dir1");
+    auto* file1 = window.findChild<meshfold::widgets::FileList*>("File1");
     auto* list1 = window.findChild<QAbstractItemView*>("List1");
     auto* list2 = window.findChild<QAbstractItemView*>("List2");
     QString error;
@@ -265,8 +265,8 @@ void benchFolder(meshfold::ui::frmMain& window, const Options& options) {
         QFile file(folder + QStringLiteral("/part_%1.obj").arg(i));
         if (!file.exists() && !file.open(QIODevice::WriteOnly)) std::exit(1);
     }
-    auto* dir1 = window.findChild<meshfold::platform::FolderList*>("Dir1");
-    auto* file1 = window.findChild<meshfold::platform::FileList*>("File1");
+    auto* dir1 = window.findChild<meshfold::widgets::FolderList*>("Dir1");
+    auto* file1 = window.findChild<meshfold::widgets::FileList*>("File1");
     auto* timer1 = window.findChild<QTimer*>("Timer1");
     QString error;
     dir1->setPath(QDir::tempPath(), error);

@@ -8,18 +8,18 @@
 #include <QWindow>
 #include <memory>
 
-#include "ui/about/about_font_fit.h"
 #include "ui/about/about_layout.h"
 #include "ui/about/app_icon.h"
 #include "ui/about/frm_about_dialog.h"
+#include "widgets/caption_fit.h"
 #include "widgets/twips_pixels.h"
 
 namespace meshfold::ui {
 namespace {
 
-using about::ControlKind;
-using about::ControlRow;
-using about::uncoveredHeight;
+using widgets::ControlKind;
+using widgets::ControlRow;
+using widgets::uncoveredHeight;
 
 // One owner window and one about box built for it, neither shown.
 class AboutBox : public testing::Test {
@@ -28,8 +28,8 @@ protected:
     std::unique_ptr<FrmAbout> box = std::make_unique<FrmAbout>(&owner);
 
     QRect pixels(int left, int top, int width, int height) const {
-        return platform::twipsToPixels(left, top, width, height,
-                                       owner.screen()->logicalDotsPerInch());
+        return widgets::twipsToPixels(left, top, width, height,
+                                      owner.screen()->logicalDotsPerInch());
     }
 };
 

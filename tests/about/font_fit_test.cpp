@@ -5,13 +5,18 @@
 #include <QFontMetrics>
 #include <array>
 
-#include "ui/about/about_font_fit.h"
 #include "ui/about/about_layout.h"
+#include "widgets/caption_fit.h"
 #include "widgets/twips_pixels.h"
 
 namespace meshfold::ui::about {
 
-using platform::twipsToPixels;
+using widgets::ControlKind;
+using widgets::ControlRow;
+using widgets::fittedFont;
+using widgets::kSmallestFontPoints;
+using widgets::twipsToPixels;
+using widgets::uncoveredHeight;
 namespace {
 
 constexpr qreal kDpi = 96;

@@ -11,6 +11,9 @@
 namespace meshfold::ui::about {
 namespace {
 
+using widgets::ControlKind;
+using widgets::ControlRow;
+
 std::optional<ControlRow> rowNamed(std::string_view name) {
     for (const auto& row : layout())
         if (row.name == name) return row;

@@ -26,9 +26,15 @@ inline std::string condensed(bool keepComments, const std::string& dateLine = kD
 inline const std::string kClean = condensed(false);
 inline const std::string kKept = condensed(true);
 
-inline std::string summary(const std::string& name) {
+inline const std::string kReplacedSave =
+    "save: replaced: a new file written beside it and renamed over it\n";
+inline const std::string kCreatedSave = "save: created: a new file renamed into place\n";
+
+// A dry run's lines for one file: its summary, then how a real run would save it.
+inline std::string summary(const std::string& name, const std::string& save = kReplacedSave) {
     return name +
-           "\n \n# exported by Modeller\ng hull\n# second comment\nG deck\n \nOBJ File Completed\n";
+           "\n \n# exported by Modeller\ng hull\n# second comment\nG deck\n \nOBJ File Completed\n" +
+           (name == "-" ? std::string() : save);
 }
 
 }  // namespace meshfold::cli::testing

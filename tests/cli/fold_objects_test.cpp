@@ -7,6 +7,7 @@
 
 #include "cli/run.h"
 #include "core/clock.h"
+#include "tests/cli/cli_cases.h"
 #include "tests/core/fold_cases.h"
 #include "tests/platform/test_support.h"
 
@@ -38,7 +39,7 @@ std::string fileOf(const std::vector<std::string>& lines) {
 std::string dryRunOf(const std::string& name, const std::vector<std::string>& summary) {
     std::string text = name + "\n \n";
     for (const std::string& line : summary) text += line + "\n";
-    return text + " \nOBJ File Completed\n";
+    return text + " \nOBJ File Completed\n" + kReplacedSave;
 }
 
 struct Ran {

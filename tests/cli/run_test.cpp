@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--dry-run", "-o", "out.obj", "a.obj"},
                 0,
                 {kA},
-                summary("a.obj"),
+                summary("a.obj", kCreatedSave),
                 {}},
         RunCase{"MissingFileAmongGoodOnes",
                 {kA, kB},

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/clock.h"
@@ -61,6 +62,8 @@ public:
     int selected = -1;
     std::vector<std::string> errors;
     int yields = 0;
+    // The status and the number of errors shown when each operation ended.
+    std::vector<std::pair<std::string, std::size_t>> endings;
     int closes = 0;
     std::function<void()> onProcessEvents;  // what the user does while an operation yields
 
@@ -79,6 +82,7 @@ public:
         return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : "";
     }
     void refreshListings() override {}
+    void operationEnded() override { endings.emplace_back(status(), errors.size()); }
     void processEvents() override {
         ++yields;
         if (onProcessEvents) onProcessEvents();

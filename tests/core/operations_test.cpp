@@ -193,5 +193,73 @@ TEST_F(Operations, ClosingWhenIdleClosesAtOnce) {
     EXPECT_EQ(window.closes, 0);
 }
 
+// The window hears of each ended operation once, back at idle and before any error is shown;
+// a load cut short by a newer click or a close does not end, what cut it short does.
+class OperationEndings;
+
+struct EndingCase {
+    const char* name;
+    std::function<void(OperationEndings&)> act;
+    std::vector<std::pair<std::string, std::size_t>> endings;  // status, errors shown by then
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
+class OperationEndings : public Operations, public ::testing::WithParamInterface<EndingCase> {
+public:
+    using Operations::converter;
+    using Operations::files;
+    using Operations::onFirstYield;
+    using Operations::select;
+    using Operations::window;
+};
+
+TEST_P(OperationEndings, AreToldOnceEachAtIdleBeforeTheirError) {
+    GetParam().act(*this);
+    EXPECT_EQ(window.endings, GetParam().endings);
+    EXPECT_FALSE(converter.busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWayAnOperationEnds, OperationEndings,
+    ::testing::Values(EndingCase{"LoadDone",
+                                 [](OperationEndings& ops) { ops.converter.File1_Click(); },
+                                 {{"Idle", 0}}},
+                      EndingCase{"LoadFailed",
+                                 [](OperationEndings& ops) {
+                                     ops.files.refuseOpenForReading = "refused";
+                                     ops.converter.File1_Click();
+                                 },
+                                 {{"Idle", 0}}},
+                      EndingCase{"LoadAndWriteDone",
+                                 [](OperationEndings& ops) {
+                                     ops.converter.File1_Click();
+                                     ops.converter.Command1_Click();
+                                 },
+                                 {{"Idle", 0}, {"Idle", 0}}},
+                      EndingCase{"WriteFailed",
+                                 [](OperationEndings& ops) {
+                                     ops.converter.File1_Click();
+                                     ops.files.failCommit = "disk full";
+                                     ops.converter.Command1_Click();
+                                 },
+                                 {{"Idle", 0}, {"Idle", 0}}},
+                      EndingCase{"LoadCancelledByAClick",
+                                 [](OperationEndings& ops) {
+                                     ops.onFirstYield([&ops] {
+                                         ops.select(1);
+                                         ops.converter.File1_Click();
+                                     });
+                                     ops.converter.File1_Click();
+                                 },
+                                 {{"Idle", 0}}},
+                      EndingCase{"LoadCancelledByAClose",
+                                 [](OperationEndings& ops) {
+                                     ops.onFirstYield([&ops] { ops.converter.requestClose(); });
+                                     ops.converter.File1_Click();
+                                 },
+                                 {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace meshfold::testing

@@ -33,7 +33,7 @@ void FaultWindowTest::load(const QString& name) {
 }
 
 QString FaultWindowTest::status() const {
-    return platform::statusText(*control<QStatusBar>("sbStatusBar"));
+    return widgets::statusText(*control<QStatusBar>("sbStatusBar"));
 }
 
 bool FaultWindowTest::command1Enabled() const {

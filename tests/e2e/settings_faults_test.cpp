@@ -41,7 +41,7 @@ protected:
         WindowTest::TearDown();
         QDir(settingsFolder()).removeRecursively();
     }
-    QRect placement() const { return platform::outerGeometry(*window_); }
+    QRect placement() const { return widgets::outerGeometry(*window_); }
     // The stored value of `key` in pixels, read from the file's text; -1 when it is no number.
     static int storedPixels(const char* key) {
         const QByteArray text = readFile(settingsFile());
@@ -51,7 +51,7 @@ protected:
         const qsizetype start = at + prefix.size();
         bool number = false;
         const double twips = text.mid(start, text.indexOf('\n', start) - start).toDouble(&number);
-        return number ? platform::twipsToPixels(twips) : -1;
+        return number ? widgets::twipsToPixels(twips) : -1;
     }
     // Closes the window and gives what it wrote on standard error.
     std::string closeAndTellErrors() {

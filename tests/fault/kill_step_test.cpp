@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KillStep{"OnStartingTheDiskWrites", "sync_file_range", 1, false,
                                Left::PartTemporary},
                       KillStep{"OnFlushingToDisk", "fsync", 1, false, Left::WholeTemporary},
-                      KillStep{"OnTheRename", "rename", 1, false, Left::WholeTemporary},
+                      KillStep{"OnTheRename", "renameat", 1, false, Left::WholeTemporary},
                       KillStep{"OnSyncingTheFolder", "fsync", 2, true, Left::Nothing}),
     [](const auto& param) { return std::string(param.param.name); });
 

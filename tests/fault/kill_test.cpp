@@ -95,21 +95,7 @@ protected:
         return at;
     }
 
-    // Keeps the last few leftovers, which the next runs must step around, and removes older
-    // ones so that dozens of large dead temporary files do not fill the disk.
-    void forgetOldLeftovers(const std::vector<std::string>& added) {
-        recent_.insert(recent_.end(), added.begin(), added.end());
-        while (recent_.size() > kKeptLeftovers) {
-            std::filesystem::remove(folder_.path() / recent_.front());
-            recent_.erase(recent_.begin());
-            ++removedLeftovers_;
-        }
-    }
-
-    static constexpr std::size_t kKeptLeftovers = 3;
     ScratchFolder folder_;
-    std::vector<std::string> recent_;
-    std::size_t removedLeftovers_ = 0;
     const std::string versions_[2] = {modelFile(0, kLines), modelFile(1, kLines)};
 };
 
@@ -125,11 +111,11 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
     std::mt19937 random(kSeed);
     int current = 1;
     std::map<std::string, std::map<std::string, int>> table;  // aim -> moment -> kills
+    int leftBehind = 0;
     for (const Aim& aim : kAims) {
         const Duration length = steps.at(aim.until) - steps.at(aim.after);
         for (int run = 0; run < aim.runs; ++run) {
             const int next = 1 - current;
-            const auto before = temporaries();
             std::uniform_int_distribution<Duration::rep> pick(0, length.count());
             ChildProcess child = start(next);
             ASSERT_TRUE(child.started());
@@ -152,30 +138,28 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
                 EXPECT_EQ(status, 0);
             }
 
-            std::vector<std::string> added;
-            for (const std::string& name : temporaries())
-                if (std::find(before.begin(), before.end(), name) == before.end())
-                    added.push_back(name);
-            EXPECT_LE(added.size(), 1u);
-            for (const std::string& name : added)
+            // A save's temporary has a fixed name, so however many saves were killed, one at
+            // most is left, and a later save reuses it.
+            const std::vector<std::string> left = temporaries();
+            EXPECT_LE(left.size(), 1u);
+            for (const std::string& name : left)
                 EXPECT_TRUE(isTemporaryFor(name, kTarget)) << "unexpected file " << name;
-            for (const std::string& name : added)
+            for (const std::string& name : left)
                 EXPECT_EQ(permissionsOf(folder_.path() / name) & ~kMode, Perms::none)
                     << "a dead writer's copy is open to more than the model is";
             EXPECT_EQ(permissionsOf(target()), kMode) << "the model lost its permissions";
             const std::size_t tempSize =
-                added.empty() ? 0 : std::filesystem::file_size(folder_.path() / added.front());
+                left.empty() ? 0 : std::filesystem::file_size(folder_.path() / left.front());
             ++table[aim.after]
-                   [momentOfDeath(killed, replaced, added, tempSize, versions_[next].size())];
+                   [momentOfDeath(killed, replaced, left, tempSize, versions_[next].size())];
+            if (!left.empty()) ++leftBehind;
             if (replaced) current = next;
-            forgetOldLeftovers(added);
         }
     }
 
     // Whatever the dead writers left is hidden from the file list, in the way of no save, and
     // removed by the next save that runs to its end.
     EXPECT_EQ(listedModels(folder_.path()), std::set<std::string>{kTarget});
-    const auto leftovers = temporaries();
     const int last = 1 - current;
     ChildProcess after = start(last);
     after.waitForStep("done");
@@ -193,8 +177,8 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
         for (const auto& [moment, kills] : moments)
             std::printf("  aimed after %-9s %-38s %3d\n",
                         aim.empty() ? "start" : ("\"" + aim + "\"").c_str(), moment.c_str(), kills);
-    std::printf("  temporary files left by killed writers: %zu (all hidden, none listed)\n",
-                leftovers.size() + removedLeftovers_);
+    std::printf("  kills that left a temporary file: %d (one at most, hidden, none listed)\n",
+                leftBehind);
 }
 
 }  // namespace

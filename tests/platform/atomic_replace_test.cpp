@@ -263,7 +263,7 @@ TEST_P(RefusedWithoutPermission, LeavesTheOriginal) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedWithoutPermission,
                          ::testing::Values(PermissionCase{"ReadOnlyFile", 0777, 0444},
-                                           PermissionCase{"ReadOnlyFolder", 0555, 0666}),
+                                           PermissionCase{"ReadOnlyFileAndFolder", 0555, 0444}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AtomicReplaceFailure, TheFolderPathAloneWhenNothingIsSelected) {
@@ -302,60 +302,67 @@ TEST_F(AtomicReplaceFailure, AFifoIsRefusedWithoutWaiting) {
     EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{"pipe.obj"});
 }
 
-TEST(BackUpFile, CopiesTheBytesAndPermissionsBesideTheFile) {
+Attempt replaceKeepingBackup(const std::string& path, const std::vector<std::string>& lines) {
+    platform::DiskFileSystem files;
+    ReplaceOptions options;
+    options.backup = true;
+    auto opened = files.openForSaving(path, options);
+    if (!opened.file) return {false, opened.error};
+    for (const auto& line : lines) opened.file->writeLine(line);
+    if (!opened.file->commit()) return {false, opened.file->error()};
+    return {true, {}};
+}
+
+TEST(SaveWithBackup, KeepsTheOldBytesAndPermissionsBesideTheFile) {
     TempFolder folder;
     const std::string path = folder.file("model.obj");
     const std::string bytes = "# model\r\n\xff\0v\n"s;
     writeBytes(path, bytes);
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     writeBytes(path + ".bak", "an older backup");
-    std::string error;
-    ASSERT_TRUE(platform::backUpFile(path, error)) << error;
+    const Attempt attempt = replaceKeepingBackup(path, {"new"});
+    ASSERT_TRUE(attempt.saved) << attempt.error;
     EXPECT_EQ(readBytes(path + ".bak"), bytes);
-    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(readBytes(path), "new\r\n");
     EXPECT_EQ(permissionsOf(path + ".bak"), 0640u);
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"model.obj", "model.obj.bak"}));
 }
 
-TEST(BackUpFile, RefusesWhatIsNoFile) {
+TEST(SaveWithBackup, RefusesWhatIsNoFile) {
     TempFolder folder;
     const std::string fifo = folder.file("pipe.obj");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    for (const std::string& path : {folder.file("missing.obj"), fifo, folder.path()}) {
+    for (const std::string& path : {fifo, folder.path()}) {
         const int outcome = runInChild(
             [&] {
-                std::string error;
-                if (platform::backUpFile(path, error)) return 1;
-                return error.empty() ? 2 : 0;
+                const Attempt attempt = replaceKeepingBackup(path, {"new"});
+                if (attempt.saved) return 1;
+                return attempt.error.empty() ? 2 : 0;
             },
             false, 10);
-        EXPECT_EQ(outcome, 0) << path << " (1: backed up, 2: no reason given, -1: it hung)";
+        EXPECT_EQ(outcome, 0) << path << " (1: saved, 2: no reason given, -1: it hung)";
     }
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"pipe.obj"});
 }
 
-// A save that was killed leaves its hidden temporary behind; the next save of the same file
-// removes it, but never the temporary of a save still running, nor another file's.
+// A save that was killed leaves its hidden temporaries behind under fixed names; the next
+// save of the same file reuses or removes them, and leaves another file's alone.
 TEST(AtomicReplace, RemovesTemporariesThatKilledSavesLeftBehind) {
     TempFolder folder;
     const std::string path = folder.file("model.obj");
     writeBytes(path, "old\r\n");
-    const std::string abandoned = ".model.obj.meshfold-Ab12Cd";
-    const std::string running = ".model.obj.meshfold-Zz99Yy";
-    const std::string otherFile = ".other.obj.meshfold-Ab12Cd";
-    const std::string notOurs = ".model.obj.meshfold-toolong";
-    for (const std::string& name : {abandoned, running, otherFile, notOurs})
-        writeBytes(folder.file(name), "partial");
-    const int runningFd = ::open(folder.file(running).c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(runningFd, 0);
-    ASSERT_EQ(::flock(runningFd, LOCK_EX), 0);
+    const std::string killedSave = ".model.obj.meshfold-saving";
+    const std::string killedBackup = ".model.obj.meshfold-backup";
+    const std::string otherFile = ".other.obj.meshfold-saving";
+    const std::string notOurs = ".model.obj.meshfold-Ab12Cd";
+    for (const std::string& name : {killedSave, killedBackup, otherFile, notOurs})
+        writeBytes(folder.file(name), "partial content, longer than the new one");
 
     const Attempt attempt = replace(path, {"new"});
-    ::close(runningFd);
     ASSERT_TRUE(attempt.saved) << attempt.error;
     EXPECT_EQ(readBytes(path), "new\r\n");
     EXPECT_EQ(namesIn(folder.path()),
-              (std::vector<std::string>{running, notOurs, otherFile, "model.obj"}));
+              (std::vector<std::string>{notOurs, otherFile, "model.obj"}));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 int main(int argc, char** argv) {
     meshfold::testing::TempFolder configHome;
     ::setenv("XDG_CONFIG_HOME", configHome.path().c_str(), 1);
+    // Guard copies of saves written in place, too, go to a folder of the test's own.
+    meshfold::testing::TempFolder stateHome;
+    ::setenv("XDG_STATE_HOME", stateHome.path().c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "widgets/drive_list.h"
 #include "tests/ui/window_fixture.h"
+#include "widgets/drive_list.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -103,13 +103,13 @@ TEST_F(BrowseTest, OpeningAFolderMovesTheFileListAndRaisesTheChange) {
     browseTo("other");
     QListWidget& dir = dir1();
     // Ancestors from the root down, then the sub-folders.
-    const QStringList ancestors = platform::ancestorsOf(path("other"));
+    const QStringList ancestors = widgets::ancestorsOf(path("other"));
     ASSERT_EQ(dir.count(), ancestors.size() + 1);
     EXPECT_EQ(dir.item(0)->text().trimmed(), "/");
     EXPECT_EQ(dir.item(dir.count() - 2)->text().trimmed(), "other");
     EXPECT_EQ(dir.item(dir.count() - 1)->text().trimmed(), "deeper");
 
-    QSignalSpy changes(&dir1(), &platform::FolderList::changed);
+    QSignalSpy changes(&dir1(), &widgets::FolderList::changed);
     doubleClickFolder(dir.count() - 1);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(dir1().path(), path("other/deeper"));
@@ -142,7 +142,7 @@ TEST_F(BrowseTest, BrowsingChangesNoListingStatusOrButton) {
 }
 
 TEST_F(BrowseTest, PickingADriveMovesTheFolderListToItsRoot) {
-    auto& drives = *control<platform::DriveList>("Drive1");
+    auto& drives = *control<widgets::DriveList>("Drive1");
     drives.setVolumes({{"/", {}}, {path("other"), "OTHER"}});
     browseTo("mixed");
     drives.showDriveOf(dir1().path());
@@ -158,7 +158,7 @@ TEST_F(BrowseTest, PickingADriveMovesTheFolderListToItsRoot) {
 }
 
 TEST_F(BrowseTest, FailuresGiveOneMessageAndTheListsStayInStep) {
-    auto& drives = *control<platform::DriveList>("Drive1");
+    auto& drives = *control<widgets::DriveList>("Drive1");
     drives.setVolumes({{"/", {}}, {path("gone"), "GONE"}});
     browseTo("mixed");
     drives.showDriveOf(dir1().path());

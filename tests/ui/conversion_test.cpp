@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "widgets/status_text.h"
 #include "tests/ui/window_fixture.h"
+#include "widgets/status_text.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -45,7 +45,7 @@ protected:
         browseTo("models");
         control<QCheckBox>("Check1")->setChecked(false);
     }
-    QString status() const { return platform::statusText(*control<QStatusBar>("sbStatusBar")); }
+    QString status() const { return widgets::statusText(*control<QStatusBar>("sbStatusBar")); }
     int shownRows(const char* list) const {
         return control<QAbstractItemView>(list)->model()->rowCount();
     }

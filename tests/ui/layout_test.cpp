@@ -9,15 +9,15 @@
 #include <QTimer>
 #include <set>
 
+#include "tests/ui/window_fixture.h"
 #include "ui/frm_main_layout.h"
 #include "widgets/listing_view.h"
 #include "widgets/status_text.h"
-#include "tests/ui/window_fixture.h"
 
 namespace meshfold::ui::testing {
 namespace {
 
-using platform::ControlKind;
+using widgets::ControlKind;
 
 struct Expected {
     const char* name;
@@ -57,6 +57,7 @@ TEST(FrmMainLayout, HoldsEveryControlAsDesignedInTabOrder) {
         EXPECT_EQ(row.top, want.top);
         EXPECT_EQ(row.width, want.width);
         EXPECT_EQ(row.height, want.height);
+        EXPECT_EQ(row.parent, "") << "in the client area, in front of the frames";
         EXPECT_EQ(row.tabIndex, static_cast<int>(i)) << "tab indices run in table order";
     }
     const auto& timer = rows.back();
@@ -109,7 +110,7 @@ TEST_F(FrmMainScreen, StartsAsDesigned) {
     EXPECT_EQ(window.windowTitle(), "Meshfold II");
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(platform::statusText(*control<QStatusBar>("sbStatusBar")), "Idle");
+    EXPECT_EQ(widgets::statusText(*control<QStatusBar>("sbStatusBar")), "Idle");
     EXPECT_TRUE(control<QPushButton>("Command1")->isEnabled());
     EXPECT_EQ(control<QPushButton>("Command1")->text(), "Convert This File");
     EXPECT_TRUE(control<QCheckBox>("Check1")->isChecked());

@@ -27,8 +27,8 @@ protected:
         openWindow();
         browseTo("models");
     }
-    platform::ListingView& list(const char* name) const {
-        return *control<platform::ListingView>(name);
+    widgets::ListingView& list(const char* name) const {
+        return *control<widgets::ListingView>(name);
     }
     void load(const QString& name) {
         clickFile(name);
@@ -43,7 +43,7 @@ protected:
     }
     // Whether the last row of the list lies wholly in its visible area.
     bool showsLastRow(const char* name) const {
-        platform::ListingView& view = list(name);
+        widgets::ListingView& view = list(name);
         const int rows = view.model()->rowCount();
         const QRect last = view.visualRect(view.model()->index(rows - 1, 0));
         return rows > 0 && view.viewport()->rect().contains(last);

@@ -8,7 +8,7 @@
 
 #include "core/listing.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 namespace {
 
 TEST(ListingModel, AddsTheNewLinesAsOneBatchOnSync) {
@@ -103,4 +103,4 @@ TEST(ListingModel, KeepsTheBytesAsRead) {
 }
 
 }  // namespace
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

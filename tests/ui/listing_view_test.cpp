@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 namespace {
 
 // Any number of rows without storing any.
@@ -82,4 +82,4 @@ TEST_F(ListingViewTest, SelectsOneRowByMouseAndMovesItByKeys) {
 }
 
 }  // namespace
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

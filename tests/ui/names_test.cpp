@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <ostream>
 
-#include "widgets/file_pattern.h"
-#include "ui/load_limit.h"
-#include "widgets/natural_order.h"
-#include "ui/setting_value.h"
 #include "platform/volumes.h"
+#include "ui/load_limit.h"
+#include "ui/setting_value.h"
+#include "widgets/file_pattern.h"
+#include "widgets/natural_order.h"
 
 namespace meshfold {
 namespace {
@@ -25,7 +25,7 @@ class PatternTest : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(PatternTest, MatchesWithoutRegardToCase) {
     const PatternCase& c = GetParam();
-    EXPECT_EQ(platform::matchesPattern(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)),
+    EXPECT_EQ(widgets::matchesPattern(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)),
               c.matches)
         << c.pattern << " against " << c.name;
 }
@@ -45,16 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"*.ÄRGER", "x.ärger", true}));
 
 TEST(PatternProblem, RefusesWhatNoFileNameHolds) {
-    EXPECT_TRUE(platform::patternProblem(QStringLiteral("*.obj")).isEmpty());
-    EXPECT_TRUE(platform::patternProblem(QStringLiteral("*.")).isEmpty());
-    EXPECT_FALSE(platform::patternProblem(QStringLiteral("*.o/bj")).isEmpty());
-    EXPECT_FALSE(platform::patternProblem(QStringLiteral("*.o") + QChar(0) + "bj").isEmpty());
+    EXPECT_TRUE(widgets::patternProblem(QStringLiteral("*.obj")).isEmpty());
+    EXPECT_TRUE(widgets::patternProblem(QStringLiteral("*.")).isEmpty());
+    EXPECT_FALSE(widgets::patternProblem(QStringLiteral("*.o/bj")).isEmpty());
+    EXPECT_FALSE(widgets::patternProblem(QStringLiteral("*.o") + QChar(0) + "bj").isEmpty());
 }
 
 TEST(NaturalOrder, SortsAsAUserExpects) {
     QStringList names = {"part10.obj", "Part2.obj", "part1.obj", "b.obj", "A.obj",
                          "part02.obj", "a.obj",     "part2.obj", "z.obj"};
-    platform::sortNaturally(names);
+    widgets::sortNaturally(names);
     const QStringList expected = {"A.obj",     "a.obj",      "b.obj",      "part1.obj", "Part2.obj",
                                   "part2.obj", "part02.obj", "part10.obj", "z.obj"};
     EXPECT_EQ(names, expected);

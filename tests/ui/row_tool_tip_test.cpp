@@ -67,8 +67,8 @@ TEST_F(RowToolTipTest, TheFolderListShowsTheWholeFolderName) {
 TEST_F(RowToolTipTest, BothListingsShowTheWholeLine) {
     clickFile(kLongA);
     ASSERT_TRUE(waitIdle());
-    auto& summary = *control<platform::ListingView>("List1");
-    auto& output = *control<platform::ListingView>("List2");
+    auto& summary = *control<widgets::ListingView>("List1");
+    auto& output = *control<widgets::ListingView>("List2");
     ASSERT_TRUE(waitUntil([&] { return output.model()->rowCount() == 6; }));
     const QString line = QString::fromStdString(kLongLine);
     EXPECT_EQ(toolTipOver(summary, rowOf(summary, line)), line);

@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <ostream>
 
-#include "ui/module1.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/module1.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -31,7 +31,7 @@ TEST_F(StartupTest, AFirstStartUsesTheDefaultsTickedCleanFileAndObjPattern) {
     frmMain window(frmMainServices{&store_, &messages_});
     QDir::setCurrent(previous);
     auto* check1 = window.findChild<QCheckBox*>("Check1");
-    auto* list = window.findChild<platform::FileList*>("File1");
+    auto* list = window.findChild<widgets::FileList*>("File1");
     EXPECT_FALSE(check1->isChecked()) << "unticked as designed until the window loads";
     window.show();
     // Loaded before it was shown, and before any tick of the timer.
@@ -199,10 +199,10 @@ TEST_F(StartupTest, MainCreatesShowsAndKeepsTheWindowUntilItCloses) {
     QPointer<frmMain> window = Module1::mainWindow();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->findChild<platform::FolderList*>("Dir1")->path(),
+    EXPECT_EQ(window->findChild<widgets::FolderList*>("Dir1")->path(),
               QDir::toNativeSeparators(QDir::current().absolutePath()))
         << "starts in the working folder";
-    EXPECT_EQ(window->findChild<platform::FileList*>("File1")->entry(0), "model.obj");
+    EXPECT_EQ(window->findChild<widgets::FileList*>("File1")->entry(0), "model.obj");
     QApplication::setQuitOnLastWindowClosed(false);
     window->close();
     ASSERT_TRUE(waitUntil([&] { return window.isNull(); })) << "the closed window is destroyed";

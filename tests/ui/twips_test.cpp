@@ -2,7 +2,7 @@
 
 #include "widgets/twips_pixels.h"
 
-namespace meshfold::platform {
+namespace meshfold::widgets {
 namespace {
 
 struct TwipsCase {
@@ -35,4 +35,4 @@ TEST(TwipsToPixels, ConvertsRectanglesCornerAndSize) {
 }
 
 }  // namespace
-}  // namespace meshfold::platform
+}  // namespace meshfold::widgets

@@ -97,7 +97,7 @@ void WindowTest::doubleClickFolder(int row) {
 }
 
 void WindowTest::clickFile(const QString& name) {
-    platform::FileList& list = file1();
+    widgets::FileList& list = file1();
     const int row = static_cast<int>(file1Entries().indexOf(name));
     ASSERT_GE(row, 0) << name.toStdString() << " is not listed";
     const QModelIndex index = list.model()->index(row, 0);

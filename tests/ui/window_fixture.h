@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
+#include "core/listing.h"
+#include "platform/settings_store.h"
+#include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main.h"
-#include "core/listing.h"
-#include "ui/message_sink.h"
-#include "platform/settings_store.h"
 
 namespace meshfold::ui::testing {
 
@@ -53,8 +53,8 @@ protected:
     Control* control(const char* name) const {
         return window_->findChild<Control*>(QString::fromLatin1(name));
     }
-    platform::FileList& file1() const { return *control<platform::FileList>("File1"); }
-    platform::FolderList& dir1() const { return *control<platform::FolderList>("Dir1"); }
+    widgets::FileList& file1() const { return *control<widgets::FileList>("File1"); }
+    widgets::FolderList& dir1() const { return *control<widgets::FolderList>("Dir1"); }
     QString path(const QString& relative) const { return folder_.filePath(relative); }
 
     // Moves the folder list (and so the file list) to a folder of the temporary tree.

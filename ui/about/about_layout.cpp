@@ -6,7 +6,8 @@ namespace meshfold::ui::about {
 
 namespace {
 
-using enum ControlKind;
+using widgets::ControlRow;
+using enum widgets::ControlKind;
 
 // Label3 (the credit) sits above Label4 (the contact) at the lower left, level with cmdOK; it
 // runs on to just short of cmdOK so that the credit fits on its one line.

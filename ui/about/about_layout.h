@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/about/about_layout_table.h"
+#include "widgets/control_row.h"
 
 namespace meshfold::ui::about {
 
@@ -27,6 +27,6 @@ inline constexpr std::string_view kCreditText = "Meshfold II, a Meshfold project
 inline constexpr std::string_view kContactText = "meshfold@example.org";
 
 // Every control of the about box, in tab order.
-std::span<const ControlRow> layout();
+std::span<const widgets::ControlRow> layout();
 
 }  // namespace meshfold::ui::about

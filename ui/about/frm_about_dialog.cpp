@@ -5,9 +5,10 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "ui/about/about_font_fit.h"
 #include "ui/about/about_layout.h"
 #include "ui/about/app_icon.h"
+#include "widgets/caption_fit.h"
+#include "widgets/control_set.h"
 #include "widgets/twips_pixels.h"
 
 namespace meshfold::ui {
@@ -42,16 +43,15 @@ QPoint centredFramePosition(const QRect& ownerFrame, const QSize& clientSize,
 
 FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
     setObjectName("frmAbout");
-    setWindowTitle(
-        QString::fromUtf8(about::kCaption.data(), static_cast<qsizetype>(about::kCaption.size())));
+    setWindowTitle(QString::fromUtf8(about::kCaption));
     setWindowIcon(applicationIcon());
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);
 
     const qreal dpi = logicalDpiFor(owner);
-    setFixedSize(platform::twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
-    setFont(about::fittedFont(font(), about::layout(), dpi));
-    controls_ = about::buildControls(this, about::layout(), dpi);
+    setFixedSize(widgets::twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
+    setFont(widgets::fittedFont(font(), about::layout(), dpi));
+    controls_ = widgets::buildControls(about::layout(), *this, dpi);
 
     auto* ok = qobject_cast<QPushButton*>(control("cmdOK"));
     ok->setDefault(true);

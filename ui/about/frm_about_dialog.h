@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "ui/about/about_layout_builder.h"
+#include "widgets/control_set.h"
 
 namespace meshfold::ui {
 
@@ -24,7 +24,7 @@ class FrmAbout : public QDialog {
 public:
     explicit FrmAbout(QWidget* owner);
 
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.get<QWidget>(name); }
 
     // Moves the box so that it stands centred on its owner as the owner stands now.
     void centreOnOwner();
@@ -40,7 +40,7 @@ signals:
     void cmdOKClicked();
 
 private:
-    about::BuiltControls controls_;
+    widgets::ControlSet controls_;
 };
 
 }  // namespace meshfold::ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// The texts the main window shows: its status bar while an operation runs, and the lines the
+// summary listing frames a load with (the command line prints the same summary).
+namespace meshfold::text {
+
+inline constexpr std::string_view kIdle = "Idle";
+inline constexpr std::string_view kReading = "Reading File";
+inline constexpr std::string_view kWriting = "Writing File";
+
+inline constexpr std::string_view kBlank = " ";
+inline constexpr std::string_view kSummaryDone = "OBJ File Completed";
+
+}  // namespace meshfold::text
