@@ -35,11 +35,4 @@ std::string_view Listing::at(std::size_t index) const {
     return std::string_view(bytes_).substr(begin, ends_[index] - begin);
 }
 
-std::vector<std::string> Listing::toStrings() const {
-    std::vector<std::string> lines;
-    lines.reserve(count());
-    for (std::size_t i = 0; i < count(); ++i) lines.emplace_back(at(i));
-    return lines;
-}
-
 }  // namespace meshfold

@@ -29,9 +29,7 @@ public:
     void reserve(std::size_t bytes, std::size_t lines);
 
     std::size_t count() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
     std::string_view at(std::size_t index) const;
-    std::size_t byteSize() const { return bytes_.size(); }
     // The memory held for lines, used or not.
     std::size_t storageBytes() const {
         return bytes_.capacity() + ends_.capacity() * sizeof(std::uint64_t);
@@ -39,8 +37,6 @@ public:
 
     // Changes on every clear, so a view can tell a refill from growth.
     std::uint64_t generation() const { return generation_; }
-
-    std::vector<std::string> toStrings() const;
 
 private:
     std::string bytes_;

@@ -8,18 +8,14 @@ namespace meshfold::platform {
 
 namespace {
 
-QString qt(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString address(const std::string& section, const std::string& key) {
-    return qt(section) + QLatin1Char('/') + qt(key);
+    return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(key);
 }
 
 // QSettings reads its files with a blocking open: a pipe in the place of one would stop the
 // program for good. Any name of the store that is there but no regular file is given back.
 QString unusableFile(const std::string& application) {
-    const QString name = qt(application);
+    const QString name = QString::fromStdString(application);
     for (const QString& folder :
          QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
         for (const QString& file :
@@ -33,9 +29,11 @@ QString unusableFile(const std::string& application) {
 
 // Whether the store now holds `value`, read back afresh.
 bool holds(const std::string& application, const QString& address, const std::string& value) {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, qt(application),
-                             qt(application));
-    return settings.status() == QSettings::NoError && settings.value(address) == qt(value);
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                             QString::fromStdString(application),
+                             QString::fromStdString(application));
+    return settings.status() == QSettings::NoError &&
+           settings.value(address) == QString::fromStdString(value);
 }
 
 }  // namespace
@@ -43,8 +41,8 @@ bool holds(const std::string& application, const QString& address, const std::st
 std::string QtSettingsStore::read(const std::string& application, const std::string& section,
                                   const std::string& key, const std::string& fallback) {
     if (!unusableFile(application).isEmpty()) return fallback;
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, qt(application),
-                       qt(application));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(application), QString::fromStdString(application));
     const QVariant value = settings.value(address(section, key));
     if (!value.isValid()) return fallback;
     return value.toString().toStdString();
@@ -56,9 +54,9 @@ bool QtSettingsStore::write(const std::string& application, const std::string& s
         error = "the settings file " + file.toStdString() + " is not a regular file";
         return false;
     }
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, qt(application),
-                       qt(application));
-    settings.setValue(address(section, key), qt(value));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(application), QString::fromStdString(application));
+    settings.setValue(address(section, key), QString::fromStdString(value));
     settings.sync();
     switch (settings.status()) {
         case QSettings::NoError:

@@ -46,7 +46,6 @@ public:
     explicit frmMain(frmMainServices services = {}, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    const widgets::ControlSet& controls() const { return controls_; }
     const Converter& converter() const { return converter_; }
 
     // Showing the window the first time loads it first.
@@ -84,7 +83,7 @@ private:
 
     // Event handlers.
     void Form_Load();
-    void Form_Unload(int& cancel);
+    void Form_Unload();
     void File1_Click();
     void Command1_Click();
     void Drive1_Change();

@@ -22,10 +22,6 @@ namespace {
 // long load spends its time reading rather than drawing.
 constexpr int kListingRefreshMs = 40;
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 int frmMain::check1Value() const { return Check1_->isChecked() ? 1 : 0; }
@@ -38,7 +34,7 @@ void frmMain::setStatusText(std::string_view text) {
     // A write-back appends its lines to the summary: they are shown, as the sign it happened.
     if (text == text::kWriting) showSummaryEnd_ = true;
     if (text == text::kReading) showSummaryEnd_ = false;
-    widgets::setStatusText(*sbStatusBar_, qt(text));
+    widgets::setStatusText(*sbStatusBar_, QString::fromUtf8(text));
 }
 
 std::string frmMain::dir1Path() const { return Dir1_->path().toStdString(); }
@@ -77,7 +73,7 @@ void frmMain::syncListings() {
 void frmMain::processEvents() { platform::processPendingEvents(); }
 
 void frmMain::showError(std::string_view title, std::string_view message) {
-    messages_.warn(this, qt(title), qt(message));
+    messages_.warn(this, QString::fromUtf8(title), QString::fromUtf8(message));
 }
 
 void frmMain::closeNow() { QTimer::singleShot(0, this, &QWidget::close); }

@@ -89,13 +89,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    int cancel = 0;
-    Form_Unload(cancel);
+    Form_Unload();
     Timer1_->stop();
     event->accept();
 }
 
-void frmMain::Form_Unload(int& /*cancel*/) {
+void frmMain::Form_Unload() {
     closeOtherWindows();
     if (!widgets::isMinimized(*this)) savePlacement();
 }

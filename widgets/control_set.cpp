@@ -21,8 +21,6 @@ namespace meshfold::widgets {
 
 namespace {
 
-QString qt(std::string_view text) { return QString::fromUtf8(text); }
-
 QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
     const ControlSettings& s = row.settings;
     switch (row.kind) {
@@ -37,23 +35,23 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             for (const std::string_view item : s.items)
-                if (!item.empty()) combo->addItem(qt(item));
-            combo->setEditText(qt(row.text));
+                if (!item.empty()) combo->addItem(QString::fromUtf8(item));
+            combo->setEditText(QString::fromUtf8(row.text));
             return combo;
         }
         case ControlKind::CommandButton:
-            return new QPushButton(qt(row.text), parent);
+            return new QPushButton(QString::fromUtf8(row.text), parent);
         case ControlKind::ListBox:
             return new ListingView(parent);
         case ControlKind::Frame:
-            return new QGroupBox(qt(row.text), parent);
+            return new QGroupBox(QString::fromUtf8(row.text), parent);
         case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(qt(row.text), parent);
+            auto* box = new QCheckBox(QString::fromUtf8(row.text), parent);
             box->setChecked(s.checked);
             return box;
         }
         case ControlKind::Label: {
-            auto* label = new QLabel(qt(row.text), parent);
+            auto* label = new QLabel(QString::fromUtf8(row.text), parent);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(true);
             return label;
@@ -67,7 +65,8 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
 
 void applyFont(QWidget& widget, const FontSetting& setting) {
     if (setting.family.empty()) return;
-    QFont font(qt(setting.family), setting.points, setting.bold ? QFont::Bold : QFont::Normal);
+    QFont font(QString::fromUtf8(setting.family), setting.points,
+               setting.bold ? QFont::Bold : QFont::Normal);
     widget.setFont(font);
 }
 
@@ -77,7 +76,7 @@ QStatusBar* makeStatusBar(const ControlRow& row, QMainWindow& window, qreal dots
     window.setStatusBar(bar);  // docked: the window keeps it along its bottom edge
     // One text over the whole bar. A label keeps it where a menu's status tip would wipe a
     // plain status message.
-    auto* text = new QLabel(qt(row.text), bar);
+    auto* text = new QLabel(QString::fromUtf8(row.text), bar);
     text->setObjectName(QStringLiteral("simpleText"));
     bar->addWidget(text, 1);
     return bar;
@@ -104,7 +103,8 @@ QObject* makeControl(const ControlRow& row, const Form& form, const ControlSet& 
         return makeStatusBar(row, *form.mainWindow, form.dotsPerInch);
     }
     if (row.kind == ControlKind::Timer) return makeTimer(row, form.window);
-    QWidget* parent = row.parent.empty() ? &form.client : built.get<QWidget>(qt(row.parent));
+    QWidget* parent =
+        row.parent.empty() ? &form.client : built.get<QWidget>(QString::fromUtf8(row.parent));
     Q_ASSERT(parent);
     QWidget* widget = makeWidget(row, parent);
     widget->setGeometry(twipsToPixels(row.left, row.top, row.width, row.height, form.dotsPerInch));
@@ -122,7 +122,7 @@ void setTabOrder(std::span<const ControlRow> rows, const ControlSet& controls) {
     std::ranges::stable_sort(ordered, {}, &ControlRow::tabIndex);
     QWidget* previous = nullptr;
     for (const ControlRow* row : ordered) {
-        auto* widget = controls.get<QWidget>(qt(row->name));
+        auto* widget = controls.get<QWidget>(QString::fromUtf8(row->name));
         if (!widget || widget->focusPolicy() == Qt::NoFocus) continue;
         if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
@@ -142,8 +142,8 @@ ControlSet buildControls(std::span<const ControlRow> rows, QWidget& window, qrea
     ControlSet controls;
     for (const ControlRow& row : rows) {
         QObject* control = makeControl(row, form, controls);
-        control->setObjectName(qt(row.name));
-        controls.add(qt(row.name), control);
+        control->setObjectName(QString::fromUtf8(row.name));
+        controls.add(QString::fromUtf8(row.name), control);
     }
     setTabOrder(rows, controls);
     return controls;

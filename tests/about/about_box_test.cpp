@@ -126,12 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AboutBox, PlacesEveryControlAtItsTwipsPositionWithinItsParent) {
     for (const ControlRow& row : about::layout()) {
-        const QWidget* widget = box->control(QString::fromUtf8(row.name.data(), row.name.size()));
+        const QWidget* widget = box->control(QString::fromUtf8(row.name));
         ASSERT_NE(widget, nullptr) << row.name;
         const QWidget* expectedParent =
-            row.parent.empty()
-                ? box.get()
-                : box->control(QString::fromUtf8(row.parent.data(), row.parent.size()));
+            row.parent.empty() ? box.get() : box->control(QString::fromUtf8(row.parent));
         EXPECT_EQ(widget->parentWidget(), expectedParent) << row.name;
         EXPECT_EQ(widget->geometry(), pixels(row.left, row.top, row.width, row.height)) << row.name;
     }
@@ -160,8 +158,7 @@ TEST_F(AboutBox, CreditAndContactEachFitOnTheirOneLine) {
 TEST_F(AboutBox, EveryLabelShowsAllItsTextWhereNothingCoversIt) {
     for (const ControlRow& row : about::layout()) {
         if (row.kind != ControlKind::Label) continue;
-        auto* label = qobject_cast<QLabel*>(
-            box->control(QString::fromUtf8(row.name.data(), row.name.size())));
+        auto* label = qobject_cast<QLabel*>(box->control(QString::fromUtf8(row.name)));
         ASSERT_NE(label, nullptr) << row.name;
         const int room = pixels(0, 0, 0, uncoveredHeight(row, about::layout())).height();
         EXPECT_LE(label->heightForWidth(label->width()), room) << row.name;
@@ -170,14 +167,14 @@ TEST_F(AboutBox, EveryLabelShowsAllItsTextWhereNothingCoversIt) {
 
 TEST_F(AboutBox, EveryControlUsesTheBoxsOneFont) {
     for (const ControlRow& row : about::layout()) {
-        const QWidget* widget = box->control(QString::fromUtf8(row.name.data(), row.name.size()));
+        const QWidget* widget = box->control(QString::fromUtf8(row.name));
         EXPECT_EQ(widget->font(), box->font()) << row.name;
     }
 }
 
 TEST_F(AboutBox, OnlyTheButtonTakesTheFocus) {
     for (const ControlRow& row : about::layout()) {
-        const QWidget* widget = box->control(QString::fromUtf8(row.name.data(), row.name.size()));
+        const QWidget* widget = box->control(QString::fromUtf8(row.name));
         EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, row.name == "cmdOK") << row.name;
     }
 }

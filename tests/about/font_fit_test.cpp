@@ -47,7 +47,7 @@ bool everyLabelFits(const QFont& font, std::span<const ControlRow> rows) {
     const QFontMetrics metrics(font);
     for (const auto& row : rows) {
         if (row.kind != ControlKind::Label) continue;
-        const QString text = QString::fromUtf8(row.text.data(), row.text.size());
+        const QString text = QString::fromUtf8(row.text);
         const int width = twipsToPixels(row.width, kDpi);
         const int needed =
             metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();

@@ -6,6 +6,7 @@
 #include "core/converter.h"
 #include "tests/core/fakes.h"
 #include "tests/core/fold_cases.h"
+#include "tests/listing_lines.h"
 
 namespace meshfold::testing {
 namespace {
@@ -25,8 +26,8 @@ public:
         window.foldObjects = fold;
         converter.File1_Click();
     }
-    Lines output() const { return window.output.toStrings(); }
-    Lines summary() const { return window.summary.toStrings(); }
+    Lines output() const { return linesOf(window.output); }
+    Lines summary() const { return linesOf(window.summary); }
 
     FakeWindow window;
     MemoryFileSystem files;

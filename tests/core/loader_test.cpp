@@ -2,6 +2,7 @@
 
 #include "core/converter.h"
 #include "tests/core/fakes.h"
+#include "tests/listing_lines.h"
 
 namespace meshfold::testing {
 namespace {
@@ -58,8 +59,8 @@ TEST_P(LoaderCases, FillsBothListings) {
     Lines output = c.output;
     output.push_back("# OBJ File End");
     Lines summary = join({{"/models/a.obj", " "}, c.summary, {" ", "OBJ File Completed"}});
-    EXPECT_EQ(f.window.output.toStrings(), output);
-    EXPECT_EQ(f.window.summary.toStrings(), summary);
+    EXPECT_EQ(linesOf(f.window.output), output);
+    EXPECT_EQ(linesOf(f.window.summary), summary);
     EXPECT_EQ(f.window.status(), "Idle");
     EXPECT_TRUE(f.window.command1Enabled);
     EXPECT_TRUE(f.window.errors.empty());
@@ -153,7 +154,7 @@ TEST(Loader, ReadsFarMoreThanTenThousandLinesAndAVeryLongLine) {
     EXPECT_EQ(f.window.output.at(0), "g Main");
     EXPECT_EQ(f.window.output.at(25000), "v 24999");
     EXPECT_EQ(f.window.output.at(25001), longLine);
-    EXPECT_EQ(f.window.summary.toStrings(),
+    EXPECT_EQ(linesOf(f.window.summary),
               (Lines{"/models/a.obj", " ", "g first", "g last", " ", "OBJ File Completed"}));
 }
 
@@ -178,8 +179,8 @@ TEST(Loader, SecondLoadOfTheSameFileStartsAfresh) {
     f.load("# one\r\ng a\r\n");
     f.files.files["/models/a.obj"] = "v 9\r\n";
     f.converter.File1_Click();
-    EXPECT_EQ(f.window.output.toStrings(), (Lines{"v 9", "# OBJ File End"}));
-    EXPECT_EQ(f.window.summary.toStrings(),
+    EXPECT_EQ(linesOf(f.window.output), (Lines{"v 9", "# OBJ File End"}));
+    EXPECT_EQ(linesOf(f.window.summary),
               (Lines{"/models/a.obj", " ", " ", "OBJ File Completed"}));
 }
 
@@ -203,7 +204,7 @@ TEST(Loader, JudgesEachCommentByTheBoxAsItStandsThen) {
     source += "# late\r\n";
     f.window.onProcessEvents = [&] { f.window.check1 = 1; };
     f.load(source, 0);
-    const Lines out = f.window.output.toStrings();
+    const Lines out = linesOf(f.window.output);
     EXPECT_NE(std::find(out.begin(), out.end(), "# early"), out.end());
     EXPECT_EQ(std::find(out.begin(), out.end(), "# late"), out.end());
 }

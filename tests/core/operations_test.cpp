@@ -2,6 +2,7 @@
 
 #include "core/converter.h"
 #include "tests/core/fakes.h"
+#include "tests/listing_lines.h"
 
 namespace meshfold::testing {
 namespace {
@@ -45,7 +46,7 @@ protected:
         quiet.selected = index;
         Converter other{quiet, files, clock};
         other.File1_Click();
-        return {quiet.summary.toStrings(), quiet.output.toStrings()};
+        return {linesOf(quiet.summary), linesOf(quiet.output)};
     }
 
     FakeWindow window;
@@ -61,8 +62,8 @@ TEST_F(Operations, AClickDuringALoadCancelsItAndOnlyTheNewFileIsShown) {
         converter.File1_Click();
     });
     converter.File1_Click();
-    EXPECT_EQ(window.summary.toStrings(), expected.first);
-    EXPECT_EQ(window.output.toStrings(), expected.second);
+    EXPECT_EQ(linesOf(window.summary), expected.first);
+    EXPECT_EQ(linesOf(window.output), expected.second);
     EXPECT_EQ(window.status(), "Idle");
     EXPECT_TRUE(window.command1Enabled);
     EXPECT_FALSE(converter.busy());
@@ -77,14 +78,14 @@ TEST_F(Operations, SeveralClicksDuringALoadEndWithTheLastOne) {
         converter.File1_Click();
     });
     converter.File1_Click();
-    EXPECT_EQ(window.summary.toStrings(), expected.first);
-    EXPECT_EQ(window.output.toStrings(), expected.second);
+    EXPECT_EQ(linesOf(window.summary), expected.first);
+    EXPECT_EQ(linesOf(window.output), expected.second);
 }
 
 TEST_F(Operations, ALoadAskedForDuringAWriteRunsAfterItAndTheWriteIsUntouched) {
     converter.File1_Click();
     std::string expectedFile;
-    for (const std::string& line : window.output.toStrings()) expectedFile += line + "\r\n";
+    for (const std::string& line : linesOf(window.output)) expectedFile += line + "\r\n";
     const auto expectedB = undisturbedLoad(1);
 
     onFirstYield([&] {
@@ -95,8 +96,8 @@ TEST_F(Operations, ALoadAskedForDuringAWriteRunsAfterItAndTheWriteIsUntouched) {
     converter.Command1_Click();
 
     EXPECT_EQ(files.files["/models/a.obj"], expectedFile);
-    EXPECT_EQ(window.summary.toStrings(), expectedB.first);
-    EXPECT_EQ(window.output.toStrings(), expectedB.second);
+    EXPECT_EQ(linesOf(window.summary), expectedB.first);
+    EXPECT_EQ(linesOf(window.output), expectedB.second);
 }
 
 TEST_F(Operations, AWriteAskedForDuringAWriteRunsAfterIt) {
@@ -104,7 +105,7 @@ TEST_F(Operations, AWriteAskedForDuringAWriteRunsAfterIt) {
     onFirstYield([&] { converter.Command1_Click(); });
     converter.Command1_Click();
     EXPECT_EQ(files.commits, 2);
-    const Lines summary = window.summary.toStrings();
+    const Lines summary = linesOf(window.summary);
     EXPECT_EQ(Lines(summary.end() - 4, summary.end()),
               (Lines{"0", "/models/a.obj", "0", "/models/a.obj"}));
 }
@@ -114,7 +115,7 @@ TEST_F(Operations, AWriteAskedForDuringAWriteRunsAfterIt) {
 TEST_F(Operations, AQueuedWriteStaysWithTheFileItWasClickedFor) {
     converter.File1_Click();
     std::string expectedA;
-    for (const std::string& line : window.output.toStrings()) expectedA += line + "\r\n";
+    for (const std::string& line : linesOf(window.output)) expectedA += line + "\r\n";
     const std::string originalB = files.files["/models/b.obj"];
     const auto expectedB = undisturbedLoad(1);
 
@@ -128,8 +129,8 @@ TEST_F(Operations, AQueuedWriteStaysWithTheFileItWasClickedFor) {
     EXPECT_EQ(files.files["/models/a.obj"], expectedA);
     EXPECT_EQ(files.files["/models/b.obj"], originalB);
     EXPECT_EQ(files.commits, 2);
-    EXPECT_EQ(window.summary.toStrings(), expectedB.first);
-    EXPECT_EQ(window.output.toStrings(), expectedB.second);
+    EXPECT_EQ(linesOf(window.summary), expectedB.first);
+    EXPECT_EQ(linesOf(window.output), expectedB.second);
     EXPECT_TRUE(window.errors.empty());
 }
 
@@ -174,7 +175,7 @@ TEST_F(Operations, ClosingDuringALoadEndsItThenCloses) {
 TEST_F(Operations, ClosingDuringAWriteLetsItFinishThenCloses) {
     converter.File1_Click();
     std::string expectedFile;
-    for (const std::string& line : window.output.toStrings()) expectedFile += line + "\r\n";
+    for (const std::string& line : linesOf(window.output)) expectedFile += line + "\r\n";
     bool closeAllowed = true;
     onFirstYield([&] {
         closeAllowed = converter.requestClose();

@@ -2,6 +2,7 @@
 
 #include "core/converter.h"
 #include "tests/core/fakes.h"
+#include "tests/listing_lines.h"
 
 namespace meshfold::testing {
 namespace {
@@ -19,7 +20,7 @@ protected:
 
     std::string expectedFile() const {
         std::string bytes;
-        for (const std::string& line : window.output.toStrings()) bytes += line + "\r\n";
+        for (const std::string& line : linesOf(window.output)) bytes += line + "\r\n";
         return bytes;
     }
 
@@ -36,13 +37,13 @@ TEST_F(WriteBack, WritesEveryEntryWithCrLfIncludingEmptyOnes) {
               "# Wavefront OBJ file \r\n# Converted by Quorvel's\r\n# Meshfold \r\n"
               "# 22/12/2026 01:02:03\r\ng Main\r\nv 1 2 3\r\n\r\nf 1 1 1\r\n# OBJ File End\r\n");
     std::size_t size = 0;
-    for (const std::string& line : window.output.toStrings()) size += line.size() + 2;
+    for (const std::string& line : linesOf(window.output)) size += line.size() + 2;
     EXPECT_EQ(written.size(), size);
 }
 
 TEST_F(WriteBack, NotesIndexAndPathInTheSummaryAndShowsItsStatus) {
     converter.Command1_Click();
-    const Lines summary = window.summary.toStrings();
+    const Lines summary = linesOf(window.summary);
     ASSERT_GE(summary.size(), 3u);
     EXPECT_EQ(Lines(summary.end() - 3, summary.end()),
               (Lines{"OBJ File Completed", "2", "/models/c.obj"}));
@@ -57,7 +58,7 @@ TEST_F(WriteBack, TwoClicksWriteTheSameContentTwice) {
     converter.Command1_Click();
     EXPECT_EQ(files.files["/models/c.obj"], first);
     EXPECT_EQ(files.commits, 2);
-    const Lines summary = window.summary.toStrings();
+    const Lines summary = linesOf(window.summary);
     EXPECT_EQ(Lines(summary.end() - 4, summary.end()),
               (Lines{"2", "/models/c.obj", "2", "/models/c.obj"}));
 }
@@ -73,7 +74,7 @@ TEST_F(WriteBack, NothingSelectedNamesTheFolderAndFailsWithAMessage) {
     const std::string original = files.files["/models/c.obj"];
     window.selected = -1;
     converter.Command1_Click();
-    const Lines summary = window.summary.toStrings();
+    const Lines summary = linesOf(window.summary);
     EXPECT_EQ(Lines(summary.end() - 2, summary.end()), (Lines{"-1", "/models/"}));
     EXPECT_EQ(files.files["/models/c.obj"], original);
     ASSERT_EQ(window.errors.size(), 1u);

@@ -16,6 +16,7 @@
 #include "platform/disk_file_system.h"
 #include "tests/fault/scratch_folder.h"
 #include "tests/fault/tmpfs_mount.h"
+#include "tests/listing_lines.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(DiskFullWriteBack, ReportsTheFileAndTheReasonAndSavesOnceThereIsRoom) {
     converter_.Command1_Click();
     EXPECT_EQ(window_.errors.size(), 1u) << window_.errors.back();
     std::string expected;
-    for (const std::string& line : window_.output.toStrings()) expected += line + "\r\n";
+    for (const std::string& line : linesOf(window_.output)) expected += line + "\r\n";
     EXPECT_TRUE(sameBytes(readWholeFile(target()), expected));
     EXPECT_EQ(window_.status, "Idle");
     EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{"model.obj"});

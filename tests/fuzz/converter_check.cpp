@@ -8,6 +8,7 @@
 #include "tests/fuzz/condense_model.h"
 #include "core/converter.h"
 #include "tests/fuzz/memory_fakes.h"
+#include "tests/listing_lines.h"
 
 namespace meshfold::fuzz {
 
@@ -92,8 +93,8 @@ private:
                       [this](std::size_t k) { return options_.tickedAt(k); }, !failed_,
                       options_.foldObjects});
 
-        findings_.expectLines("output listing", rig_.window.output.toStrings(), expected.output);
-        findings_.expectLines("summary listing", rig_.window.summary.toStrings(), expected.summary);
+        findings_.expectLines("output listing", linesOf(rig_.window.output), expected.output);
+        findings_.expectLines("summary listing", linesOf(rig_.window.summary), expected.summary);
         checkIdle(failed_ ? 1u : 0u);
         findings_.expectTrue(rig_.window.command1Enabled == !failed_,
                              failed_ ? "Command1 is enabled after a failed load"
@@ -116,7 +117,7 @@ private:
     void checkWrite(const std::vector<std::string>& output) {
         const std::string path = selectedPath();
         const std::string before = rig_.files.files[path];
-        std::vector<std::string> summary = rig_.window.summary.toStrings();
+        std::vector<std::string> summary = linesOf(rig_.window.summary);
         summary.push_back(std::to_string(rig_.window.selected));
         summary.push_back(path);
         const std::size_t yieldsBefore = rig_.window.yields.size();
@@ -137,8 +138,8 @@ private:
             return checkLoadAfterWrite(output, yieldsBefore, errorsBefore, check1ReadsBefore);
 
         findings_.expectLines("summary listing after the write-back",
-                              rig_.window.summary.toStrings(), summary);
-        findings_.expectLines("output listing after the write-back", rig_.window.output.toStrings(),
+                              linesOf(rig_.window.summary), summary);
+        findings_.expectLines("output listing after the write-back", linesOf(rig_.window.output),
                               output);
         if (failed_) {
             findings_.expectTrue(rig_.files.replaceOpens == 0,
@@ -170,12 +171,12 @@ private:
              },
              true, options_.foldObjects});
         findings_.expectLines("output of the load that waited for the write-back",
-                              rig_.window.output.toStrings(), expected.output);
+                              linesOf(rig_.window.output), expected.output);
         findings_.expectLines("summary of the load that waited for the write-back",
-                              rig_.window.summary.toStrings(), expected.summary);
+                              linesOf(rig_.window.summary), expected.summary);
         if (!options_.tickedVaries)
             findings_.expectLines("output of the load that waited, as a reload",
-                                  rig_.window.output.toStrings(),
+                                  linesOf(rig_.window.output),
                                   stableForm(output, kFirstDate, kFirstTime));
         checkIdle(errorsBefore);
         findings_.expectTrue(rig_.window.command1Enabled, "Command1 is not enabled after the load");
@@ -229,10 +230,10 @@ private:
             condenseModel(textsOf(splitLines(written)),
                           {selectedPath(), date, time, [ticked](std::size_t) { return ticked; },
                            true, options_.foldObjects});
-        findings_.expectLines("summary listing of the reload", rig_.window.summary.toStrings(),
+        findings_.expectLines("summary listing of the reload", linesOf(rig_.window.summary),
                               model.summary);
         checkIdle(0);
-        return rig_.window.output.toStrings();
+        return linesOf(rig_.window.output);
     }
 
     std::vector<std::string> stableForm(const std::vector<std::string>& before,

@@ -75,6 +75,7 @@ struct SwapCase {
     Swap swap;
     When when;
     bool backup;
+    bool hardLinked = false;  // the model has a second name, so it is written in place
 };
 
 void PrintTo(const SwapCase& row, std::ostream* out) { *out << row.name; }
@@ -93,6 +94,10 @@ TEST_P(NameSwapped, DuringTheSaveChangesNothing) {
     writeBytes(model + ".bak", "older backup");
     writeBytes(secret, "private");
     ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    TempFolder elsewhere;
+    if (row.hardLinked) {
+        ASSERT_EQ(::link(model.c_str(), elsewhere.file("other.obj").c_str()), 0);
+    }
     const auto swapName = [&] {
         ASSERT_EQ(::rename(model.c_str(), folder.file("moved.obj").c_str()), 0);
         if (row.swap == Swap::ForALink) fs::create_symlink(secret, model);
@@ -117,7 +122,11 @@ TEST_P(NameSwapped, DuringTheSaveChangesNothing) {
     EXPECT_EQ(readBytes(secret), "private");
     EXPECT_EQ(permissionsOf(secret), 0600u);
     EXPECT_EQ(readBytes(folder.file("moved.obj")), "old model\r\n");
+    if (row.hardLinked) {
+        EXPECT_EQ(readBytes(elsewhere.file("other.obj")), "old model\r\n");
+    }
     EXPECT_EQ(readBytes(model + ".bak"), "older backup");
+    EXPECT_EQ(stateLeftovers(), std::vector<std::string>{});
     std::vector<std::string> expected{"model.obj.bak", "moved.obj", "secret"};
     if (fs::exists(fs::symlink_status(model))) expected.insert(expected.begin(), "model.obj");
     EXPECT_EQ(namesIn(folder.path()), expected) << "no temporary may be left";
@@ -137,7 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SwapCase{"ForAnotherFileBeforeTheRename", Swap::ForAnotherFile,
                                When::BeforeTheRename, true},
                       SwapCase{"RemovedAfterTheRead", Swap::ForNothing, When::AfterTheRead,
-                               false}),
+                               false},
+                      SwapCase{"HardLinkedForALinkAfterTheRead", Swap::ForALink,
+                               When::AfterTheRead, false, true},
+                      SwapCase{"HardLinkedForALinkBeforeTheOverwrite", Swap::ForALink,
+                               When::BeforeTheRename, true, true},
+                      SwapCase{"HardLinkedForAnotherFileBeforeTheOverwrite",
+                               Swap::ForAnotherFile, When::BeforeTheRename, false, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The attack itself, raced: another user (nobody) in a shared folder swaps the model for a link
@@ -202,6 +217,30 @@ TEST(BackupOnAFullDisk, KeepsTheOlderBackup) {
     EXPECT_EQ(readBytes(model), oldModel);
     EXPECT_EQ(readBytes(model + ".bak"), "older backup");
     EXPECT_EQ(namesIn(mountPoint), (std::vector<std::string>{"m.obj", "m.obj.bak"}));
+}
+
+// The same on a model with a second name, which is written in place: the guard copy fits, the
+// room for the larger content does not; nothing is changed and no guard copy is left.
+TEST(GuardedSaveOnAFullDisk, ChangesNothing) {
+    TempFolder folder;
+    const std::string mountPoint = folder.file("mnt");
+    fs::create_directory(mountPoint);
+    TmpfsMount mount(mountPoint, "size=256k");
+    if (!mount.mounted()) GTEST_SKIP() << mount.error();
+    const std::string model = mountPoint + "/m.obj";
+    const std::string oldModel(100 * 1024, 'o');
+    writeBytes(model, oldModel);
+    ASSERT_EQ(::link(model.c_str(), (mountPoint + "/n.obj").c_str()), 0);
+    for (const std::size_t lines : {std::size_t{1400}, std::size_t{4000}}) {
+        const Outcome outcome = save(model, std::vector<std::string>(lines, std::string(98, 'v')));
+        EXPECT_FALSE(outcome.saved) << lines;
+        EXPECT_NE(outcome.error.find("No space left on device"), std::string::npos) << outcome.error;
+        EXPECT_TRUE(outcome.leftAsItWas);
+        EXPECT_EQ(readBytes(model), oldModel);
+        EXPECT_EQ(readBytes(mountPoint + "/n.obj"), oldModel);
+        EXPECT_EQ(namesIn(mountPoint), (std::vector<std::string>{"m.obj", "n.obj"}));
+        EXPECT_EQ(stateLeftovers(), std::vector<std::string>{});
+    }
 }
 
 // ---- Links and folders that take no new file: written in place ---------------------------

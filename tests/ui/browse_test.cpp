@@ -10,6 +10,7 @@
 
 #include "tests/ui/window_fixture.h"
 #include "widgets/drive_list.h"
+#include "tests/listing_lines.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -130,14 +131,14 @@ TEST_F(BrowseTest, BrowsingChangesNoListingStatusOrButton) {
     browseTo("mixed");
     clickFile("a.obj");
     ASSERT_TRUE(waitIdle());
-    const auto list1 = window_->list1().toStrings();
-    const auto list2 = window_->list2().toStrings();
+    const auto list1 = linesOf(window_->list1());
+    const auto list2 = linesOf(window_->list2());
     browseTo("other");
     chooseType("3DS");
     combo1().lineEdit()->setText("tx");
     QTest::qWait(50);
-    EXPECT_EQ(window_->list1().toStrings(), list1);
-    EXPECT_EQ(window_->list2().toStrings(), list2);
+    EXPECT_EQ(linesOf(window_->list1()), list1);
+    EXPECT_EQ(linesOf(window_->list2()), list2);
     EXPECT_TRUE(control<QWidget>("Command1")->isEnabled());
 }
 

@@ -9,6 +9,7 @@
 
 #include "tests/ui/window_fixture.h"
 #include "widgets/status_text.h"
+#include "tests/listing_lines.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -56,10 +57,10 @@ TEST_F(ConversionTest, AClickFillsBothListingsAndConvertWritesTheFile) {
     clickFile("small.obj");
     ASSERT_TRUE(waitIdle());
     const std::string source = path("models/small.obj").toStdString();
-    EXPECT_EQ(window_->list1().toStrings(),
+    EXPECT_EQ(linesOf(window_->list1()),
               std::vector<std::string>({source, " ", "# a small model", "g one", "# later", "G two",
                                         " ", "OBJ File Completed"}));
-    const auto output = window_->list2().toStrings();
+    const auto output = linesOf(window_->list2());
     ASSERT_EQ(output.size(), 9u);
     EXPECT_EQ(output[0], "# Wavefront OBJ file ");
     EXPECT_EQ(output[4], "v 0 0 0");
@@ -75,7 +76,7 @@ TEST_F(ConversionTest, AClickFillsBothListingsAndConvertWritesTheFile) {
     clickConvert();
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(readFile(path("models/small.obj")), written(window_->list2()));
-    const auto summary = window_->list1().toStrings();
+    const auto summary = linesOf(window_->list1());
     EXPECT_EQ(summary[summary.size() - 2], "1") << "small.obj is the second entry";
     EXPECT_EQ(summary.back(), source);
     EXPECT_EQ(status(), "Idle");
@@ -95,9 +96,9 @@ TEST_F(ConversionTest, AClickDuringALoadCancelsItAndTheListingsHoldOnlyTheNewFil
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(wasLoading) << "the second click came while the first file loaded";
     const std::string other = path("models/other.obj").toStdString();
-    EXPECT_EQ(window_->list1().toStrings(),
+    EXPECT_EQ(linesOf(window_->list1()),
               std::vector<std::string>({other, " ", "g solo", " ", "OBJ File Completed"}));
-    EXPECT_EQ(window_->list2().toStrings(),
+    EXPECT_EQ(linesOf(window_->list2()),
               std::vector<std::string>({"g Main", "v 1 1 1", "# OBJ File End"}));
     ASSERT_TRUE(waitUntil([&] { return shownRows("List2") == 3; }));
     EXPECT_TRUE(control<QPushButton>("Command1")->isEnabled());

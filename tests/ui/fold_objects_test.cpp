@@ -6,6 +6,7 @@
 
 #include "tests/core/fold_cases.h"
 #include "tests/ui/window_fixture.h"
+#include "tests/listing_lines.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -29,7 +30,7 @@ protected:
         foldObjects().setChecked(fold);
         clickFile("model.obj");
         EXPECT_TRUE(waitIdle());
-        std::vector<std::string> output = window_->list2().toStrings();
+        std::vector<std::string> output = linesOf(window_->list2());
         for (std::size_t i = 1; i < output.size(); ++i) {
             if (output[i - 1] != "# Meshfold ") continue;
             EXPECT_TRUE(output[i].starts_with("# ")) << output[i];
@@ -53,14 +54,14 @@ protected:
 TEST_P(FoldObjectsWindow, TickedFoldsAsTheCommandLineDoes) {
     const FoldCase& c = GetParam();
     EXPECT_EQ(load(c.source, true), listingOf(c.folded));
-    EXPECT_EQ(window_->list1().toStrings(), summaryOf(c.foldedSummary));
+    EXPECT_EQ(linesOf(window_->list1()), summaryOf(c.foldedSummary));
     EXPECT_TRUE(messages_.messages.isEmpty());
 }
 
 TEST_P(FoldObjectsWindow, UntickedKeepsTheObjectLines) {
     const FoldCase& c = GetParam();
     EXPECT_EQ(load(c.source, false), listingOf(c.unfolded));
-    EXPECT_EQ(window_->list1().toStrings(), summaryOf(c.unfoldedSummary));
+    EXPECT_EQ(linesOf(window_->list1()), summaryOf(c.unfoldedSummary));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FoldObjectsWindow, ::testing::ValuesIn(foldCases()),

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "tests/listing_lines.h"
 #include "tests/ui/window_fixture.h"
 #include "widgets/listing_view.h"
 
@@ -68,7 +69,7 @@ TEST_F(ListPositionTest, AfterAWriteBackTheSummaryShowsItsLastLines) {
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(waitUntil([&] { return showsLastRow("List1"); }))
         << "the lines the write-back added are out of sight";
-    const auto summary = window_->list1().toStrings();
+    const auto summary = linesOf(window_->list1());
     EXPECT_EQ(summary.back(), path("models/long.obj").toStdString());
     EXPECT_EQ(list("List2").firstVisibleRow(), 0) << "the output listing stays where it was";
 

@@ -1,0 +1,167 @@
+// The guarded in-place save (a model with hard links) killed at exact steps and at random
+// moments. Afterwards every name of the model holds exactly the old bytes or exactly the new
+// ones, or a record of the stopped save exists from which the next run finishes it; never a
+// mix that nothing knows of.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+#include "platform/atomic_file.h"
+#include "tests/fault/child_process.h"
+#include "tests/fault/fault_content.h"
+#include "tests/fault/scratch_folder.h"
+
+namespace {
+
+using meshfold::fault::ChildProcess;
+using meshfold::fault::modelFile;
+using meshfold::fault::namesIn;
+using meshfold::fault::readWholeFile;
+using meshfold::fault::sameBytes;
+using meshfold::fault::ScratchFolder;
+using Duration = ChildProcess::Clock::duration;
+
+constexpr std::size_t kLines = 400'000;  // over 8 MB, about 11 MB
+const std::string kTarget = "model.obj";
+
+enum class Left { Old, New, Recoverable };
+
+// A model with a second name in another folder, and a state folder of the test's own.
+class GuardedSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_STATE_HOME", state_.path().c_str(), 1);
+        meshfold::fault::writeWholeFile(target(), versions_[0]);
+        ASSERT_EQ(::link(target().c_str(), otherName().c_str()), 0);
+    }
+    void TearDown() override { ::unsetenv("XDG_STATE_HOME"); }
+
+    std::string target() const { return folder_.file(kTarget); }
+    std::string otherName() const { return deployed_.file("deployed.obj"); }
+    std::filesystem::path records() const { return state_.path() / "meshfold"; }
+    bool recordLeft() const {
+        for (const std::string& name : namesIn(records()))
+            if (name.ends_with(".record")) return true;
+        return false;
+    }
+    ChildProcess start(int version, const std::vector<std::string>& prefix = {}) const {
+        std::vector<std::string> command = prefix;
+        command.insert(command.end(), {MESHFOLD_WRITE_BACK_DRIVER, target(),
+                                       std::to_string(version), std::to_string(kLines)});
+        return ChildProcess(command);
+    }
+
+    // What a kill left, told by the bytes and the record; a recoverable one is finished here,
+    // as the next load or save would, and must then hold the new version.
+    Left judge(int oldVersion, int newVersion) {
+        const std::string bytes = readWholeFile(target());
+        EXPECT_TRUE(sameBytes(readWholeFile(otherName()), bytes)) << "the names were split";
+        if (recordLeft()) {
+            const std::string note = meshfold::platform::finishInterruptedSave(target());
+            EXPECT_NE(note.find("finished"), std::string::npos) << note;
+            EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[newVersion]));
+            EXPECT_TRUE(sameBytes(readWholeFile(otherName()), versions_[newVersion]));
+            EXPECT_FALSE(recordLeft());
+            return Left::Recoverable;
+        }
+        if (bytes == versions_[newVersion]) return Left::New;
+        EXPECT_TRUE(sameBytes(bytes, versions_[oldVersion])) << "a mix with no record of it";
+        return Left::Old;
+    }
+
+    ScratchFolder folder_;
+    ScratchFolder deployed_;
+    ScratchFolder state_;
+    const std::string versions_[2] = {modelFile(0, kLines), modelFile(1, kLines)};
+};
+
+struct KillStep {
+    const char* name;
+    const char* syscall;  // SIGKILL on entering it ...
+    int when;             // ... for this time
+    Left left;
+};
+
+void PrintTo(const KillStep& s, std::ostream* os) { *os << s.name; }
+
+bool straceWorks() {
+    return std::system("strace -qq -o /dev/null -e trace=none true >/dev/null 2>&1") == 0;
+}
+
+class GuardedSaveKilledAt : public GuardedSave, public ::testing::WithParamInterface<KillStep> {};
+
+TEST_P(GuardedSaveKilledAt, LeavesOldNewOrRecoverable) {
+    if (!straceWorks()) GTEST_SKIP() << "strace cannot trace here; exact kill steps not tested";
+    const KillStep& step = GetParam();
+    const std::string inject =
+        std::string(step.syscall) + ":signal=KILL:when=" + std::to_string(step.when);
+    ChildProcess writer =
+        start(1, {"/usr/bin/strace", "-qq", "-o", "/dev/null", "-e",
+                  std::string("trace=") + step.syscall, "-e", "inject=" + inject});
+    ASSERT_TRUE(writer.started());
+    writer.waitForStep("done");
+    EXPECT_NE(writer.wait(), 0) << "the writer was not killed at " << inject;
+    EXPECT_EQ(judge(0, 1), step.left);
+    EXPECT_EQ(namesIn(deployed_.path()), std::set<std::string>{"deployed.obj"});
+
+    // A later save finishes nothing twice and is not in the way of what the dead one left.
+    ChildProcess again = start(0);
+    again.waitForStep("done");
+    EXPECT_EQ(again.wait(), 0);
+    EXPECT_TRUE(sameBytes(readWholeFile(otherName()), versions_[0]));
+    EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{kTarget});
+    EXPECT_EQ(namesIn(records()), std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GuardedSaveKilledAt,
+    ::testing::Values(KillStep{"WritingTheGuardCopy", "write", 4, Left::Old},
+                      KillStep{"OnFlushingTheGuardCopy", "fsync", 1, Left::Old},
+                      KillStep{"OnClaimingTheRoom", "fallocate", 1, Left::Old},
+                      KillStep{"OnNamingTheRecord", "renameat", 1, Left::Old},
+                      KillStep{"OnFlushingTheRecord", "fsync", 3, Left::Recoverable},
+                      KillStep{"HalfwayThroughTheOverwrite", "pwrite64", 5, Left::Recoverable},
+                      KillStep{"OnCuttingToSize", "ftruncate", 2, Left::Recoverable},
+                      KillStep{"OnFlushingTheFile", "fsync", 4, Left::Recoverable},
+                      KillStep{"OnRemovingTheRecord", "unlinkat", 3, Left::Recoverable},
+                      KillStep{"OnRemovingTheGuardCopy", "unlinkat", 4, Left::New}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// Random moments, many times, alternating the versions.
+TEST_F(GuardedSave, KilledAtRandomMomentsNeverLeavesAnUnknownMix) {
+    ChildProcess undisturbed = start(1);
+    undisturbed.waitForStep("done");
+    ASSERT_EQ(undisturbed.wait(), 0);
+    ASSERT_TRUE(sameBytes(readWholeFile(otherName()), versions_[1]));
+    const Duration length = undisturbed.stepTimes().back();
+
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<Duration::rep> pick(0, length.count());
+    int current = 1;
+    std::map<Left, int> table;
+    for (int run = 0; run < 30; ++run) {
+        const int next = 1 - current;
+        ChildProcess child = start(next);
+        ASSERT_TRUE(child.started());
+        child.readStepsUntil(child.startTime() + Duration(pick(random)));
+        child.kill();
+        child.wait();
+        const Left left = judge(current, next);
+        ++table[left];
+        if (left != Left::Old) current = next;
+    }
+    std::printf("guarded in-place save of %zu bytes killed at random moments: old %d, new %d, "
+                "finished from the guard copy %d\n",
+                versions_[0].size(), table[Left::Old], table[Left::New],
+                table[Left::Recoverable]);
+    EXPECT_GT(table[Left::Old] + table[Left::Recoverable], 0) << "no kill landed before the end";
+}
+
+}  // namespace
