@@ -7,6 +7,7 @@
 #include "core/converter_window.h"
 #include "core/file_system.h"
 #include "core/listing.h"
+#include "core/piece_router.h"
 #include "core/time_slice.h"
 #include "core/window_texts.h"
 
@@ -142,14 +143,19 @@ Converter::Outcome Converter::load() {
     const auto dropComments = [this] { return window_.check1Value() != 0; };
     const auto foldObjects = [this] { return window_.mnuOptionsFoldObjectsChecked(); };
     TimeSlice slice(clock_);
-    std::string_view line;
-    while (reader.next(line)) {
-        if (condenser.take(line, dropComments, foldObjects, output)) summary.append(line);
-        if (slice.due(line.size())) {
+    // In pieces, so a line of any length is held only in the listings.
+    PieceRouter router(condenser);
+    LinePiece piece;
+    while (reader.nextPiece(piece)) {
+        router.take(piece, dropComments, foldObjects, output, summary);
+        if (slice.due(piece.bytes.size())) {
             if (!yieldToEvents()) return Outcome::Cancelled;
             slice.restart();
         }
     }
+    if (reader.refused())
+        return fail("Could not load " + quoted(path) + ": " + reader.error() +
+                    ". It was left as it was.");
     if (reader.failed())
         return fail("Could not read " + quoted(path) + ": " + reader.error() +
                     ". The listing is incomplete and will not be written.");
