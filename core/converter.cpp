@@ -173,6 +173,10 @@ Converter::Outcome Converter::write(const Request& request) {
     summary.append(std::to_string(request.index));
     summary.append(path);
     window_.setStatusText(text::kWriting);
+    // With no entry selected the path is the folder's: say what to do, not what went wrong.
+    if (request.index < 0)
+        return fail("Nothing was written to " + quoted(path) +
+                    ": no file is selected. Select a model in the file list first.");
     if (!completeLoad_)
         return fail("Nothing was written to " + quoted(path) +
                     ": no file has been loaded completely.");
