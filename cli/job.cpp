@@ -81,7 +81,7 @@ bool dryRun(const Job& job, LineReader& reader, Clock& clock, std::ostream& out,
 
 bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
             std::string& error) {
-    const Input input = openInput(job, notes, error);
+    Input input = openInput(job, notes, error);
     if (!input.reader) return false;
     LineReader* reader = input.reader.get();
     if (job.destination == Job::Destination::Nowhere)
@@ -95,6 +95,8 @@ bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::st
         error = inputName(job) + ": cannot read: " + reader->error() + unchangedNote(job);
         return false;
     }
+    // Closed before the rename, so the old file is freed at once rather than kept as an orphan.
+    input.reader.reset();
     if (!writer->commit()) {
         error = job.destination == Job::Destination::StandardOutput
                     ? inputName(job) + ": " + writer->error()
