@@ -1,16 +1,36 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
+#include "cli/line_sinks.h"
+#include "core/byte_source.h"
 #include "core/clock.h"
-#include "core/line_reader.h"
-#include "core/line_sink.h"
+#include "core/file_system.h"
 
 namespace meshfold::cli {
 
-// Condenses `source` line by line into `output` under the window's rules, and gives `summary`
-// each comment and group line as read (and each object line, folding objects). Holds only the
-// line in hand, so memory stays flat whatever the size of the source. False when the source could
-// not be read to its end.
-bool condenseStream(LineReader& source, Clock& clock, bool keepComments, bool foldObjects,
-                    LineSink& output, LineSink& summary);
+enum class StreamOutcome {
+    Done,
+    ReadFailed,  // the source could not be read to its end; the error is the source's
+    NotText,     // the source is not a text model; the error says why
+};
+
+struct StreamResult {
+    StreamOutcome outcome = StreamOutcome::Done;
+    std::string error;
+};
+
+// Condenses `source` under the window's rules into `output` (nothing is written when it is
+// null, as for a dry run), giving `summary` each comment and group line as read. Folding
+// objects, an object line ("o ...") counts as a group line.
+//
+// Almost every byte of a model passes through unchanged, so the work is a copy of long runs
+// of bytes straight from the block read: only a line end that is not CR LF and the comment and
+// group lines are handled one by one. A line's class is decided by its first byte, so a line
+// of any length streams in pieces; memory is two blocks whatever the source.
+StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments,
+                            bool foldObjects, LineWriter* output, PieceSink& summary,
+                            std::size_t blockSize = kStreamBlock);
 
 }  // namespace meshfold::cli

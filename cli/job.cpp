@@ -1,14 +1,18 @@
 #include "cli/job.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "cli/condense_stream.h"
-#include "core/condenser.h"
-#include "core/window_texts.h"
 #include "cli/line_sinks.h"
 #include "cli/options.h"
+#include "core/condenser.h"
+#include "core/window_texts.h"
 #include "platform/disk_file_system.h"
+#include "platform/file_byte_source.h"
 
 namespace meshfold::cli {
 
@@ -28,16 +32,24 @@ std::string inputName(const Job& job) {
     return job.input == kStandardStream ? std::string("standard input") : job.input;
 }
 
+constexpr std::string_view kProcessName =
+    ": names a standard stream or a file of a process, not a model; ";
+
 // What the save of the output must hold to: the file read, and the backup asked for.
 struct Input {
-    std::unique_ptr<LineReader> reader;
+    std::unique_ptr<ByteSource> source;
     std::optional<FileIdentity> identity;
 };
 
 Input openInput(const Job& job, std::vector<std::string>& notes, std::string& error) {
-    if (job.input == kStandardStream) return {DiskFileSystem::standardInput(), std::nullopt};
-    DiskFileSystem files;
-    Opened<LineReader> opened = files.openForReading(job.input);
+    if (job.input == kStandardStream) return {platform::standardInputByteSource(), std::nullopt};
+    // /dev/stdin names the file the shell opened, not standard input: condensed "in place" it
+    // would rewrite that file and leave the redirected output empty.
+    if (platform::isProcessStreamPath(job.input)) {
+        error = job.input + std::string(kProcessName) + "give standard input as -";
+        return {};
+    }
+    Opened<ByteSource> opened = DiskFileSystem::openBytesForReading(job.input);
     if (!opened.notice.empty()) notes.push_back(job.input + ": " + opened.notice);
     if (!opened.file) error = inputName(job) + ": cannot read: " + opened.error;
     return {std::move(opened.file), opened.identity};
@@ -46,6 +58,11 @@ Input openInput(const Job& job, std::vector<std::string>& notes, std::string& er
 std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input,
                                        std::vector<std::string>& notes, std::string& error) {
     if (job.destination == Job::Destination::StandardOutput) return DiskFileSystem::standardOutput();
+    if (job.destination == Job::Destination::File && platform::isProcessStreamPath(job.outputPath)) {
+        error = job.outputPath + std::string(kProcessName) + "write to standard output with -o -" +
+                unchangedNote(job);
+        return nullptr;
+    }
     ReplaceOptions options;
     options.backup = job.backup;
     // In place, the file replaced must be the very file read; -o PATH is held to the file that
@@ -59,44 +76,57 @@ std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input,
     return std::move(opened.file);
 }
 
-bool dryRun(const Job& job, LineReader& reader, Clock& clock, std::ostream& out,
+// The message of a stream that did not reach its end.
+std::string streamError(const Job& job, const StreamResult& result) {
+    if (result.outcome == StreamOutcome::NotText)
+        return inputName(job) + ": " + result.error + unchangedNote(job);
+    return inputName(job) + ": cannot read: " + result.error + unchangedNote(job);
+}
+
+bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
             std::string& error) {
-    DiscardSink output;
+    errno = 0;
     TextSink summary(out);
-    summary.put(job.input);
-    summary.put(text::kBlank);
-    if (!condenseStream(reader, clock, job.keepComments, job.foldObjects, output, summary)) {
-        error = inputName(job) + ": cannot read: " + reader.error();
+    summary.putLine(job.input);
+    summary.putLine(text::kBlank);
+    const StreamResult result =
+        condenseStream(source, clock, job.keepComments, job.foldObjects, nullptr, summary);
+    if (result.outcome != StreamOutcome::Done) {
+        error = streamError(job, result);
         return false;
     }
-    summary.put(text::kBlank);
-    summary.put(text::kSummaryDone);
+    summary.putLine(text::kBlank);
+    summary.putLine(text::kSummaryDone);
     // How a real run would reach the file: replaced, or written in place and why.
     if (job.outputPath != kStandardStream)
-        summary.put("save: " + DiskFileSystem::saveMethod(job.outputPath));
+        summary.putLine("save: " + DiskFileSystem::saveMethod(job.outputPath));
+    out.flush();
+    if (!out) {
+        error = inputName(job) + ": " + standardOutputFailure();
+        return false;
+    }
     return true;
 }
 
-}  // namespace
-
-bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
-            std::string& error) {
+bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
+              std::string& error) {
     Input input = openInput(job, notes, error);
-    if (!input.reader) return false;
-    LineReader* reader = input.reader.get();
+    if (!input.source) return false;
     if (job.destination == Job::Destination::Nowhere)
-        return dryRun(job, *reader, clock, out, error);
+        return dryRun(job, *input.source, clock, out, error);
 
     const std::unique_ptr<LineWriter> writer = openOutput(job, input, notes, error);
     if (!writer) return false;
-    WriterSink output(*writer);
     DiscardSink summary;
-    if (!condenseStream(*reader, clock, job.keepComments, job.foldObjects, output, summary)) {
-        error = inputName(job) + ": cannot read: " + reader->error() + unchangedNote(job);
+    const StreamResult result =
+        condenseStream(*input.source, clock, job.keepComments, job.foldObjects, writer.get(),
+                       summary);
+    if (result.outcome != StreamOutcome::Done) {
+        error = streamError(job, result);
         return false;
     }
     // Closed before the rename, so the old file is freed at once rather than kept as an orphan.
-    input.reader.reset();
+    input.source.reset();
     if (!writer->commit()) {
         error = job.destination == Job::Destination::StandardOutput
                     ? inputName(job) + ": " + writer->error()
@@ -106,6 +136,25 @@ bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::st
     }
     if (!writer->notice().empty()) notes.push_back(job.outputPath + ": saved, but " + writer->notice());
     return true;
+}
+
+}  // namespace
+
+std::string standardOutputFailure() {
+    const int code = errno;
+    return std::string("could not write to standard output") +
+           (code != 0 ? std::string(": ") + std::strerror(code) : std::string());
+}
+
+bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
+            std::string& error) {
+    try {
+        return condense(job, clock, out, notes, error);
+    } catch (const std::bad_alloc&) {
+        // Everything the job held is released on the way here, its temporary file included.
+        error = inputName(job) + ": out of memory" + unchangedNote(job);
+        return false;
+    }
 }
 
 }  // namespace meshfold::cli

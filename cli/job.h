@@ -28,4 +28,7 @@ struct Job {
 bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
             std::string& error);
 
+// The reason a write to standard output failed, from the error the failed write left.
+std::string standardOutputFailure();
+
 }  // namespace meshfold::cli

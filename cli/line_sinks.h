@@ -1,36 +1,36 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string_view>
 
-#include "core/file_system.h"
-#include "core/line_sink.h"
-
 namespace meshfold::cli {
 
-// Lines into a file being written (each gets its CR LF there).
-class WriterSink final : public LineSink {
-public:
-    explicit WriterSink(LineWriter& writer) : writer_(writer) {}
-    void put(std::string_view line) override { writer_.writeLine(line); }
+// The block in which the command line reads a model and gathers small writes.
+inline constexpr std::size_t kStreamBlock = std::size_t{1} << 20;
 
-private:
-    LineWriter& writer_;
+// Receives lines that may come in pieces: each piece, and whether it ends its line.
+class PieceSink {
+public:
+    virtual ~PieceSink() = default;
+    virtual void put(std::string_view piece, bool endsLine) = 0;
+    void putLine(std::string_view line) { put(line, true); }
 };
 
-// Lines nobody asked for: the output of a dry run, the summary of a real one.
-class DiscardSink final : public LineSink {
+// Lines nobody asked for: the summary of a real run.
+class DiscardSink final : public PieceSink {
 public:
-    void put(std::string_view) override {}
+    void put(std::string_view, bool) override {}
 };
 
-// Lines for a person to read: each ended by the terminal's LF.
-class TextSink final : public LineSink {
+// Lines for a person to read: each ended by the terminal's LF. A failed write shows on the
+// stream's state, which the caller checks.
+class TextSink final : public PieceSink {
 public:
     explicit TextSink(std::ostream& out) : out_(out) {}
-    void put(std::string_view line) override {
-        out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-        out_.put('\n');
+    void put(std::string_view piece, bool endsLine) override {
+        out_.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        if (endsLine) out_.put('\n');
     }
 
 private:

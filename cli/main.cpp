@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_clock.h"
 #include "cli/run.h"
+#include "platform/file_byte_source.h"
+#include "platform/qt_clock.h"
 
 int main(int argc, char** argv) {
+    meshfold::platform::reportBrokenPipes();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     meshfold::platform::QtClock clock;
     return meshfold::cli::run(arguments, clock, std::cout, std::cerr);

@@ -1,6 +1,8 @@
 #include "cli/run.h"
 
+#include <cerrno>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_identity.h"
@@ -32,8 +34,43 @@ Job jobFor(const Options& options, const std::string& input) {
     return job;
 }
 
+// A name may hold any byte but "/" and NUL: control characters are shown escaped, so that a
+// name with a newline in it still gives one line per failure.
+std::string escaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            shown += c;
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xf];
+        }
+    }
+    return shown;
+}
+
 void report(std::ostream& err, const std::string& message) {
-    err << kProgramName << ": " << message << '\n';
+    err << kProgramName << ": " << escaped(message) << '\n';
+}
+
+// Text asked for on standard output, checked: a full disk or a closed pipe is a failure.
+int print(std::ostream& out, std::ostream& err, std::string_view text) {
+    errno = 0;
+    out << text;
+    out.flush();
+    if (out) return kAllDone;
+    report(err, standardOutputFailure());
+    return kSomeFailed;
 }
 
 // Names that reach one file (twice, or through a link) are done once: a second pass would
@@ -65,22 +102,15 @@ int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
         return kUsageError;
     }
     const Options& options = parsed.options;
-    if (options.help) {
-        out << helpText();
-        return kAllDone;
-    }
-    if (options.version) {
-        out << kVersion << '\n';
-        return kAllDone;
-    }
+    if (options.help) return print(out, err, helpText());
+    if (options.version) return print(out, err, std::string(kVersion) + "\n");
 
     int status = kAllDone;
     const auto earlier = earlierNames(options.files);
     for (std::size_t i = 0; i < options.files.size(); ++i) {
         const std::string& input = options.files[i];
         if (earlier[i]) {
-            err << kProgramName << ": " << input << ": the same file as " << *earlier[i]
-                << ", done once\n";
+            report(err, input + ": the same file as " + *earlier[i] + ", done once");
             continue;
         }
         std::string error;
@@ -91,7 +121,13 @@ int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
             report(err, error);
             status = kSomeFailed;
         }
+        // Once standard output is lost, so is every later summary: stop with the one message.
         out.flush();
+        if (!out) {
+            if (error.empty()) report(err, standardOutputFailure());
+            status = kSomeFailed;
+            break;
+        }
     }
     return status;
 }

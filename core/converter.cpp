@@ -7,14 +7,13 @@
 #include "core/converter_window.h"
 #include "core/file_system.h"
 #include "core/listing.h"
+#include "core/piece_router.h"
 #include "core/time_slice.h"
 #include "core/window_texts.h"
 
 namespace meshfold {
 
 namespace {
-
-constexpr std::string_view kTitle = "Meshfold II";
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -88,7 +87,7 @@ void Converter::end(Operation operation, Outcome outcome) {
     std::string message = outcome == Outcome::Failed ? std::exchange(failure_, {}) : std::string();
     if (!notes_.empty())
         message = std::exchange(notes_, {}) + (message.empty() ? "" : "\n\n" + message);
-    if (!message.empty()) window_.showError(kTitle, message);
+    if (!message.empty()) window_.showError(text::kCaption, message);
 }
 
 void Converter::note(const std::string& message) {
@@ -142,14 +141,19 @@ Converter::Outcome Converter::load() {
     const auto dropComments = [this] { return window_.check1Value() != 0; };
     const auto foldObjects = [this] { return window_.mnuOptionsFoldObjectsChecked(); };
     TimeSlice slice(clock_);
-    std::string_view line;
-    while (reader.next(line)) {
-        if (condenser.take(line, dropComments, foldObjects, output)) summary.append(line);
-        if (slice.due(line.size())) {
+    // In pieces, so a line of any length is held only in the listings.
+    PieceRouter router(condenser);
+    LinePiece piece;
+    while (reader.nextPiece(piece)) {
+        router.take(piece, dropComments, foldObjects, output, summary);
+        if (slice.due(piece.bytes.size())) {
             if (!yieldToEvents()) return Outcome::Cancelled;
             slice.restart();
         }
     }
+    if (reader.refused())
+        return fail("Could not load " + quoted(path) + ": " + reader.error() +
+                    ". It was left as it was.");
     if (reader.failed())
         return fail("Could not read " + quoted(path) + ": " + reader.error() +
                     ". The listing is incomplete and will not be written.");
@@ -169,6 +173,10 @@ Converter::Outcome Converter::write(const Request& request) {
     summary.append(std::to_string(request.index));
     summary.append(path);
     window_.setStatusText(text::kWriting);
+    // With no entry selected the path is the folder's: say what to do, not what went wrong.
+    if (request.index < 0)
+        return fail("Nothing was written to " + quoted(path) +
+                    ": no file is selected. Select a model in the file list first.");
     if (!completeLoad_)
         return fail("Nothing was written to " + quoted(path) +
                     ": no file has been loaded completely.");

@@ -18,6 +18,9 @@ public:
     virtual ~LineWriter() = default;
     // Writes the line followed by CR LF. A failure is remembered and reported by commit().
     virtual void writeLine(std::string_view line) = 0;
+    // Writes the bytes as they are, line ends included: a copy of a stretch that needs no
+    // change, for a caller that streams whole blocks.
+    virtual void writeBytes(std::string_view bytes) = 0;
     // Flushes to disk and replaces the target in one step; false with error() on a failure.
     virtual bool commit() = 0;
     virtual std::string error() const = 0;

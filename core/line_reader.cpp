@@ -1,75 +1,111 @@
 #include "core/line_reader.h"
 
-#include <cstring>
-
 #include "core/line_end.h"
 
 namespace meshfold {
 
 BufferedLineReader::BufferedLineReader(std::unique_ptr<ByteSource> source, std::size_t blockSize)
-    : source_(std::move(source)), blockSize_(blockSize == 0 ? 1 : blockSize) {}
+    : source_(std::move(source)), blockSize_(blockSize == 0 ? 1 : blockSize) {
+    // Room for the longest start the text check may wait for, even with tiny blocks.
+    constexpr std::size_t kLongestStart = 4;
+    buffer_.resize(blockSize_ < kLongestStart ? kLongestStart : blockSize_);
+}
 
 bool BufferedLineReader::refill() {
     if (atEof_ || failed_) return false;
-    // Keep the unfinished line, move it to the front, and grow only when one line fills it all.
-    const std::size_t pending = end_ - begin_;
-    if (begin_ > 0) {
-        if (pending > 0) std::memmove(buffer_.data(), buffer_.data() + begin_, pending);
-        begin_ = 0;
-        end_ = pending;
-    }
-    if (buffer_.size() - end_ < blockSize_) buffer_.resize(end_ + blockSize_);
-    const std::ptrdiff_t got = source_->read(buffer_.data() + end_, buffer_.size() - end_);
-    if (got < 0) {
-        failed_ = true;
-        return false;
-    }
-    if (got == 0) {
-        atEof_ = true;
-        return false;
-    }
-    end_ += static_cast<std::size_t>(got);
+    begin_ = 0;
+    end_ = 0;
+    // Nothing is handed out before the start of the input is judged, since a byte-order mark
+    // refuses all of it; after that, one read a block.
+    do {
+        const std::size_t room = buffer_.size() - end_;
+        const std::ptrdiff_t got =
+            source_->read(buffer_.data() + end_, room < blockSize_ ? room : blockSize_);
+        if (got < 0) {
+            failed_ = true;
+            end_ = 0;
+            return false;
+        }
+        if (got == 0) {
+            atEof_ = true;
+            if (!check_.finish()) {
+                failed_ = true;
+                end_ = 0;
+            }
+            return end_ > 0;
+        }
+        // Refused before any of these bytes is handed out, so not one line of a binary file's
+        // block goes further; lines of earlier blocks are out already, as with any failed read.
+        if (!check_.feed(buffer_.data() + end_, static_cast<std::size_t>(got))) {
+            failed_ = true;
+            end_ = 0;
+            return false;
+        }
+        end_ += static_cast<std::size_t>(got);
+    } while (!check_.startJudged());
     return true;
 }
 
-bool BufferedLineReader::next(std::string_view& line) {
+bool BufferedLineReader::nextPiece(LinePiece& piece) {
     for (;;) {
-        if (skipLineFeed_) {
-            if (begin_ == end_ && !refill()) {
-                skipLineFeed_ = false;
-                if (failed_) return false;
-                continue;
-            }
+        if (begin_ == end_ && !refill()) {
             skipLineFeed_ = false;
-            if (buffer_[begin_] == '\n') ++begin_;
-        }
-        const char* base = buffer_.data();
-        const char* stop = findLineEnd(base + begin_ + scanned_, base + end_);
-        if (stop != base + end_) {
-            line =
-                std::string_view(base + begin_, static_cast<std::size_t>(stop - (base + begin_)));
-            std::size_t after = static_cast<std::size_t>(stop - base) + 1;
-            if (*stop == '\r') {
-                if (after < end_) {
-                    if (buffer_[after] == '\n') ++after;
-                } else {
-                    skipLineFeed_ = true;  // the LF, if any, is in the next block
-                }
-            }
-            begin_ = after;
-            scanned_ = 0;
+            if (failed_) return false;
+            if (!inLine_) return false;
+            // The input ended inside a line: that line ends here.
+            inLine_ = false;
+            piece = LinePiece{{}, false, true};
             return true;
         }
-        scanned_ = end_ - begin_;
-        if (!refill()) {
-            if (failed_) return false;
-            if (begin_ == end_) return false;
-            line = std::string_view(buffer_.data() + begin_, end_ - begin_);
+        if (skipLineFeed_) {
+            skipLineFeed_ = false;
+            if (buffer_[begin_] == '\n') {
+                ++begin_;
+                continue;
+            }
+        }
+        const char* base = buffer_.data();
+        const char* from = base + begin_;
+        const char* stop = findLineEnd(from, base + end_);
+        piece.bytes = std::string_view(from, static_cast<std::size_t>(stop - from));
+        piece.startsLine = !inLine_;
+        if (stop == base + end_) {
             begin_ = end_;
-            scanned_ = 0;
+            piece.endsLine = false;
+            inLine_ = true;
+            return true;
+        }
+        std::size_t after = static_cast<std::size_t>(stop - base) + 1;
+        if (*stop == '\r') {
+            if (after < end_) {
+                if (buffer_[after] == '\n') ++after;
+            } else {
+                skipLineFeed_ = true;  // the LF, if any, is in the next block
+            }
+        }
+        begin_ = after;
+        piece.endsLine = true;
+        inLine_ = false;
+        return true;
+    }
+}
+
+bool BufferedLineReader::next(std::string_view& line) {
+    LinePiece piece;
+    if (!nextPiece(piece)) return false;
+    if (piece.endsLine) {
+        line = piece.bytes;
+        return true;
+    }
+    joined_.assign(piece.bytes);
+    while (nextPiece(piece)) {
+        joined_.append(piece.bytes);
+        if (piece.endsLine) {
+            line = joined_;
             return true;
         }
     }
+    return false;
 }
 
 }  // namespace meshfold

@@ -23,6 +23,12 @@ public:
         ends_.push_back(bytes_.size());
     }
     void put(std::string_view line) override { append(line); }
+    // Adds bytes to the end of the last line: a long line read in pieces.
+    void extendLast(std::string_view more) {
+        if (ends_.empty()) return append(more);
+        bytes_.append(more);
+        ends_.back() = bytes_.size();
+    }
 
     // Makes room ahead of a load whose size is known, so appends never copy the buffer, and
     // gives back storage far beyond it.

@@ -18,6 +18,12 @@ enum class SaveMethod {
     GuardedInPlace,
 };
 
+// Hand-written rather than QSaveFile: QSaveFile writes through an unnamed O_TMPFILE file that it
+// links in under a temporary name and renames over the target, keeping only the permission
+// bits. It flushes no folder, so a crash can lose the rename, and it copies no owner, group,
+// ACL or extended attribute, so saving another user's file (as root, say) hands it to the
+// saver and drops its ACL and labels.
+//
 // A replacement for one file. The path is taken once: its folder is held open and every later
 // step is taken there, by name. Until commit() succeeds the target is untouched; dropped without
 // a commit, whatever was made for it is removed.

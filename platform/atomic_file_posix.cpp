@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -113,13 +114,16 @@ public:
         std::string notice;
     };
 
-    explicit PosixAtomicFile(Setup setup)
-        : s_(std::move(setup)), buffer_(std::make_unique<char[]>(kBufferSize)) {}
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+    PosixAtomicFile(Setup setup, std::unique_ptr<char[]> buffer)
+        : s_(std::move(setup)), buffer_(std::move(buffer)) {}
 
     ~PosixAtomicFile() override { discard(); }
 
     void append(const char* data, std::size_t size) override {
-        if (size <= kBufferSize - used_) {
+        // Strictly less: a block that would fill the buffer exactly goes straight out.
+        if (size < kBufferSize - used_) {
             std::memcpy(buffer_.get() + used_, data, size);
             used_ += size;
             return;
@@ -170,7 +174,6 @@ public:
     SaveMethod method() const override { return s_.method; }
 
 private:
-    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
     // Written data is sent to the disk in steps of this size while the rest is still being
     // made, so the final fsync finds little left to do.
     static constexpr std::uint64_t kWriteBehind = std::uint64_t{8} << 20;
@@ -463,7 +466,16 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
             return nullptr;
         }
     }
-    return std::make_unique<PosixAtomicFile>(std::move(s));
+    try {
+        // The buffer first: out of memory, the temporary must not outlive the failure.
+        auto buffer = std::make_unique<char[]>(PosixAtomicFile::kBufferSize);
+        return std::make_unique<PosixAtomicFile>(std::move(s), std::move(buffer));
+    } catch (const std::bad_alloc&) {
+        std::string ignored;
+        s.content.remove(ignored);
+        s.backup.remove(ignored);
+        throw;
+    }
 }
 
 std::string describeSave(const std::string& path) {

@@ -14,6 +14,7 @@ public:
     explicit AtomicLineWriter(std::unique_ptr<AtomicFile> file) : file_(std::move(file)) {}
 
     void writeLine(std::string_view line) override { file_->appendLine(line.data(), line.size()); }
+    void writeBytes(std::string_view bytes) override { file_->append(bytes.data(), bytes.size()); }
     bool commit() override { return file_->commit(); }
     std::string error() const override { return file_->error(); }
     std::string notice() const override { return file_->notice(); }
@@ -66,15 +67,23 @@ std::string_view DiskFileSystem::separator() const {
 #endif
 }
 
-Opened<LineReader> DiskFileSystem::openForReading(const std::string& path) {
-    Opened<LineReader> opened;
+Opened<ByteSource> DiskFileSystem::openBytesForReading(const std::string& path) {
+    Opened<ByteSource> opened;
     const std::string normalized = normalizedPath(path);
     // A save stopped halfway through writing this file in place is finished before it is read.
     opened.notice = finishInterruptedSave(normalized);
-    auto source = openFileByteSource(normalized, opened.error);
-    if (!source) return opened;
-    opened.identity = source->identity();
-    opened.file = std::make_unique<BufferedLineReader>(std::move(source));
+    opened.file = openFileByteSource(normalized, opened.error);
+    if (opened.file) opened.identity = opened.file->identity();
+    return opened;
+}
+
+Opened<LineReader> DiskFileSystem::openForReading(const std::string& path) {
+    Opened<ByteSource> bytes = openBytesForReading(path);
+    Opened<LineReader> opened;
+    opened.error = std::move(bytes.error);
+    opened.identity = bytes.identity;
+    opened.notice = std::move(bytes.notice);
+    if (bytes.file) opened.file = std::make_unique<BufferedLineReader>(std::move(bytes.file));
     return opened;
 }
 
@@ -113,6 +122,16 @@ public:
         buffer_.append(line);
         buffer_.append("\r\n");
         if (buffer_.size() >= kBufferSize) flush();
+    }
+    // A large block goes out as it is, without a copy into the buffer.
+    void writeBytes(std::string_view bytes) override {
+        if (bytes.size() < kBufferSize - buffer_.size()) {
+            buffer_.append(bytes);
+            return;
+        }
+        flush();
+        if (error_.empty() && !writeStandardOutput(bytes.data(), bytes.size()))
+            error_ = "could not write to standard output: " + errnoText();
     }
     bool commit() override {
         flush();

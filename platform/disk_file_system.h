@@ -13,6 +13,8 @@ class DiskFileSystem final : public FileSystem {
 public:
     std::string_view separator() const override;
     Opened<LineReader> openForReading(const std::string& path) override;
+    // The same file as bytes, for a reader that takes its lines itself (the CLI's stream).
+    static Opened<ByteSource> openBytesForReading(const std::string& path);
     Opened<LineWriter> openForReplacing(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;

@@ -13,11 +13,20 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
 
 std::unique_ptr<ByteSource> standardInputByteSource();
 
+// Whether `path` leads, through any of its links, into the process file system (/proc, which
+// /dev/stdin and /dev/fd/N lead into): such a name stands for whatever the process has open,
+// so reading or replacing "the file" by it would reach another file than the one meant.
+bool isProcessStreamPath(const std::string& path);
+
 }  // namespace meshfold::platform
 
 namespace meshfold::platform {
 
 // Writes every byte to standard output; false when it could not.
 bool writeStandardOutput(const char* data, std::size_t size);
+
+// Makes a write into a pipe nobody reads fail with an error the caller reports, instead of
+// ending the process without a word.
+void reportBrokenPipes();
 
 }  // namespace meshfold::platform

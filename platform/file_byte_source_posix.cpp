@@ -1,8 +1,12 @@
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/file_byte_source.h"
 #include "platform/posix_util.h"
@@ -70,6 +74,43 @@ std::unique_ptr<ByteSource> standardInputByteSource() {
     return std::make_unique<FdByteSource>(STDIN_FILENO, false, std::nullopt);
 }
 
+namespace {
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool inProcessFileSystem(const std::string& folder) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr),
+                                                           &std::free);
+    if (!real) return false;
+    const std::string_view resolved = real.get();
+    return resolved == "/proc" || resolved.starts_with("/proc/");
+}
+
+}  // namespace
+
+bool isProcessStreamPath(const std::string& path) {
+    // Link by link, as realpath() would give the file a descriptor stands for, not the name.
+    constexpr int kMostLinks = 40;
+    std::string current = path;
+    for (int step = 0; step < kMostLinks && !current.empty(); ++step) {
+        const std::string folder = folderOf(current);
+        if (inProcessFileSystem(folder)) return true;
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(current.c_str(), target, sizeof target - 1);
+        if (size <= 0) return false;
+        const std::string next(target, static_cast<std::size_t>(size));
+        current = next.front() == '/' ? next : folder + "/" + next;
+    }
+    return false;
+}
+
 }  // namespace meshfold::platform
 
 namespace meshfold::platform {
@@ -77,5 +118,7 @@ namespace meshfold::platform {
 bool writeStandardOutput(const char* data, std::size_t size) {
     return posixWriteAll(STDOUT_FILENO, data, size);
 }
+
+void reportBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
 
 }  // namespace meshfold::platform

@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 namespace meshfold::cli::testing {
 namespace {
 
+using meshfold::testing::namesIn;
 using meshfold::testing::readBytes;
 using meshfold::testing::TempFolder;
 using meshfold::testing::writeBytes;
@@ -23,10 +26,15 @@ struct Outcome {
     std::string err;
 };
 
+// Standard output as a pipe whose reading end is already closed.
+const std::string kClosedPipe = "<closed pipe>";
+
 // Runs the built meshfold-cli in `folder` with `input` on its standard input and its standard
-// output going to `outputFile` (a file of the folder when empty).
+// output going to `outputFile` (a file of the folder when empty, or kClosedPipe), its address
+// space limited to `addressSpace` bytes when that is not 0.
 Outcome runBinary(const TempFolder& folder, const std::vector<std::string>& arguments,
-                  const std::string& input = {}, const std::string& outputFile = {}) {
+                  const std::string& input = {}, const std::string& outputFile = {},
+                  rlim_t addressSpace = 0) {
     const std::string in = folder.file(".stdin"),
                       out = outputFile.empty() ? folder.file(".stdout") : outputFile,
                       err = folder.file(".stderr");
@@ -35,8 +43,19 @@ Outcome runBinary(const TempFolder& folder, const std::vector<std::string>& argu
     if (pid == 0) {
         if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
         ::dup2(::open(in.c_str(), O_RDONLY), STDIN_FILENO);
-        ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+        if (out == kClosedPipe) {
+            int ends[2];
+            if (::pipe(ends) != 0) ::_exit(126);
+            ::close(ends[0]);
+            ::dup2(ends[1], STDOUT_FILENO);
+        } else {
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+        }
         ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+        if (addressSpace != 0) {
+            const rlimit limit{addressSpace, addressSpace};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
+        }
         std::vector<char*> argv{const_cast<char*>(MESHFOLD_CLI_BINARY)};
         for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -47,6 +66,10 @@ Outcome runBinary(const TempFolder& folder, const std::vector<std::string>& argu
     ::waitpid(pid, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
             outputFile.empty() ? readBytes(out) : std::string(), readBytes(err)};
+}
+
+std::size_t lineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 // The real clock's date line, "# DATE TIME" with seconds, swapped for the tests' fixed one.
@@ -116,6 +139,96 @@ TEST(TheBinary, ReportsAStandardOutputThatCannotBeWritten) {
     EXPECT_EQ(outcome.err,
               "meshfold-cli: a.obj: could not write to standard output: No space left on device\n");
     EXPECT_EQ(readBytes(folder.file("a.obj")), kSource);
+}
+
+struct LostOutputCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string output;  // /dev/full or kClosedPipe
+    std::string errPart;
+};
+
+void PrintTo(const LostOutputCase& row, std::ostream* out) { *out << row.name; }
+
+class LosesItsStandardOutput : public ::testing::TestWithParam<LostOutputCase> {};
+
+// Every write to standard output is checked: a full disk or a closed pipe fails with one line,
+// never with silence or a signal.
+TEST_P(LosesItsStandardOutput, AndSaysSoInOneLine) {
+    const LostOutputCase& row = GetParam();
+    TempFolder folder;
+    writeBytes(folder.file("a.obj"), kSource);
+    writeBytes(folder.file("b.obj"), kSource);
+    const Outcome outcome = runBinary(folder, row.arguments, "", row.output);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(lineCount(outcome.err), 1u) << outcome.err;
+    EXPECT_NE(outcome.err.find("meshfold-cli: " + row.errPart), std::string::npos) << outcome.err;
+    EXPECT_EQ(readBytes(folder.file("a.obj")), kSource);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LosesItsStandardOutput,
+    ::testing::Values(
+        LostOutputCase{"DryRunIntoAFullDisk", {"--dry-run", "a.obj"}, "/dev/full",
+                       "a.obj: could not write to standard output: No space left on device"},
+        LostOutputCase{"DryRunOfTwoIntoAFullDisk", {"--dry-run", "a.obj", "b.obj"}, "/dev/full",
+                       "a.obj: could not write to standard output: No space left on device"},
+        LostOutputCase{"VersionIntoAFullDisk", {"--version"}, "/dev/full",
+                       "could not write to standard output: No space left on device"},
+        LostOutputCase{"HelpIntoAClosedPipe", {"--help"}, kClosedPipe,
+                       "could not write to standard output: Broken pipe"},
+        LostOutputCase{"DryRunIntoAClosedPipe", {"--dry-run", "a.obj"}, kClosedPipe,
+                       "a.obj: could not write to standard output: Broken pipe"},
+        LostOutputCase{"CondensedTextIntoAClosedPipe", {"-o", "-", "a.obj"}, kClosedPipe,
+                       "a.obj: could not write to standard output: Broken pipe"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// /dev/stdin would be the file the shell opened: condensed in place, that file would be
+// rewritten and the redirected output left empty.
+TEST(TheBinary, RefusesDevStdinWithAHintToUseADash) {
+    TempFolder folder;
+    writeBytes(folder.file("a.obj"), kSource);
+    const std::string out = folder.file("b.obj");
+    const Outcome outcome = runBinary(folder, {"/dev/stdin"}, kSource, out);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err,
+              "meshfold-cli: /dev/stdin: names a standard stream or a file of a process, not a "
+              "model; give standard input as -\n");
+    EXPECT_EQ(readBytes(folder.file(".stdin")), kSource) << "the file behind it was rewritten";
+    EXPECT_EQ(readBytes(out), "");
+}
+
+// Memory stays flat whatever the line length; where it runs out all the same, the tool says so
+// in one line and leaves the file and no temporary behind, instead of aborting.
+TEST(TheBinary, UnderAMemoryLimitCondensesALongLineOrFailsCleanly) {
+    TempFolder folder;
+    const std::string line = "v " + std::string(std::size_t{40} << 20, '7');
+    writeBytes(folder.file("long.obj"), line + "\n");
+    // The smallest address space the tool starts in at all, to the nearest half megabyte.
+    constexpr rlim_t kStep = rlim_t{1} << 19;
+    rlim_t base = rlim_t{16} << 20;
+    while (base < (rlim_t{1} << 30) && runBinary(folder, {"--version"}, "", {}, base).status != 0)
+        base += kStep;
+    ASSERT_LT(base, rlim_t{1} << 30) << "the tool does not start under any limit tried";
+
+    bool sawOutOfMemory = false;
+    for (rlim_t extra = 0; extra <= (rlim_t{32} << 20); extra += 4 * kStep) {
+        SCOPED_TRACE("limit " + std::to_string(base + extra) + " bytes");
+        const Outcome outcome = runBinary(folder, {"long.obj"}, "", {}, base + extra);
+        EXPECT_EQ(namesIn(folder.path()),
+                  (std::vector<std::string>{".stderr", ".stdin", ".stdout", "long.obj"}));
+        if (outcome.status == 0) {
+            EXPECT_EQ(readBytes(folder.file("long.obj")), line + "\r\n# OBJ File End\r\n");
+            EXPECT_EQ(outcome.err, "");
+            break;
+        }
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "meshfold-cli: long.obj: out of memory; nothing was changed\n");
+        EXPECT_EQ(readBytes(folder.file("long.obj")), line + "\n");
+        EXPECT_LT(extra, rlim_t{32} << 20) << "32 MB more than it starts in are not enough";
+        sawOutOfMemory = true;
+    }
+    EXPECT_TRUE(sawOutOfMemory) << "the tool never ran out of memory, so the check proves little";
 }
 
 TEST(TheBinary, CondensesInPlaceWithTheRealClockAndGoesOnAfterAFailure) {

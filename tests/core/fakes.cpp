@@ -38,6 +38,7 @@ public:
         content_.append(line);
         content_.append("\r\n");
     }
+    void writeBytes(std::string_view bytes) override { content_.append(bytes); }
     bool commit() override {
         if (files_.failCommit) return false;
         files_.files[path_] = content_;

@@ -69,7 +69,6 @@ TEST_P(LoaderCases, FillsBothListings) {
 const std::string kExample =
     "# made by hand\r\nv 1 2 3\r\ng hull\r\nf 1 2 3\r\n# second note\r\nG deck\r\nf 3 2 1\r\n";
 
-std::string nulLine() { return std::string("v 1\0 2", 6); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, LoaderCases,
@@ -119,10 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"NoFinalTerminator", "v 1\r\nv 2", 1, {"v 1", "v 2"}, {}},
         LoadCase{"EmptyLinesBetweenTerminators", "\r\n\r\n\n\r", 1, {"", "", "", ""}, {}},
         LoadCase{"LfCrIsTwoLineEnds", "v 1\n\rv 2", 1, {"v 1", "", "v 2"}, {}},
-        LoadCase{"EightBitAndNulBytesUntouched",
-                 "\xef\xbb\xbfv 1\r\n" + nulLine() + "\r\n# caf\xe9\r\ng \xff\xfe\r\n",
+        LoadCase{"EightBitBytesAndUtf8MarkUntouched",
+                 "\xef\xbb\xbfv 1\r\nv \x01\x7f\xa0\r\n# caf\xe9\r\ng \xff\xfe\r\n",
                  0,
-                 join({{"\xef\xbb\xbfv 1", nulLine()}, kHeader, {"g Main"}}),
+                 join({{"\xef\xbb\xbfv 1", "v \x01\x7f\xa0"}, kHeader, {"g Main"}}),
                  {"# caf\xe9", "g \xff\xfe"}},
         LoadCase{"ReloadOfAWrittenFileUnticked",
                  "# Wavefront OBJ file \r\n# Converted by Quorvel's\r\n# Meshfold \r\n"
@@ -141,6 +140,60 @@ INSTANTIATE_TEST_SUITE_P(
             join({kHeader, {"g Main", "v 1"}}),
             {"# Wavefront OBJ file ", "# Converted by Quorvel's", "g Main", "# OBJ File End"}}),
     [](const ::testing::TestParamInfo<LoadCase>& p) { return std::string(p.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    std::string source;
+    std::string reason;  // the end of the message
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusesWhatIsNoTextModel : public ::testing::TestWithParam<RefusedCase> {};
+
+// Rewriting the line ends of a picture or of UTF-16 text ruins it: such a file is refused with
+// the reason, the window goes back to idle and nothing can be written over the file.
+TEST_P(RefusesWhatIsNoTextModel, WithTheReasonAndConvertDisabled) {
+    const RefusedCase& c = GetParam();
+    LoaderFixture f;
+    f.load(c.source);
+    ASSERT_EQ(f.window.errors.size(), 1u);
+    EXPECT_EQ(f.window.errors[0], "Could not load \"/models/a.obj\": not a text model: " +
+                                      c.reason + ". It was left as it was.");
+    EXPECT_EQ(f.window.status(), "Idle");
+    EXPECT_FALSE(f.window.command1Enabled);
+    f.converter.Command1_Click();
+    EXPECT_EQ(f.files.files["/models/a.obj"], c.source);
+    EXPECT_EQ(f.files.commits, 0);
+}
+
+std::string lateNul() {
+    std::string source;
+    while (source.size() < (3u << 20)) source += "v 1 2 3\r\n";
+    return source + std::string("f 1\0", 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusesWhatIsNoTextModel,
+    ::testing::Values(
+        RefusedCase{"Picture",
+                    std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                    "binary data (NUL byte at offset 8)"},
+        RefusedCase{"NulInTheFirstLine", std::string("v 1 2\0", 6),
+                    "binary data (NUL byte at offset 5)"},
+        RefusedCase{"NulAfterThreeMegabytes", lateNul(),
+                    "binary data (NUL byte at offset " + std::to_string(lateNul().size() - 1) +
+                        ")"},
+        RefusedCase{"Utf16LittleEndian", std::string("\xff\xfe#\0 \0\r\0\n\0", 10),
+                    "UTF-16 text; save it as UTF-8"},
+        RefusedCase{"Utf16BigEndian", std::string("\xfe\xff\0#\0\r\0\n", 8),
+                    "UTF-16 text; save it as UTF-8"},
+        RefusedCase{"Utf16MarkAlone", "\xff\xfe", "UTF-16 text; save it as UTF-8"},
+        RefusedCase{"Utf32LittleEndian", std::string("\xff\xfe\0\0#\0\0\0", 8),
+                    "UTF-32 text; save it as UTF-8"},
+        RefusedCase{"Utf32BigEndian", std::string("\0\0\xfe\xff\0\0\0#", 8),
+                    "UTF-32 text; save it as UTF-8"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Loader, ReadsFarMoreThanTenThousandLinesAndAVeryLongLine) {
     LoaderFixture f;

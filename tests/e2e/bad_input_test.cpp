@@ -20,15 +20,16 @@ namespace {
 
 using ui::testing::writeFile;
 
-// Random bytes where line ends, NUL, "#" and "g" come often, so every rule is met many times.
+// Random bytes where line ends, "#" and "g" come often, so every rule is met many times. Any
+// byte but NUL, which makes a file binary data that is refused (see RefusedFileTest).
 std::string binaryModel(unsigned seed, std::size_t size) {
-    static constexpr char kFrequent[] = {'\0', '\r', '\n', '#', 'g', 'G', ' ', '\t'};
+    static constexpr char kFrequent[] = {'\x01', '\r', '\n', '#', 'g', 'G', ' ', '\t'};
     std::mt19937 random(seed);
     std::string bytes(size, '\0');
     for (char& byte : bytes) {
         const auto pick = static_cast<unsigned>(random());
         byte = pick % 3 == 0 ? kFrequent[(pick >> 8) % sizeof kFrequent]
-                             : static_cast<char>((pick >> 8) & 0xff);
+                             : static_cast<char>((pick >> 8) % 0xff + 1);
     }
     return bytes;
 }
@@ -73,6 +74,56 @@ TEST_P(BinaryModelTest, IsWrittenBackByTheRulesWithCommentsKeptOrDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BinaryModelTest, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+struct RefusedFile {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+};
+
+void PrintTo(const RefusedFile& row, std::ostream* out) { *out << row.name; }
+
+class RefusedFileTest : public BadInputTest, public ::testing::WithParamInterface<RefusedFile> {};
+
+// A file that is not a text model is refused by the window and by meshfold-cli alike, and
+// neither writes a byte of it.
+TEST_P(RefusedFileTest, IsLeftAsItWasByTheWindowAndTheCli) {
+    const RefusedFile& row = GetParam();
+    writeFile(model("refused.obj"), QByteArray::fromStdString(row.bytes));
+    file1().reread(error_);
+    load("refused.obj");
+    const QStringList shown = newMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(model("refused.obj"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(row.reason)) << shown[0].toStdString();
+    EXPECT_EQ(status(), "Idle");
+    EXPECT_FALSE(command1Enabled());
+    clickConvert();
+    EXPECT_TRUE(bytesOf(model("refused.obj")) == row.bytes) << "the window wrote the file";
+
+    writeFile(path("cli/refused.obj"), QByteArray::fromStdString(row.bytes));
+    EXPECT_EQ(runCli(path("cli"), {"refused.obj"}), 1);
+    EXPECT_TRUE(bytesOf(path("cli/refused.obj")) == row.bytes) << "meshfold-cli wrote the file";
+    EXPECT_EQ(QDir(path("cli")).entryList(QDir::Files | QDir::Hidden), QStringList{"refused.obj"})
+        << "a temporary file was left";
+    expectStillWorks("b.obj", kModelB);
+}
+
+std::string withLateNul() {
+    std::string bytes = "# model\r\ng one\r\n";
+    while (bytes.size() < (5u << 20)) bytes += "v 1.0 2.0 3.0\r\n";
+    return bytes + std::string("\0\r\n", 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedFileTest,
+    ::testing::Values(
+        RefusedFile{"Picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01", 19),
+                    "not a text model: binary data (NUL byte at offset 8)"},
+        RefusedFile{"Utf16", std::string("\xff\xfe#\0 \0\r\0\n\0g\0\r\0\n\0", 16),
+                    "not a text model: UTF-16 text; save it as UTF-8"},
+        RefusedFile{"NulAfterFiveMegabytes", withLateNul(), "binary data (NUL byte at offset"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BadInputTest, AFileOfCarriageReturnsOnlyIsThatManyEmptyLines) {
     const std::string source(5000, '\r');

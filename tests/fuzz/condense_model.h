@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,25 @@ std::vector<std::string_view> linesBeforeFailure(const std::vector<SourceLine>& 
                                                  std::size_t failAt);
 
 std::vector<std::string_view> textsOf(const std::vector<SourceLine>& lines);
+
+// What a reader that hands out lines in pieces has given when reading stops at byte `stop`:
+// the lines whose terminator starts before it, then the part of the next line read so far.
+std::vector<std::string_view> piecesBeforeStop(std::string_view bytes,
+                                               const std::vector<SourceLine>& lines,
+                                               std::size_t stop);
+
+// Whether bytes are a text model. A NUL byte anywhere, or a start of FE FF or FF FE (UTF-16)
+// or of FF FE 00 00 or 00 00 FE FF (UTF-32), says they are not.
+struct TextProblem {
+    std::string message;  // as the reader reports it
+    std::size_t offset;   // the byte that shows it: the NUL, or the mark's last byte
+};
+// Whether these first bytes of an input could still become a byte-order mark: a reader holds
+// them back until it knows.
+bool startUndecided(std::string_view start);
+// `complete`: these are all the bytes, so a start cut short is judged as it stands; otherwise
+// a start that could still become a byte-order mark is no problem yet.
+std::optional<TextProblem> textProblem(std::string_view bytes, bool complete);
 
 struct ModelListings {
     std::vector<std::string> output;

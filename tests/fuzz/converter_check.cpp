@@ -8,6 +8,7 @@
 #include "tests/fuzz/condense_model.h"
 #include "core/converter.h"
 #include "tests/fuzz/memory_fakes.h"
+#include "tests/fuzz/reader_check.h"
 #include "tests/listing_lines.h"
 
 namespace meshfold::fuzz {
@@ -80,14 +81,24 @@ private:
         // A file over the limit is refused before a line is read, so before any yield.
         const bool refused =
             options_.loadLimit && options_.sizeHint && first_.size() > *options_.loadLimit;
-        failed_ = refused || (!switched_ && options_.failAt.has_value());
         const std::string& source = switched_ ? second_ : first_;
+        RunOptions read = options_;
+        if (switched_) read.failAt.reset();
+        const std::optional<TextProblem> problem =
+            refused ? std::nullopt : expectedProblem(read, source);
+        failed_ = refused || problem || read.failAt.has_value();
         const std::vector<SourceLine> lines = splitLines(source);
         std::vector<std::string_view> handled = textsOf(lines);
+        // Lines come in pieces, so a failed load shows the part of a line read before it.
         if (refused)
             handled.clear();
+        else if (problem)
+            handled = piecesBeforeStop(source, lines, refusingReadAt(read, source, *problem));
         else if (failed_)
-            handled = linesBeforeFailure(lines, *options_.failAt);
+            handled = piecesBeforeStop(
+                source, lines,
+                startUndecided(std::string_view(source).substr(0, *read.failAt)) ? 0
+                                                                                 : *read.failAt);
         const ModelListings expected = condenseModel(
             handled, {selectedPath(), kFirstDate, kFirstTime,
                       [this](std::size_t k) { return options_.tickedAt(k); }, !failed_,
@@ -103,6 +114,10 @@ private:
             findings_.expectTrue(
                 rig_.window.errors.back().find(selectedPath()) != std::string::npos,
                 "the message of a failed load does not name the file");
+        if (problem && !rig_.window.errors.empty())
+            findings_.expectTrue(rig_.window.errors.back().find(problem->message) != std::string::npos,
+                                 "the message of a refused load does not say why: " +
+                                     rig_.window.errors.back());
         for (const YieldSnapshot& seen : rig_.window.yields) {
             findings_.expectEqual("status text while loading", seen.status, "Reading File");
             findings_.expectTrue(!seen.command1Enabled, "Command1 is enabled during a load");

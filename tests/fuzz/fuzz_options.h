@@ -18,7 +18,7 @@ namespace meshfold::fuzz {
 //  byte 3: where the read fails, as a fraction n/255 of the payload;
 //  byte 4: bits 0-1 the loader's size limit: none, one byte less than the file, exactly the
 //          file, half the file; bit 2 the file is clicked again while the write-back yields;
-//          bit 3 "Fold Objects" is ticked;
+//          bit 3 "Fold Objects" is ticked (and the streaming condenser folds objects);
 //  the rest is the file.
 struct RunOptions {
     std::size_t blockSize = 1;

@@ -16,6 +16,7 @@ public:
         pending_.append(line);
         pending_.append("\r\n");
     }
+    void writeBytes(std::string_view bytes) override { pending_.append(bytes); }
     bool commit() override {
         files_.files[path_] = std::move(pending_);
         return true;

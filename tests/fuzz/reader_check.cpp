@@ -52,8 +52,12 @@ void checkRoundTrip(std::string_view bytes, const std::vector<std::string>& line
 
 void checkReader(const RunOptions& options, std::string_view bytes, Findings& findings) {
     const std::vector<SourceLine> model = splitLines(bytes);
-    const std::vector<std::string_view> expected =
-        options.failAt ? linesBeforeFailure(model, *options.failAt) : textsOf(model);
+    const std::optional<TextProblem> problem = expectedProblem(options, bytes);
+    std::vector<std::string_view> expected = textsOf(model);
+    if (problem)
+        expected = linesBeforeFailure(model, refusingReadAt(options, bytes, *problem));
+    else if (options.failAt)
+        expected = linesBeforeFailure(model, *options.failAt);
 
     BufferedLineReader reader(
         std::make_unique<MemoryByteSource>(std::string(bytes), options.readChunk, options.failAt,
@@ -61,11 +65,34 @@ void checkReader(const RunOptions& options, std::string_view bytes, Findings& fi
         options.blockSize);
     const std::vector<std::string> lines = readAll(reader);
     findings.expectLines("reader lines", lines, {expected.begin(), expected.end()});
-    findings.expectTrue(reader.failed() == options.failAt.has_value(),
+    findings.expectTrue(reader.failed() == (problem || options.failAt),
                         "the reader's failed() does not match whether the read failed");
+    findings.expectTrue(reader.refused() == problem.has_value(),
+                        problem ? "the reader took bytes that are not a text model"
+                                : "the reader refused a text model");
+    if (problem) findings.expectEqual("the reader's reason", reader.error(), problem->message);
     std::string_view after;
     findings.expectTrue(!reader.next(after), "the reader gave a line after it had ended");
-    if (!options.failAt) checkRoundTrip(bytes, lines, findings);
+    if (!options.failAt && !problem) checkRoundTrip(bytes, lines, findings);
+}
+
+std::optional<TextProblem> expectedProblem(const RunOptions& options, std::string_view bytes) {
+    if (options.failAt) return textProblem(bytes.substr(0, *options.failAt), false);
+    return textProblem(bytes, true);
+}
+
+std::size_t refusingReadAt(const RunOptions& options, std::string_view bytes,
+                           const TextProblem& problem) {
+    // A start that may be a byte-order mark is held until judged, so nothing of it is out.
+    if (problem.message.find("NUL") == std::string::npos) return 0;
+    const std::size_t read = options.readChunk != 0 && options.readChunk < options.blockSize
+                                 ? options.readChunk
+                                 : options.blockSize;
+    const std::size_t at = problem.offset / read * read;
+    // FE or FF first is judged with the byte after it, which is read with the first byte held.
+    const unsigned char first = static_cast<unsigned char>(bytes[0]);
+    if (at == 1 && (first == 0xFE || first == 0xFF)) return 0;
+    return at;
 }
 
 }  // namespace meshfold::fuzz

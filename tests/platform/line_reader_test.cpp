@@ -42,7 +42,9 @@ const ReadCase kReadCases[] = {
     {"LfThenCrAreTwoEnds", "a\n\rb", {"a", "", "b"}},
     {"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
     {"EightBitBytes", "# caf\xe9 \x80\xff\r\n\xa0g\r\n", {"# caf\xe9 \x80\xff", "\xa0g"}},
-    {"NulBytes", "a\0b\r\n\0\r\n"s, {"a\0b"s, "\0"s}},
+    {"ControlBytes", "a\x01b\r\n\x7f\x1b\r\n", {"a\x01b", "\x7f\x1b"}},
+    {"HalfAByteOrderMark", "\xff# x\r\n\xfe\r\n", {"\xff# x", "\xfe"}},
+    {"ByteOrderMarkLookalikeAlone", "\xfe", {"\xfe"}},
     {"ByteOrderMark", "\xef\xbb\xbf# model\r\nv 1\r\n", {"\xef\xbb\xbf# model", "v 1"}},
     {"InvalidUtf8",
      "\xc3\x28 \xa0\xa1 \xf0\x28\x8c\x28\r\n",
@@ -135,6 +137,60 @@ INSTANTIATE_TEST_SUITE_P(Table, CrEndsAMegabyteBlock,
                                            BoundaryCase{"EndOfFile", "", {}},
                                            BoundaryCase{"OnlyLf", "\n", {}}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct NotTextCase {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+};
+
+void PrintTo(const NotTextCase& row, std::ostream* out) { *out << row.name; }
+
+class RefusesWhatIsNoText : public ::testing::TestWithParam<std::tuple<NotTextCase, std::size_t>> {};
+
+// A NUL byte or a UTF-16 or UTF-32 byte-order mark fails the read with the reason, whatever the
+// block size; no line of the block that shows it is handed out.
+TEST_P(RefusesWhatIsNoText, AndSaysWhy) {
+    const auto& [testCase, blockSize] = GetParam();
+    TempFolder folder;
+    const std::string path = folder.file("model.obj");
+    writeBytes(path, testCase.bytes);
+    std::string error;
+    auto source = platform::openFileByteSource(path, error);
+    ASSERT_TRUE(source) << error;
+    BufferedLineReader reader(std::move(source), blockSize == 0 ? std::size_t{1} << 20 : blockSize);
+    Lines lines;
+    std::string_view line;
+    while (reader.next(line)) lines.emplace_back(line);
+    EXPECT_TRUE(reader.failed());
+    EXPECT_TRUE(reader.refused());
+    EXPECT_EQ(reader.error(), "not a text model: " + testCase.reason);
+    if (blockSize == 0) {
+        EXPECT_EQ(lines, Lines{}) << "all of it is one block";
+    }
+    for (const std::string& given : lines)
+        EXPECT_EQ(given.find('\0'), std::string::npos) << "a NUL byte was handed out";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusesWhatIsNoText,
+    ::testing::Combine(
+        ::testing::Values(
+            NotTextCase{"NulInALine", "v 1\r\nv\0 2\r\n"s, "binary data (NUL byte at offset 6)"},
+            NotTextCase{"NulFirst", "\0v 1\r\n"s, "binary data (NUL byte at offset 0)"},
+            NotTextCase{"NulLast", "v 1\r\n\0"s, "binary data (NUL byte at offset 5)"},
+            NotTextCase{"Utf16Le", "\xff\xfeg\0\r\0\n\0"s, "UTF-16 text; save it as UTF-8"},
+            NotTextCase{"Utf16Be", "\xfe\xff\0g\0\n"s, "UTF-16 text; save it as UTF-8"},
+            NotTextCase{"Utf16MarkThenLineEnd", "\xff\xfe\n"s, "UTF-16 text; save it as UTF-8"},
+            NotTextCase{"Utf32Le", "\xff\xfe\0\0g\0\0\0"s, "UTF-32 text; save it as UTF-8"},
+            NotTextCase{"Utf32Be", "\0\0\xfe\xff\0\0\0g"s, "UTF-32 text; save it as UTF-8"},
+            NotTextCase{"Utf32BeCutShort", "\0\0\xfe"s, "binary data (NUL byte at offset 0)"}),
+        ::testing::Values(0u, 1u, 2u, 3u, 5u)),
+    [](const auto& row) {
+        const std::size_t block = std::get<1>(row.param);
+        return std::string(std::get<0>(row.param).name) +
+               (block == 0 ? "_OneBlock" : "_Block" + std::to_string(block));
+    });
 
 struct RefusedCase {
     const char* name;

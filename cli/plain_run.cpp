@@ -1,0 +1,72 @@
+#include "cli/plain_run.h"
+
+#include <cstdint>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define MESHFOLD_HAVE_SSE2 1
+#endif
+
+namespace meshfold::cli {
+
+namespace {
+
+// '#' (0x23), 'g' (0x67), 'G' (0x47) and 'o' (0x6F) with bit 5 set are 0x23, 0x67 or 0x6F:
+// one OR and a compare each find them all (with 0x03, 0x07 and 'O', harmless extra stops).
+constexpr unsigned char kCaseBit = 0x20;
+constexpr unsigned char kHash = 0x23;
+constexpr unsigned char kGee = 0x67;
+constexpr unsigned char kOh = 0x6F;
+
+template <bool Objects>
+bool mayStartSpecialLine(unsigned char c) {
+    const unsigned char folded = c | kCaseBit;
+    return folded == kHash || folded == kGee || (Objects && folded == kOh);
+}
+
+template <bool Objects>
+bool stopsAt(const char* p) {
+    const char c = p[0];
+    if (c == '\r') return p[1] != '\n';
+    if (c == '\n') return p[-1] != '\r';
+    return p[-1] == '\n' && mayStartSpecialLine<Objects>(static_cast<unsigned char>(c));
+}
+
+template <bool Objects>
+const char* runEnd(const char* from, const char* limit) {
+    const char* p = from;
+#ifdef MESHFOLD_HAVE_SSE2
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i caseBit = _mm_set1_epi8(static_cast<char>(kCaseBit));
+    const __m128i hash = _mm_set1_epi8(static_cast<char>(kHash));
+    const __m128i gee = _mm_set1_epi8(static_cast<char>(kGee));
+    const __m128i oh = _mm_set1_epi8(static_cast<char>(kOh));
+    while (limit - p >= 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        const __m128i folded = _mm_or_si128(here, caseBit);
+        __m128i special = _mm_or_si128(_mm_cmpeq_epi8(folded, hash), _mm_cmpeq_epi8(folded, gee));
+        if constexpr (Objects) special = _mm_or_si128(special, _mm_cmpeq_epi8(folded, oh));
+        const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
+        const __m128i loneLf =
+            _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
+        const __m128i lineStart = _mm_and_si128(_mm_cmpeq_epi8(before, lf), special);
+        const int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(loneCr, loneLf), lineStart));
+        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p != limit && !stopsAt<Objects>(p)) ++p;
+    return p;
+}
+
+}  // namespace
+
+const char* plainRunEnd(const char* from, const char* limit, bool objects) {
+    return objects ? runEnd<true>(from, limit) : runEnd<false>(from, limit);
+}
+
+}  // namespace meshfold::cli

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace meshfold::cli {
+
+// The end of the stretch from `from` that can be copied to the output as it is: ordinary
+// lines ended by CR LF. It stops at the first position that needs a look of its own:
+//  - a CR not followed by LF, or an LF not preceded by CR (a line end to write as CR LF);
+//  - a byte after an LF that may start a comment or group line ("#", "g", "G", and "o" when
+//    `objects` fold; it also stops at a few bytes that only look alike, which the caller then
+//    finds ordinary).
+// Reads one byte before `from` and one after the position it looks at, so the caller keeps
+// from - 1 and limit readable; returns `limit` when nothing stops it before.
+const char* plainRunEnd(const char* from, const char* limit, bool objects);
+
+}  // namespace meshfold::cli

@@ -1,0 +1,75 @@
+#include "tests/fuzz/stream_check.h"
+
+#include <string>
+#include <vector>
+
+#include "cli/condense_stream.h"
+#include "tests/fuzz/condense_model.h"
+#include "tests/fuzz/memory_fakes.h"
+#include "tests/fuzz/reader_check.h"
+
+namespace meshfold::fuzz {
+
+namespace {
+
+// What the condenser wrote, in the pieces it wrote them.
+class BytesWriter final : public LineWriter {
+public:
+    void writeLine(std::string_view line) override { bytes.append(line).append("\r\n"); }
+    void writeBytes(std::string_view more) override { bytes.append(more); }
+    bool commit() override { return true; }
+    std::string error() const override { return {}; }
+    std::string bytes;
+};
+
+class LinesSink final : public cli::PieceSink {
+public:
+    void put(std::string_view piece, bool endsLine) override {
+        if (!open_) lines.emplace_back();
+        lines.back().append(piece);
+        open_ = !endsLine;
+    }
+    std::vector<std::string> lines;
+
+private:
+    bool open_ = false;
+};
+
+}  // namespace
+
+void checkStream(const RunOptions& options, std::string_view bytes, Findings& findings) {
+    const std::string date = "2026-12-22", time = "01:02:03";
+    FixedClock clock(date, time);
+    MemoryByteSource source(std::string(bytes), options.readChunk, options.failAt, false);
+    BytesWriter output;
+    LinesSink summary;
+    const bool keepComments = !options.ticked;
+    const cli::StreamResult result = cli::condenseStream(
+        source, clock, keepComments, options.foldObjects, &output, summary, options.blockSize);
+
+    const std::optional<TextProblem> problem = expectedProblem(options, bytes);
+    if (problem) {
+        findings.expectTrue(result.outcome == cli::StreamOutcome::NotText,
+                            "the stream did not refuse bytes that are not a text model");
+        findings.expectEqual("the stream's reason", result.error, problem->message);
+        return;
+    }
+    if (options.failAt) {
+        findings.expectTrue(result.outcome == cli::StreamOutcome::ReadFailed,
+                            "the stream did not report the failed read");
+        return;
+    }
+    findings.expectTrue(result.outcome == cli::StreamOutcome::Done,
+                        "the stream failed on a text model: " + result.error);
+    const ModelListings model = condenseModel(
+        textsOf(splitLines(bytes)),
+        {"", date, time, [&](std::size_t) { return !keepComments; }, true, options.foldObjects});
+    std::string expected;
+    for (const std::string& line : model.output) expected.append(line).append("\r\n");
+    findings.expectEqual("the streamed output", output.bytes, expected);
+    // The model's summary also holds the path and the lines around the found ones.
+    const std::vector<std::string> found(model.summary.begin() + 2, model.summary.end() - 2);
+    findings.expectLines("the streamed summary", summary.lines, found);
+}
+
+}  // namespace meshfold::fuzz
