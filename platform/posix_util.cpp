@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/unique_fd.h"
+
 namespace meshfold::platform {
 
 std::string errnoText(int code) { return std::strerror(code); }
@@ -35,10 +37,8 @@ long posixRead(int fd, char* buffer, std::size_t capacity) {
 }
 
 void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd) ::fsync(fd.get());
 }
 
 std::string resolveSymbolicLink(const std::string& path, std::string& error) {
