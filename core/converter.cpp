@@ -15,8 +15,6 @@ namespace meshfold {
 
 namespace {
 
-constexpr std::string_view kTitle = "Meshfold II";
-
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 // Whole megabytes, rounded up, so a file just over the limit never reads as equal to it.
@@ -89,7 +87,7 @@ void Converter::end(Operation operation, Outcome outcome) {
     std::string message = outcome == Outcome::Failed ? std::exchange(failure_, {}) : std::string();
     if (!notes_.empty())
         message = std::exchange(notes_, {}) + (message.empty() ? "" : "\n\n" + message);
-    if (!message.empty()) window_.showError(kTitle, message);
+    if (!message.empty()) window_.showError(text::kCaption, message);
 }
 
 void Converter::note(const std::string& message) {
@@ -175,6 +173,10 @@ Converter::Outcome Converter::write(const Request& request) {
     summary.append(std::to_string(request.index));
     summary.append(path);
     window_.setStatusText(text::kWriting);
+    // With no entry selected the path is the folder's: say what to do, not what went wrong.
+    if (request.index < 0)
+        return fail("Nothing was written to " + quoted(path) +
+                    ": no file is selected. Select a model in the file list first.");
     if (!completeLoad_)
         return fail("Nothing was written to " + quoted(path) +
                     ": no file has been loaded completely.");

@@ -2,9 +2,12 @@
 
 #include <string_view>
 
-// The texts the main window shows: its status bar while an operation runs, and the lines the
-// summary listing frames a load with (the command line prints the same summary).
+// The texts the main window shows: its title, its status bar while an operation runs, and the
+// lines the summary listing frames a load with (the command line prints the same summary).
 namespace meshfold::text {
+
+// The main window's title, which its messages carry too.
+inline constexpr std::string_view kCaption = "Meshfold II";
 
 inline constexpr std::string_view kIdle = "Idle";
 inline constexpr std::string_view kReading = "Reading File";

@@ -447,6 +447,9 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     }
 
     if (s.method == SaveMethod::Replace) {
+        // Held open, the old file would outlive the rename as an orphan the file system must
+        // track and then free: a cost on every flush of a long batch.
+        s.inPlace.reset();
         const int fd = s.content.fd.get();
         bool kept = true;
         if (s.original) {

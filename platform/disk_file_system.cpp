@@ -2,7 +2,11 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_byte_source.h"
+#ifdef _WIN32
+#include "platform/win_util.h"
+#else
 #include "platform/posix_util.h"
+#endif
 
 namespace meshfold::platform {
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "core/window_texts.h"
 #include "platform/system_memory.h"
 #include "ui/about/app_icon.h"
 #include "ui/frm_main_layout.h"
@@ -24,7 +25,7 @@ namespace meshfold::ui {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Meshfold II");
+const QString kCaption = QString::fromUtf8(text::kCaption);
 
 template <typename Owned, typename Given>
 Given& given(Given* service, std::unique_ptr<Given>& owned) {

@@ -6,6 +6,7 @@
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
 #include "ui/frm_main.h"
+#include "ui/message_sink.h"
 
 namespace meshfold::ui {
 
@@ -43,8 +44,10 @@ void frmMain::Timer1_Timer() {
     }
     if (pattern == refusedPattern_) return;
     refusedPattern_ = pattern;
-    report(tr("The file type \"%1\" cannot be used: %2. The list keeps showing \"%3\".")
-               .arg(Combo1_->currentText(), error, File1_->pattern()));
+    // Said while the user types: the warning leaves the keyboard in the type box.
+    messages_.notify(this, windowTitle(),
+                     tr("The file type \"%1\" cannot be used: %2. The list keeps showing \"%3\".")
+                         .arg(Combo1_->currentText(), error, File1_->pattern()));
 }
 
 }  // namespace meshfold::ui

@@ -4,12 +4,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "core/window_texts.h"
 #include "platform/event_queue.h"
 #include "ui/frm_main.h"
 #include "ui/message_sink.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
 #include "widgets/listing_model.h"
+#include "widgets/listing_view.h"
 #include "widgets/status_text.h"
 
 namespace meshfold::ui {
@@ -29,6 +31,9 @@ bool frmMain::mnuOptionsFoldObjectsChecked() const { return mnuOptionsFoldObject
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 
 void frmMain::setStatusText(std::string_view text) {
+    // A write-back appends its lines to the summary: they are shown, as the sign it happened.
+    if (text == text::kWriting) showSummaryEnd_ = true;
+    if (text == text::kReading) showSummaryEnd_ = false;
     widgets::setStatusText(*sbStatusBar_, QString::fromUtf8(text));
 }
 
@@ -61,6 +66,7 @@ void frmMain::syncListings() {
     syncTimer_.stop();
     model1_->sync();
     model2_->sync();
+    if (showSummaryEnd_) List1_->scrollToBottom();
     lastSync_.start();
 }
 

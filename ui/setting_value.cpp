@@ -17,8 +17,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-std::string key(std::string_view text) { return std::string(text); }
-
 }  // namespace
 
 std::string numberText(float value) {
@@ -42,14 +40,14 @@ float numberFrom(std::string_view text, float fallback) {
 
 float Settings::read(const SettingKey<float>& setting) const {
     const std::string fallback = numberText(setting.fallback);
-    const std::string text =
-        store_.read(key(kApplication), key(setting.section), key(setting.key), fallback);
+    const std::string text = store_.read(std::string(kApplication), std::string(setting.section),
+                                         std::string(setting.key), fallback);
     return numberFrom(text, setting.fallback);
 }
 
 bool Settings::write(const SettingKey<float>& setting, float value, std::string& error) const {
-    return store_.write(key(kApplication), key(setting.section), key(setting.key),
-                        numberText(value), error);
+    return store_.write(std::string(kApplication), std::string(setting.section),
+                        std::string(setting.key), numberText(value), error);
 }
 
 }  // namespace meshfold::ui

@@ -1,8 +1,11 @@
 #include "widgets/file_list.h"
 
+#include <QHelpEvent>
+
 #include "platform/folder_reader.h"
 #include "widgets/file_pattern.h"
 #include "widgets/natural_order.h"
+#include "widgets/row_tool_tip.h"
 
 namespace meshfold::widgets {
 
@@ -73,6 +76,13 @@ bool FileList::selectEntry(const QString& name) {
 void FileList::mousePressEvent(QMouseEvent* event) {
     raisedThisPress_ = false;
     QListView::mousePressEvent(event);
+}
+
+bool FileList::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return showCutRowToolTip(*this, option, static_cast<QHelpEvent&>(*event));
 }
 
 void FileList::onSelectionChanged() {

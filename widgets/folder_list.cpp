@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyle>
 
 #include "platform/folder_reader.h"
 #include "widgets/natural_order.h"
+#include "widgets/row_tool_tip.h"
 
 namespace meshfold::widgets {
 
@@ -88,6 +90,17 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+bool FolderList::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QListWidget::viewportEvent(event);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // The name without the indent that shows its depth.
+    return showCutRowToolTip(*this, option, static_cast<QHelpEvent&>(*event),
+                             [](const QModelIndex& index) {
+                                 return index.data(Qt::DisplayRole).toString().trimmed();
+                             });
 }
 
 void FolderList::open(QListWidgetItem* item) {

@@ -1,10 +1,13 @@
 #include "widgets/listing_view.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+
+#include "widgets/row_tool_tip.h"
 
 namespace meshfold::widgets {
 
@@ -74,6 +77,11 @@ QModelIndex ListingView::indexAt(const QPoint& point) const {
     const int row = rowAt(point.y());
     if (!model() || row < 0 || row >= rowCount() || point.x() < 0) return {};
     return model()->index(row, 0, rootIndex());
+}
+
+void ListingView::reset() {
+    QAbstractItemView::reset();
+    verticalScrollBar()->setValue(0);
 }
 
 QModelIndex ListingView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
@@ -149,6 +157,13 @@ void ListingView::paintEvent(QPaintEvent* event) {
         if (index == current && hasFocus()) rowOption.state |= QStyle::State_HasFocus;
         itemDelegate()->paint(&painter, rowOption, index);
     }
+}
+
+bool ListingView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QAbstractItemView::viewportEvent(event);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return showCutRowToolTip(*this, option, static_cast<QHelpEvent&>(*event));
 }
 
 void ListingView::updateGeometries() {

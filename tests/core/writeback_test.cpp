@@ -78,7 +78,23 @@ TEST_F(WriteBack, NothingSelectedNamesTheFolderAndFailsWithAMessage) {
     EXPECT_EQ(Lines(summary.end() - 2, summary.end()), (Lines{"-1", "/models/"}));
     EXPECT_EQ(files.files["/models/c.obj"], original);
     ASSERT_EQ(window.errors.size(), 1u);
-    EXPECT_NE(window.errors[0].find("/models/"), std::string::npos);
+    EXPECT_EQ(window.errors[0],
+              "Nothing was written to \"/models/\": no file is selected. Select a model in the "
+              "file list first.");
+    EXPECT_EQ(window.status(), "Idle");
+}
+
+// Before any load, too, the user is told to select a model rather than about listings.
+TEST(WriteBackBeforeAnyLoad, NothingSelectedSaysToSelectAModel) {
+    FakeWindow window;
+    MemoryFileSystem files;
+    FakeClock clock;
+    Converter converter{window, files, clock};
+    window.entries = {"a.obj"};
+    converter.Command1_Click();
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_NE(window.errors[0].find("no file is selected"), std::string::npos) << window.errors[0];
+    EXPECT_EQ(files.commits, 0);
     EXPECT_EQ(window.status(), "Idle");
 }
 

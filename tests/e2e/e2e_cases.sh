@@ -232,5 +232,31 @@ case_names() {
     exit_by_menu
 }
 
+file1_digest() { region_digest 120 2760 2055 3210; }
+file1_changed_from() { [ "$(file1_digest)" != "$1" ]; }
+
+# The warning about a type with "/" must leave the keyboard in the type box. From "3DS", the
+# keys "/", "x", Home and four Deletes leave "x", which lists model.x. Had the warning taken
+# the "x" alone, the box would be empty and list nothing; had it taken every key, it would
+# still hold the refused "3DS/", and the list would keep showing c.3ds.
+case_type_warning() {
+    write_model "$work/models/model.x" x
+    write_model "$work/models/c.3ds" c
+    start_program "$work/models"
+    focus "$main_window"
+    local before
+    before=$(file1_digest)
+    click_at "$(client_x 1000)" "$(client_y 2557)"
+    xdotool key End BackSpace BackSpace BackSpace 3 D S
+    wait_for 10 file1_changed_from "$before" || fail "the type box did not take 3DS"
+    xdotool key slash
+    wait_for 10 has_message_box || fail "no warning for a type with a slash"
+    xdotool key x Home Delete Delete Delete Delete
+    dismiss_message "the type warning"
+    convert_and_check 0 0 "$work/models/model.x"
+    cmp -s "$work/models/c.3ds" "$(original c.3ds)" || fail "c.3ds changed"
+    exit_by_menu
+}
+
 start_x_server
 "case_${case_name//-/_}"
