@@ -51,6 +51,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     findControls();
     widgets::fitCaptions(*centralWidget(), {Check1_, controls_.get<QWidget>("Frame1"),
                                             controls_.get<QWidget>("Frame2")});
+    // The status bar lies outside the client area: it takes the same font.
+    sbStatusBar_->setFont(centralWidget()->font());
     model1_ = new widgets::ListingModel(list1_, this);
     model2_ = new widgets::ListingModel(list2_, this);
     List1_->setModel(model1_);
