@@ -110,7 +110,7 @@ bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
 
 bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
               std::string& error) {
-    const Input input = openInput(job, notes, error);
+    Input input = openInput(job, notes, error);
     if (!input.source) return false;
     if (job.destination == Job::Destination::Nowhere)
         return dryRun(job, *input.source, clock, out, error);
@@ -125,6 +125,9 @@ bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::
         error = streamError(job, result);
         return false;
     }
+    // Closed before the save: the old file is freed at once rather than kept as an orphan,
+    // and Windows renames nothing over a file that is still open.
+    input.source.reset();
     if (!writer->commit()) {
         error = job.destination == Job::Destination::StandardOutput
                     ? inputName(job) + ": " + writer->error()

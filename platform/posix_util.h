@@ -15,6 +15,8 @@ std::string errnoText(int code);
 bool posixWriteAll(int fd, const char* data, std::size_t size);
 // Reads once, retrying interruptions: the byte count, 0 at the end, -1 with errno set.
 long posixRead(int fd, char* buffer, std::size_t capacity);
+// The folder part of a path: "." for a bare name, "/" for a name in the root.
+std::string folderOf(const std::string& path);
 // Makes a finished rename durable; best effort, as not every file system allows it.
 void syncFolder(const std::string& folder);
 // The file a symbolic link leads to, through every link on the way; `path` itself when it is no

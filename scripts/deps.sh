@@ -10,11 +10,24 @@ packages=(
   fonts-liberation
   xvfb xdotool imagemagick x11-utils libx11-dev
   clang-14 libclang-rt-14-dev
-  gawk time strace
+  gawk mawk time strace
   acl attr e2fsprogs
   libtinyobjloader-dev
   desktop-file-utils
+  # The 32-bit Windows build and its tests under wine; GoogleTest is built from its source.
+  g++-mingw-w64-i686-posix mingw-w64-tools wine wine64 wine32:i386 googletest
+  xz-utils dpkg-dev qt6-base-dev-tools
 )
+
+# wine32 is a package of the i386 architecture, which apt must know of first.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "The 32-bit Windows tests need wine32:i386. As root run, then run this again:" >&2
+    echo "  sudo dpkg --add-architecture i386" >&2
+    exit 1
+  fi
+  dpkg --add-architecture i386
+fi
 
 missing=()
 for p in "${packages[@]}"; do

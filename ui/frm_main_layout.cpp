@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/window_texts.h"
+
 namespace meshfold::ui {
 
 namespace {
@@ -12,7 +14,7 @@ using widgets::ControlRow;
 // clang-format off
 // name, kind, caption or text, left, top, width, height (twips), tab index, parent, other settings
 constexpr std::array<ControlRow, 12> kRows{{
-    {"sbStatusBar", ControlKind::StatusBar,     "Idle",                         0, 6030, 5895,  270,  0},
+    {"sbStatusBar", ControlKind::StatusBar,     text::kIdle,                    0, 6030, 5895,  270,  0},
     {"Drive1",      ControlKind::DriveList,     "",                           120,  120, 2055,  315,  1},
     {"Dir1",        ControlKind::FolderList,    "",                           120,  480, 2055, 1890,  2},
     {"File1",       ControlKind::FileList,      "",                           120, 2760, 2055, 3210,  3},

@@ -49,18 +49,22 @@ else
     fi
 fi
 
-rc=$build/packaging/meshfold.rc
-if [ ! -f "$rc" ]; then
-    fail "no Windows resource file was generated"
-else
+for program in meshfold meshfold-cli; do
+    rc=$build/packaging/$program.rc
+    if [ ! -f "$rc" ]; then
+        fail "no Windows resource file was generated for $program"
+        continue
+    fi
     for line in ' FILEVERSION 1,0,0,0' ' PRODUCTVERSION 1,0,0,0' \
         '            VALUE "FileVersion", "1.00"' '            VALUE "ProductVersion", "1.00"' \
-        '            VALUE "ProductName", "Meshfold"' '            VALUE "InternalName", "Meshfold"' \
-        '            VALUE "OriginalFilename", "Meshfold.exe"' '        BLOCK "040904B0"'; do
-        grep -qxF -- "$line" "$rc" || fail "the version record lacks: $line"
+        '            VALUE "ProductName", "Meshfold"' "            VALUE \"InternalName\", \"$program.exe\"" \
+        "            VALUE \"OriginalFilename\", \"$program.exe\"" '        BLOCK "040904B0"' \
+        'IDI_ICON1 ICON "'"$build"'/packaging/meshfold.ico"'; do
+        grep -qxF -- "$line" "$rc" || fail "the version record of $program lacks: $line"
     done
     grep -q '^ *VALUE "CompanyName", ".\+"' "$rc" || fail "the version record has no company name"
-fi
+    grep -q '^ *VALUE "FileDescription", "Meshfold II.*"' "$rc" || fail "$program has no description"
+done
 
 [ "$failures" -eq 0 ] && echo "installed and checked in $prefix"
 exit $((failures > 0))

@@ -1,0 +1,32 @@
+#include <fcntl.h>
+#include <io.h>
+
+// shellapi.h needs the types of windows.h first.
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+
+#include "platform/command_line.h"
+#include "platform/win_util.h"
+
+namespace meshfold::platform {
+
+// The narrow argv holds the names in the system's code page, with '?' for every character it
+// lacks; the wide command line holds them as typed.
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (wide == nullptr) return std::vector<std::string>(argv + 1, argv + argc);
+    std::vector<std::string> result;
+    for (int i = 1; i < count; ++i) result.push_back(narrow(wide[i]));
+    ::LocalFree(wide);
+    return result;
+}
+
+void useBinaryStandardStreams() {
+    ::_setmode(0, _O_BINARY);
+    ::_setmode(1, _O_BINARY);
+}
+
+}  // namespace meshfold::platform

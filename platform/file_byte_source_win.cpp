@@ -1,0 +1,123 @@
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "platform/file_byte_source.h"
+#include "platform/win_util.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+constexpr std::size_t kLargestRead = std::size_t{1} << 30;
+
+class HandleByteSource final : public ByteSource {
+public:
+    HandleByteSource(UniqueHandle file, std::uint64_t size, FileIdentity identity)
+        : file_(std::move(file)), size_(size), identity_(identity) {}
+
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        DWORD got = 0;
+        const DWORD step = static_cast<DWORD>(capacity < kLargestRead ? capacity : kLargestRead);
+        if (!::ReadFile(file_.get(), buffer, step, &got, nullptr)) {
+            error_ = lastErrorText();
+            return -1;
+        }
+        return static_cast<std::ptrdiff_t>(got);
+    }
+    std::string error() const override { return error_; }
+    std::optional<std::uint64_t> sizeHint() const override { return size_; }
+    std::optional<FileIdentity> identity() const override { return identity_; }
+
+private:
+    UniqueHandle file_;
+    std::uint64_t size_;
+    FileIdentity identity_;
+    std::string error_;
+};
+
+// Standard input through the C runtime, which the command-line tool sets to binary mode, so
+// CR LF and ^Z arrive as the bytes they are.
+class StandardInputSource final : public ByteSource {
+public:
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        const unsigned step =
+            static_cast<unsigned>(capacity < kLargestRead ? capacity : kLargestRead);
+        const int got = ::_read(0, buffer, step);
+        if (got < 0) error_ = errnoText();
+        return got;
+    }
+    std::string error() const override { return error_; }
+
+private:
+    std::string error_;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error) {
+    // Backup semantics let a folder open too, so that it can be told apart and named.
+    UniqueHandle file(::CreateFileW(
+        widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) {
+        error = lastErrorText();
+        return nullptr;
+    }
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        error = "it is not a regular file";
+        return nullptr;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(file.get(), &info)) {
+        error = lastErrorText();
+        return nullptr;
+    }
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        error = "it is a folder, not a file";
+        return nullptr;
+    }
+    const std::uint64_t size =
+        (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    const FileIdentity identity{
+        info.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    return std::make_unique<HandleByteSource>(std::move(file), size, identity);
+}
+
+std::unique_ptr<ByteSource> standardInputByteSource() {
+    return std::make_unique<StandardInputSource>();
+}
+
+}  // namespace meshfold::platform
+
+namespace meshfold::platform {
+
+bool writeStandardOutput(const char* data, std::size_t size) {
+    while (size > 0) {
+        const unsigned step = static_cast<unsigned>(size < kLargestRead ? size : kLargestRead);
+        const int written = ::_write(1, data, step);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace meshfold::platform
+
+namespace meshfold::platform {
+
+// Windows has no file system that stands for the process's own open files.
+bool isProcessStreamPath(const std::string&) { return false; }
+
+// A write into a pipe nobody reads already fails with an error here; no signal ends the process.
+void reportBrokenPipes() {}
+
+}  // namespace meshfold::platform

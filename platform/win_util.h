@@ -1,0 +1,84 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace meshfold::platform {
+
+// UTF-8 text, as paths travel through the program, to the UTF-16 the wide system calls take.
+std::wstring widen(const std::string& text);
+// UTF-16 from a system call back to UTF-8.
+std::string narrow(const std::wstring& text);
+// The system's text for an error code, such as "Access denied", without the final stop.
+std::string windowsErrorText(DWORD code);
+// The text of GetLastError().
+std::string lastErrorText();
+// The text of the current errno, for the C runtime's standard streams.
+std::string errnoText();
+// The file a symbolic link leads to; `path` itself when it is no link. Empty with `error` set
+// when the link leads nowhere.
+std::string resolveSymbolicLink(const std::string& path, std::string& error);
+
+// Owns a file or search handle and closes it when dropped.
+class UniqueHandle {
+public:
+    UniqueHandle() = default;
+    explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
+    UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.release()) {}
+    UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+        if (this != &other) reset(other.release());
+        return *this;
+    }
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
+    ~UniqueHandle() { reset(); }
+
+    HANDLE get() const { return handle_; }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+    explicit operator bool() const { return valid(); }
+    HANDLE release() {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return handle;
+    }
+    void reset(HANDLE handle = INVALID_HANDLE_VALUE) {
+        if (valid()) ::CloseHandle(handle_);
+        handle_ = handle;
+    }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+// Owns a FindFirstFileExW search.
+class UniqueFind {
+public:
+    explicit UniqueFind(HANDLE handle) : handle_(handle) {}
+    UniqueFind(const UniqueFind&) = delete;
+    UniqueFind& operator=(const UniqueFind&) = delete;
+    ~UniqueFind() {
+        if (handle_ != INVALID_HANDLE_VALUE) ::FindClose(handle_);
+    }
+    HANDLE get() const { return handle_; }
+    explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+// While it lives, a drive without a medium fails a call instead of showing a system error box.
+class NoCriticalErrorBoxes {
+public:
+    NoCriticalErrorBoxes() : previous_(::SetErrorMode(SEM_FAILCRITICALERRORS)) {
+        ::SetErrorMode(previous_ | SEM_FAILCRITICALERRORS);
+    }
+    NoCriticalErrorBoxes(const NoCriticalErrorBoxes&) = delete;
+    NoCriticalErrorBoxes& operator=(const NoCriticalErrorBoxes&) = delete;
+    ~NoCriticalErrorBoxes() { ::SetErrorMode(previous_); }
+
+private:
+    UINT previous_;
+};
+
+}  // namespace meshfold::platform

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Cross-builds meshfold.exe and meshfold-cli.exe for 32-bit Windows (and, unless told otherwise,
+# the tests that run under wine). usage: build_windows.sh DIR [cmake options...]
+# The programs land in DIR; `cmake --build DIR --target package` makes meshfold-1.00-win32.zip.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+dir=$1; shift
+qt=$("$top/scripts/windows_qt.sh")
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$top/cmake/mingw-w64-i686.cmake" "$@" >/dev/null
+cmake --build "$dir" --parallel "${MESHFOLD_JOBS:-$(nproc)}"

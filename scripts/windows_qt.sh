@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Provides the static Qt 6 for 32-bit Windows that the cross build links, and prints its folder.
+#
+# It is kept in a cache outside every build tree, so a machine makes it once:
+#   ${MESHFOLD_CACHE:-~/.cache/meshfold}/qt-6.4.2-mingw-i686-static
+# Where a prebuilt archive of it is at hand (MESHFOLD_QT_ARCHIVE, or the shared folder of the
+# build machines) it is unpacked; otherwise it is built from Debian's own qt6-base source with
+# Debian's MinGW-w64 compilers, which takes about half an hour on two cores
+# (MESHFOLD_QT_FROM_SOURCE=1 builds it even where an archive is at hand).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+name=qt-6.4.2-mingw-i686-static
+cache=${MESHFOLD_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/meshfold}
+dest=$cache/$name
+
+if [ -f "$dest/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+  echo "$dest"
+  exit 0
+fi
+mkdir -p "$cache"
+
+archive=${MESHFOLD_QT_ARCHIVE:-}
+if [ -z "$archive" ] && [ -z "${MESHFOLD_QT_FROM_SOURCE:-}" ]; then
+  for candidate in "$top/../shared/windows/$name.tar.xz" "/work/shared/windows/$name.tar.xz"; do
+    if [ -f "$candidate" ]; then archive=$candidate; break; fi
+  done
+fi
+
+# Unpacks or builds into a scratch folder first, so an interrupted run leaves no half cache.
+scratch=$(mktemp -d "$cache/.making-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+if [ -n "$archive" ]; then
+  echo "Unpacking the static Qt for Windows from $archive" >&2
+  tar -C "$scratch" -xJf "$archive"
+  mv "$scratch/$name" "$dest"
+  echo "$dest"
+  exit 0
+fi
+
+echo "Building the static Qt for Windows from Debian's qt6-base source (once per machine;" >&2
+echo "about 30 minutes on two cores). Its log: $cache/$name-build.log" >&2
+if ! apt-get source --print-uris qt6-base 2>/dev/null | grep -qF .dsc; then
+  # The same archive and key as the binary packages, in the form Debian 12 writes its own.
+  src_list=/etc/apt/sources.list.d/meshfold-src.sources
+  src_entry='Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg'
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "apt has no source entries; as root write these lines to $src_list and run apt-get update:" >&2
+    echo "$src_entry" >&2
+    exit 1
+  fi
+  echo "$src_entry" >"$src_list"
+  apt-get update -qq
+fi
+(cd "$scratch" && apt-get source --download-only qt6-base >/dev/null &&
+  dpkg-source --no-check -x ./qt6-base_*.dsc source >/dev/null)
+
+# The compilers as the Qt build wants them; the same settings as the project's own toolchain.
+toolchain=$top/cmake/mingw-w64-i686.cmake
+{
+  cd "$scratch/source"
+  ./configure -prefix "$scratch/$name" -static -static-runtime -release -platform win32-g++ \
+    -qt-host-path /usr \
+    -nomake examples -nomake tests -no-opengl -no-dbus -no-icu \
+    -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml \
+    -no-feature-printsupport -no-feature-testlib -no-feature-tabletevent \
+    -no-feature-direct2d -no-feature-directwrite3 \
+    -qt-zlib -qt-pcre -qt-freetype -qt-harfbuzz -qt-libpng -qt-libjpeg -qt-doubleconversion \
+    -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  cmake --build . --parallel "${MESHFOLD_JOBS:-$(nproc)}"
+  cmake --install .
+} >"$cache/$name-build.log" 2>&1
+mv "$scratch/$name" "$dest"
+echo "$dest"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs a Windows program under wine in a private wine prefix. usage: wine_run.sh PREFIX PROGRAM [ARGS...]
+#
+# The first use makes the prefix and starts one wine server that stays running for it: without
+# a running server each program start waits seconds for wine's helpers, and a build step that
+# runs wine can hang. `WINEPREFIX=PREFIX wineserver -k` stops it.
+set -euo pipefail
+prefix=$1; shift
+export WINEPREFIX=$prefix
+export WINEDEBUG=${WINEDEBUG:--all}
+# No installer dialogs for the .NET and HTML engines, which nothing here uses.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+mkdir -p "$(dirname "$prefix")"
+(
+  flock 9
+  # A new server also needs wine's own services started now, with no output: started later by
+  # the program below they would hold its output open (and a build step that reads it) for
+  # as long as the server lives. Neither may inherit the lock either.
+  if wineserver -p </dev/null >/dev/null 2>&1 9>&-; then
+    if [ -f "$prefix/system.reg" ]; then
+      wineboot </dev/null >/dev/null 2>&1 9>&-
+    else
+      wineboot -i </dev/null >/dev/null 2>&1 9>&-
+    fi
+  fi
+) 9>"$prefix.lock"
+exec wine "$@"
