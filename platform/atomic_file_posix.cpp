@@ -115,6 +115,7 @@ public:
     };
 
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+    static constexpr std::size_t kDirectWrite = std::size_t{64} << 10;
 
     PosixAtomicFile(Setup setup, std::unique_ptr<char[]> buffer)
         : s_(std::move(setup)), buffer_(std::move(buffer)) {}
@@ -122,14 +123,14 @@ public:
     ~PosixAtomicFile() override { discard(); }
 
     void append(const char* data, std::size_t size) override {
-        // Strictly less: a block that would fill the buffer exactly goes straight out.
-        if (size < kBufferSize - used_) {
+        // A whole block of the caller's, with nothing buffered, goes straight out: no copy.
+        if (size < kBufferSize - used_ && (used_ != 0 || size < kDirectWrite)) {
             std::memcpy(buffer_.get() + used_, data, size);
             used_ += size;
             return;
         }
         flush();
-        if (size >= kBufferSize) {
+        if (size >= kDirectWrite) {
             writeAll(data, size);
             return;
         }
