@@ -1,6 +1,7 @@
-// The benchmark: makes seeded OBJ inputs of about 1, 20 and 200 MB and times, on each,
-// meshfold-cli in place, the window's loader filling both listings, its write-back, and the
-// references cat, cat + sync and an awk script of the same transform. Every case runs as a
+// The benchmark: makes seeded OBJ inputs of about 1, 20 and 200 MB, each with CR LF line ends and
+// as an LF-only variant, and times, on each, meshfold-cli to standard output and in place, the
+// window's loader filling both listings and its write-back (CR LF input), and the references
+// cat, cat + sync and mawk running an awk script of the same transform. Every case runs as a
 // child process, so its peak memory is its own.
 //   meshfold_bench [--data DIR] [--sizes 1,20,200] [--runs N]
 #include <unistd.h>
@@ -73,6 +74,7 @@ struct Inputs {
     std::string output;
     std::string folder;
     std::string cliWork;     // the copy meshfold-cli condenses in place
+    std::string stdoutWork;  // where meshfold-cli -o - writes
     std::string windowName;  // the copy the window's loader and write-back condense
     std::string windowWork() const { return folder + "/" + windowName; }
 };
@@ -91,18 +93,25 @@ void timeReferences(const Inputs& in, CaseTimes& times) {
     times.catSync.add(copy.seconds + sync.seconds,
                       std::max(copy.peakMegabytes, sync.peakMegabytes));
 
+    // Like with like: mawk and meshfold-cli -o - both write a file and neither flushes it.
     startClean(in.output);
     const ChildResult awk =
-        runChild({"gawk", "-v", "clean=1", "-f", MESHFOLD_BENCH_AWK, in.model}, in.output);
-    check(times.awk, awk, "gawk");
+        runChild({"mawk", "-v", "clean=1", "-f", MESHFOLD_BENCH_AWK, in.model}, in.output);
+    check(times.awk, awk, "mawk");
     times.awk.add(awk.seconds, awk.peakMegabytes);
 }
 
 void timeMeshfold(const Inputs& in, CaseTimes& times) {
+    startClean(in.stdoutWork);
+    const ChildResult toStdout = runChild({MESHFOLD_CLI_PATH, "-o", "-", in.model}, in.stdoutWork);
+    check(times.cliStdout, toStdout, "meshfold-cli -o -");
+    times.cliStdout.add(toStdout.seconds, toStdout.peakMegabytes);
+
     freshCopy(in.model, in.cliWork);
     const ChildResult cli = runChild({MESHFOLD_CLI_PATH, in.cliWork});
     check(times.cli, cli, "meshfold-cli");
     times.cli.add(cli.seconds, cli.peakMegabytes);
+    if (times.lfOnly) return;
 
     freshCopy(in.model, in.windowWork());
     const ChildResult converter =
@@ -127,6 +136,60 @@ std::string ensureModel(const Settings& settings, int sizeMb) {
     return path;
 }
 
+// The model with every CR LF written as LF alone, as most exporters on Linux write it.
+std::string ensureLfVariant(const std::string& model) {
+    const std::string path = model.substr(0, model.size() - 4) + "-lf.obj";
+    if (fs::exists(path) && fs::last_write_time(path) >= fs::last_write_time(model)) return path;
+    std::fprintf(stderr, "making %s\n", path.c_str());
+    std::FILE* in = std::fopen(model.c_str(), "rb");
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (in == nullptr || out == nullptr) {
+        std::fprintf(stderr, "cannot make %s\n", path.c_str());
+        std::exit(1);
+    }
+    std::vector<char> block(std::size_t{1} << 20);
+    bool pendingCr = false;
+    for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), in)) > 0;) {
+        std::string kept;
+        kept.reserve(got + 1);
+        for (std::size_t i = 0; i < got; ++i) {
+            if (pendingCr && block[i] != '\n') kept += '\r';
+            pendingCr = block[i] == '\r';
+            if (!pendingCr) kept += block[i];
+        }
+        std::fwrite(kept.data(), 1, kept.size(), out);
+    }
+    if (pendingCr) std::fputc('\r', out);
+    std::fclose(in);
+    if (std::fclose(out) != 0) std::exit(1);
+    return path;
+}
+
+CaseTimes timeInput(const Settings& settings, const std::string& model, int sizeMb, bool lfOnly) {
+    Inputs in;
+    in.model = model;
+    in.output = settings.dataFolder + "/out.obj";
+    in.folder = settings.dataFolder;
+    in.cliWork = settings.dataFolder + "/work-cli.obj";
+    in.stdoutWork = settings.dataFolder + "/work-stdout.obj";
+    in.windowName = "work-window.obj";
+    CaseTimes times;
+    times.inputMegabytes = static_cast<double>(fs::file_size(in.model)) / (1 << 20);
+    times.nominalMegabytes = sizeMb;
+    times.lfOnly = lfOnly;
+    for (int run = 0; run < settings.runs; ++run) {
+        timeReferences(in, times);
+        timeMeshfold(in, times);
+    }
+    // All did the same transform; only the date lines of their headers differ.
+    times.stdoutAgreesWithAwk = sameIgnoringDateLine(in.stdoutWork, in.output);
+    times.cliAgreesWithAwk = sameIgnoringDateLine(in.cliWork, in.output);
+    if (!lfOnly) times.windowAgreesWithCli = sameIgnoringDateLine(in.windowWork(), in.cliWork);
+    for (const std::string& file : {in.output, in.cliWork, in.stdoutWork, in.windowWork()})
+        fs::remove(file);
+    return times;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,25 +197,9 @@ int main(int argc, char** argv) {
     fs::create_directories(settings.dataFolder);
     std::vector<CaseTimes> results;
     for (const int sizeMb : settings.sizesMb) {
-        Inputs in;
-        in.model = ensureModel(settings, sizeMb);
-        in.output = settings.dataFolder + "/out.obj";
-        in.folder = settings.dataFolder;
-        in.cliWork = settings.dataFolder + "/work-cli.obj";
-        in.windowName = "work-window.obj";
-        CaseTimes times;
-        times.inputMegabytes = static_cast<double>(fs::file_size(in.model)) / (1 << 20);
-        for (int run = 0; run < settings.runs; ++run) {
-            timeReferences(in, times);
-            timeMeshfold(in, times);
-        }
-        // All three did the same transform; only the date lines of their headers differ.
-        times.cliAgreesWithAwk = sameIgnoringDateLine(in.cliWork, in.output);
-        times.windowAgreesWithCli = sameIgnoringDateLine(in.windowWork(), in.cliWork);
-        fs::remove(in.output);
-        fs::remove(in.cliWork);
-        fs::remove(in.windowWork());
-        results.push_back(times);
+        const std::string model = ensureModel(settings, sizeMb);
+        results.push_back(timeInput(settings, model, sizeMb, false));
+        results.push_back(timeInput(settings, ensureLfVariant(model), sizeMb, true));
     }
     printReport(results, settings.runs);
     return 0;

@@ -1,5 +1,5 @@
 # The condense transform as a user would write it in awk, the benchmark's reference:
-#   gawk -v clean=1 -f condense.awk IN > OUT
+#   mawk -v clean=1 -f condense.awk IN > OUT
 BEGIN { RS = "\r\n|\n|\r"; ORS = "\r\n" }
 {
     first = substr($0, 1, 1)

@@ -1,5 +1,6 @@
 #include "bench/report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -31,9 +32,17 @@ void printTargets(const CaseTimes& t, bool judged) {
     const double catTime = t.cat.median();
     const double catSyncTime = t.catSync.median();
     const double cliTime = t.cli.median();
-    printTarget("meshfold-cli / (cat && sync)", cliTime / catSyncTime, "x", "<=", 1.5, judged);
-    printTarget("awk / meshfold-cli", t.awk.median() / cliTime, "x", ">=", 10, judged);
-    printTarget("meshfold-cli peak memory", t.cli.peakMegabytes, " MB", "<", 32, judged);
+    const double stdoutTime = t.cliStdout.median();
+    // Every line of an LF model gets a CR written: more work than a copy, so more time.
+    printTarget(t.lfOnly ? "meshfold-cli -o - / cat (LF input)" : "meshfold-cli -o - / cat",
+                stdoutTime / catTime, "x", "<=", t.lfOnly ? 1.5 : 1.15, judged);
+    printTarget("meshfold-cli in place / (cat && sync)", cliTime / catSyncTime, "x", "<=", 1.2,
+                judged);
+    std::printf("  %-46s %8.2fx  (about 8 when -o - runs at 1.15x cat)\n",
+                "mawk / meshfold-cli -o -", t.awk.median() / stdoutTime);
+    printTarget("meshfold-cli peak memory", std::max(t.cli.peakMegabytes, t.cliStdout.peakMegabytes),
+                " MB", "<", 32, judged);
+    if (t.lfOnly) return;
     printTarget("loader / cat", t.load.median() / catTime, "x", "<=", 3, judged);
     printTarget("loader peak memory / file size", t.load.peakMegabytes / t.inputMegabytes, "x",
                 "<=", 2, judged);
@@ -45,21 +54,27 @@ void printTargets(const CaseTimes& t, bool judged) {
 void printReport(const std::vector<CaseTimes>& results, int runs) {
     std::printf("Median of %d runs; MB = 2^20 bytes; peak = largest resident set of the process.\n",
                 runs);
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const CaseTimes& t = results[i];
+    int largest = 0;
+    for (const CaseTimes& t : results) largest = std::max(largest, t.nominalMegabytes);
+    for (const CaseTimes& t : results) {
         // The targets are set for the 200 MB input; smaller ones mostly time starting a process.
-        const bool judged = i + 1 == results.size() && t.inputMegabytes >= 199;
-        std::printf("\nInput %.1f MB\n", t.inputMegabytes);
+        const bool judged = t.nominalMegabytes == largest && largest >= 200;
+        std::printf("\nInput %.1f MB, %s line ends\n", t.inputMegabytes, t.lfOnly ? "LF" : "CR LF");
         printRow({"cat IN > OUT", t.cat}, t.inputMegabytes);
         printRow({"cat IN > OUT && sync OUT", t.catSync}, t.inputMegabytes);
-        printRow({"awk script", t.awk}, t.inputMegabytes);
+        printRow({"mawk -f condense.awk IN > OUT", t.awk}, t.inputMegabytes);
+        printRow({"meshfold-cli -o - IN > OUT", t.cliStdout}, t.inputMegabytes);
         printRow({"meshfold-cli IN (in place)", t.cli}, t.inputMegabytes);
-        printRow({"loader filling both listings", t.load}, t.inputMegabytes);
-        printRow({"write-back of the listing", t.write}, t.inputMegabytes);
-        std::printf("  (loader and write-back peak: one process doing both)\n");
-        std::printf("  outputs: meshfold-cli %s awk, the window %s meshfold-cli\n",
-                    t.cliAgreesWithAwk ? "==" : "DIFFERS FROM",
-                    t.windowAgreesWithCli ? "==" : "DIFFERS FROM");
+        if (!t.lfOnly) {
+            printRow({"loader filling both listings", t.load}, t.inputMegabytes);
+            printRow({"write-back of the listing", t.write}, t.inputMegabytes);
+            std::printf("  (loader and write-back peak: one process doing both)\n");
+        }
+        const auto same = [](bool agree) { return agree ? "==" : "DIFFERS FROM"; };
+        std::printf("  outputs: -o - %s mawk, in place %s mawk", same(t.stdoutAgreesWithAwk),
+                    same(t.cliAgreesWithAwk));
+        if (!t.lfOnly) std::printf(", the window %s meshfold-cli", same(t.windowAgreesWithCli));
+        std::printf("\n");
         if (!judged) std::printf("  ratios (the targets are judged on the 200 MB input):\n");
         printTargets(t, judged);
     }

@@ -9,12 +9,16 @@ namespace meshfold::bench {
 // Every case timed on one input.
 struct CaseTimes {
     double inputMegabytes = 0;
-    Measurement cat;      // cat IN > OUT
-    Measurement catSync;  // cat IN > OUT && sync OUT
-    Measurement awk;      // the awk script of the same transform
-    Measurement cli;      // meshfold-cli IN, in place
-    Measurement load;     // the window's loader filling both listings
-    Measurement write;    // the window's write-back of that listing
+    int nominalMegabytes = 0;  // the size asked for: 200 for the model the targets are set on
+    bool lfOnly = false;  // the LF-only variant of the model, which the window is not timed on
+    Measurement cat;        // cat IN > OUT
+    Measurement catSync;    // cat IN > OUT && sync OUT
+    Measurement awk;        // mawk running the awk script of the same transform, IN > OUT
+    Measurement cliStdout;  // meshfold-cli -o - IN > OUT
+    Measurement cli;        // meshfold-cli IN, in place
+    Measurement load;       // the window's loader filling both listings
+    Measurement write;      // the window's write-back of that listing
+    bool stdoutAgreesWithAwk = false;
     bool cliAgreesWithAwk = false;
     bool windowAgreesWithCli = false;
 };

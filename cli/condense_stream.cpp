@@ -22,7 +22,27 @@ public:
         : writer_(writer), size_(blockSize), block_(writer ? new char[blockSize] : nullptr) {}
 
     void write(const char* data, std::size_t size) {
-        if (writer_ == nullptr || size == 0) return;
+        if (size < size_ - used_) {
+            if (writer_ != nullptr) std::memcpy(block_.get() + used_, data, size);
+            used_ += size;
+            return;
+        }
+        writeLong(data, size);
+    }
+    void write(std::string_view text) { write(text.data(), text.size()); }
+
+    void flush() {
+        if (used_ == 0) return;
+        if (writer_ != nullptr) writer_->writeBytes(std::string_view(block_.get(), used_));
+        used_ = 0;
+    }
+
+private:
+    void writeLong(const char* data, std::size_t size) {
+        if (writer_ == nullptr) {
+            used_ = 0;
+            return;
+        }
         if (size >= size_) {
             flush();
             writer_->writeBytes(std::string_view(data, size));
@@ -39,15 +59,7 @@ public:
             if (used_ == size_) flush();
         }
     }
-    void write(std::string_view text) { write(text.data(), text.size()); }
 
-    void flush() {
-        if (used_ == 0) return;
-        writer_->writeBytes(std::string_view(block_.get(), used_));
-        used_ = 0;
-    }
-
-private:
     LineWriter* writer_;
     std::size_t size_;
     std::unique_ptr<char[]> block_;
@@ -103,6 +115,15 @@ private:
                 // An ordinary line that does not open with its own end: skip what needs no look.
                 if (plain() && *p != '\r' && *p != '\n' && end - p > 2) {
                     const char* stop = plainRunEnd(p + 1, end - 1, foldObjects_);
+                    // LF alone, as most exporters on Linux end lines: the CR is added here and
+                    // the next ordinary line skipped the same way, without the general steps.
+                    while (*stop == '\n' && stop[-1] != '\r' && stop + 2 < end &&
+                           plainStart(stop[1])) {
+                        out_.write(run_, static_cast<std::size_t>(stop - run_));
+                        out_.write(kCrLf);
+                        run_ = stop + 1;
+                        stop = plainRunEnd(stop + 2, end - 1, foldObjects_);
+                    }
                     if (stop[-1] == '\r' && stop[0] == '\n') --stop;  // never inside a CR LF
                     p = stop;
                     if (p[-1] == '\n') {
@@ -131,6 +152,12 @@ private:
     }
 
     bool plain() const { return copying_ && !toSummary_; }
+
+    // Whether a line that starts with `c` is an ordinary one with something before its end.
+    bool plainStart(char c) const {
+        return c != '\r' && c != '\n' && c != '#' && c != 'g' && c != 'G' &&
+               !(foldObjects_ && c == 'o');
+    }
 
     // Decides what becomes of the line that starts at `p`, by its first byte.
     void startLine(const char* p) {

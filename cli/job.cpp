@@ -125,7 +125,8 @@ bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::
         error = streamError(job, result);
         return false;
     }
-    // Closed before the save: Windows renames nothing over a file that is still open.
+    // Closed before the save: the old file is freed at once rather than kept as an orphan,
+    // and Windows renames nothing over a file that is still open.
     input.source.reset();
     if (!writer->commit()) {
         error = job.destination == Job::Destination::StandardOutput

@@ -6,8 +6,10 @@
 
 namespace meshfold::cli {
 
-// The block in which the command line reads a model and gathers small writes.
-inline constexpr std::size_t kStreamBlock = std::size_t{1} << 20;
+// The block in which the command line reads a model and gathers small writes: small enough to
+// stay in the processor's cache between the read, the scan and the write, which makes it
+// faster than a larger one.
+inline constexpr std::size_t kStreamBlock = std::size_t{64} << 10;
 
 // Receives lines that may come in pieces: each piece, and whether it ends its line.
 class PieceSink {

@@ -115,6 +115,7 @@ public:
     };
 
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+    static constexpr std::size_t kDirectWrite = std::size_t{64} << 10;
 
     PosixAtomicFile(Setup setup, std::unique_ptr<char[]> buffer)
         : s_(std::move(setup)), buffer_(std::move(buffer)) {}
@@ -122,14 +123,14 @@ public:
     ~PosixAtomicFile() override { discard(); }
 
     void append(const char* data, std::size_t size) override {
-        // Strictly less: a block that would fill the buffer exactly goes straight out.
-        if (size < kBufferSize - used_) {
+        // A whole block of the caller's, with nothing buffered, goes straight out: no copy.
+        if (size < kBufferSize - used_ && (used_ != 0 || size < kDirectWrite)) {
             std::memcpy(buffer_.get() + used_, data, size);
             used_ += size;
             return;
         }
         flush();
-        if (size >= kBufferSize) {
+        if (size >= kDirectWrite) {
             writeAll(data, size);
             return;
         }
@@ -446,6 +447,9 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     }
 
     if (s.method == SaveMethod::Replace) {
+        // Held open, the old file would outlive the rename as an orphan the file system must
+        // track and then free: a cost on every flush of a long batch.
+        s.inPlace.reset();
         const int fd = s.content.fd.get();
         bool kept = true;
         if (s.original) {

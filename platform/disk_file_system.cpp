@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_byte_source.h"
+#include "platform/standard_output.h"
 #ifdef _WIN32
 #include "platform/win_util.h"
 #else
@@ -127,10 +128,11 @@ public:
         buffer_.append("\r\n");
         if (buffer_.size() >= kBufferSize) flush();
     }
-    // A large block goes out as it is, without a copy into the buffer.
+    // A whole block goes out as it is, without a copy into the buffer.
     void writeBytes(std::string_view bytes) override {
-        if (bytes.size() < kBufferSize - buffer_.size()) {
+        if (bytes.size() < kDirectWrite) {
             buffer_.append(bytes);
+            if (buffer_.size() >= kBufferSize) flush();
             return;
         }
         flush();
@@ -145,8 +147,10 @@ public:
 
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+    static constexpr std::size_t kDirectWrite = std::size_t{64} << 10;
 
     void flush() {
+        if (buffer_.empty()) return;
         if (error_.empty() && !writeStandardOutput(buffer_.data(), buffer_.size()))
             error_ = "could not write to standard output: " + errnoText();
         buffer_.clear();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds an optimised tree and runs the benchmarks: meshfold-cli, the window's loader and its
 # write-back against cat, cat + sync and awk on seeded inputs of about 1, 20 and 200 MB, then
-# the main window's own benchmark when it is present. The inputs are made under the build tree
+# the main window's own benchmark when it is present; between them, the per-file cost of saving
+# 100 small models in a folder of 100 files against one of 20,000. The inputs are made under the build tree
 # (build-bench/bench-data), never in the sources. Arguments go to the first benchmark,
 # e.g. --runs 5 or --sizes 1,20.
 set -euo pipefail
@@ -9,11 +10,13 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 dir="$top/build-bench"
 "$top/scripts/deps.sh"
 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMESHFOLD_BUILD_TESTS=OFF >/dev/null
-targets=(meshfold_bench)
+targets=(meshfold_bench meshfold_folder_bench)
 [ -f "$top/bench/window/CMakeLists.txt" ] && targets+=(meshfold_window_bench)
 cmake --build "$dir" --parallel --target "${targets[@]}"
 
 "$dir/bench/meshfold_bench" "$@"
+echo
+"$dir/bench/meshfold_folder_bench"
 if [ -x "$dir/bench/window/meshfold_window_bench" ]; then
   echo
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$dir/bench/window/meshfold_window_bench"

@@ -10,7 +10,7 @@ packages=(
   fonts-liberation
   xvfb xdotool imagemagick x11-utils libx11-dev
   clang-14 libclang-rt-14-dev
-  gawk time strace
+  gawk mawk time strace
   acl attr e2fsprogs
   libtinyobjloader-dev
   desktop-file-utils

@@ -34,9 +34,19 @@ int ListingModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shown_;
 }
 
+QString shownLine(std::string_view bytes) {
+    if (bytes.size() <= kShownBytes) return decodeLine(bytes);
+    // Cut where no UTF-8 character is split: before the continuation bytes (10xxxxxx) of the
+    // character the limit falls in.
+    std::size_t cut = kShownBytes;
+    for (int back = 0; back < 3 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80; ++back)
+        --cut;
+    return decodeLine(bytes.substr(0, cut)) + QChar(0x2026);
+}
+
 QVariant ListingModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shown_) return {};
-    return decodeLine(listing_.at(static_cast<std::size_t>(index.row())));
+    return shownLine(listing_.at(static_cast<std::size_t>(index.row())));
 }
 
 bool ListingModel::behind() const {

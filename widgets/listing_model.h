@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace meshfold {
 class Listing;
@@ -33,5 +35,13 @@ private:
 
 // The line as text: UTF-8 where it is valid, otherwise each byte as a Latin-1 character.
 QString decodeLine(std::string_view bytes);
+
+// The most bytes of a line a row shows: far more than any window is wide, and few enough that
+// decoding and laying out a row costs the same whatever the length of the line.
+inline constexpr std::size_t kShownBytes = 4096;
+
+// The line as a row shows it: decoded whole when it is short, otherwise its first kShownBytes
+// bytes (less a character they would cut) and an ellipsis. The listing keeps every byte.
+QString shownLine(std::string_view bytes);
 
 }  // namespace meshfold::widgets

@@ -294,6 +294,53 @@ void benchFolder(meshfold::ui::frmMain& window, const Options& options) {
     QDir(folder).removeRecursively();
 }
 
+// One line of 300 MB: the window holds it once, in the output listing, and paints a bounded
+// start of it, so memory stays near the file's size and painting costs what it always does.
+void benchLongLine(meshfold::ui::frmMain& window, const Options& options) {
+    const QString folder = QString::fromStdString(options.data) + "/long";
+    QDir().mkpath(folder);
+    const std::string model = (folder + "/line.obj").toStdString();
+    {
+        std::FILE* out = std::fopen(model.c_str(), "wb");
+        if (out == nullptr) {
+            std::fprintf(stderr, "cannot write %s\n", model.c_str());
+            std::exit(1);
+        }
+        const std::string block(std::size_t{1} << 20, '7');
+        std::fputs("v ", out);
+        for (int i = 0; i < 300; ++i) std::fwrite(block.data(), 1, block.size(), out);
+        std::fputs("\r\n", out);
+        std::fclose(out);
+    }
+    const double fileBytes = double(QFileInfo(QString::fromStdString(model)).size());
+    auto* dir1 = window.findChild<meshfold::widgets::FolderList*>("Dir1");
+    auto* file1 = window.findChild<meshfold::widgets::FileList*>("File1");
+    auto* list2 = window.findChild<QAbstractItemView*>("List2");
+    QString error;
+    dir1->setPath(folder, error);
+    settle(50);
+    file1->selectEntry(QStringLiteral("line.obj"));
+    const long before = peakResidentBytes();
+    const auto start = Clock::now();
+    emit file1->entryClicked();
+    settle(50);
+    list2->viewport()->repaint();
+    const auto paintStart = Clock::now();
+    list2->viewport()->repaint();
+    const double paint = seconds(Clock::now() - paintStart);
+    const double load = seconds(paintStart - start);
+    const long peak = peakResidentBytes();
+    std::printf("A single line of %.0f MB in the window (%zu output lines)\n", fileBytes / 1e6,
+                window.list2().count());
+    std::printf("  loaded and shown                             %10.3f s\n", load);
+    std::printf("  one repaint of the output list               %10.3f s\n", paint);
+    std::printf("  peak resident memory %.0f MB (before the load %.0f MB)\n", double(peak) / 1e6,
+                double(before) / 1e6);
+    verdict("peak memory / file size, one long line", double(peak) / fileBytes, "x", 1.5);
+    // The next load gives the line's storage back.
+    QFile::remove(QString::fromStdString(model));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -306,6 +353,9 @@ int main(int argc, char** argv) {
     window.show();
     settle(100);
     benchFolder(window, options);
+    std::printf("\n");
+    benchLongLine(window, options);
+    std::printf("\n");
     benchLoad(window, options);
     return 0;
 }

@@ -152,7 +152,8 @@ TEST(Stream, CopiesUnchangedLinesInWholeBlocks) {
     ASSERT_EQ(condenseStream(source, clock, false, false, &output, summary).outcome,
               StreamOutcome::Done);
     EXPECT_EQ(output.bytes, kHeader + input.substr(5) + kEnd);
-    EXPECT_LE(output.writes, 12) << "8 MB should take about eight writes";
+    EXPECT_LE(output.writes, static_cast<int>(input.size() / kStreamBlock) + 4)
+        << "8 MB should take one write a block";
 }
 
 struct FailureCase {

@@ -64,14 +64,49 @@ make_home() {  # make_home [USER]
 start_program() {
     local folder=$1 user=${2:-}
     make_home ""
-    local run=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$MESHFOLD")
-    [ -z "$user" ] || run=(setpriv --reuid="$user" --regid=nogroup --clear-groups "${run[@]}")
+    local program=$MESHFOLD
+    if [ -n "$user" ]; then
+        copy_program_for "$user"
+        program=$user_program
+    fi
+    local run=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$program")
+    if [ -n "$user" ]; then
+        run=(setpriv --reuid="$user" --regid=nogroup --clear-groups env
+             LSAN_OPTIONS="$(readable_lsan_options)" "${run[@]:1}")
+    fi
     (cd "$folder" && exec "${run[@]}") >>"$work/program.log" 2>&1 &
     app_pid=$!
     main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Meshfold II$' | head -1)
     [ -n "$main_window" ] || fail "the main window did not appear"
     read_window_geometry "$main_window"
     measure_menu_bar
+}
+
+# A copy of the program that USER may run, in the scratch folder (readable by all): the clone it was built in
+# may lie under a folder USER cannot enter (a clone in /root, mode 700). Skips the case, saying
+# why, when even the copy cannot be run by USER.
+# Sets user_program.
+copy_program_for() {  # copy_program_for USER
+    user_program=$work/bin/$(basename "$MESHFOLD")
+    if [ ! -x "$user_program" ]; then
+        mkdir -p "$work/bin"
+        cp "$MESHFOLD" "$user_program" && chmod 755 "$work/bin" "$user_program"
+    fi
+    if ! setpriv --reuid="$1" --regid=nogroup --clear-groups test -x "$user_program"; then
+        echo "SKIPPED: $1 cannot run even a copy of the program in $work/bin"
+        exit 0
+    fi
+}
+
+# LSAN_OPTIONS with the suppressions file copied where another user can read it.
+readable_lsan_options() {
+    local options=${LSAN_OPTIONS:-} file
+    file=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"$options")
+    if [ -n "$file" ] && [ -r "$file" ]; then
+        cp "$file" "$work/lsan.supp" && chmod 644 "$work/lsan.supp"
+        options=${options//$file/$work/lsan.supp}
+    fi
+    echo "$options"
 }
 
 settings_file() { echo "$work/home/config/Meshfold/Meshfold.conf"; }

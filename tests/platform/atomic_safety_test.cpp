@@ -483,23 +483,30 @@ TEST(Leftovers, AnAppendOnlyFolder) {
 
 // ---- Path lengths ---------------------------------------------------------------------------
 
-// A path of 4,078 bytes that can be read can be saved: the temporary is named inside the held
-// folder, so its longer name never meets the limit on whole paths.
+// A path that can be read can be saved, up to the longest the system takes (4,095 bytes and
+// the terminating NUL): the temporary is named inside the held folder, so its longer name
+// never meets the limit on whole paths. The model's own name is short, as the temporary's
+// name then adds the most.
 TEST(PathLimit, AFileNearTheLongestPathIsSaved) {
-    TempFolder folder;
-    std::string path = folder.path();
-    while (path.size() + 1 + 200 < 4078 - 20) {
-        path += "/" + std::string(200, 'd');
+    for (const std::size_t length : {std::size_t{4078}, std::size_t{4095}}) {
+        TempFolder folder;
+        const std::string name = "model.obj";
+        std::string path = folder.path();
+        while (path.size() + 201 + 201 + name.size() < length) {
+            path += "/" + std::string(200, 'd');
+            ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path.size();
+        }
+        path += "/" + std::string(length - path.size() - 2 - name.size(), 'e');
         ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path.size();
+        path += "/" + name;
+        ASSERT_EQ(path.size(), length);
+        writeBytes(path, "old\r\n");
+        const Outcome outcome = save(path, {"new"}, true);
+        ASSERT_TRUE(outcome.saved) << length << ": " << outcome.error;
+        EXPECT_EQ(readBytes(path), "new\r\n");
+        const std::string folderPath = path.substr(0, path.size() - name.size() - 1);
+        EXPECT_EQ(namesIn(folderPath), (std::vector<std::string>{name, name + ".bak"}));
     }
-    const std::size_t nameLength = 4078 - path.size() - 1;
-    path += "/" + std::string(nameLength - 4, 'm') + ".obj";
-    ASSERT_EQ(path.size(), 4078u);
-    writeBytes(path, "old\r\n");
-    const Outcome outcome = save(path, {"new"}, true);
-    ASSERT_TRUE(outcome.saved) << outcome.error;
-    EXPECT_EQ(readBytes(path), "new\r\n");
-    EXPECT_EQ(readBytes(path + ".bak"), "old\r\n");
 }
 
 }  // namespace

@@ -93,6 +93,49 @@ INSTANTIATE_TEST_SUITE_P(Lines, DecodeTest,
                              return name;
                          });
 
+struct LongLineCase {
+    const char* name;
+    std::string bytes;
+    QString shown;
+};
+
+void PrintTo(const LongLineCase& c, std::ostream* out) { *out << c.name; }
+
+class LongLineTest : public ::testing::TestWithParam<LongLineCase> {};
+
+// A row shows a bounded start of its line, so painting a line of hundreds of megabytes costs
+// what a short one does; the listing keeps every byte for the write-back.
+TEST_P(LongLineTest, ShowsABoundedStartWithAnEllipsis) {
+    const LongLineCase& c = GetParam();
+    Listing listing;
+    listing.append(c.bytes);
+    ListingModel model(listing);
+    EXPECT_EQ(model.index(0, 0).data().toString(), c.shown);
+    EXPECT_EQ(listing.at(0), c.bytes);
+}
+
+const QString kEllipsis = QString(QChar(0x2026));
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LongLineTest,
+    ::testing::Values(
+        LongLineCase{"ExactlyTheLimitIsWhole", std::string(kShownBytes, 'v'),
+                     QString(qsizetype(kShownBytes), 'v')},
+        LongLineCase{"OneByteMoreIsCut", std::string(kShownBytes + 1, 'v'),
+                     QString(qsizetype(kShownBytes), 'v') + kEllipsis},
+        LongLineCase{"FiftyMegabytes", "f " + std::string(std::size_t{50} << 20, '7'),
+                     "f " + QString(qsizetype(kShownBytes - 2), '7') + kEllipsis},
+        // 4096 is not a multiple of three: the cut steps back to the start of a character.
+        LongLineCase{"ThreeByteCharactersAreNotSplit", [] {
+                         std::string line;
+                         while (line.size() < 2 * kShownBytes) line += "\xe2\x82\xac";
+                         return line;
+                     }(),
+                     QString(qsizetype(kShownBytes / 3), QChar(0x20AC)) + kEllipsis},
+        LongLineCase{"EightBitTextShowsAsLatin1", std::string(kShownBytes + 10, '\xe9'),
+                     QString(qsizetype(kShownBytes), QChar(0xe9)) + kEllipsis}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST(ListingModel, KeepsTheBytesAsRead) {
     Listing listing;
     const std::string latin1 = "# caf\xe9";

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractListModel>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
+
+#include "core/listing.h"
+#include "widgets/listing_model.h"
 
 namespace meshfold::widgets {
 namespace {
@@ -79,6 +83,31 @@ TEST_F(ListingViewTest, SelectsOneRowByMouseAndMovesItByKeys) {
     EXPECT_EQ(view.currentIndex().row(), 49);
     EXPECT_EQ(view.firstVisibleRow(), 40);
     EXPECT_EQ(view.selectionModel()->selectedRows().size(), 1);
+}
+
+// A line far longer than any text layout takes is painted from its bounded start, beside short
+// ones, instead of bringing the view down.
+TEST(ListingViewLongLine, PaintsAHugeLineLikeAShortOne) {
+    Listing listing;
+    listing.append("v 1 2 3");
+    listing.append("f " + std::string(std::size_t{64} << 20, '7'));
+    listing.append("g Main");
+    ListingModel model(listing);
+    ListingView view;
+    view.setModel(&model);
+    view.resize(300, 5 * view.rowHeight());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage painted = view.viewport()->grab().toImage();
+    ASSERT_FALSE(painted.isNull());
+    const int row = view.rowHeight();
+    // Something was drawn on the long line's row: it is not the bare background.
+    bool inked = false;
+    const QRgb background = painted.pixel(painted.width() - 1, row + row / 2);
+    for (int x = 0; x < painted.width() / 2 && !inked; ++x)
+        inked = painted.pixel(x, row + row / 2) != background;
+    EXPECT_TRUE(inked) << "the long line's row is empty";
+    EXPECT_EQ(listing.at(1).size(), (std::size_t{64} << 20) + 2);
 }
 
 }  // namespace
