@@ -4,7 +4,7 @@
 
 #include "cli/run.h"
 #include "platform/command_line.h"
-#include "platform/file_byte_source.h"
+#include "platform/standard_output.h"
 #include "platform/qt_clock.h"
 
 int main(int argc, char** argv) {

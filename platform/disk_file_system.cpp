@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_byte_source.h"
+#include "platform/standard_output.h"
 #ifdef _WIN32
 #include "platform/win_util.h"
 #else

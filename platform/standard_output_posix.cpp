@@ -1,0 +1,16 @@
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/posix_util.h"
+#include "platform/standard_output.h"
+
+namespace meshfold::platform {
+
+bool writeStandardOutput(const char* data, std::size_t size) {
+    return posixWriteAll(STDOUT_FILENO, data, size);
+}
+
+void reportBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
+
+}  // namespace meshfold::platform
