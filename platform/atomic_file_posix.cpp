@@ -212,7 +212,9 @@ private:
         bool failed = false;
         const auto now = statAt(folder(), s_.held.name, failed);
         if (!s_.original) return !now && !failed;
-        return now && identityOf(*now) == identityOf(*s_.original);
+        // A second name given to the file meanwhile would be split off by the rename.
+        const bool splitsLinks = s_.method == SaveMethod::Replace && now && now->st_nlink > 1;
+        return now && identityOf(*now) == identityOf(*s_.original) && !splitsLinks;
     }
 
     void replace() {
@@ -407,6 +409,11 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         }
     }
     if (s.method == SaveMethod::GuardedInPlace) {
+        // One in-place save of a file at a time, whichever of its names each was given: the
+        // record is kept by the file's identity, and a stopped save is told from a running
+        // one by this lock.
+        while (::flock(s.inPlace.get(), LOCK_EX) != 0 && errno == EINTR) {
+        }
         // The record goes where every name of the file finds it: the user's state folder.
         s.stateFolder = openStateFolder(s.stateFolderPath);
         if (!guardBeside) {
@@ -518,6 +525,10 @@ std::string finishInterruptedSave(const std::string& path) {
     for (const Place& place : places) {
         const auto record = readRecord(place.folder, place.name);
         if (!record || record->identity != identity) continue;
+        UniqueFd target(::openat(held.folder.get(), held.name.c_str(),
+                                 O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // A save that still holds the file is running, not stopped.
+        if (target && ::flock(target.get(), LOCK_EX | LOCK_NB) != 0) return {};
         UniqueFd guard(::open(record->guard.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
         struct stat guardInfo {};
         if (!guard || ::fstat(guard.get(), &guardInfo) != 0 || !S_ISREG(guardInfo.st_mode) ||
@@ -526,11 +537,8 @@ std::string finishInterruptedSave(const std::string& path) {
             return "a save of it was stopped while it wrote the file in place, and its guard "
                    "copy " + record->guard + " is missing or incomplete; the file may be part "
                    "old, part new (record: " + place.name + ")";
-        // A save that still holds the guard copy is running, not stopped.
         if (::flock(guard.get(), LOCK_EX | LOCK_NB) != 0) return {};
         if (!readRecord(place.folder, place.name)) return {};  // it ended meanwhile
-        UniqueFd target(::openat(held.folder.get(), held.name.c_str(),
-                                 O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat targetInfo {};
         if (!target || ::fstat(target.get(), &targetInfo) != 0 ||
             identityOf(targetInfo) != identity || !copyBytes(guard.get(), target.get(), record->size) ||
