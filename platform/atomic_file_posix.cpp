@@ -334,6 +334,8 @@ bool makeBackup(PosixAtomicFile::Setup& s, int source, std::string& error) {
 
 bool refusesNewFiles(int code) { return code == EACCES || code == EPERM; }
 
+constexpr const char* kBusy = "another save of this file is still running";
+
 }  // namespace
 
 std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
@@ -369,16 +371,14 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         }
         // Refuse a file the user may not write, as saving in place would: the rename alone
         // would otherwise replace a read-only file whenever its folder is writable.
-        s.inPlace.reset(
-            ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (!s.inPlace) {
+        if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) {
             error = errnoText();
             return nullptr;
         }
         source.reset(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat opened {};
-        if (::fstat(s.inPlace.get(), &opened) != 0 ||
-            identityOf(opened) != identityOf(*s.original)) {
+        if (source && (::fstat(source.get(), &opened) != 0 ||
+                       identityOf(opened) != identityOf(*s.original))) {
             error = kChangedDuringSave;
             return nullptr;
         }
@@ -399,6 +399,9 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         s.content.fd = openScratch(folder, tempName(name));
         if (s.content.fd) {
             s.content.name = tempName(name);
+        } else if (errno == EWOULDBLOCK) {
+            error = kBusy;
+            return nullptr;
         } else if (s.original && refusesNewFiles(errno)) {
             // A writable file in a folder that takes no new file is written in place.
             s.method = SaveMethod::GuardedInPlace;
@@ -412,7 +415,23 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         // One in-place save of a file at a time, whichever of its names each was given: the
         // record is kept by the file's identity, and a stopped save is told from a running
         // one by this lock.
-        while (::flock(s.inPlace.get(), LOCK_EX) != 0 && errno == EINTR) {
+        // Written through this descriptor only, opened without following a link: whatever is
+        // put under the name meanwhile, the bytes go into the file that was read.
+        s.inPlace.reset(
+            ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened {};
+        if (!s.inPlace || ::fstat(s.inPlace.get(), &opened) != 0 ||
+            identityOf(opened) != identityOf(*s.original)) {
+            error = s.inPlace ? kChangedDuringSave : errnoText();
+            std::string ignored;
+            s.content.remove(ignored);
+            return nullptr;
+        }
+        if (!lockWaiting(s.inPlace.get())) {
+            error = kBusy;
+            std::string ignored;
+            s.content.remove(ignored);
+            return nullptr;
         }
         // The record goes where every name of the file finds it: the user's state folder.
         s.stateFolder = openStateFolder(s.stateFolderPath);
@@ -426,7 +445,9 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
             const std::string guard = guardName(identityOf(*s.original));
             s.content.fd = openScratch(s.content.folder, guard);
             if (!s.content.fd) {
-                error = "cannot make a guard copy in " + s.stateFolderPath + ": " + errnoText();
+                error = errno == EWOULDBLOCK ? kBusy
+                                             : "cannot make a guard copy in " + s.stateFolderPath +
+                                                   ": " + errnoText();
                 return nullptr;
             }
             s.content.name = guard;
@@ -454,9 +475,6 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     }
 
     if (s.method == SaveMethod::Replace) {
-        // Held open, the old file would outlive the rename as an orphan the file system must
-        // track and then free: a cost on every flush of a long batch.
-        s.inPlace.reset();
         const int fd = s.content.fd.get();
         bool kept = true;
         if (s.original) {
