@@ -2,7 +2,6 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_byte_source.h"
-#include "platform/standard_output.h"
 #ifdef _WIN32
 #include "platform/win_util.h"
 #else
@@ -108,62 +107,6 @@ Opened<LineWriter> DiskFileSystem::openForSaving(const std::string& path,
 
 std::string DiskFileSystem::saveMethod(const std::string& path) {
     return describeSave(normalizedPath(path));
-}
-
-std::unique_ptr<LineReader> DiskFileSystem::standardInput() {
-    return std::make_unique<BufferedLineReader>(standardInputByteSource());
-}
-
-}  // namespace meshfold::platform
-
-namespace meshfold::platform {
-
-namespace {
-
-// Standard output has nothing to replace: lines go out as they come, flushed at the end.
-class StandardOutputWriter final : public LineWriter {
-public:
-    void writeLine(std::string_view line) override {
-        buffer_.append(line);
-        buffer_.append("\r\n");
-        if (buffer_.size() >= kBufferSize) flush();
-    }
-    // A whole block goes out as it is, without a copy into the buffer.
-    void writeBytes(std::string_view bytes) override {
-        if (bytes.size() < kDirectWrite) {
-            buffer_.append(bytes);
-            if (buffer_.size() >= kBufferSize) flush();
-            return;
-        }
-        flush();
-        if (error_.empty() && !writeStandardOutput(bytes.data(), bytes.size()))
-            error_ = "could not write to standard output: " + errnoText();
-    }
-    bool commit() override {
-        flush();
-        return error_.empty();
-    }
-    std::string error() const override { return error_; }
-
-private:
-    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-    static constexpr std::size_t kDirectWrite = std::size_t{64} << 10;
-
-    void flush() {
-        if (buffer_.empty()) return;
-        if (error_.empty() && !writeStandardOutput(buffer_.data(), buffer_.size()))
-            error_ = "could not write to standard output: " + errnoText();
-        buffer_.clear();
-    }
-
-    std::string buffer_;
-    std::string error_;
-};
-
-}  // namespace
-
-std::unique_ptr<LineWriter> DiskFileSystem::standardOutput() {
-    return std::make_unique<StandardOutputWriter>();
 }
 
 }  // namespace meshfold::platform

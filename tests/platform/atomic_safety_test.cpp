@@ -270,6 +270,54 @@ TEST(HardLinks, AllNamesGetTheNewContent) {
     EXPECT_EQ(stateLeftovers(), std::vector<std::string>{});
 }
 
+// A second name given to the model while it is saved: a rename would split it off, so the
+// save is refused and both names keep the old model.
+TEST(HardLinks, ALinkMadeDuringTheSaveIsNotSplitOff) {
+    TempFolder folder;
+    const std::string a = folder.file("a.obj");
+    writeBytes(a, "old\r\n");
+    const Outcome outcome =
+        save(a, {"new"}, false, [&] { ASSERT_EQ(::link(a.c_str(), folder.file("b.obj").c_str()), 0); });
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.error, platform::kChangedDuringSave);
+    EXPECT_EQ(readBytes(a), "old\r\n");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a.obj", "b.obj"}));
+}
+
+// Saves through two names of one file at once take turns: each name ends with one whole
+// version, the same for both, and no record or guard copy is left.
+TEST(HardLinks, SavesThroughTwoNamesAtOnceTakeTurns) {
+    TempFolder folder;
+    const std::string a = folder.file("a.obj");
+    const std::string b = folder.file("b.obj");
+    writeBytes(a, "old\r\n");
+    ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+    const std::vector<std::string> versionA(20000, std::string(40, 'a'));
+    const std::vector<std::string> versionB(30000, std::string(40, 'b'));
+    std::vector<pid_t> savers;
+    for (int round = 0; round < 6; ++round) {
+        for (const auto& [name, lines] : {std::pair{a, &versionA}, std::pair{b, &versionB}}) {
+            const pid_t pid = ::fork();
+            if (pid == 0) ::_exit(save(name, *lines).saved ? 0 : 1);
+            savers.push_back(pid);
+        }
+    }
+    for (const pid_t pid : savers) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::string wholeA, wholeB;
+    for (const auto& line : versionA) wholeA += line + "\r\n";
+    for (const auto& line : versionB) wholeB += line + "\r\n";
+    const std::string bytes = readBytes(a);
+    EXPECT_TRUE(bytes == wholeA || bytes == wholeB) << bytes.size() << " bytes: a mix";
+    EXPECT_EQ(readBytes(b), bytes);
+    EXPECT_EQ(inodeOf(a), inodeOf(b));
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a.obj", "b.obj"}));
+    EXPECT_EQ(stateLeftovers(), std::vector<std::string>{});
+}
+
 struct FolderCase {
     const char* name;
     bool stateFolder;  // the user has a state folder for the guard copy

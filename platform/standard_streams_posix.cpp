@@ -3,7 +3,7 @@
 #include <csignal>
 
 #include "platform/posix_util.h"
-#include "platform/standard_output.h"
+#include "platform/standard_streams.h"
 
 namespace meshfold::platform {
 
@@ -12,5 +12,8 @@ bool writeStandardOutput(const char* data, std::size_t size) {
 }
 
 void reportBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
+
+// POSIX streams are binary already.
+void useBinaryStandardStreams() {}
 
 }  // namespace meshfold::platform

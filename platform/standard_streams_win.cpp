@@ -1,8 +1,9 @@
+#include <fcntl.h>
 #include <io.h>
 
 #include <cerrno>
 
-#include "platform/standard_output.h"
+#include "platform/standard_streams.h"
 
 namespace meshfold::platform {
 
@@ -29,5 +30,10 @@ bool writeStandardOutput(const char* data, std::size_t size) {
 
 // A write into a pipe nobody reads already fails with an error here; no signal ends the process.
 void reportBrokenPipes() {}
+
+void useBinaryStandardStreams() {
+    ::_setmode(0, _O_BINARY);
+    ::_setmode(1, _O_BINARY);
+}
 
 }  // namespace meshfold::platform
