@@ -309,6 +309,13 @@ bool makeBackup(PosixAtomicFile::Setup& s, int source, std::string& error) {
         return false;
     }
     s.backup.folder = s.held.folder.get();
+    // Found only after the model was replaced, a folder in the way would lose the backup.
+    bool failed = false;
+    const auto existing = statAt(s.backup.folder, name, failed);
+    if (existing && S_ISDIR(existing->st_mode)) {
+        error = "cannot back up to " + name + ": it is a folder";
+        return false;
+    }
     const std::string temp = backupTempName(s.held.name);
     ::unlinkat(s.backup.folder, temp.c_str(), 0);
     s.backup.fd.reset(::openat(s.backup.folder, temp.c_str(),
@@ -510,15 +517,17 @@ std::string describeSave(const std::string& path) {
     if (!holdName(path, held, error)) return "not saved: " + error;
     bool failed = false;
     const auto info = statAt(held.folder.get(), held.name, failed);
-    if (!info) return "created: a new file renamed into place";
+    const bool folderTakesFiles =
+        ::faccessat(held.folder.get(), ".", W_OK | X_OK, AT_EACCESS) == 0 &&
+        !folderIsAppendOnly(held.folder.get());
+    if (!info)
+        return folderTakesFiles ? "created: a new file renamed into place"
+                                : "not saved: its folder takes no new file";
     if (!S_ISREG(info->st_mode)) return "not saved: it is not a regular file";
     if (info->st_nlink > 1)
         return "in place, guarded: the file has " + std::to_string(info->st_nlink) +
                " names (hard links), which replacing it would split";
-    if (folderIsAppendOnly(held.folder.get()))
-        return "in place, guarded: its folder lets no file be renamed over it";
-    if (::faccessat(held.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-        return "in place, guarded: its folder takes no new file";
+    if (!folderTakesFiles) return "in place, guarded: its folder takes no new file";
     return "replaced: a new file written beside it and renamed over it";
 }
 
