@@ -109,9 +109,6 @@ std::string DiskFileSystem::saveMethod(const std::string& path) {
     return describeSave(normalizedPath(path));
 }
 
-std::unique_ptr<LineReader> DiskFileSystem::standardInput() {
-    return std::make_unique<BufferedLineReader>(standardInputByteSource());
-}
 
 }  // namespace meshfold::platform
 

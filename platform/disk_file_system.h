@@ -21,8 +21,7 @@ public:
     // How a save of `path` would go and why, for a person (the CLI's dry run).
     static std::string saveMethod(const std::string& path);
 
-    // Standard input and output, for the command-line tool.
-    static std::unique_ptr<LineReader> standardInput();
+    // Standard output, for the command-line tool (standard input is read as bytes).
     static std::unique_ptr<LineWriter> standardOutput();
 };
 
