@@ -13,6 +13,7 @@
 #include "core/window_texts.h"
 #include "platform/disk_file_system.h"
 #include "platform/file_byte_source.h"
+#include "platform/standard_streams.h"
 
 namespace meshfold::cli {
 
@@ -57,8 +58,10 @@ Input openInput(const Job& job, std::vector<std::string>& notes, std::string& er
 
 std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input,
                                        std::vector<std::string>& notes, std::string& error) {
-    if (job.destination == Job::Destination::StandardOutput) return DiskFileSystem::standardOutput();
-    if (job.destination == Job::Destination::File && platform::isProcessStreamPath(job.outputPath)) {
+    if (job.destination == Job::Destination::StandardOutput)
+        return platform::standardOutputWriter();
+    if (job.destination == Job::Destination::File &&
+        platform::isProcessStreamPath(job.outputPath)) {
         error = job.outputPath + std::string(kProcessName) + "write to standard output with -o -" +
                 unchangedNote(job);
         return nullptr;

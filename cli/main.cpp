@@ -4,8 +4,8 @@
 
 #include "cli/run.h"
 #include "platform/command_line.h"
-#include "platform/file_byte_source.h"
 #include "platform/qt_clock.h"
+#include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
     meshfold::platform::reportBrokenPipes();

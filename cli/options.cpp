@@ -77,7 +77,8 @@ Options:
   --fold-objects   fold the object lines ("o ...") into "g Main" as well, for readers
                    that make a separate part of every object
   --backup         keep the file about to be replaced as FILE.bak beside it
-  --dry-run        write nothing; print each file's summary (its comment and group lines)
+  --dry-run        write nothing; print each file's summary (its comment and group lines,
+                   and its object lines with --fold-objects)
   -h, --help       print this help and exit
   --version        print the version and exit
   --               end of options: every argument after it is a FILE

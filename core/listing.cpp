@@ -31,8 +31,9 @@ void Listing::reserve(std::size_t bytes, std::size_t lines) {
 
 std::string_view Listing::at(std::size_t index) const {
     if (index >= ends_.size()) return {};
-    const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
-    return std::string_view(bytes_).substr(begin, ends_[index] - begin);
+    // Offsets are 64-bit everywhere, and within the buffer, so they fit a size_t.
+    const auto begin = static_cast<std::size_t>(index == 0 ? 0 : ends_[index - 1]);
+    return std::string_view(bytes_).substr(begin, static_cast<std::size_t>(ends_[index]) - begin);
 }
 
 }  // namespace meshfold

@@ -212,7 +212,9 @@ private:
         bool failed = false;
         const auto now = statAt(folder(), s_.held.name, failed);
         if (!s_.original) return !now && !failed;
-        return now && identityOf(*now) == identityOf(*s_.original);
+        // A second name given to the file meanwhile would be split off by the rename.
+        const bool splitsLinks = s_.method == SaveMethod::Replace && now && now->st_nlink > 1;
+        return now && identityOf(*now) == identityOf(*s_.original) && !splitsLinks;
     }
 
     void replace() {
@@ -307,6 +309,13 @@ bool makeBackup(PosixAtomicFile::Setup& s, int source, std::string& error) {
         return false;
     }
     s.backup.folder = s.held.folder.get();
+    // Found only after the model was replaced, a folder in the way would lose the backup.
+    bool failed = false;
+    const auto existing = statAt(s.backup.folder, name, failed);
+    if (existing && S_ISDIR(existing->st_mode)) {
+        error = "cannot back up to " + name + ": it is a folder";
+        return false;
+    }
     const std::string temp = backupTempName(s.held.name);
     ::unlinkat(s.backup.folder, temp.c_str(), 0);
     s.backup.fd.reset(::openat(s.backup.folder, temp.c_str(),
@@ -331,6 +340,8 @@ bool makeBackup(PosixAtomicFile::Setup& s, int source, std::string& error) {
 }
 
 bool refusesNewFiles(int code) { return code == EACCES || code == EPERM; }
+
+constexpr const char* kBusy = "another save of this file is still running";
 
 }  // namespace
 
@@ -367,16 +378,14 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         }
         // Refuse a file the user may not write, as saving in place would: the rename alone
         // would otherwise replace a read-only file whenever its folder is writable.
-        s.inPlace.reset(
-            ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (!s.inPlace) {
+        if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) {
             error = errnoText();
             return nullptr;
         }
         source.reset(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat opened {};
-        if (::fstat(s.inPlace.get(), &opened) != 0 ||
-            identityOf(opened) != identityOf(*s.original)) {
+        if (source && (::fstat(source.get(), &opened) != 0 ||
+                       identityOf(opened) != identityOf(*s.original))) {
             error = kChangedDuringSave;
             return nullptr;
         }
@@ -397,6 +406,9 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         s.content.fd = openScratch(folder, tempName(name));
         if (s.content.fd) {
             s.content.name = tempName(name);
+        } else if (errno == EWOULDBLOCK) {
+            error = kBusy;
+            return nullptr;
         } else if (s.original && refusesNewFiles(errno)) {
             // A writable file in a folder that takes no new file is written in place.
             s.method = SaveMethod::GuardedInPlace;
@@ -407,6 +419,27 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         }
     }
     if (s.method == SaveMethod::GuardedInPlace) {
+        // One in-place save of a file at a time, whichever of its names each was given: the
+        // record is kept by the file's identity, and a stopped save is told from a running
+        // one by this lock.
+        // Written through this descriptor only, opened without following a link: whatever is
+        // put under the name meanwhile, the bytes go into the file that was read.
+        s.inPlace.reset(
+            ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened {};
+        if (!s.inPlace || ::fstat(s.inPlace.get(), &opened) != 0 ||
+            identityOf(opened) != identityOf(*s.original)) {
+            error = s.inPlace ? kChangedDuringSave : errnoText();
+            std::string ignored;
+            s.content.remove(ignored);
+            return nullptr;
+        }
+        if (!lockWaiting(s.inPlace.get())) {
+            error = kBusy;
+            std::string ignored;
+            s.content.remove(ignored);
+            return nullptr;
+        }
         // The record goes where every name of the file finds it: the user's state folder.
         s.stateFolder = openStateFolder(s.stateFolderPath);
         if (!guardBeside) {
@@ -419,7 +452,9 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
             const std::string guard = guardName(identityOf(*s.original));
             s.content.fd = openScratch(s.content.folder, guard);
             if (!s.content.fd) {
-                error = "cannot make a guard copy in " + s.stateFolderPath + ": " + errnoText();
+                error = errno == EWOULDBLOCK ? kBusy
+                                             : "cannot make a guard copy in " + s.stateFolderPath +
+                                                   ": " + errnoText();
                 return nullptr;
             }
             s.content.name = guard;
@@ -447,9 +482,6 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     }
 
     if (s.method == SaveMethod::Replace) {
-        // Held open, the old file would outlive the rename as an orphan the file system must
-        // track and then free: a cost on every flush of a long batch.
-        s.inPlace.reset();
         const int fd = s.content.fd.get();
         bool kept = true;
         if (s.original) {
@@ -485,15 +517,17 @@ std::string describeSave(const std::string& path) {
     if (!holdName(path, held, error)) return "not saved: " + error;
     bool failed = false;
     const auto info = statAt(held.folder.get(), held.name, failed);
-    if (!info) return "created: a new file renamed into place";
+    const bool folderTakesFiles =
+        ::faccessat(held.folder.get(), ".", W_OK | X_OK, AT_EACCESS) == 0 &&
+        !folderIsAppendOnly(held.folder.get());
+    if (!info)
+        return folderTakesFiles ? "created: a new file renamed into place"
+                                : "not saved: its folder takes no new file";
     if (!S_ISREG(info->st_mode)) return "not saved: it is not a regular file";
     if (info->st_nlink > 1)
         return "in place, guarded: the file has " + std::to_string(info->st_nlink) +
                " names (hard links), which replacing it would split";
-    if (folderIsAppendOnly(held.folder.get()))
-        return "in place, guarded: its folder lets no file be renamed over it";
-    if (::faccessat(held.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-        return "in place, guarded: its folder takes no new file";
+    if (!folderTakesFiles) return "in place, guarded: its folder takes no new file";
     return "replaced: a new file written beside it and renamed over it";
 }
 
@@ -518,6 +552,10 @@ std::string finishInterruptedSave(const std::string& path) {
     for (const Place& place : places) {
         const auto record = readRecord(place.folder, place.name);
         if (!record || record->identity != identity) continue;
+        UniqueFd target(::openat(held.folder.get(), held.name.c_str(),
+                                 O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // A save that still holds the file is running, not stopped.
+        if (target && ::flock(target.get(), LOCK_EX | LOCK_NB) != 0) return {};
         UniqueFd guard(::open(record->guard.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
         struct stat guardInfo {};
         if (!guard || ::fstat(guard.get(), &guardInfo) != 0 || !S_ISREG(guardInfo.st_mode) ||
@@ -526,11 +564,8 @@ std::string finishInterruptedSave(const std::string& path) {
             return "a save of it was stopped while it wrote the file in place, and its guard "
                    "copy " + record->guard + " is missing or incomplete; the file may be part "
                    "old, part new (record: " + place.name + ")";
-        // A save that still holds the guard copy is running, not stopped.
         if (::flock(guard.get(), LOCK_EX | LOCK_NB) != 0) return {};
         if (!readRecord(place.folder, place.name)) return {};  // it ended meanwhile
-        UniqueFd target(::openat(held.folder.get(), held.name.c_str(),
-                                 O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat targetInfo {};
         if (!target || ::fstat(target.get(), &targetInfo) != 0 ||
             identityOf(targetInfo) != identity || !copyBytes(guard.get(), target.get(), record->size) ||

@@ -81,8 +81,11 @@ void removeAbandonedTemporaries(const std::wstring& target, const std::wstring& 
     const std::wstring own = nameOf(ownTemp);
     do {
         const std::wstring_view name = found.cFileName;
-        if (name.size() == prefix.size() + kTempRandomPart &&
-            name.substr(0, prefix.size()) == prefix && name != own &&
+        const std::wstring_view rest = name.substr(std::min(prefix.size(), name.size()));
+        const bool scratch = rest.size() == kRoleLength + kTempRandomPart &&
+                             (rest.substr(0, kRoleLength) == kSavingRole ||
+                              rest.substr(0, kRoleLength) == kBackupRole);
+        if (scratch && name.substr(0, prefix.size()) == prefix && name != own &&
             !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
             ::DeleteFileW(joined(folder, std::wstring(name)).c_str());
     } while (::FindNextFileW(search.get(), &found));

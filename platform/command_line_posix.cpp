@@ -6,7 +6,4 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-// POSIX streams are binary already.
-void useBinaryStandardStreams() {}
-
 }  // namespace meshfold::platform

@@ -1,6 +1,3 @@
-#include <fcntl.h>
-#include <io.h>
-
 // shellapi.h needs the types of windows.h first.
 // clang-format off
 #include <windows.h>
@@ -22,11 +19,6 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     for (int i = 1; i < count; ++i) result.push_back(narrow(wide[i]));
     ::LocalFree(wide);
     return result;
-}
-
-void useBinaryStandardStreams() {
-    ::_setmode(0, _O_BINARY);
-    ::_setmode(1, _O_BINARY);
 }
 
 }  // namespace meshfold::platform

@@ -20,13 +20,9 @@ public:
                                      const ReplaceOptions& options) override;
     // How a save of `path` would go and why, for a person (the CLI's dry run).
     static std::string saveMethod(const std::string& path);
-
-    // Standard output, for the command-line tool (standard input is read as bytes).
-    static std::unique_ptr<LineWriter> standardOutput();
 };
 
 // The path as the file layer takes it: doubled separators collapsed, native separators.
 std::string normalizedPath(const std::string& path);
-
 
 }  // namespace meshfold::platform

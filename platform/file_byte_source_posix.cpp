@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <memory>
 
@@ -103,15 +102,5 @@ bool isProcessStreamPath(const std::string& path) {
     }
     return false;
 }
-
-}  // namespace meshfold::platform
-
-namespace meshfold::platform {
-
-bool writeStandardOutput(const char* data, std::size_t size) {
-    return posixWriteAll(STDOUT_FILENO, data, size);
-}
-
-void reportBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
 
 }  // namespace meshfold::platform

@@ -92,32 +92,7 @@ std::unique_ptr<ByteSource> standardInputByteSource() {
     return std::make_unique<StandardInputSource>();
 }
 
-}  // namespace meshfold::platform
-
-namespace meshfold::platform {
-
-bool writeStandardOutput(const char* data, std::size_t size) {
-    while (size > 0) {
-        const unsigned step = static_cast<unsigned>(size < kLargestRead ? size : kLargestRead);
-        const int written = ::_write(1, data, step);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-}  // namespace meshfold::platform
-
-namespace meshfold::platform {
-
 // Windows has no file system that stands for the process's own open files.
 bool isProcessStreamPath(const std::string&) { return false; }
-
-// A write into a pipe nobody reads already fails with an error here; no signal ends the process.
-void reportBrokenPipes() {}
 
 }  // namespace meshfold::platform

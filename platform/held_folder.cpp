@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <optional>
 #include <vector>
 
@@ -139,6 +141,22 @@ FileIdentity identityOf(const struct stat& info) {
                         static_cast<std::uint64_t>(info.st_ino)};
 }
 
+bool lockWaiting(int fd) {
+    constexpr auto kPatience = std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        // Where the file system has no locks the save goes on unlocked: it is then only less
+        // guarded against a second save of the same file at the same moment.
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;
+        if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() >= deadline) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 UniqueFd openScratch(int folder, const std::string& name) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         UniqueFd fd(::openat(folder, name.c_str(),
@@ -159,10 +177,7 @@ UniqueFd openScratch(int folder, const std::string& name) {
             ::unlinkat(folder, name.c_str(), 0);
             continue;
         }
-        // Where the file system has no locks the save goes on unlocked: the fixed name then
-        // guards nothing against a second save of the same file at the same moment.
-        while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
-        }
+        if (!lockWaiting(fd.get())) return UniqueFd();
         bool failed = false;
         const auto named = statAt(folder, name, failed);
         // Renamed into place or removed by the save that held it meanwhile: not ours to use.

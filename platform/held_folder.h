@@ -30,11 +30,15 @@ std::optional<struct stat> statAt(int folder, const std::string& name, bool& fai
 
 FileIdentity identityOf(const struct stat& info);
 
+// Takes the exclusive lock of `fd`, waiting a while for a save that holds it; false with errno
+// EWOULDBLOCK when it stayed held. A file system without locks counts as locked.
+bool lockWaiting(int fd);
+
 // Opens the scratch file `name` in `folder` for this process alone: created when missing,
-// locked (waiting for a save that holds it), then emptied. A file of that name that is not
+// locked (waiting a while for a save that holds it), then emptied. A file of that name that is not
 // ours to reuse (a link, another user's, a file with other names) is removed and made anew,
 // so a stale one is found by its name, never by reading the folder. Invalid with errno set
-// when the folder refuses it.
+// when the folder refuses it, EWOULDBLOCK when another save keeps it.
 UniqueFd openScratch(int folder, const std::string& name);
 
 // Copies every extended attribute `from` holds (the access list among them) onto `to`. Gives

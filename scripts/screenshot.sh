@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Starts the real program under a private X server in the examples folder, clicks a model so
+# Starts the real program under a private X server in a copy of the examples, clicks a model so
 # both listings fill, and saves PNG pictures of the windows for the README.
 # usage: screenshot.sh [OUTPUT_DIR [PROGRAM]]   (default docs/, build/app/meshfold)
+#
+# The copy is made in one fixed folder, $MESHFOLD_SHOTS_FOLDER or else ~/Models, so the path
+# the pictures show is the same at every run. A folder of that name that this script did not
+# make is never touched: the script stops and says so.
 #
 # Layout of this script: the helpers (start_x_server, start_program, focus_window, capture)
 # come first; each picture is one capture_* function; main() runs them in order. To add a
@@ -14,12 +18,17 @@ program=${2:-}
 xvfb_pid=
 app_pid=
 config=
+models=${MESHFOLD_SHOTS_FOLDER:-$HOME/Models}
+models_made=
+marker=.meshfold-screenshots  # hidden: the file list does not show it
 
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -n "$config" ] && rm -rf "$config"
+    [ -n "$models_made" ] && rm -rf "$models"
+    return 0
 }
 trap cleanup EXIT
 
@@ -43,13 +52,28 @@ start_x_server() {
     exit 1
 }
 
-# The program runs from a copy of the examples (a click on Convert must not touch the
-# sources) with a settings folder of its own, so it opens at its default place.
+# The examples are copied to the fixed folder (a click on Convert must not touch the sources).
+# A folder left by an earlier run of this script is taken again; anything else is not ours.
+copy_examples() {
+    if [ -e "$models" ] || [ -L "$models" ]; then
+        if [ ! -d "$models" ] || [ -L "$models" ] || [ ! -f "$models/$marker" ]; then
+            echo "screenshot.sh: $models exists and was not made by this script;" \
+                "set MESHFOLD_SHOTS_FOLDER to a folder that does not exist" >&2
+            exit 1
+        fi
+        rm -rf "$models"
+    fi
+    mkdir -p "$models"
+    models_made=1
+    touch "$models/$marker"
+    cp "$top/examples/"* "$models/"
+}
+
+# The program runs in the copy with a settings folder of its own, so it opens at its default
+# place.
 start_program() {
     config=$(mktemp -d)
-    mkdir -p "$config/examples"
-    cp "$top/examples/"* "$config/examples/"
-    (cd "$config/examples" && XDG_CONFIG_HOME=$config exec "$program") &
+    (cd "$models" && XDG_CONFIG_HOME=$config exec "$program") &
     app_pid=$!
     main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Meshfold II$' | head -1)
 }
@@ -80,6 +104,23 @@ capture_main_window() {
     capture "$main_window" main-window
 }
 
+# The Options menu dropped down with its access key (Alt+O), then closed with Esc. The menu is
+# a window of its own: the picture is the screen over the main window.
+capture_options_menu() {
+    focus_window "$main_window"
+    xdotool key --clearmodifiers alt+o
+    sleep 0.5
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$main_window")"
+    mkdir -p "$out_dir"
+    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "png:$out_dir/options-menu.png.tmp"
+    convert "png:$out_dir/options-menu.png.tmp" +repage -colors 64 "PNG8:$out_dir/options-menu.png"
+    rm -f "$out_dir/options-menu.png.tmp"
+    echo "saved $out_dir/options-menu.png"
+    xdotool key Escape
+    sleep 0.3
+}
+
 # The about box, opened from the Help menu with its access keys (Alt+H, A), then closed with
 # Enter.
 capture_about_box() {
@@ -98,8 +139,10 @@ capture_about_box() {
 main() {
     build_program
     start_x_server
+    copy_examples
     start_program
     capture_main_window
+    capture_options_menu
     capture_about_box
 }
 

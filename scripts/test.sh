@@ -21,3 +21,6 @@ if [ -x "$top/scripts/fuzz.sh" ]; then
   echo "== fuzz briefly =="
   "$top/scripts/fuzz.sh" 60
 fi
+
+echo "== 32-bit Windows build (MinGW-w64), its tests under wine, the ZIP =="
+"$top/scripts/test_windows.sh" "$top/build-win"

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QAction>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -19,6 +20,7 @@
 #include "widgets/folder_list.h"
 #include "widgets/listing_model.h"
 #include "widgets/listing_view.h"
+#include "widgets/menu_bar.h"
 #include "widgets/twips_pixels.h"
 
 namespace meshfold::ui {
@@ -49,6 +51,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     findControls();
     widgets::fitCaptions(*centralWidget(), {Check1_, controls_.get<QWidget>("Frame1"),
                                             controls_.get<QWidget>("Frame2")});
+    // The status bar lies outside the client area: it takes the same font.
+    sbStatusBar_->setFont(centralWidget()->font());
     model1_ = new widgets::ListingModel(list1_, this);
     model2_ = new widgets::ListingModel(list2_, this);
     List1_->setModel(model1_);
@@ -74,25 +78,12 @@ void frmMain::findControls() {
 }
 
 void frmMain::buildMenus() {
-    QMenu* exitMenu = menuBar()->addMenu(QStringLiteral("&Exit"));
-    exitMenu->setObjectName(QStringLiteral("exit"));
-    QAction* exitItem = exitMenu->addAction(QStringLiteral("E&xit"));
-    exitItem->setObjectName(QStringLiteral("mnufileexit"));
-    connect(exitItem, &QAction::triggered, this, &frmMain::mnufileexit_Click);
-
-    // Unticked at every start and never stored: folding objects goes beyond the usual rules.
-    QMenu* optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
-    optionsMenu->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOptionsFoldObjects_ = optionsMenu->addAction(QStringLiteral("Fold &Objects"));
-    mnuOptionsFoldObjects_->setObjectName(QStringLiteral("mnuOptionsFoldObjects"));
-    mnuOptionsFoldObjects_->setCheckable(true);
-    mnuOptionsFoldObjects_->setChecked(false);
-
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* aboutItem = helpMenu->addAction(QStringLiteral("&About "));
-    aboutItem->setObjectName(QStringLiteral("mnuHelpAbout"));
-    connect(aboutItem, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+    menus_ = widgets::buildMenuBar(frmMainMenus(), *this);
+    connect(menus_.get<QAction>(QStringLiteral("mnufileexit")), &QAction::triggered, this,
+            &frmMain::mnufileexit_Click);
+    connect(menus_.get<QAction>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
+            &frmMain::mnuHelpAbout_Click);
+    mnuOptionsFoldObjects_ = menus_.get<QAction>(QStringLiteral("mnuOptionsFoldObjects"));
 }
 
 // The lists start at the working folder, before any handler is wired: creating the window

@@ -112,6 +112,7 @@ private:
     Converter converter_;
 
     widgets::ControlSet controls_;
+    widgets::ControlSet menus_;
     QStatusBar* sbStatusBar_ = nullptr;
     widgets::DriveList* Drive1_ = nullptr;
     widgets::FolderList* Dir1_ = nullptr;

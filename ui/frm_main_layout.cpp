@@ -31,10 +31,23 @@ constexpr std::array<ControlRow, 12> kRows{{
     {"Timer1",      ControlKind::Timer,         "",                             0,    0,    0,    0, -1, "",
      {.intervalMs = 10}},
 }};
+
+// name, caption, the menu an item drops from, checkable
+constexpr std::array<widgets::MenuRow, 6> kMenus{{
+    {"exit",                  "&Exit"},
+    {"mnufileexit",           "E&xit",         "exit"},
+    // Unticked at every start and never stored: folding objects goes beyond the usual rules.
+    {"mnuOptions",            "&Options"},
+    {"mnuOptionsFoldObjects", "Fold &Objects", "mnuOptions", true},
+    {"mnuHelp",               "&Help"},
+    {"mnuHelpAbout",          "&About ",       "mnuHelp"},
+}};
 // clang-format on
 
 }  // namespace
 
 std::span<const ControlRow> frmMainLayout() { return kRows; }
+
+std::span<const widgets::MenuRow> frmMainMenus() { return kMenus; }
 
 }  // namespace meshfold::ui

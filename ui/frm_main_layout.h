@@ -3,10 +3,14 @@
 #include <span>
 
 #include "widgets/control_row.h"
+#include "widgets/menu_row.h"
 
 namespace meshfold::ui {
 
 // The main window's controls, by tab index. Positions and sizes in twips, client coordinates.
 std::span<const widgets::ControlRow> frmMainLayout();
+
+// The menu bar: each top-level menu followed by its items.
+std::span<const widgets::MenuRow> frmMainMenus();
 
 }  // namespace meshfold::ui

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -13,7 +12,9 @@
 
 #include "widgets/drive_list.h"
 #include "widgets/file_list.h"
+#include "widgets/fitted_indicator_style.h"
 #include "widgets/folder_list.h"
+#include "widgets/frame_box.h"
 #include "widgets/listing_view.h"
 #include "widgets/twips_pixels.h"
 
@@ -44,10 +45,13 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
         case ControlKind::ListBox:
             return new ListingView(parent);
         case ControlKind::Frame:
-            return new QGroupBox(QString::fromUtf8(row.text), parent);
+            return new FrameBox(QString::fromUtf8(row.text), parent);
         case ControlKind::CheckBox: {
             auto* box = new QCheckBox(QString::fromUtf8(row.text), parent);
             box->setChecked(s.checked);
+            auto* style = new FittedIndicatorStyle;
+            style->setParent(box);
+            box->setStyle(style);
             return box;
         }
         case ControlKind::Label: {

@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "tests/layout_faults.h"
 #include "ui/about/about_layout.h"
 #include "ui/about/app_icon.h"
 #include "ui/about/frm_about_dialog.h"
@@ -22,7 +23,7 @@ using widgets::ControlRow;
 using widgets::uncoveredHeight;
 
 // One owner window and one about box built for it, neither shown.
-class AboutBox : public testing::Test {
+class AboutBox : public ::testing::Test {
 protected:
     QWidget owner;
     std::unique_ptr<FrmAbout> box = std::make_unique<FrmAbout>(&owner);
@@ -89,7 +90,7 @@ struct ExpectedText {
 
 void PrintTo(const ExpectedText& expected, std::ostream* os) { *os << expected.name; }
 
-class AboutBoxText : public AboutBox, public testing::WithParamInterface<ExpectedText> {};
+class AboutBoxText : public AboutBox, public ::testing::WithParamInterface<ExpectedText> {};
 
 TEST_P(AboutBoxText, ShowsItsTextExactly) {
     const QWidget* widget = box->control(GetParam().name);
@@ -103,7 +104,7 @@ TEST_P(AboutBoxText, ShowsItsTextExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryControl, AboutBoxText,
-    testing::Values(
+    ::testing::Values(
         ExpectedText{"cmdOK", "OK"}, ExpectedText{"Frame1", "Meshfold II"},
         ExpectedText{"Label1",
                      "This small utility will condense a multiple object .OBJ file into a single "
@@ -165,6 +166,15 @@ TEST_F(AboutBox, EveryLabelShowsAllItsTextWhereNothingCoversIt) {
     }
 }
 
+// The texts inside the frame lie clear of its outline, the first line of the purpose text too;
+// nothing is cut off by its own size.
+TEST_F(AboutBox, NoControlCrossesTheFrameOutlineOrIsCutOff) {
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    const std::vector<std::string> faults = meshfold::testing::layoutFaults(*box);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
 TEST_F(AboutBox, EveryControlUsesTheBoxsOneFont) {
     for (const ControlRow& row : about::layout()) {
         const QWidget* widget = box->control(QString::fromUtf8(row.name));
@@ -189,7 +199,7 @@ struct CentringCase {
 
 void PrintTo(const CentringCase& c, std::ostream* os) { *os << c.name; }
 
-class CentredFramePosition : public testing::TestWithParam<CentringCase> {};
+class CentredFramePosition : public ::testing::TestWithParam<CentringCase> {};
 
 TEST_P(CentredFramePosition, PutsTheOuterFrameOnTheOwnersCentre) {
     const CentringCase& c = GetParam();
@@ -198,7 +208,7 @@ TEST_P(CentredFramePosition, PutsTheOuterFrameOnTheOwnersCentre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CentredFramePosition,
-    testing::Values(CentringCase{"NoFrame", QRect(0, 0, 400, 300), QSize(200, 100), QMargins(),
+    ::testing::Values(CentringCase{"NoFrame", QRect(0, 0, 400, 300), QSize(200, 100), QMargins(),
                                  QPoint(100, 100)},
                     // The title bar counts towards the height that is centred.
                     CentringCase{"TitleBar", QRect(100, 50, 433, 433), QSize(391, 242),

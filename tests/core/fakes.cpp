@@ -1,5 +1,7 @@
 #include "tests/core/fakes.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <cstring>
 
@@ -46,6 +48,8 @@ public:
         return true;
     }
     std::string error() const override { return files_.failCommit.value_or(""); }
+    std::string notice() const override { return files_.commitNotice; }
+    bool leftAsItWas() const override { return !files_.commitLeavesTrouble; }
 
 private:
     MemoryFileSystem& files_;
@@ -65,7 +69,9 @@ Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
     } else {
         opened.file = std::make_unique<BufferedLineReader>(
             std::make_unique<MemorySource>(file->second, failReadingAfterBytes), readBlockSize);
+        opened.identity = identityOf(path);
     }
+    opened.notice = openNotice;
     return opened;
 }
 
@@ -78,7 +84,18 @@ Opened<LineWriter> MemoryFileSystem::openForReplacing(const std::string& path) {
     } else {
         opened.file = std::make_unique<MemoryWriter>(*this, path);
     }
+    opened.notice = openNotice;
     return opened;
+}
+
+Opened<LineWriter> MemoryFileSystem::openForSaving(const std::string& path,
+                                                   const ReplaceOptions& options) {
+    lastSaveOptions = options;
+    return openForReplacing(path);
+}
+
+FileIdentity MemoryFileSystem::identityOf(const std::string& path) {
+    return FileIdentity{1, std::hash<std::string>{}(path)};
 }
 
 }  // namespace meshfold::testing

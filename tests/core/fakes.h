@@ -46,6 +46,18 @@ public:
     std::string_view separator() const override { return "/"; }
     Opened<LineReader> openForReading(const std::string& path) override;
     Opened<LineWriter> openForReplacing(const std::string& path) override;
+    Opened<LineWriter> openForSaving(const std::string& path,
+                                     const ReplaceOptions& options) override;
+
+    // What a real file system reports beside the work: a note on opening (an interrupted save
+    // finished), a note on a successful commit (an attribute not kept), a failed commit that
+    // could not clean up.
+    std::string openNotice;
+    std::string commitNotice;
+    bool commitLeavesTrouble = false;
+    // The options of the last save, and the identity each read gives (from the path).
+    std::optional<ReplaceOptions> lastSaveOptions;
+    static FileIdentity identityOf(const std::string& path);
 };
 
 class FakeWindow final : public ConverterWindow {

@@ -136,6 +136,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteFailures,
                                                        "No space left on device"}),
                          caseName);
 
+// The write-back holds the save to the file the load read.
+TEST_F(WriteBack, AsksForTheVeryFileTheLoadRead) {
+    converter.Command1_Click();
+    ASSERT_TRUE(files.lastSaveOptions.has_value());
+    EXPECT_EQ(files.lastSaveOptions->expected, MemoryFileSystem::identityOf("/models/c.obj"));
+    EXPECT_FALSE(files.lastSaveOptions->backup);
+}
+
+// What the file system says beside a save reaches the user, after the window is idle again.
+struct NoteCase {
+    const char* name;
+    void (*arrange)(MemoryFileSystem&);
+    bool saved;
+    std::vector<std::string> parts;  // each in the one message, in this order
+    const char* absent;              // never in it
+};
+
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteNotes : public WriteBack, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(WriteNotes, AreShownInOneMessage) {
+    const std::string original = files.files["/models/c.obj"];
+    GetParam().arrange(files);
+    converter.Command1_Click();
+    EXPECT_EQ(files.files["/models/c.obj"] != original, GetParam().saved);
+    ASSERT_EQ(window.errors.size(), 1u);
+    std::size_t at = 0;
+    for (const std::string& part : GetParam().parts) {
+        at = window.errors[0].find(part, at);
+        EXPECT_NE(at, std::string::npos) << part << " in " << window.errors[0];
+    }
+    if (*GetParam().absent != '\0') {
+        EXPECT_EQ(window.errors[0].find(GetParam().absent), std::string::npos) << window.errors[0];
+    }
+    EXPECT_EQ(window.status(), "Idle");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteNotes,
+    ::testing::Values(
+        NoteCase{"AttributeNotKept",
+                 [](MemoryFileSystem& f) {
+                     f.commitNotice = "could not keep the extended attributes user.tag";
+                 },
+                 true,
+                 {"Saved \"/models/c.obj\", but could not keep the extended attributes user.tag"},
+                 ""},
+        NoteCase{"InterruptedSaveFinished",
+                 [](MemoryFileSystem& f) { f.openNotice = "a save of it was stopped; finished"; },
+                 true,
+                 {"\"/models/c.obj\": a save of it was stopped; finished"},
+                 ""},
+        NoteCase{"FailureThatLeftSomethingBehind",
+                 [](MemoryFileSystem& f) {
+                     f.failCommit = "its temporary file .c.obj.meshfold-saving could not be removed";
+                     f.commitLeavesTrouble = true;
+                 },
+                 false,
+                 {"Could not save \"/models/c.obj\"", "could not be removed"},
+                 "left as it was"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 // A load that could not finish must never be written over the file it came from.
 
 class LoadFailures : public ::testing::TestWithParam<FailureCase> {};

@@ -258,5 +258,91 @@ case_type_warning() {
     exit_by_menu
 }
 
+# A model of GROUPS groups and no comment, so its listings carry no date line and look the
+# same at every load.
+write_long_model() {  # write_long_model FILE GROUPS
+    mkdir -p "$(dirname "$1")"
+    local g
+    for ((g = 0; g < $2; g++)); do printf 'g part%d\nv %d 0 0\nf 1 1 1\n' "$g" "$g"; done >"$1"
+    cp "$1" "$work/original-$(basename "$1")"
+}
+
+list2_digest() { region_digest 2400 3600 3255 2205; }
+list2_changed_from() { [ "$(list2_digest)" != "$1" ]; }
+summary_is() { [ "$(summary_digest)" = "$1" ]; }
+
+# Turns the mouse wheel over a list: wheel LIST up|down CLICKS.
+wheel() {
+    local x y
+    if [ "$1" = List1 ]; then x=$(client_x 4000) y=$(client_y 2100); else x=$(client_x 4000) y=$(client_y 4700); fi
+    xdotool mousemove "$x" "$y" click --repeat "$3" --delay 20 "$([ "$2" = up ] && echo 4 || echo 5)"
+}
+
+# Every load shows both lists from their first line, and a write-back shows the summary's last
+# lines, where its two lines are.
+case_list_positions() {
+    local models=$work/models
+    write_long_model "$models/a-long.obj" 120
+    write_long_model "$models/b-short.obj" 40
+    start_program "$models"
+    click_file_row 0
+    local height
+    height=$(file_row_height)
+    click_file_row 1 "$height"
+    local short_summary short_output
+    short_summary=$(summary_digest) short_output=$(list2_digest)
+
+    click_file_row 0 "$height"
+    local top
+    top=$(list2_digest)
+    wheel List2 down 15
+    wait_for 10 list2_changed_from "$top" || fail "the lower list did not scroll"
+    wheel List1 down 15
+    click_file_row 1 "$height"
+    wait_for 10 summary_is "$short_summary" || fail "the upper list did not open at its first line"
+    [ "$(list2_digest)" = "$short_output" ] || fail "the lower list did not open at its first line"
+
+    click_file_row 0 "$height"
+    local before
+    before=$(summary_digest)
+    click_convert
+    wait_rewritten "$models/a-long.obj" "$(original a-long.obj)"
+    wait_for 10 summary_changed_from "$before" || fail "the summary did not move after the write"
+    local shown
+    shown=$(summary_digest)
+    # At the end already: a turn up shows other lines, and turning down comes back to these.
+    wheel List1 up 3
+    wait_for 10 summary_changed_from "$shown" || fail "the summary does not show its last lines"
+    wheel List1 down 40
+    wait_for 10 summary_is "$shown" || fail "the summary did not show its last lines after the write"
+    exit_by_menu
+}
+
+# Options > Fold Objects through its access keys: ticked, object lines fold like groups
+# (meshfold-cli --fold-objects writes the same); ticked again, it is off.
+case_fold_objects() {
+    local models=$work/models
+    mkdir -p "$models"
+    for name in a b; do
+        printf '# exported %s\r\nmtllib m.mtl\r\no Hull\r\nv 0 0 0\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\ng deck_paint\r\nf 2 2 2\r\n' \
+            "$name" >"$models/$name.obj"
+        cp "$models/$name.obj" "$work/original-$name.obj"
+    done
+    start_program "$models"
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key o
+    convert_and_check 0 0 "$models/a.obj" --fold-objects
+    grep -q '^o ' "$models/a.obj" && fail "object lines were left in a.obj"
+    local height
+    height=$(file_row_height)
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key o
+    convert_and_check 1 "$height" "$models/b.obj"
+    [ "$(grep -c '^o ' "$models/b.obj")" -eq 2 ] || fail "Fold Objects was still on for b.obj"
+    exit_by_menu
+}
+
 start_x_server
 "case_${case_name//-/_}"

@@ -123,6 +123,48 @@ TEST_F(FaultWindowTest, AFileChangedBetweenLoadAndConvertIsWhollyReplaced) {
     EXPECT_TRUE(holdsExpected(bytesOf(model("b.obj")), expectedFor(kModelB, true)));
 }
 
+// Between the load and Convert another user renames the model away and puts a link to a
+// private file, or another file, in its place: neither is written, and the message says why.
+TEST_F(FaultWindowTest, AFileSwappedBetweenLoadAndConvertIsLeftToItsNewOwner) {
+    const auto encoded = [](const QString& name) { return QFile::encodeName(name); };
+    const std::string secret = "private\n";
+    writeFile(path("secret"), QByteArray::fromStdString(secret));
+    load("a.obj");
+    ASSERT_EQ(::rename(encoded(model("a.obj")).constData(), encoded(path("moved.obj")).constData()),
+              0);
+    ASSERT_EQ(::symlink(encoded(path("secret")).constData(), encoded(model("a.obj")).constData()),
+              0);
+    clickConvert();
+    QStringList shown = newMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("changed during the save")) << shown[0].toStdString();
+    EXPECT_EQ(bytesOf(path("secret")), secret);
+    EXPECT_EQ(bytesOf(path("moved.obj")), kModelA);
+
+    const std::string theirs = "g someone else's\n";
+    load("b.obj");
+    ASSERT_TRUE(QFile::rename(model("b.obj"), path("moved-b.obj")));
+    writeFile(model("b.obj"), QByteArray::fromStdString(theirs));
+    clickConvert();
+    shown = newMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("changed during the save")) << shown[0].toStdString();
+    EXPECT_EQ(bytesOf(model("b.obj")), theirs);
+    EXPECT_EQ(status(), "Idle");
+}
+
+// A model with a second name is written in place: both names show the new model.
+TEST_F(FaultWindowTest, AHardLinkedModelKeepsItsOtherName) {
+    ASSERT_EQ(::link(QFile::encodeName(model("a.obj")).constData(),
+                     QFile::encodeName(path("deployed.obj")).constData()),
+              0);
+    load("a.obj");
+    clickConvert();
+    EXPECT_EQ(newMessages(), QStringList());
+    EXPECT_TRUE(holdsExpected(bytesOf(model("a.obj")), expectedFor(kModelA, true)));
+    EXPECT_EQ(bytesOf(path("deployed.obj")), bytesOf(model("a.obj")));
+}
+
 TEST_F(FaultWindowTest, AFileTurnedIntoAFolderOrPipeBeforeConvertIsLeftAsItIs) {
     load("a.obj");
     ASSERT_TRUE(QFile::remove(model("a.obj")));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "tests/fault/child_process.h"
@@ -76,6 +78,28 @@ protected:
         return Left::Old;
     }
 
+    // The same, where the record is the user nobody's: only nobody finishes it, in a child.
+    Left judgeAsNobody(int oldVersion, int newVersion) {
+        if (!recordLeft()) {
+            const std::string bytes = readWholeFile(target());
+            if (bytes == versions_[newVersion]) return Left::New;
+            EXPECT_TRUE(sameBytes(bytes, versions_[oldVersion])) << "a mix with no record of it";
+            return Left::Old;
+        }
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(120);
+            const std::string note = meshfold::platform::finishInterruptedSave(target());
+            ::_exit(note.find("finished") != std::string::npos ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not finished";
+        EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[newVersion]));
+        EXPECT_FALSE(recordLeft());
+        return Left::Recoverable;
+    }
+
     ScratchFolder folder_;
     ScratchFolder deployed_;
     ScratchFolder state_;
@@ -134,12 +158,38 @@ INSTANTIATE_TEST_SUITE_P(
                       KillStep{"OnRemovingTheGuardCopy", "unlinkat", 4, Left::New}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// Random moments, many times, alternating the versions.
-TEST_F(GuardedSave, KilledAtRandomMomentsNeverLeavesAnUnknownMix) {
-    ChildProcess undisturbed = start(1);
+// Random moments, many times, alternating the versions: for a model with a second name, and
+// for a writable model in a folder its user (nobody) may not write, whose guard copy and
+// record go to that user's state folder.
+enum class Why { HardLinked, UnwritableFolder };
+
+class GuardedSaveKilledAtRandom : public GuardedSave, public ::testing::WithParamInterface<Why> {
+protected:
+    void SetUp() override {
+        GuardedSave::SetUp();
+        if (GetParam() != Why::UnwritableFolder) return;
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the save as nobody";
+        ASSERT_EQ(::unlink(otherName().c_str()), 0);
+        ASSERT_EQ(::chmod(target().c_str(), 0666), 0);
+        ASSERT_EQ(::chown(state_.path().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chmod(folder_.path().c_str(), 0555), 0);
+        asNobody_ = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    }
+    void TearDown() override {
+        ::chmod(folder_.path().c_str(), 0755);
+        GuardedSave::TearDown();
+    }
+    bool linked() const { return GetParam() == Why::HardLinked; }
+
+    static constexpr uid_t kNobody = 65534;
+    std::vector<std::string> asNobody_;
+};
+
+TEST_P(GuardedSaveKilledAtRandom, NeverLeavesAnUnknownMix) {
+    ChildProcess undisturbed = start(1, asNobody_);
     undisturbed.waitForStep("done");
     ASSERT_EQ(undisturbed.wait(), 0);
-    ASSERT_TRUE(sameBytes(readWholeFile(otherName()), versions_[1]));
+    ASSERT_TRUE(sameBytes(readWholeFile(target()), versions_[1]));
     const Duration length = undisturbed.stepTimes().back();
 
     std::mt19937 random(20261222);
@@ -148,20 +198,28 @@ TEST_F(GuardedSave, KilledAtRandomMomentsNeverLeavesAnUnknownMix) {
     std::map<Left, int> table;
     for (int run = 0; run < 30; ++run) {
         const int next = 1 - current;
-        ChildProcess child = start(next);
+        ChildProcess child = start(next, asNobody_);
         ASSERT_TRUE(child.started());
         child.readStepsUntil(child.startTime() + Duration(pick(random)));
         child.kill();
         child.wait();
-        const Left left = judge(current, next);
+        const Left left = linked() ? judge(current, next) : judgeAsNobody(current, next);
         ++table[left];
         if (left != Left::Old) current = next;
     }
-    std::printf("guarded in-place save of %zu bytes killed at random moments: old %d, new %d, "
-                "finished from the guard copy %d\n",
-                versions_[0].size(), table[Left::Old], table[Left::New],
-                table[Left::Recoverable]);
+    std::printf("guarded in-place save (%s) of %zu bytes killed at random moments: old %d, "
+                "new %d, finished from the guard copy %d\n",
+                linked() ? "hard-linked" : "unwritable folder", versions_[0].size(),
+                table[Left::Old], table[Left::New], table[Left::Recoverable]);
     EXPECT_GT(table[Left::Old] + table[Left::Recoverable], 0) << "no kill landed before the end";
+    EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{kTarget});
 }
+
+INSTANTIATE_TEST_SUITE_P(Why, GuardedSaveKilledAtRandom,
+                         ::testing::Values(Why::HardLinked, Why::UnwritableFolder),
+                         [](const auto& param) {
+                             return param.param == Why::HardLinked ? "HardLinked"
+                                                                   : "UnwritableFolder";
+                         });
 
 }  // namespace

@@ -345,6 +345,19 @@ TEST(SaveWithBackup, RefusesWhatIsNoFile) {
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"pipe.obj"});
 }
 
+// A folder named NAME.bak would only be met after the model was replaced: refused first.
+TEST(SaveWithBackup, RefusedBeforeAnythingWhenAFolderHoldsTheBackupName) {
+    TempFolder folder;
+    const std::string path = folder.file("model.obj");
+    writeBytes(path, "old\r\n");
+    fs::create_directory(path + ".bak");
+    const Attempt attempt = replaceKeepingBackup(path, {"new"});
+    EXPECT_FALSE(attempt.saved);
+    EXPECT_NE(attempt.error.find("it is a folder"), std::string::npos) << attempt.error;
+    EXPECT_EQ(readBytes(path), "old\r\n");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"model.obj", "model.obj.bak"}));
+}
+
 // A save that was killed leaves its hidden temporaries behind under fixed names; the next
 // save of the same file reuses or removes them, and leaves another file's alone.
 TEST(AtomicReplace, RemovesTemporariesThatKilledSavesLeftBehind) {

@@ -270,6 +270,54 @@ TEST(HardLinks, AllNamesGetTheNewContent) {
     EXPECT_EQ(stateLeftovers(), std::vector<std::string>{});
 }
 
+// A second name given to the model while it is saved: a rename would split it off, so the
+// save is refused and both names keep the old model.
+TEST(HardLinks, ALinkMadeDuringTheSaveIsNotSplitOff) {
+    TempFolder folder;
+    const std::string a = folder.file("a.obj");
+    writeBytes(a, "old\r\n");
+    const Outcome outcome =
+        save(a, {"new"}, false, [&] { ASSERT_EQ(::link(a.c_str(), folder.file("b.obj").c_str()), 0); });
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.error, platform::kChangedDuringSave);
+    EXPECT_EQ(readBytes(a), "old\r\n");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a.obj", "b.obj"}));
+}
+
+// Saves through two names of one file at once take turns: each name ends with one whole
+// version, the same for both, and no record or guard copy is left.
+TEST(HardLinks, SavesThroughTwoNamesAtOnceTakeTurns) {
+    TempFolder folder;
+    const std::string a = folder.file("a.obj");
+    const std::string b = folder.file("b.obj");
+    writeBytes(a, "old\r\n");
+    ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+    const std::vector<std::string> versionA(20000, std::string(40, 'a'));
+    const std::vector<std::string> versionB(30000, std::string(40, 'b'));
+    std::vector<pid_t> savers;
+    for (int round = 0; round < 6; ++round) {
+        for (const auto& [name, lines] : {std::pair{a, &versionA}, std::pair{b, &versionB}}) {
+            const pid_t pid = ::fork();
+            if (pid == 0) ::_exit(save(name, *lines).saved ? 0 : 1);
+            savers.push_back(pid);
+        }
+    }
+    for (const pid_t pid : savers) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::string wholeA, wholeB;
+    for (const auto& line : versionA) wholeA += line + "\r\n";
+    for (const auto& line : versionB) wholeB += line + "\r\n";
+    const std::string bytes = readBytes(a);
+    EXPECT_TRUE(bytes == wholeA || bytes == wholeB) << bytes.size() << " bytes: a mix";
+    EXPECT_EQ(readBytes(b), bytes);
+    EXPECT_EQ(inodeOf(a), inodeOf(b));
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a.obj", "b.obj"}));
+    EXPECT_EQ(stateLeftovers(), std::vector<std::string>{});
+}
+
 struct FolderCase {
     const char* name;
     bool stateFolder;  // the user has a state folder for the guard copy
@@ -483,23 +531,30 @@ TEST(Leftovers, AnAppendOnlyFolder) {
 
 // ---- Path lengths ---------------------------------------------------------------------------
 
-// A path of 4,078 bytes that can be read can be saved: the temporary is named inside the held
-// folder, so its longer name never meets the limit on whole paths.
+// A path that can be read can be saved, up to the longest the system takes (4,095 bytes and
+// the terminating NUL): the temporary is named inside the held folder, so its longer name
+// never meets the limit on whole paths. The model's own name is short, as the temporary's
+// name then adds the most.
 TEST(PathLimit, AFileNearTheLongestPathIsSaved) {
-    TempFolder folder;
-    std::string path = folder.path();
-    while (path.size() + 1 + 200 < 4078 - 20) {
-        path += "/" + std::string(200, 'd');
+    for (const std::size_t length : {std::size_t{4078}, std::size_t{4095}}) {
+        TempFolder folder;
+        const std::string name = "model.obj";
+        std::string path = folder.path();
+        while (path.size() + 201 + 201 + name.size() < length) {
+            path += "/" + std::string(200, 'd');
+            ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path.size();
+        }
+        path += "/" + std::string(length - path.size() - 2 - name.size(), 'e');
         ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path.size();
+        path += "/" + name;
+        ASSERT_EQ(path.size(), length);
+        writeBytes(path, "old\r\n");
+        const Outcome outcome = save(path, {"new"}, true);
+        ASSERT_TRUE(outcome.saved) << length << ": " << outcome.error;
+        EXPECT_EQ(readBytes(path), "new\r\n");
+        const std::string folderPath = path.substr(0, path.size() - name.size() - 1);
+        EXPECT_EQ(namesIn(folderPath), (std::vector<std::string>{name, name + ".bak"}));
     }
-    const std::size_t nameLength = 4078 - path.size() - 1;
-    path += "/" + std::string(nameLength - 4, 'm') + ".obj";
-    ASSERT_EQ(path.size(), 4078u);
-    writeBytes(path, "old\r\n");
-    const Outcome outcome = save(path, {"new"}, true);
-    ASSERT_TRUE(outcome.saved) << outcome.error;
-    EXPECT_EQ(readBytes(path), "new\r\n");
-    EXPECT_EQ(readBytes(path + ".bak"), "old\r\n");
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 namespace meshfold::testing {
 namespace {
 
-// A time of day with seconds: three groups of digits however the locale separates them.
-const std::regex kTimeWithSeconds(R"(\d{1,2}\D+\d{2}\D+\d{2})");
+// A time of day with seconds: three groups of digits however the locale separates them, the
+// last one of two digits (so a numeric date such as 12/22/2026 is none).
+const std::regex kTimeWithSeconds(R"((?:^|\D)\d{1,2}\D+\d{2}\D+(\d{2})(?!\d))");
 
 TEST(QtClock, DateTextCarriesTheDateAndNoTimeOfDay) {
     platform::QtClock clock;
@@ -32,7 +33,7 @@ TEST(QtClock, TimeTextCarriesSecondsAndNoDate) {
     ASSERT_FALSE(time.empty());
     std::smatch found;
     ASSERT_TRUE(std::regex_search(time, found, kTimeWithSeconds)) << time;
-    const std::string seconds = found.str().substr(found.str().size() - 2);
+    const std::string seconds = found.str(1);
     const std::string secondsBefore = QString::asprintf("%02d", before.second()).toStdString();
     const std::string secondsAfter = QString::asprintf("%02d", after.second()).toStdString();
     EXPECT_TRUE(seconds == secondsBefore || seconds == secondsAfter) << time;

@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <set>
 
+#include "tests/layout_faults.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/frm_main_layout.h"
 #include "widgets/listing_view.h"
@@ -159,6 +161,36 @@ TEST_F(FrmMainScreen, ListBoxesAndTheCheckBoxLieInFrontOfTheFrames) {
     const QFontMetrics metrics(control<QCheckBox>("Check1")->font());
     EXPECT_LE(control<QCheckBox>("Check1")->sizeHint().width(), control<QWidget>("Check1")->width())
         << "the check box caption is not cut off";
+}
+
+// Each list box lies inside its frame's outline, Check1 above it; nothing is cut off by its own
+// size. The faults are read from what the frames and controls draw.
+TEST_F(FrmMainScreen, NoControlCrossesAFrameOutlineOrIsCutOff) {
+    frmMain& window = openWindow();
+    const std::vector<std::string> faults = meshfold::testing::layoutFaults(window);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    const auto outline = meshfold::testing::drawnOutline(*control<QGroupBox>("Frame1"));
+    ASSERT_TRUE(outline.has_value());
+    const QRect list1 = control<QWidget>("List1")->geometry();
+    EXPECT_LT(outline->translated(control<QWidget>("Frame1")->pos()).top() + 1, list1.top())
+        << "List1 starts above Frame1's outline";
+}
+
+// One font for the whole window, the status bar's included; only Convert This File has its own.
+TEST_F(FrmMainScreen, EveryControlButTheConvertButtonUsesOneFont) {
+    frmMain& window = openWindow();
+    const QFont font = window.centralWidget()->font();
+    for (const Expected& want : kDesign) {
+        if (want.kind == ControlKind::CommandButton) continue;
+        auto* widget = window.findChild<QWidget*>(want.name);
+        ASSERT_NE(widget, nullptr) << want.name;
+        EXPECT_EQ(QFontInfo(widget->font()).pointSizeF(), QFontInfo(font).pointSizeF())
+            << want.name;
+        EXPECT_EQ(widget->font().family(), font.family()) << want.name;
+    }
+    auto* text = control<QStatusBar>("sbStatusBar")->findChild<QLabel*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(QFontInfo(text->font()).pointSizeF(), QFontInfo(font).pointSizeF());
 }
 
 TEST_F(FrmMainScreen, TabVisitsTheControlsInTabIndexOrder) {

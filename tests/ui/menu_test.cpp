@@ -4,9 +4,38 @@
 #include <QTimer>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/frm_main_layout.h"
 
 namespace meshfold::ui::testing {
 namespace {
+
+// The menu tree as designed: three top-level menus of one item each, Options between Exit and
+// Help, its one item the only checkable one.
+TEST(FrmMainMenus, HoldsTheMenuTreeAsDesigned) {
+    struct Want {
+        const char* name;
+        const char* caption;
+        const char* menu;
+        bool checkable;
+    };
+    const Want design[] = {
+        {"exit", "&Exit", "", false},
+        {"mnufileexit", "E&xit", "exit", false},
+        {"mnuOptions", "&Options", "", false},
+        {"mnuOptionsFoldObjects", "Fold &Objects", "mnuOptions", true},
+        {"mnuHelp", "&Help", "", false},
+        {"mnuHelpAbout", "&About ", "mnuHelp", false},
+    };
+    const auto rows = frmMainMenus();
+    ASSERT_EQ(rows.size(), std::size(design));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(design[i].name);
+        EXPECT_EQ(rows[i].name, design[i].name);
+        EXPECT_EQ(rows[i].caption, design[i].caption);
+        EXPECT_EQ(rows[i].menu, design[i].menu);
+        EXPECT_EQ(rows[i].checkable, design[i].checkable);
+    }
+}
 
 class MenuTest : public WindowTest {
 protected:

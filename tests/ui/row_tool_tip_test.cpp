@@ -5,6 +5,7 @@
 
 #include "tests/ui/window_fixture.h"
 #include "widgets/listing_view.h"
+#include "widgets/row_tool_tip.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -71,13 +72,62 @@ TEST_F(RowToolTipTest, BothListingsShowTheWholeLine) {
     auto& output = *control<widgets::ListingView>("List2");
     ASSERT_TRUE(waitUntil([&] { return output.model()->rowCount() == 6; }));
     const QString line = QString::fromStdString(kLongLine);
-    EXPECT_EQ(toolTipOver(summary, rowOf(summary, line)), line);
+    EXPECT_EQ(toolTipOver(summary, rowOf(summary, line)), widgets::toolTipFor(line));
     EXPECT_EQ(toolTipOver(summary, rowOf(summary, "# a")), "");
     EXPECT_EQ(toolTipOver(output, rowOf(output, "g Main")), "");
     // The source path is the longest line of the summary.
     const QString source = path("models/" + kLongA);
     EXPECT_EQ(toolTipOver(summary, 0), source);
 }
+
+// A line of megabytes shows its start, broken into lines, not a window wider than any screen.
+TEST_F(RowToolTipTest, AHugeLineShowsItsStartInScreenWideLines) {
+    const std::string huge = "v " + std::string(2 << 20, '7');
+    writeFile(path("models/huge.obj"), QByteArray::fromStdString(huge + "\n"));
+    QString error;
+    ASSERT_TRUE(file1().reread(error)) << error.toStdString();
+    clickFile("huge.obj");
+    ASSERT_TRUE(waitIdle());
+    auto& output = *control<widgets::ListingView>("List2");
+    ASSERT_TRUE(waitUntil([&] { return output.model()->rowCount() == 2; }));
+    const QString tip = toolTipOver(output, 0);
+    const QStringList lines = tip.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 16);
+    EXPECT_TRUE(tip.startsWith("v 777")) << tip.left(20).toStdString();
+    EXPECT_TRUE(tip.endsWith(QChar(0x2026)));
+    for (const QString& line : lines) EXPECT_LE(line.size(), 121);
+}
+
+struct TipCase {
+    const char* name;
+    qsizetype length;
+    qsizetype lines;
+    bool ellipsis;
+};
+
+class ToolTipText : public ::testing::TestWithParam<TipCase> {};
+
+TEST_P(ToolTipText, BreaksLongTextIntoAtMostSixteenLines) {
+    const TipCase& c = GetParam();
+    QString text;
+    for (qsizetype i = 0; i < c.length; ++i) text += QLatin1Char(char('a' + i % 26));
+    const QString tip = widgets::toolTipFor(text);
+    EXPECT_EQ(tip.split(QLatin1Char('\n')).size(), c.lines);
+    EXPECT_EQ(tip.endsWith(QChar(0x2026)), c.ellipsis);
+    QString joined = tip;
+    joined.remove(QLatin1Char('\n')).remove(QChar(0x2026));
+    EXPECT_TRUE(text.startsWith(joined)) << "the tip is the text's start, nothing else";
+    EXPECT_EQ(joined.size(), std::min<qsizetype>(c.length, 16 * 120));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ToolTipText,
+                         ::testing::Values(TipCase{"Short", 40, 1, false},
+                                           TipCase{"OneFullLine", 120, 1, false},
+                                           TipCase{"JustOver", 121, 2, false},
+                                           TipCase{"SixteenFullLines", 16 * 120, 16, false},
+                                           TipCase{"MoreThanSixteen", 16 * 120 + 1, 16, true},
+                                           TipCase{"Megabytes", 3 << 20, 16, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace meshfold::ui::testing

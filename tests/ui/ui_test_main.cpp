@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     std::string config = "/tmp/meshfold-window-test-XXXXXX";
     if (!mkdtemp(config.data())) return 2;
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config));
+    // So do the guard copies and records of saves written in place.
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(config + "/state"));
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "core/file_system.h"
+
+// The command-line tool's standard output and the modes of its standard streams; the window
+// never touches them. Standard input is read like a file: see file_byte_source.h.
+namespace meshfold::platform {
+
+// Lines written to standard output as they come, each with CR LF, flushed by commit().
+std::unique_ptr<LineWriter> standardOutputWriter();
+
+// Writes every byte to standard output; false when it could not.
+bool writeStandardOutput(const char* data, std::size_t size);
+
+// Makes a write into a pipe nobody reads fail with an error the caller reports, instead of
+// ending the process without a word.
+void reportBrokenPipes();
+
+// Puts standard input and output in binary mode where the system has a text mode, so that the
+// bytes of a model pass through exactly (no CR LF doubling, no stop at ^Z).
+void useBinaryStandardStreams();
+
+}  // namespace meshfold::platform

@@ -1,0 +1,19 @@
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/posix_util.h"
+#include "platform/standard_streams.h"
+
+namespace meshfold::platform {
+
+bool writeStandardOutput(const char* data, std::size_t size) {
+    return posixWriteAll(STDOUT_FILENO, data, size);
+}
+
+void reportBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
+
+// POSIX streams are binary already.
+void useBinaryStandardStreams() {}
+
+}  // namespace meshfold::platform

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Cross-builds the 32-bit Windows programs and their tests, runs the tests under wine in a wine
+# prefix of the build tree, and makes meshfold-1.00-win32.zip. usage: test_windows.sh [DIR]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-$top/build-win}
+jobs=$(nproc)
+"$top/scripts/deps.sh"
+"$top/scripts/build_windows.sh" "$dir"
+
+# One wine server for the whole run, started before the first test and stopped at the end.
+prefix=$dir/wine-prefix
+"$top/scripts/wine_run.sh" "$prefix" cmd /c exit >/dev/null 2>&1 || true
+trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
+
+# Each test passes only on GoogleTest's own report of it (or a script's count of its checks):
+# a wine that starts nothing fails every test instead of passing it.
+# Under heavy parallel load wine now and then crashes a program as it starts (seen once in
+# about ten runs of the whole set, never in 40 runs of that test alone): a failed test gets one
+# more run, and a real fault fails both.
+ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600 --no-tests=error \
+  --repeat until-pass:2
+cmake --build "$dir" --target package >/dev/null
+echo "package: $(ls "$dir"/meshfold-*-win32.zip)"

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/file_identity.h"
+#include "tests/windows/win_files.h"
+
+namespace meshfold::testing {
+namespace {
+
+using platform::AtomicFile;
+
+constexpr unsigned long kShownAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                           FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE;
+
+std::wstring wide(const std::string& text) {
+    const int length =
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                          length);
+    return result;
+}
+
+bool save(const std::string& path, const std::string& line, std::string& error,
+          const ReplaceOptions& options = {}) {
+    auto file = AtomicFile::create(path, options, error);
+    if (!file) return false;
+    file->appendLine(line.data(), line.size());
+    if (file->commit()) return true;
+    error = file->error();
+    return false;
+}
+
+bool hasScratchFiles(const std::string& folder) {
+    for (const std::string& name : allNamesIn(folder))
+        if (name.find(".meshfold-") != std::string::npos) return true;
+    return false;
+}
+
+TEST(WinAtomicReplace, ReplacesTheContentAndLeavesNothingBeside) {
+    WinTempFolder folder;
+    writeFile(folder.file("a.obj"), "old\r\n");
+    std::string error;
+    ASSERT_TRUE(save(folder.file("a.obj"), "new", error)) << error;
+    EXPECT_EQ(readFile(folder.file("a.obj")), "new\r\n");
+    EXPECT_EQ(allNamesIn(folder.path()), std::vector<std::string>{"a.obj"});
+    EXPECT_EQ(attributesOf(folder.file("a.obj")) & FILE_ATTRIBUTE_HIDDEN, 0u)
+        << "the temporary's hidden mark is not passed on";
+}
+
+TEST(WinAtomicReplace, CreatesAMissingFileUnderAWideName) {
+    WinTempFolder folder;
+    const std::string path = folder.file("\xE8\x88\xB9.obj");  // 船.obj
+    std::string error;
+    ASSERT_TRUE(save(path, "v 1 2 3", error)) << error;
+    EXPECT_EQ(readFile(path), "v 1 2 3\r\n");
+    EXPECT_EQ(allNamesIn(folder.path()), std::vector<std::string>{"\xE8\x88\xB9.obj"});
+}
+
+struct AttributeCase {
+    const char* name;
+    unsigned long before;
+};
+
+class WinAtomicReplaceAttributes : public ::testing::TestWithParam<AttributeCase> {};
+
+TEST_P(WinAtomicReplaceAttributes, AreKept) {
+    WinTempFolder folder;
+    const std::string path = folder.file("a.obj");
+    writeFile(path, "old\r\n");
+    setAttributes(path, GetParam().before);
+    std::string error;
+    ASSERT_TRUE(save(path, "new", error)) << error;
+    EXPECT_EQ(readFile(path), "new\r\n");
+    EXPECT_EQ(attributesOf(path) & kShownAttributes, GetParam().before & kShownAttributes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WinAtomicReplaceAttributes,
+    ::testing::Values(AttributeCase{"Archive", FILE_ATTRIBUTE_ARCHIVE},
+                      AttributeCase{"HiddenAndArchive",
+                                    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE},
+                      AttributeCase{"System", FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(WinAtomicReplace, BackupHoldsTheOldContentOnceTheFileIsReplaced) {
+    WinTempFolder folder;
+    const std::string path = folder.file("a.obj");
+    writeFile(path, "old\r\n");
+    writeFile(path + ".bak", "older\r\n");
+    ReplaceOptions options;
+    options.backup = true;
+    std::string error;
+    ASSERT_TRUE(save(path, "new", error, options)) << error;
+    EXPECT_EQ(readFile(path), "new\r\n");
+    EXPECT_EQ(readFile(path + ".bak"), "old\r\n");
+    EXPECT_EQ(allNamesIn(folder.path()), (std::vector<std::string>{"a.obj", "a.obj.bak"}));
+}
+
+TEST(WinAtomicReplace, RemovesWhatAKilledSaveLeftBehindButNotASaveInUse) {
+    WinTempFolder folder;
+    const std::string path = folder.file("a.obj");
+    writeFile(path, "old\r\n");
+    const std::string stale = ".a.obj.meshfold-saving-abc123";
+    writeFile(folder.file(stale), "stale");
+    std::string error;
+    auto running = AtomicFile::create(path, {}, error);
+    ASSERT_TRUE(running) << error;
+    const std::vector<std::string> during = allNamesIn(folder.path());
+    ASSERT_EQ(during.size(), 2u) << "the stale one is gone, the running save's own is there: "
+                                 << ::testing::PrintToString(during);
+    const std::string own = during[0] == "a.obj" ? during[1] : during[0];
+    EXPECT_NE(own, stale);
+
+    auto second = AtomicFile::create(path, {}, error);
+    ASSERT_TRUE(second) << error;
+    const std::vector<std::string> names = allNamesIn(folder.path());
+    EXPECT_NE(std::find(names.begin(), names.end(), own), names.end())
+        << "a save in progress keeps its file";
+    second.reset();
+    running.reset();
+    EXPECT_EQ(allNamesIn(folder.path()), std::vector<std::string>{"a.obj"});
+    EXPECT_EQ(readFile(path), "old\r\n");
+}
+
+// One way a save can fail: what is done before the save starts and before it commits.
+struct Scene {
+    WinTempFolder folder;
+    std::string target;
+    std::string expectedContent;  // what the target holds afterwards; empty: no file
+    ReplaceOptions options;
+    HANDLE held = INVALID_HANDLE_VALUE;
+    ~Scene() {
+        if (held != INVALID_HANDLE_VALUE) ::CloseHandle(held);
+    }
+};
+
+struct FailureCase {
+    const char* name;
+    std::function<void(Scene&)> beforeCreate;
+    std::function<void(Scene&)> beforeCommit;
+    const char* reason;  // part of the error text
+};
+
+void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
+
+class WinAtomicReplaceFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(WinAtomicReplaceFailure, ChangesNothingAndLeavesNothingBeside) {
+    Scene scene;
+    scene.target = scene.folder.file("a.obj");
+    writeFile(scene.target, "old\r\n");
+    scene.expectedContent = "old\r\n";
+    if (GetParam().beforeCreate) GetParam().beforeCreate(scene);
+
+    std::string error;
+    auto file = AtomicFile::create(scene.target, scene.options, error);
+    if (file) {
+        file->appendLine("new", 3);
+        if (GetParam().beforeCommit) GetParam().beforeCommit(scene);
+        EXPECT_FALSE(file->commit());
+        error = file->error();
+        EXPECT_TRUE(file->leftAsItWas());
+        file.reset();
+    } else {
+        EXPECT_FALSE(GetParam().beforeCommit) << "the save was to fail at its commit: " << error;
+    }
+    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+    if (scene.held != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(scene.held);
+        scene.held = INVALID_HANDLE_VALUE;
+    }
+    if (!scene.expectedContent.empty()) {
+        EXPECT_EQ(readFile(scene.target), scene.expectedContent);
+    }
+    EXPECT_FALSE(hasScratchFiles(scene.folder.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WinAtomicReplaceFailure,
+    ::testing::Values(
+        // Windows refuses this rename; wine does not, so the back end refuses it first.
+        FailureCase{"ReadOnlyFile",
+                    [](Scene& s) { setAttributes(s.target, FILE_ATTRIBUTE_READONLY); }, nullptr,
+                    "read-only"},
+        // Another program holds the file open without letting it be deleted or renamed.
+        FailureCase{"HeldOpenByAnotherHandle", nullptr,
+                    [](Scene& s) {
+                        s.held = ::CreateFileW(wide(s.target).c_str(), GENERIC_READ,
+                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+                        ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
+                    },
+                    ""},
+        FailureCase{"HeldOpenBeforeTheSave",
+                    [](Scene& s) {
+                        s.held = ::CreateFileW(wide(s.target).c_str(), GENERIC_READ, 0, nullptr,
+                                               OPEN_EXISTING, 0, nullptr);
+                        ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
+                    },
+                    nullptr, ""},
+        FailureCase{"VanishedFolder",
+                    [](Scene& s) {
+                        ::DeleteFileW(wide(s.target).c_str());
+                        ASSERT_TRUE(::RemoveDirectoryW(wide(s.folder.path()).c_str()));
+                        s.expectedContent.clear();
+                    },
+                    nullptr, ""},
+        FailureCase{"FolderInItsPlace",
+                    [](Scene& s) {
+                        ::DeleteFileW(wide(s.target).c_str());
+                        ::CreateDirectoryW(wide(s.target).c_str(), nullptr);
+                        s.expectedContent.clear();
+                    },
+                    nullptr, "it is a folder, not a file"},
+        FailureCase{"AnotherFileThanTheOneRead",
+                    [](Scene& s) {
+                        writeFile(s.folder.file("other.obj"), "other");
+                        s.options.expected = platform::fileIdentity(s.folder.file("other.obj"));
+                    },
+                    nullptr, platform::kChangedDuringSave},
+        FailureCase{"ReplacedByAnotherFileDuringTheSave", nullptr,
+                    [](Scene& s) {
+                        // Made before the old one goes, so it cannot reuse its number.
+                        writeFile(s.folder.file("b.obj"), "someone else's\r\n");
+                        ASSERT_TRUE(::MoveFileExW(wide(s.folder.file("b.obj")).c_str(),
+                                                  wide(s.target).c_str(),
+                                                  MOVEFILE_REPLACE_EXISTING));
+                        s.expectedContent = "someone else's\r\n";
+                    },
+                    platform::kChangedDuringSave}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace meshfold::testing

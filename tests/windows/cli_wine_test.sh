@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# meshfold-cli.exe under wine: names from the wide command line, and standard input and output
+# that pass bytes exactly. usage: cli_wine_test.sh RUNNER... -- CLI.exe EXAMPLES_DIR
+# A check passes only on the program's own output, so a wine that starts nothing fails here.
+set -euo pipefail
+runner=()
+while [ "$1" != "--" ]; do runner+=("$1"); shift; done
+shift
+cli=$1
+examples=$2
+work=$(mktemp -d /tmp/meshfold-wine-cli-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+checks=0
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { checks=$((checks + 1)); }
+run() { "${runner[@]}" "$cli" "$@"; }
+# The output without its date line (the fourth), which differs between two runs.
+undated() { sed '4d' "$1"; }
+
+# A name the system's code page cannot spell, in place and with -o to another such name.
+ship=$'\xE8\x88\xB9.obj'    # 船.obj
+out=$'\xE5\x87\xBA.obj'     # 出.obj
+cp "$examples/cube_six_groups.obj" "$ship"
+run -o "$out" "$ship" || fail "-o to a wide name failed"
+[ -f "$out" ] || fail "no file under the wide name"; pass
+cmp -s "$ship" "$examples/cube_six_groups.obj" || fail "-o changed the input"; pass
+run "$ship" || fail "the wide name was not condensed in place"
+[ "$(grep -c $'^g Main\r$' "$ship")" = 1 ] || fail "no single g Main line in the condensed file"; pass
+tail -c 16 "$ship" | cmp -s - <(printf '# OBJ File End\r\n') || fail "the condensed file lacks its end"
+pass
+undated "$ship" >a; undated "$out" >b
+cmp -s a b || fail "in place and -o differ"; pass
+
+# Bytes a text-mode stream would change: CR LF (doubled CR on output) and ^Z (the end of input in text mode).
+printf '# model\r\ng one\r\nv 1 2 3\nv 4\x1a5 6\r\ng two\r\nf 1 2 3\r\nvt 0.25 0.75\r\n' >binary.obj
+run -o file-out.obj binary.obj || fail "-o to a file failed"
+run - <binary.obj >stream-out.obj || fail "standard input to standard output failed"
+[ -s stream-out.obj ] || fail "nothing came out on standard output"; pass
+undated file-out.obj >a; undated stream-out.obj >b
+cmp -s a b || fail "standard output differs from the file written (text mode?)"; pass
+grep -q $'\r\r' stream-out.obj && fail "CR doubled on standard output"; pass
+grep -q 'vt 0.25 0.75' stream-out.obj || fail "standard input stopped at ^Z"; pass
+run -o - binary.obj >dash-out.obj || fail "-o - failed"
+undated dash-out.obj >b
+cmp -s a b || fail "-o - differs from the file written"; pass
+
+echo "meshfold-cli.exe under wine: $checks checks passed"

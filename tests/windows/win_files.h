@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace meshfold::testing {
+
+// A fresh folder under the user's temporary folder, removed with everything in it. Paths are
+// UTF-8, as the program passes them, with backslashes.
+class WinTempFolder {
+public:
+    WinTempFolder();
+    ~WinTempFolder();
+    WinTempFolder(const WinTempFolder&) = delete;
+    WinTempFolder& operator=(const WinTempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "\\" + name; }
+
+private:
+    std::string path_;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+// Every name in a folder, hidden and system ones included, sorted.
+std::vector<std::string> allNamesIn(const std::string& folder);
+unsigned long attributesOf(const std::string& path);
+void setAttributes(const std::string& path, unsigned long attributes);
+
+}  // namespace meshfold::testing

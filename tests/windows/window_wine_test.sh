@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# meshfold.exe under wine on a private X server: the window opens at the placement stored in
+# wine's registry, a click on a model in File1 and one on "Convert This File" write exactly what
+# meshfold-cli.exe writes (apart from the date line), and Exit stores the placement again.
+# usage: window_wine_test.sh RUNNER... -- MESHFOLD.exe MESHFOLD-CLI.exe EXAMPLES_DIR
+# The variables shared with x_session.sh are set and read there.
+# shellcheck disable=SC2034,SC2154
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+runner=()
+while [ "$1" != "--" ]; do runner+=("$1"); shift; done
+shift
+program=$1 cli=$2 examples=$3
+case_name=windows-window
+E2E_SCREENSHOTS=${E2E_SCREENSHOTS:-/tmp/meshfold-e2e-screenshots}
+# shellcheck source=tests/e2e/x_session.sh
+. "$here/../e2e/x_session.sh"
+
+key='HKCU\Software\Meshfold\Meshfold\Settings'
+reg_value() {  # reg_value NAME: the stored text
+    "${runner[@]}" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$1 *REG_SZ *//p"
+}
+near() { [ $(($1 - $2)) -le 15 ] && [ $(($2 - $1)) -le 15 ]; }  # within a pixel, in twips
+
+start_x_server
+unset QT_QPA_PLATFORM  # the Windows program has its own window system, wine's
+mkdir -p "$work/models"
+cp "$examples/cube_six_groups.obj" "$work/models/a_ship.obj"
+cp "$work/models/a_ship.obj" "$work/original.obj"
+
+for entry in MainLeft=3000 MainTop=2250 MainWidth=7500 MainHeight=7200; do
+    "${runner[@]}" reg add "$key" /v "${entry%=*}" /d "${entry#*=}" /f >/dev/null 2>&1 ||
+        fail "cannot write wine's registry"
+done
+
+# The program starts in its working folder, where the models are.
+(cd "$work/models" && exec "${runner[@]}" "$program") >"$work/program.log" 2>&1 &
+app_pid=$!
+find_window() { main_window=$(xdotool search --onlyvisible --name '^Meshfold II$' | head -1); [ -n "$main_window" ]; }
+wait_for 60 find_window || fail "the window did not open: $(tail -3 "$work/program.log")"
+read_window_geometry "$main_window"
+measure_menu_bar
+near $((win_x * 15)) 3000 || fail "the window is at x $win_x, not at MainLeft 3000 twips"
+near $((win_w * 15)) 7500 || fail "the window is $win_w wide, not MainWidth 7500 twips"
+echo "window at $win_x,$win_y, $win_w x $win_h, menu bar $menu_height"
+
+click_file_row 0
+click_convert
+# The reference: meshfold-cli.exe, under the same wine, over a copy of the model.
+MESHFOLD_CLI=$work/cli.sh
+{ echo '#!/usr/bin/env bash'; printf 'exec'; printf ' %q' "${runner[@]}" "$cli"; echo ' "$@"'; } \
+    >"$MESHFOLD_CLI"
+chmod +x "$MESHFOLD_CLI"
+wait_rewritten "$work/models/a_ship.obj" "$work/original.obj"
+file=$work/models/a_ship.obj
+cp "$work/original.obj" "$work/expected.obj"
+"$MESHFOLD_CLI" "$work/expected.obj" || fail "meshfold-cli.exe failed on a copy of the model"
+cmp -s <(sed 4d "$file") <(sed 4d "$work/expected.obj") ||
+    fail "the window wrote other bytes than meshfold-cli.exe: $(diff <(sed 4d "$file" | od -c) \
+        <(sed 4d "$work/expected.obj" | od -c) | head -5)"
+# The date line in the user's form, here wine's English one: 12/22/2026 11:46:02 AM.
+sed -n 4p "$file" | grep -Eq $'^# .+ [0-9]{1,2}:[0-9]{2}:[0-9]{2}( ?[AP]M)?\r$' ||
+    fail "no date line: $(sed -n 4p "$file" | od -c | head -2)"
+[ -n "${MESHFOLD_SCREENSHOT:-}" ] && import -window root "$MESHFOLD_SCREENSHOT"
+
+# What the registry holds at the end must be the program's own write at Exit.
+"${runner[@]}" reg add "$key" /v MainLeft /d 1 /f >/dev/null 2>&1
+exit_by_menu
+for name in MainLeft MainTop MainWidth MainHeight; do
+    value=$(reg_value "$name")
+    [[ "$value" =~ ^[0-9]+$ ]] || fail "$name holds '$value' after Exit"
+done
+near "$(reg_value MainLeft)" 3000 || fail "MainLeft is $(reg_value MainLeft) after Exit"
+near "$(reg_value MainWidth)" 7500 || fail "MainWidth is $(reg_value MainWidth) after Exit"
+near "$(reg_value MainHeight)" 7200 || fail "MainHeight is $(reg_value MainHeight) after Exit"
+echo "meshfold.exe under wine: opened, converted as meshfold-cli.exe does, placement stored"
