@@ -6,45 +6,12 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/headless_window.h"
 #include "core/converter.h"
-#include "core/converter_window.h"
-#include "core/listing.h"
-#include "platform/qt_clock.h"
 #include "platform/disk_file_system.h"
+#include "platform/qt_clock.h"
 
 namespace {
-
-// The values the loader and the write-back read and change, and nothing on screen.
-class HeadlessWindow final : public meshfold::ConverterWindow {
-public:
-    HeadlessWindow(std::string folder, std::string name)
-        : folder_(std::move(folder)), name_(std::move(name)) {}
-
-    meshfold::Listing& list1() override { return list1_; }
-    meshfold::Listing& list2() override { return list2_; }
-    int check1Value() const override { return 1; }  // "Clean File" ticked, as at start-up
-    void setCommand1Enabled(bool) override {}
-    void setStatusText(std::string_view) override {}
-    std::string dir1Path() const override { return folder_; }
-    int file1ListIndex() const override { return 0; }
-    std::string file1Entry(int index) const override { return index == 0 ? name_ : ""; }
-    void refreshListings() override {}
-    void processEvents() override {}
-    void showError(std::string_view, std::string_view message) override {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-        failed_ = true;
-    }
-    void closeNow() override {}
-
-    bool failed() const { return failed_; }
-
-private:
-    std::string folder_;
-    std::string name_;
-    meshfold::Listing list1_;
-    meshfold::Listing list2_;
-    bool failed_ = false;
-};
 
 template <typename Step>
 double timed(Step step) {
@@ -60,7 +27,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FOLDER NAME\n", argv[0]);
         return 2;
     }
-    HeadlessWindow window(argv[1], argv[2]);
+    meshfold::bench::HeadlessWindow window(argv[1], argv[2]);
     meshfold::platform::DiskFileSystem files;
     meshfold::platform::QtClock clock;
     meshfold::Converter converter(window, files, clock);

@@ -540,8 +540,9 @@ std::string finishInterruptedSave(const std::string& path) {
     if (!info || !S_ISREG(info->st_mode)) return {};
     const FileIdentity identity = identityOf(*info);
 
+    // Only looked in: a load must not make folders in the user's home.
     std::string statePath;
-    const UniqueFd state = openStateFolder(statePath);
+    const UniqueFd state = openStateFolder(statePath, false);
     struct Place {
         int folder;
         std::string name;

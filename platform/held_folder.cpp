@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <chrono>
 #include <thread>
 #include <optional>
@@ -110,6 +112,12 @@ bool holdName(const std::string& path, HeldName& held, std::string& error) {
         return false;
     }
     held.folderPath = folderOf(target);
+    // Whole from the root, as the path is also written into a record that a later run, from
+    // another working folder, reads.
+    if (held.folderPath.front() != '/') {
+        const std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+        if (cwd) held.folderPath = std::string(cwd.get()) + "/" + held.folderPath;
+    }
     held.name = nameOf(target);
     if (held.name.empty() || held.name == "." || held.name == "..") {
         error = "it is a folder, not a file";

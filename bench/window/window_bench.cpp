@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/headless_window.h"
 #include "bench/window/synthetic_model.h"
 #include "core/converter.h"
 #include "core/converter_window.h"
@@ -119,31 +120,10 @@ protected:
     }
 };
 
-// The loader without a window, to tell its own time from the window's.
-class BareWindow final : public meshfold::ConverterWindow {
-public:
-    explicit BareWindow(std::string path) : path_(std::move(path)) {}
-    meshfold::Listing& list1() override { return list1_; }
-    meshfold::Listing& list2() override { return list2_; }
-    int check1Value() const override { return 1; }
-    void setCommand1Enabled(bool) override {}
-    void setStatusText(std::string_view) override {}
-    std::string dir1Path() const override { return path_.substr(0, path_.rfind('/')); }
-    int file1ListIndex() const override { return 0; }
-    std::string file1Entry(int) const override { return path_.substr(path_.rfind('/') + 1); }
-    void refreshListings() override {}
-    void processEvents() override {}
-    void showError(std::string_view, std::string_view) override {}
-    void closeNow() override {}
-
-private:
-    std::string path_;
-    meshfold::Listing list1_;
-    meshfold::Listing list2_;
-};
-
 double timeBareLoader(const std::string& model) {
-    BareWindow bare(model);
+    // The loader without a window, to tell its own time from the window's.
+    meshfold::bench::HeadlessWindow bare(model.substr(0, model.rfind('/')),
+                                         model.substr(model.rfind('/') + 1));
     meshfold::platform::DiskFileSystem files;
     meshfold::platform::QtClock clock;
     meshfold::Converter converter(bare, files, clock);

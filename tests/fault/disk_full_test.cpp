@@ -11,11 +11,11 @@
 
 #include "core/converter.h"
 #include "tests/fault/fault_content.h"
-#include "tests/fault/headless_window.h"
 #include "platform/qt_clock.h"
 #include "platform/disk_file_system.h"
 #include "tests/fault/scratch_folder.h"
 #include "tests/fault/tmpfs_mount.h"
+#include "tests/core/fakes.h"
 #include "tests/listing_lines.h"
 
 namespace {
@@ -103,12 +103,13 @@ protected:
                          << "); the full-disk case is not tested";
         window_.dir = folder_.path().string();
         window_.entries = {"model.obj"};
+        window_.selected = 0;
     }
     std::string target() const { return folder_.file("model.obj"); }
 
     ScratchFolder folder_;
     std::unique_ptr<TmpfsMount> mount_;
-    meshfold::fault::HeadlessWindow window_;
+    meshfold::testing::FakeWindow window_;
     meshfold::platform::DiskFileSystem files_;
     meshfold::platform::QtClock clock_;
     meshfold::Converter converter_{window_, files_, clock_};
@@ -126,7 +127,7 @@ TEST_F(DiskFullWriteBack, ReportsTheFileAndTheReasonAndSavesOnceThereIsRoom) {
     std::printf("message on a full disk: %s\n", window_.errors[0].c_str());
     EXPECT_NE(window_.errors[0].find(target()), std::string::npos) << window_.errors[0];
     EXPECT_NE(window_.errors[0].find(kNoSpace), std::string::npos) << window_.errors[0];
-    EXPECT_EQ(window_.status, "Idle");
+    EXPECT_EQ(window_.status(), "Idle");
     EXPECT_TRUE(sameBytes(readWholeFile(target()), original));
     EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{"model.obj"});
     EXPECT_EQ(window_.summary.at(window_.summary.count() - 2), "0");
@@ -138,7 +139,7 @@ TEST_F(DiskFullWriteBack, ReportsTheFileAndTheReasonAndSavesOnceThereIsRoom) {
     std::string expected;
     for (const std::string& line : linesOf(window_.output)) expected += line + "\r\n";
     EXPECT_TRUE(sameBytes(readWholeFile(target()), expected));
-    EXPECT_EQ(window_.status, "Idle");
+    EXPECT_EQ(window_.status(), "Idle");
     EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{"model.obj"});
 }
 

@@ -158,6 +158,20 @@ INSTANTIATE_TEST_SUITE_P(
                       KillStep{"OnRemovingTheGuardCopy", "unlinkat", 4, Left::New}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A save given a path relative to its working folder, stopped in the overwrite, is finished by
+// a run from another folder: the record names the guard copy by its whole path.
+TEST_F(GuardedSave, AStoppedSaveOfARelativePathIsFinishedFromElsewhere) {
+    if (!straceWorks()) GTEST_SKIP() << "strace cannot trace here";
+    ChildProcess writer({"/usr/bin/env", "--chdir=" + folder_.path().string(), "/usr/bin/strace",
+                         "-qq", "-o", "/dev/null", "-e", "trace=pwrite64", "-e",
+                         "inject=pwrite64:signal=KILL:when=3", MESHFOLD_WRITE_BACK_DRIVER, kTarget,
+                         "1", std::to_string(kLines)});
+    ASSERT_TRUE(writer.started());
+    writer.waitForStep("done");
+    EXPECT_NE(writer.wait(), 0);
+    EXPECT_EQ(judge(0, 1), Left::Recoverable);
+}
+
 // Random moments, many times, alternating the versions: for a model with a second name, and
 // for a writable model in a folder its user (nobody) may not write, whose guard copy and
 // record go to that user's state folder.
