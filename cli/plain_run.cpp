@@ -42,6 +42,31 @@ const char* runEnd(const char* from, const char* limit) {
     const __m128i hash = _mm_set1_epi8(static_cast<char>(kHash));
     const __m128i gee = _mm_set1_epi8(static_cast<char>(kGee));
     const __m128i oh = _mm_set1_epi8(static_cast<char>(kOh));
+    // Sixty-four bytes a step, each loaded once: bit masks of the CRs, LFs and possible first
+    // bytes, and the neighbours by shifting the masks (the bytes either side read alone).
+    while (limit - p >= 64) {
+        std::uint64_t crs = 0, lfs = 0, specials = 0;
+        for (int part = 0; part < 4; ++part) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+            const __m128i folded = _mm_or_si128(here, caseBit);
+            __m128i special =
+                _mm_or_si128(_mm_cmpeq_epi8(folded, hash), _mm_cmpeq_epi8(folded, gee));
+            if constexpr (Objects) special = _mm_or_si128(special, _mm_cmpeq_epi8(folded, oh));
+            const int shift = 16 * part;
+            crs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, cr)))) << shift;
+            lfs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, lf)))) << shift;
+            specials |= std::uint64_t(unsigned(_mm_movemask_epi8(special))) << shift;
+        }
+        const std::uint64_t crBefore = p[-1] == '\r' ? 1 : 0;
+        const std::uint64_t lfBefore = p[-1] == '\n' ? 1 : 0;
+        const std::uint64_t lfAfter = p[64] == '\n' ? 1 : 0;
+        const std::uint64_t loneCrs = crs & ~((lfs >> 1) | (lfAfter << 63));
+        const std::uint64_t loneLfs = lfs & ~((crs << 1) | crBefore);
+        const std::uint64_t lineStarts = specials & ((lfs << 1) | lfBefore);
+        const std::uint64_t stops = loneCrs | loneLfs | lineStarts;
+        if (stops != 0) return p + __builtin_ctzll(stops);
+        p += 64;
+    }
     while (limit - p >= 16) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));

@@ -17,10 +17,6 @@ namespace {
 constexpr const char* kFirstLine = "meshfold save record 1";
 constexpr const char* kLastLine = "end";
 
-bool makeFolder(const std::string& path) {
-    return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
 // Paths are bytes and may hold a line end: each is written as its length and then its bytes.
 void putPath(std::string& out, const char* key, const std::string& path) {
     out += key;
@@ -64,7 +60,10 @@ bool takeNumber(std::string_view& in, const char* key, std::uint64_t& value) {
 
 }  // namespace
 
-UniqueFd openStateFolder(std::string& path) {
+UniqueFd openStateFolder(std::string& path, bool create) {
+    const auto makeFolder = [create](const std::string& folder) {
+        return !create || ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+    };
     std::string base;
     const char* state = std::getenv("XDG_STATE_HOME");
     const char* home = std::getenv("HOME");

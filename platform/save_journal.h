@@ -21,8 +21,9 @@ struct SaveRecord {
 };
 
 // The per-user folder for guard copies and records: $XDG_STATE_HOME/meshfold, else
-// ~/.local/state/meshfold; created (private) when missing. Invalid when there is none to use.
-UniqueFd openStateFolder(std::string& path);
+// ~/.local/state/meshfold; created (private) when missing and `create` is set. Invalid when
+// there is none to use.
+UniqueFd openStateFolder(std::string& path, bool create = true);
 
 // Names in the state folder, by the file's identity, so that every link to it finds them.
 std::string recordName(const FileIdentity& identity);

@@ -198,9 +198,42 @@ TEST(TheBinary, RefusesDevStdinWithAHintToUseADash) {
     EXPECT_EQ(readBytes(out), "");
 }
 
+// A NUL byte far into a large model is found only once much of it is out: to standard output,
+// what was written stays (and is right so far), and the message and status say it failed; in
+// place, nothing is changed.
+TEST(TheBinary, AbandonsAStreamAtALateNulByte) {
+    TempFolder folder;
+    std::string model = "# model\r\n";
+    while (model.size() < (4u << 20)) model += "v 1.0 2.0 3.0\r\n";
+    const std::size_t nulAt = model.size() + 3;
+    model += std::string("f 1\0 2\r\n", 8);
+    writeBytes(folder.file("late.obj"), model);
+
+    const Outcome toStdout = runBinary(folder, {"-o", "-", "late.obj"});
+    EXPECT_EQ(toStdout.status, 1);
+    EXPECT_EQ(toStdout.err, "meshfold-cli: late.obj: not a text model: binary data (NUL byte at "
+                            "offset " + std::to_string(nulAt) + ")\n");
+    const std::string header = "# Wavefront OBJ file \r\n";
+    ASSERT_FALSE(toStdout.out.empty()) << "the blocks before the NUL byte were written";
+    EXPECT_TRUE(toStdout.out.starts_with(header));
+    EXPECT_EQ(toStdout.out.find("# OBJ File End"), std::string::npos);
+    EXPECT_EQ(toStdout.out.find('\0'), std::string::npos);
+
+    const Outcome inPlace = runBinary(folder, {"late.obj"});
+    EXPECT_EQ(inPlace.status, 1);
+    EXPECT_NE(inPlace.err.find("late.obj: not a text model: binary data"), std::string::npos);
+    EXPECT_NE(inPlace.err.find("; nothing was changed"), std::string::npos);
+    EXPECT_TRUE(readBytes(folder.file("late.obj")) == model) << "the model was changed";
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{".stderr", ".stdin", ".stdout", "late.obj"}));
+}
+
 // Memory stays flat whatever the line length; where it runs out all the same, the tool says so
 // in one line and leaves the file and no temporary behind, instead of aborting.
 TEST(TheBinary, UnderAMemoryLimitCondensesALongLineOrFailsCleanly) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
     TempFolder folder;
     const std::string line = "v " + std::string(std::size_t{40} << 20, '7');
     writeBytes(folder.file("long.obj"), line + "\n");

@@ -121,6 +121,7 @@ TEST_F(SaveWay, LeftoversOfKilledSavesAreFoundByName) {
     EXPECT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(readBytes("a.obj"), kClean);
     EXPECT_EQ(namesIn("."), std::vector<std::string>{"a.obj"});
+    EXPECT_FALSE(fs::exists(stateFolder())) << "a save that needs no guard makes no state folder";
 }
 
 TEST_F(SaveWay, ANewFileInAnAppendOnlyFolderIsRefusedTruly) {
