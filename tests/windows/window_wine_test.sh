@@ -2,15 +2,19 @@
 # meshfold.exe under wine on a private X server: the window opens at the placement stored in
 # wine's registry, a click on a model in File1 and one on "Convert This File" write exactly what
 # meshfold-cli.exe writes (apart from the date line), and Exit stores the placement again.
-# usage: window_wine_test.sh RUNNER... -- MESHFOLD.exe MESHFOLD-CLI.exe EXAMPLES_DIR
+# usage: window_wine_test.sh WINE_RUN PREFIX -- MESHFOLD.exe MESHFOLD-CLI.exe EXAMPLES_DIR
+# PREFIX is a wine prefix of this test alone: its wine desktop belongs to the X server of the
+# first window it showed, so each run starts that prefix's wine session anew.
 # The variables shared with x_session.sh are set and read there.
 # shellcheck disable=SC2034,SC2154
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-runner=()
-while [ "$1" != "--" ]; do runner+=("$1"); shift; done
-shift
+runner=("$1" "$2")
+prefix=$2
+shift 3
 program=$1 cli=$2 examples=$3
+end_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
+end_wine
 case_name=windows-window
 E2E_SCREENSHOTS=${E2E_SCREENSHOTS:-/tmp/meshfold-e2e-screenshots}
 # shellcheck source=tests/e2e/x_session.sh
@@ -74,4 +78,5 @@ done
 near "$(reg_value MainLeft)" 3000 || fail "MainLeft is $(reg_value MainLeft) after Exit"
 near "$(reg_value MainWidth)" 7500 || fail "MainWidth is $(reg_value MainWidth) after Exit"
 near "$(reg_value MainHeight)" 7200 || fail "MainHeight is $(reg_value MainHeight) after Exit"
+end_wine
 echo "meshfold.exe under wine: opened, converted as meshfold-cli.exe does, placement stored"
