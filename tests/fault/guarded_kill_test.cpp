@@ -226,6 +226,13 @@ TEST_P(GuardedSaveKilledAtRandom, NeverLeavesAnUnknownMix) {
                 linked() ? "hard-linked" : "unwritable folder", versions_[0].size(),
                 table[Left::Old], table[Left::New], table[Left::Recoverable]);
     EXPECT_GT(table[Left::Old] + table[Left::Recoverable], 0) << "no kill landed before the end";
+
+    // The last kill may have left a guard copy that no record names yet; the next save takes
+    // the same fixed name and leaves nothing beside the model.
+    ChildProcess last = start(1 - current, asNobody_);
+    last.waitForStep("done");
+    EXPECT_EQ(last.wait(), 0);
+    EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[1 - current]));
     EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{kTarget});
 }
 
