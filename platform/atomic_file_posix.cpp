@@ -17,6 +17,7 @@
 #include "platform/held_folder.h"
 #include "platform/posix_util.h"
 #include "platform/save_journal.h"
+#include "platform/write_buffer.h"
 
 namespace meshfold::platform {
 
@@ -101,6 +102,11 @@ struct Scratch {
 };
 
 class PosixAtomicFile final : public AtomicFile {
+    // Where the buffer's blocks go; first in the class, as the members below use its type.
+    auto out() {
+        return [this](const char* data, std::size_t size) { writeAll(data, size); };
+    }
+
 public:
     struct Setup {
         HeldName held;
@@ -114,41 +120,17 @@ public:
         std::string notice;
     };
 
-    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-    static constexpr std::size_t kDirectWrite = std::size_t{64} << 10;
-
-    PosixAtomicFile(Setup setup, std::unique_ptr<char[]> buffer)
+    PosixAtomicFile(Setup setup, WriteBuffer buffer)
         : s_(std::move(setup)), buffer_(std::move(buffer)) {}
 
     ~PosixAtomicFile() override { discard(); }
 
     void append(const char* data, std::size_t size) override {
-        // A whole block of the caller's, with nothing buffered, goes straight out: no copy.
-        if (size < kBufferSize - used_ && (used_ != 0 || size < kDirectWrite)) {
-            std::memcpy(buffer_.get() + used_, data, size);
-            used_ += size;
-            return;
-        }
-        flush();
-        if (size >= kDirectWrite) {
-            writeAll(data, size);
-            return;
-        }
-        std::memcpy(buffer_.get(), data, size);
-        used_ = size;
+        buffer_.append(data, size, out());
     }
 
     void appendLine(const char* data, std::size_t size) override {
-        if (size + 2 <= kBufferSize - used_) {
-            char* out = buffer_.get() + used_;
-            std::memcpy(out, data, size);
-            out[size] = '\r';
-            out[size + 1] = '\n';
-            used_ += size + 2;
-            return;
-        }
-        append(data, size);
-        append("\r\n", 2);
+        buffer_.appendLine(data, size, out());
     }
 
     bool commit() override {
@@ -181,11 +163,7 @@ private:
 
     int folder() const { return s_.held.folder.get(); }
 
-    void flush() {
-        if (used_ == 0) return;
-        writeAll(buffer_.get(), used_);
-        used_ = 0;
-    }
+    void flush() { buffer_.flush(out()); }
 
     void writeAll(const char* data, std::size_t size) {
         if (!error_.empty()) return;
@@ -292,8 +270,7 @@ private:
     }
 
     Setup s_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t used_ = 0;
+    WriteBuffer buffer_;
     std::uint64_t written_ = 0;
     std::uint64_t startedToDisk_ = 0;
     std::string recordName_;
@@ -501,7 +478,7 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     }
     try {
         // The buffer first: out of memory, the temporary must not outlive the failure.
-        auto buffer = std::make_unique<char[]>(PosixAtomicFile::kBufferSize);
+        WriteBuffer buffer;
         return std::make_unique<PosixAtomicFile>(std::move(s), std::move(buffer));
     } catch (const std::bad_alloc&) {
         std::string ignored;

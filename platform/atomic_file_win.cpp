@@ -11,6 +11,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/win_util.h"
+#include "platform/write_buffer.h"
 
 namespace meshfold::platform {
 
@@ -185,36 +186,20 @@ struct Setup {
 };
 
 class WinAtomicFile final : public AtomicFile {
+    // Where the buffer's blocks go; first in the class, as the members below use its type.
+    auto out() {
+        return [this](const char* data, std::size_t size) { writeAll(data, size); };
+    }
+
 public:
-    explicit WinAtomicFile(Setup setup)
-        : s_(std::move(setup)), buffer_(std::make_unique<char[]>(kBufferSize)) {}
+    explicit WinAtomicFile(Setup setup) : s_(std::move(setup)) {}
 
     void append(const char* data, std::size_t size) override {
-        if (size < kBufferSize - used_) {
-            std::memcpy(buffer_.get() + used_, data, size);
-            used_ += size;
-            return;
-        }
-        flush();
-        if (size >= kBufferSize) {
-            writeAll(data, size);
-            return;
-        }
-        std::memcpy(buffer_.get(), data, size);
-        used_ = size;
+        buffer_.append(data, size, out());
     }
 
     void appendLine(const char* data, std::size_t size) override {
-        if (size + 2 <= kBufferSize - used_) {
-            char* out = buffer_.get() + used_;
-            std::memcpy(out, data, size);
-            out[size] = '\r';
-            out[size + 1] = '\n';
-            used_ += size + 2;
-            return;
-        }
-        append(data, size);
-        append("\r\n", 2);
+        buffer_.appendLine(data, size, out());
     }
 
     bool commit() override {
@@ -236,7 +221,6 @@ public:
     SaveMethod method() const override { return SaveMethod::Replace; }
 
 private:
-    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
     static constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
 
     // The name still leads to the file the save began with (or to none, where there was none).
@@ -259,11 +243,7 @@ private:
         }
     }
 
-    void flush() {
-        if (used_ == 0) return;
-        writeAll(buffer_.get(), used_);
-        used_ = 0;
-    }
+    void flush() { buffer_.flush(out()); }
 
     void writeAll(const char* data, std::size_t size) {
         while (error_.empty() && size > 0) {
@@ -279,8 +259,7 @@ private:
     }
 
     Setup s_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t used_ = 0;
+    WriteBuffer buffer_;
     std::string error_;
     std::string notice_;
     bool leftAsItWas_ = true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/write_buffer.h"
 #ifdef _WIN32
 #include "platform/win_util.h"
 #else
@@ -15,41 +16,29 @@ namespace {
 
 // Standard output has nothing to replace: lines go out as they come, flushed at the end.
 class StandardOutputWriter final : public LineWriter {
+    // Where the buffer's blocks go; first in the class, as the members below use its type.
+    auto out() {
+        return [this](const char* data, std::size_t size) {
+            if (error_.empty() && !writeStandardOutput(data, size))
+                error_ = "could not write to standard output: " + errnoText();
+        };
+    }
+
 public:
     void writeLine(std::string_view line) override {
-        buffer_.append(line);
-        buffer_.append("\r\n");
-        if (buffer_.size() >= kBufferSize) flush();
+        buffer_.appendLine(line.data(), line.size(), out());
     }
-    // A whole block goes out as it is, without a copy into the buffer.
     void writeBytes(std::string_view bytes) override {
-        if (bytes.size() < kDirectWrite) {
-            buffer_.append(bytes);
-            if (buffer_.size() >= kBufferSize) flush();
-            return;
-        }
-        flush();
-        if (error_.empty() && !writeStandardOutput(bytes.data(), bytes.size()))
-            error_ = "could not write to standard output: " + errnoText();
+        buffer_.append(bytes.data(), bytes.size(), out());
     }
     bool commit() override {
-        flush();
+        buffer_.flush(out());
         return error_.empty();
     }
     std::string error() const override { return error_; }
 
 private:
-    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-    static constexpr std::size_t kDirectWrite = std::size_t{64} << 10;
-
-    void flush() {
-        if (buffer_.empty()) return;
-        if (error_.empty() && !writeStandardOutput(buffer_.data(), buffer_.size()))
-            error_ = "could not write to standard output: " + errnoText();
-        buffer_.clear();
-    }
-
-    std::string buffer_;
+    WriteBuffer buffer_;
     std::string error_;
 };
 

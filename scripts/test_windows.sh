@@ -11,7 +11,11 @@ jobs=$(nproc)
 # One wine server for the whole run, started before the first test and stopped at the end.
 prefix=$dir/wine-prefix
 "$top/scripts/wine_run.sh" "$prefix" cmd /c exit >/dev/null 2>&1 || true
-trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
+stop_wine() {
+  local p
+  for p in "$prefix" "$dir/wine-prefix-window"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
+}
+trap stop_wine EXIT
 
 # Each test passes only on GoogleTest's own report of it (or a script's count of its checks):
 # a wine that starts nothing fails every test instead of passing it.
