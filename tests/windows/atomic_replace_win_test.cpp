@@ -19,15 +19,6 @@ using platform::AtomicFile;
 constexpr unsigned long kShownAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                            FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE;
 
-std::wstring wide(const std::string& text) {
-    const int length =
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                          length);
-    return result;
-}
-
 bool save(const std::string& path, const std::string& line, std::string& error,
           const ReplaceOptions& options = {}) {
     auto file = AtomicFile::create(path, options, error);
@@ -193,29 +184,29 @@ INSTANTIATE_TEST_SUITE_P(
         // Another program holds the file open without letting it be deleted or renamed.
         FailureCase{"HeldOpenByAnotherHandle", nullptr,
                     [](Scene& s) {
-                        s.held = ::CreateFileW(wide(s.target).c_str(), GENERIC_READ,
+                        s.held = ::CreateFileW(widePath(s.target).c_str(), GENERIC_READ,
                                                FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
                         ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
                     },
                     ""},
         FailureCase{"HeldOpenBeforeTheSave",
                     [](Scene& s) {
-                        s.held = ::CreateFileW(wide(s.target).c_str(), GENERIC_READ, 0, nullptr,
+                        s.held = ::CreateFileW(widePath(s.target).c_str(), GENERIC_READ, 0, nullptr,
                                                OPEN_EXISTING, 0, nullptr);
                         ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
                     },
                     nullptr, ""},
         FailureCase{"VanishedFolder",
                     [](Scene& s) {
-                        ::DeleteFileW(wide(s.target).c_str());
-                        ASSERT_TRUE(::RemoveDirectoryW(wide(s.folder.path()).c_str()));
+                        ::DeleteFileW(widePath(s.target).c_str());
+                        ASSERT_TRUE(::RemoveDirectoryW(widePath(s.folder.path()).c_str()));
                         s.expectedContent.clear();
                     },
                     nullptr, ""},
         FailureCase{"FolderInItsPlace",
                     [](Scene& s) {
-                        ::DeleteFileW(wide(s.target).c_str());
-                        ::CreateDirectoryW(wide(s.target).c_str(), nullptr);
+                        ::DeleteFileW(widePath(s.target).c_str());
+                        ::CreateDirectoryW(widePath(s.target).c_str(), nullptr);
                         s.expectedContent.clear();
                     },
                     nullptr, "it is a folder, not a file"},
@@ -229,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Scene& s) {
                         // Made before the old one goes, so it cannot reuse its number.
                         writeFile(s.folder.file("b.obj"), "someone else's\r\n");
-                        ASSERT_TRUE(::MoveFileExW(wide(s.folder.file("b.obj")).c_str(),
-                                                  wide(s.target).c_str(),
+                        ASSERT_TRUE(::MoveFileExW(widePath(s.folder.file("b.obj")).c_str(),
+                                                  widePath(s.target).c_str(),
                                                   MOVEFILE_REPLACE_EXISTING));
                         s.expectedContent = "someone else's\r\n";
                     },

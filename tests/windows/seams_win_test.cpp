@@ -19,8 +19,6 @@ namespace {
 
 const char* const kShipName = "\xE8\x88\xB9.obj";  // 船.obj
 
-std::wstring wide(const std::string& text) { return QString::fromStdString(text).toStdWString(); }
-
 struct PathCase {
     const char* name;
     const char* path;
@@ -50,8 +48,8 @@ TEST(WinFileIdentity, TellsOneFileUnderTwoNamesFromTwoFiles) {
     WinTempFolder folder;
     writeFile(folder.file("a.obj"), "same");
     writeFile(folder.file("b.obj"), "same");
-    ASSERT_TRUE(::CreateHardLinkW(wide(folder.file("link.obj")).c_str(),
-                                  wide(folder.file("a.obj")).c_str(), nullptr));
+    ASSERT_TRUE(::CreateHardLinkW(widePath(folder.file("link.obj")).c_str(),
+                                  widePath(folder.file("a.obj")).c_str(), nullptr));
     const auto a = platform::fileIdentity(folder.file("a.obj"));
     ASSERT_TRUE(a.has_value());
     EXPECT_EQ(platform::fileIdentity(folder.path() + "\\\\a.obj"), a);
@@ -91,7 +89,7 @@ class WinFileByteSourceRefuses : public ::testing::TestWithParam<RefusedCase> {}
 
 TEST_P(WinFileByteSourceRefuses, WhatIsNoDiskFile) {
     WinTempFolder folder;
-    ::CreateDirectoryW(wide(folder.file("sub")).c_str(), nullptr);
+    ::CreateDirectoryW(widePath(folder.file("sub")).c_str(), nullptr);
     const std::string path =
         std::string(GetParam().path).find(':') != std::string::npos || GetParam().path[0] == '\\'
             ? GetParam().path
@@ -115,8 +113,8 @@ TEST(WinFolderReader, LeavesOutHiddenAndSystemFilesAndListsWideNames) {
     setAttributes(folder.file("hidden.obj"), FILE_ATTRIBUTE_HIDDEN);
     setAttributes(folder.file("system.obj"), FILE_ATTRIBUTE_SYSTEM);
     setAttributes(folder.file("a.obj"), FILE_ATTRIBUTE_READONLY);
-    ::CreateDirectoryW(wide(folder.file("models")).c_str(), nullptr);
-    ::CreateDirectoryW(wide(folder.file("secret")).c_str(), nullptr);
+    ::CreateDirectoryW(widePath(folder.file("models")).c_str(), nullptr);
+    ::CreateDirectoryW(widePath(folder.file("secret")).c_str(), nullptr);
     setAttributes(folder.file("secret"), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY);
 
     const auto files = platform::readFileNames(QString::fromStdString(folder.path()));
@@ -185,14 +183,14 @@ TEST(WinSettingsStore, WritesTheRegistryOfTheCurrentUser) {
     EXPECT_EQ(store.read(application, "Settings", "MainTop", "1000"), "1000");
 
     const std::wstring key =
-        L"Software\\" + wide(application) + L"\\" + wide(application) + L"\\Settings";
+        L"Software\\" + widePath(application) + L"\\" + widePath(application) + L"\\Settings";
     wchar_t value[64] = {};
     DWORD size = sizeof value;
     EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"MainLeft", RRF_RT_REG_SZ, nullptr,
                              value, &size),
               ERROR_SUCCESS);
     EXPECT_EQ(std::wstring(value), L"1234");
-    ::RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\" + wide(application)).c_str());
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\" + widePath(application)).c_str());
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 
 namespace meshfold::testing {
 
-namespace {
-
-std::wstring wide(const std::string& text) {
+std::wstring widePath(const std::string& text) {
     const int length =
         ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring result(static_cast<std::size_t>(length), L'\0');
@@ -17,6 +15,8 @@ std::wstring wide(const std::string& text) {
                           length);
     return result;
 }
+
+namespace {
 
 std::string utf8(const std::wstring& text) {
     const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
@@ -63,10 +63,10 @@ WinTempFolder::WinTempFolder() {
     throw std::runtime_error("cannot make a temporary folder");
 }
 
-WinTempFolder::~WinTempFolder() { removeTree(wide(path_)); }
+WinTempFolder::~WinTempFolder() { removeTree(widePath(path_)); }
 
 std::string readFile(const std::string& path) {
-    const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_READ,
+    const HANDLE file = ::CreateFileW(widePath(path).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot read " + path);
@@ -80,8 +80,8 @@ std::string readFile(const std::string& path) {
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {
-    const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = ::CreateFileW(widePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                      nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot write " + path);
     DWORD written = 0;
     const bool ok =
@@ -94,7 +94,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
 std::vector<std::string> allNamesIn(const std::string& folder) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW((wide(folder) + L"\\*").c_str(), &found);
+    const HANDLE search = ::FindFirstFileW((widePath(folder) + L"\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
         const std::wstring name = found.cFileName;
@@ -106,11 +106,11 @@ std::vector<std::string> allNamesIn(const std::string& folder) {
 }
 
 unsigned long attributesOf(const std::string& path) {
-    return ::GetFileAttributesW(wide(path).c_str());
+    return ::GetFileAttributesW(widePath(path).c_str());
 }
 
 void setAttributes(const std::string& path, unsigned long attributes) {
-    ::SetFileAttributesW(wide(path).c_str(), attributes);
+    ::SetFileAttributesW(widePath(path).c_str(), attributes);
 }
 
 }  // namespace meshfold::testing

@@ -21,6 +21,9 @@ private:
     std::string path_;
 };
 
+// A UTF-8 path as the wide system calls take it.
+std::wstring widePath(const std::string& path);
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 // Every name in a folder, hidden and system ones included, sorted.

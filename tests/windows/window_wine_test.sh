@@ -38,8 +38,18 @@ for entry in MainLeft=3000 MainTop=2250 MainWidth=7500 MainHeight=7200; do
         fail "cannot write wine's registry"
 done
 
-# The program starts in its working folder, where the models are.
-(cd "$work/models" && exec "${runner[@]}" "$program") >"$work/program.log" 2>&1 &
+# The models are the root of a drive of their own, M:, and wine's drive of the whole file system
+# (Z:) is taken away, so the program can reach them only there. It starts in that root, its
+# working folder: the source path then holds "M:" and two backslashes, which must name the file.
+# P: holds the programs, W: the reference copy.
+"${runner[@]}" cmd /c exit >/dev/null 2>&1
+rm -f "$prefix/dosdevices/z:"
+ln -sfn "$work/models" "$prefix/dosdevices/m:"
+ln -sfn "$(dirname "$program")" "$prefix/dosdevices/p:"
+ln -sfn "$work" "$prefix/dosdevices/w:"
+[ "$(dirname "$cli")" = "$(dirname "$program")" ] || fail "the two programs are in different folders"
+(cd "$work/models" && exec "${runner[@]}" cmd /c "M: && cd \\ && P:\\$(basename "$program")") \
+    >"$work/program.log" 2>&1 &
 app_pid=$!
 find_window() { main_window=$(xdotool search --onlyvisible --name '^Meshfold II$' | head -1); [ -n "$main_window" ]; }
 wait_for 60 find_window || fail "the window did not open: $(tail -3 "$work/program.log")"
@@ -53,13 +63,13 @@ click_file_row 0
 click_convert
 # The reference: meshfold-cli.exe, under the same wine, over a copy of the model.
 MESHFOLD_CLI=$work/cli.sh
-{ echo '#!/usr/bin/env bash'; printf 'exec'; printf ' %q' "${runner[@]}" "$cli"; echo ' "$@"'; } \
-    >"$MESHFOLD_CLI"
+{ echo '#!/usr/bin/env bash'; printf 'exec'; printf ' %q' "${runner[@]}" "P:\\$(basename "$cli")"
+  echo ' "$@"'; } >"$MESHFOLD_CLI"
 chmod +x "$MESHFOLD_CLI"
 wait_rewritten "$work/models/a_ship.obj" "$work/original.obj"
 file=$work/models/a_ship.obj
 cp "$work/original.obj" "$work/expected.obj"
-"$MESHFOLD_CLI" "$work/expected.obj" || fail "meshfold-cli.exe failed on a copy of the model"
+"$MESHFOLD_CLI" 'W:\expected.obj' || fail "meshfold-cli.exe failed on a copy of the model"
 cmp -s <(sed 4d "$file") <(sed 4d "$work/expected.obj") ||
     fail "the window wrote other bytes than meshfold-cli.exe: $(diff <(sed 4d "$file" | od -c) \
         <(sed 4d "$work/expected.obj" | od -c) | head -5)"
