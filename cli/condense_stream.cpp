@@ -14,6 +14,8 @@ namespace meshfold::cli {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+// The most LFs alone one scan keeps before the stream writes their lines.
+constexpr std::size_t kLineFeedRoom = 256;
 
 // Gathers small writes into whole blocks, and hands a long run of input bytes on as it is.
 class Output {
@@ -114,9 +116,18 @@ private:
                 atLineStart_ = false;
                 // An ordinary line that does not open with its own end: skip what needs no look.
                 if (plain() && *p != '\r' && *p != '\n' && end - p > 2) {
-                    const char* stop = plainRunEnd(p + 1, end - 1, foldObjects_);
-                    // LF alone, as most exporters on Linux end lines: the CR is added here and
-                    // the next ordinary line skipped the same way, without the general steps.
+                    // LF alone, as most exporters on Linux end lines: the scan keeps the LFs
+                    // of ordinary lines and goes on, and each gets its CR here.
+                    const char* lineFeeds[kLineFeedRoom];
+                    std::size_t found = 0;
+                    const char* stop = plainRunEndKeepingLineFeeds(
+                        p + 1, end - 1, foldObjects_, lineFeeds, kLineFeedRoom, found);
+                    for (std::size_t i = 0; i < found; ++i) {
+                        out_.write(run_, static_cast<std::size_t>(lineFeeds[i] - run_));
+                        out_.write(kCrLf);
+                        run_ = lineFeeds[i] + 1;
+                    }
+                    // An LF alone the vector scan left (near the block's end): the same, one by one.
                     while (*stop == '\n' && stop[-1] != '\r' && stop + 2 < end &&
                            plainStart(stop[1])) {
                         out_.write(run_, static_cast<std::size_t>(stop - run_));

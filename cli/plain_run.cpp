@@ -32,8 +32,16 @@ bool stopsAt(const char* p) {
     return p[-1] == '\n' && mayStartSpecialLine<Objects>(static_cast<unsigned char>(c));
 }
 
+// Where the lone LFs go when they are kept instead of stopping the stretch.
+struct LineFeeds {
+    const char** at = nullptr;
+    std::size_t room = 0;
+    std::size_t found = 0;
+};
+
 template <bool Objects>
-const char* runEnd(const char* from, const char* limit) {
+const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
+    static_cast<void>(kept);  // kept only by the vector loop; the rest stops at each LF
     const char* p = from;
 #ifdef MESHFOLD_HAVE_SSE2
     const __m128i cr = _mm_set1_epi8('\r');
@@ -63,7 +71,15 @@ const char* runEnd(const char* from, const char* limit) {
         const std::uint64_t loneCrs = crs & ~((lfs >> 1) | (lfAfter << 63));
         const std::uint64_t loneLfs = lfs & ~((crs << 1) | crBefore);
         const std::uint64_t lineStarts = specials & ((lfs << 1) | lfBefore);
-        const std::uint64_t stops = loneCrs | loneLfs | lineStarts;
+        const std::uint64_t stops = loneCrs | lineStarts | (kept == nullptr ? loneLfs : 0);
+        if (kept != nullptr) {
+            // Only the LFs before the first stop count; each is kept while there is room.
+            std::uint64_t feeds = stops != 0 ? loneLfs & ((stops & (~stops + 1)) - 1) : loneLfs;
+            for (; feeds != 0; feeds &= feeds - 1) {
+                if (kept->found == kept->room) return kept->at[kept->found - 1] + 1;
+                kept->at[kept->found++] = p + __builtin_ctzll(feeds);
+            }
+        }
         if (stops != 0) return p + __builtin_ctzll(stops);
         p += 64;
     }
@@ -91,7 +107,19 @@ const char* runEnd(const char* from, const char* limit) {
 }  // namespace
 
 const char* plainRunEnd(const char* from, const char* limit, bool objects) {
-    return objects ? runEnd<true>(from, limit) : runEnd<false>(from, limit);
+    return objects ? runEnd<true>(from, limit, nullptr) : runEnd<false>(from, limit, nullptr);
+}
+
+const char* plainRunEndKeepingLineFeeds(const char* from, const char* limit, bool objects,
+                                        const char** lineFeeds, std::size_t room,
+                                        std::size_t& found) {
+    LineFeeds kept{lineFeeds, room, 0};
+    const char* end = room == 0 ? (objects ? runEnd<true>(from, limit, nullptr)
+                                           : runEnd<false>(from, limit, nullptr))
+                                : (objects ? runEnd<true>(from, limit, &kept)
+                                           : runEnd<false>(from, limit, &kept));
+    found = kept.found;
+    return end;
 }
 
 }  // namespace meshfold::cli

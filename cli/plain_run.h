@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace meshfold::cli {
 
 // The end of the stretch from `from` that can be copied to the output as it is: ordinary
@@ -11,5 +13,12 @@ namespace meshfold::cli {
 // Reads one byte before `from` and one after the position it looks at, so the caller keeps
 // from - 1 and limit readable; returns `limit` when nothing stops it before.
 const char* plainRunEnd(const char* from, const char* limit, bool objects);
+
+// The same, but an LF alone that ends an ordinary line and is followed by another one does not
+// stop it: its place goes into `lineFeeds` (at most `room` of them, `found` says how many), and
+// the stretch goes on. When the room is used up, it ends just after the last LF kept.
+const char* plainRunEndKeepingLineFeeds(const char* from, const char* limit, bool objects,
+                                        const char** lineFeeds, std::size_t room,
+                                        std::size_t& found);
 
 }  // namespace meshfold::cli

@@ -96,7 +96,7 @@ QTimer* makeTimer(const ControlRow& row, QWidget& window) {
 
 struct Form {
     QWidget& window;
-    QMainWindow* mainWindow;  // null for a window without a status bar
+    QMainWindow* mainWindow;  // null unless the window is a QMainWindow: no status bar then
     QWidget& client;
     qreal dotsPerInch;
 };

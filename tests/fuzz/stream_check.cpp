@@ -37,7 +37,24 @@ private:
 
 }  // namespace
 
+namespace {
+
+void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_t blockSize,
+                   Findings& findings);
+
+}  // namespace
+
+// In the fuzzer's small blocks, which put every line end on a block edge somewhere, and in the
+// tool's own, where the scan takes sixty-four bytes a step.
 void checkStream(const RunOptions& options, std::string_view bytes, Findings& findings) {
+    checkStreamIn(options, bytes, options.blockSize, findings);
+    if (findings.clean()) checkStreamIn(options, bytes, cli::kStreamBlock, findings);
+}
+
+namespace {
+
+void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_t blockSize,
+                   Findings& findings) {
     const std::string date = "2026-12-22", time = "01:02:03";
     FixedClock clock(date, time);
     MemoryByteSource source(std::string(bytes), options.readChunk, options.failAt, false);
@@ -45,7 +62,7 @@ void checkStream(const RunOptions& options, std::string_view bytes, Findings& fi
     LinesSink summary;
     const bool keepComments = !options.ticked;
     const cli::StreamResult result = cli::condenseStream(
-        source, clock, keepComments, options.foldObjects, &output, summary, options.blockSize);
+        source, clock, keepComments, options.foldObjects, &output, summary, blockSize);
 
     const std::optional<TextProblem> problem = expectedProblem(options, bytes);
     if (problem) {
@@ -71,5 +88,7 @@ void checkStream(const RunOptions& options, std::string_view bytes, Findings& fi
     const std::vector<std::string> found(model.summary.begin() + 2, model.summary.end() - 2);
     findings.expectLines("the streamed summary", summary.lines, found);
 }
+
+}  // namespace
 
 }  // namespace meshfold::fuzz
