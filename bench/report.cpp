@@ -40,8 +40,8 @@ void printTargets(const CaseTimes& t, bool judged) {
                 judged);
     std::printf("  %-46s %8.2fx  (about 8 when -o - runs at 1.15x cat)\n",
                 "mawk / meshfold-cli -o -", t.awk.median() / stdoutTime);
-    printTarget("meshfold-cli peak memory", std::max(t.cli.peakMegabytes, t.cliStdout.peakMegabytes),
-                " MB", "<", 32, judged);
+    printTarget("meshfold-cli peak memory",
+                std::max(t.cli.peakMegabytes, t.cliStdout.peakMegabytes), " MB", "<", 32, judged);
     if (t.lfOnly) return;
     printTarget("loader / cat", t.load.median() / catTime, "x", "<=", 3, judged);
     printTarget("loader peak memory / file size", t.load.peakMegabytes / t.inputMegabytes, "x",

@@ -120,14 +120,15 @@ private:
                     // of ordinary lines and goes on, and each gets its CR here.
                     const char* lineFeeds[kLineFeedRoom];
                     std::size_t found = 0;
-                    const char* stop = plainRunEndKeepingLineFeeds(
-                        p + 1, end - 1, foldObjects_, lineFeeds, kLineFeedRoom, found);
+                    const char* stop = plainRunEndKeepingLineFeeds(p + 1, end - 1, foldObjects_,
+                                                                   lineFeeds, kLineFeedRoom, found);
                     for (std::size_t i = 0; i < found; ++i) {
                         out_.write(run_, static_cast<std::size_t>(lineFeeds[i] - run_));
                         out_.write(kCrLf);
                         run_ = lineFeeds[i] + 1;
                     }
-                    // An LF alone the vector scan left (near the block's end): the same, one by one.
+                    // An LF alone the vector scan left (near the block's end): the same, one by
+                    // one.
                     while (*stop == '\n' && stop[-1] != '\r' && stop + 2 < end &&
                            plainStart(stop[1])) {
                         out_.write(run_, static_cast<std::size_t>(stop - run_));
@@ -198,8 +199,8 @@ private:
     }
 
     void piece(const char* from, const char* to, bool endsLine) {
-        if (toSummary_) summary_.put(std::string_view(from, static_cast<std::size_t>(to - from)),
-                                     endsLine);
+        if (toSummary_)
+            summary_.put(std::string_view(from, static_cast<std::size_t>(to - from)), endsLine);
     }
 
     // Ends the current line at the terminator at `at` (null at the end of the input) and
@@ -247,7 +248,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     const char* run_ = nullptr;  // start of the bytes to copy as they are, when copying_
     bool atLineStart_ = true;
-    bool copying_ = true;    // the current line goes to the output as read
+    bool copying_ = true;     // the current line goes to the output as read
     bool toSummary_ = false;  // the current line goes to the summary
     bool groupSeen_ = false;
     bool headerWritten_ = false;
@@ -255,9 +256,8 @@ private:
 
 }  // namespace
 
-StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments,
-                            bool foldObjects, LineWriter* output, PieceSink& summary,
-                            std::size_t blockSize) {
+StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments, bool foldObjects,
+                            LineWriter* output, PieceSink& summary, std::size_t blockSize) {
     return Streamer(source, clock, keepComments, foldObjects, output, summary,
                     blockSize == 0 ? 1 : blockSize)
         .run();

@@ -29,8 +29,8 @@ struct StreamResult {
 // of bytes straight from the block read: only a line end that is not CR LF and the comment and
 // group lines are handled one by one. A line's class is decided by its first byte, so a line
 // of any length streams in pieces; memory is two blocks whatever the source.
-StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments,
-                            bool foldObjects, LineWriter* output, PieceSink& summary,
+StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments, bool foldObjects,
+                            LineWriter* output, PieceSink& summary,
                             std::size_t blockSize = kStreamBlock);
 
 }  // namespace meshfold::cli

@@ -90,12 +90,12 @@ const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
         const __m128i folded = _mm_or_si128(here, caseBit);
         __m128i special = _mm_or_si128(_mm_cmpeq_epi8(folded, hash), _mm_cmpeq_epi8(folded, gee));
         if constexpr (Objects) special = _mm_or_si128(special, _mm_cmpeq_epi8(folded, oh));
-        const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
+        const __m128i loneCr =
+            _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
         const __m128i loneLf =
             _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
         const __m128i lineStart = _mm_and_si128(_mm_cmpeq_epi8(before, lf), special);
-        const int mask =
-            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(loneCr, loneLf), lineStart));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(loneCr, loneLf), lineStart));
         if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
         p += 16;
     }
@@ -114,10 +114,10 @@ const char* plainRunEndKeepingLineFeeds(const char* from, const char* limit, boo
                                         const char** lineFeeds, std::size_t room,
                                         std::size_t& found) {
     LineFeeds kept{lineFeeds, room, 0};
-    const char* end = room == 0 ? (objects ? runEnd<true>(from, limit, nullptr)
-                                           : runEnd<false>(from, limit, nullptr))
-                                : (objects ? runEnd<true>(from, limit, &kept)
-                                           : runEnd<false>(from, limit, &kept));
+    const char* end =
+        room == 0
+            ? (objects ? runEnd<true>(from, limit, nullptr) : runEnd<false>(from, limit, nullptr))
+            : (objects ? runEnd<true>(from, limit, &kept) : runEnd<false>(from, limit, &kept));
     found = kept.found;
     return end;
 }

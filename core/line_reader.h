@@ -44,8 +44,12 @@ public:
 // A LineReader over any ByteSource, reading it in blocks of a fixed size.
 class BufferedLineReader final : public LineReader {
 public:
+    // Small enough to stay in the processor's cache from the read to the listing, which makes
+    // a load faster than with a larger block.
+    static constexpr std::size_t kDefaultBlock = std::size_t{64} << 10;
+
     explicit BufferedLineReader(std::unique_ptr<ByteSource> source,
-                                std::size_t blockSize = std::size_t{1} << 20);
+                                std::size_t blockSize = kDefaultBlock);
 
     bool next(std::string_view& line) override;
     bool nextPiece(LinePiece& piece) override;

@@ -26,6 +26,12 @@ public:
             if (toSummary_) summary.extendLast(piece.bytes);
             return;
         }
+        if (piece.endsLine) {
+            // A whole line, as nearly every line is: nothing follows it to route.
+            if (condenser_.take(piece.bytes, dropComments, foldObjects, output))
+                summary.append(piece.bytes);
+            return;
+        }
         Tracker tracker(output, piece.bytes.data());
         toSummary_ = condenser_.take(piece.bytes, dropComments, foldObjects, tracker);
         toOutput_ = tracker.passedThrough;

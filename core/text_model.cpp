@@ -78,7 +78,8 @@ void TextModelCheck::findNul(const unsigned char* data, std::size_t size, std::u
     if (size == 0) return;
     const void* nul = std::memchr(data, 0, size);
     if (nul == nullptr) return;
-    const auto at = offset + static_cast<std::uint64_t>(static_cast<const unsigned char*>(nul) - data);
+    const auto at =
+        offset + static_cast<std::uint64_t>(static_cast<const unsigned char*>(nul) - data);
     problem_ = "not a text model: binary data (NUL byte at offset " + std::to_string(at) + ")";
 }
 

@@ -64,9 +64,9 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
 #ifdef POSIX_FADV_SEQUENTIAL
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
-    return std::make_unique<FdByteSource>(
-        fd, true, static_cast<std::uint64_t>(info.st_size),
-        FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)});
+    return std::make_unique<FdByteSource>(fd, true, static_cast<std::uint64_t>(info.st_size),
+                                          FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                                                       static_cast<std::uint64_t>(info.st_ino)});
 }
 
 std::unique_ptr<ByteSource> standardInputByteSource() {

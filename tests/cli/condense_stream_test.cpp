@@ -94,21 +94,35 @@ const StreamCase kCases[] = {
     {"CrLf", kSource, false, false, kClean, kSummary},
     {"LfOnly", kSourceLf, false, false, kClean, kSummary},
     {"KeepingComments", kSourceLf, true, false, kKept, kSummary},
-    {"CrOnly", "v 1\rg a\r# c\r\rv 2", false, false, "v 1\r\ng Main\r\n" + kHeader + "\r\nv 2\r\n" + kEnd,
+    {"CrOnly",
+     "v 1\rg a\r# c\r\rv 2",
+     false,
+     false,
+     "v 1\r\ng Main\r\n" + kHeader + "\r\nv 2\r\n" + kEnd,
      {"g a", "# c"}},
     {"CrCrLfAndLfCr", "a\r\r\nb\n\rc", false, false, "a\r\n\r\nb\r\n\r\nc\r\n" + kEnd, {}},
     {"Empty", "", false, false, kEnd, {}},
     {"OnlyLineEnds", "\r\n\n\r", false, false, "\r\n\r\n\r\n" + kEnd, {}},
-    {"FoldingObjects", "o ship\r\nv 1\r\no boat\r\nO big\r\n", false, true,
-     "g Main\r\nv 1\r\nO big\r\n" + kEnd, {"o ship", "o boat"}},
+    {"FoldingObjects",
+     "o ship\r\nv 1\r\no boat\r\nO big\r\n",
+     false,
+     true,
+     "g Main\r\nv 1\r\nO big\r\n" + kEnd,
+     {"o ship", "o boat"}},
     {"ObjectsNotFolded", "o ship\r\ng x\r\n", false, false, "o ship\r\ng Main\r\n" + kEnd, {"g x"}},
-    {"LookalikeBytesAfterLineEnds", "v\r\n\x03 x\r\n\x07y\r\nOz\r\n", false, false,
-     "v\r\n\x03 x\r\n\x07y\r\nOz\r\n" + kEnd, {}},
+    {"LookalikeBytesAfterLineEnds",
+     "v\r\n\x03 x\r\n\x07y\r\nOz\r\n",
+     false,
+     false,
+     "v\r\n\x03 x\r\n\x07y\r\nOz\r\n" + kEnd,
+     {}},
     {"LongLinesOfEveryKind",
      longLine('v') + "\n" + longLine('#') + "\r\n" + longLine('g') + "\r" + longLine('#') + "\n" +
          longLine('v'),
-     true, false, longLine('v') + "\r\n" + kHeader + "g Main\r\n" + longLine('#') + "\r\n" +
-                      longLine('v') + "\r\n" + kEnd,
+     true,
+     false,
+     longLine('v') + "\r\n" + kHeader + "g Main\r\n" + longLine('#') + "\r\n" + longLine('v') +
+         "\r\n" + kEnd,
      {longLine('#'), longLine('g'), longLine('#')}},
 };
 
@@ -124,8 +138,8 @@ TEST_P(Streams, TheWayTheRulesSay) {
         FixedClock clock;
         Collected output;
         SummaryLines summary;
-        const StreamResult result = condenseStream(source, clock, row.keepComments,
-                                                   row.foldObjects, &output, summary, block);
+        const StreamResult result = condenseStream(source, clock, row.keepComments, row.foldObjects,
+                                                   &output, summary, block);
         EXPECT_EQ(result.outcome, StreamOutcome::Done) << result.error;
         EXPECT_EQ(output.bytes, row.output);
         EXPECT_EQ(summary.lines, row.summary);
@@ -191,16 +205,28 @@ std::string manyLinesThen(const std::string& tail) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StopsStreaming,
-    ::testing::Values(
-        FailureCase{"ReadFails", kSource, 20, StreamOutcome::ReadFailed, "Input/output error"},
-        FailureCase{"NulFirst", "\0v 1\r\n"s, {}, StreamOutcome::NotText,
-                    "not a text model: binary data (NUL byte at offset 0)"},
-        FailureCase{"LateNul", manyLinesThen("v\0\r\n"s), {}, StreamOutcome::NotText,
-                    "not a text model: binary data (NUL byte at offset 10009)"},
-        FailureCase{"Utf16", "\xfe\xff\0#"s, {}, StreamOutcome::NotText,
-                    "not a text model: UTF-16 text; save it as UTF-8"},
-        FailureCase{"Utf16MarkAlone", "\xff\xfe", {}, StreamOutcome::NotText,
-                    "not a text model: UTF-16 text; save it as UTF-8"}),
+    ::testing::Values(FailureCase{"ReadFails", kSource, 20, StreamOutcome::ReadFailed,
+                                  "Input/output error"},
+                      FailureCase{"NulFirst",
+                                  "\0v 1\r\n"s,
+                                  {},
+                                  StreamOutcome::NotText,
+                                  "not a text model: binary data (NUL byte at offset 0)"},
+                      FailureCase{"LateNul",
+                                  manyLinesThen("v\0\r\n"s),
+                                  {},
+                                  StreamOutcome::NotText,
+                                  "not a text model: binary data (NUL byte at offset 10009)"},
+                      FailureCase{"Utf16",
+                                  "\xfe\xff\0#"s,
+                                  {},
+                                  StreamOutcome::NotText,
+                                  "not a text model: UTF-16 text; save it as UTF-8"},
+                      FailureCase{"Utf16MarkAlone",
+                                  "\xff\xfe",
+                                  {},
+                                  StreamOutcome::NotText,
+                                  "not a text model: UTF-16 text; save it as UTF-8"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

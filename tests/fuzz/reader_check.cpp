@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz/condense_model.h"
 #include "core/line_reader.h"
+#include "tests/fuzz/condense_model.h"
 #include "tests/fuzz/memory_fakes.h"
 
 namespace meshfold::fuzz {

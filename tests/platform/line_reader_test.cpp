@@ -105,7 +105,7 @@ TEST(LineReader, ReadsALineOfSeveralMegabytes) {
 
 struct BoundaryCase {
     const char* name;
-    std::string afterCr;  // the bytes that start the second 1 MB block
+    std::string afterCr;  // the bytes that start the second block
     Lines tail;           // the lines after the first one
 };
 
@@ -113,11 +113,11 @@ void PrintTo(const BoundaryCase& row, std::ostream* out) { *out << row.name; }
 
 class CrEndsAMegabyteBlock : public ::testing::TestWithParam<BoundaryCase> {};
 
-// The reader takes a file in 1 MB blocks: a CR that is the block's last byte and the LF that
-// opens the next one are still one line end.
+// The reader takes a file in blocks: a CR that is the block's last byte and the LF that opens
+// the next one are still one line end.
 TEST_P(CrEndsAMegabyteBlock, PairsWithWhatFollows) {
     const BoundaryCase& testCase = GetParam();
-    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    constexpr std::size_t kBlock = BufferedLineReader::kDefaultBlock;
     TempFolder folder;
     const std::string path = folder.file("edge.obj");
     const std::string first(kBlock - 1, 'v');
