@@ -1,7 +1,10 @@
 #include "cli/condense_stream.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "cli/plain_run.h"
@@ -17,71 +20,149 @@ constexpr std::string_view kCrLf = "\r\n";
 // The most LFs alone one scan keeps before the stream writes their lines.
 constexpr std::size_t kLineFeedRoom = 256;
 
-// Gathers small writes into whole blocks, and hands a long run of input bytes on as it is.
+// Runs of at least this many bytes go out from where they lie (the source's view or block);
+// shorter ones, and the bytes the stream makes itself, are copied into the side buffer, since
+// a gathered write costs more per piece than a short copy.
+constexpr std::size_t kByReference = 512;
+// Bounds of one gathered write: the pieces a system call takes at most, and the side buffer.
+constexpr std::size_t kMostPieces = 1024;
+constexpr std::size_t kSideBytes = std::size_t{64} << 10;
+// The output is written in whole steps of this size but at the very end: the system writes a
+// file far faster in such steps than in writes that end anywhere.
+constexpr std::size_t kPage = std::size_t{64} << 10;
+
+// Gathers the output as pieces for one gathered write: long runs of input bytes by reference,
+// everything else copied into a small side buffer. The input bytes referred to must stay
+// where they are until release(), which the stream calls before it moves on from a view.
 class Output {
 public:
-    Output(LineWriter* writer, std::size_t blockSize)
-        : writer_(writer), size_(blockSize), block_(writer ? new char[blockSize] : nullptr) {}
+    explicit Output(LineWriter* writer)
+        : writer_(writer),
+          side_(writer ? new char[kSideBytes] : nullptr),
+          stash_(writer ? new char[kPage] : nullptr) {}
 
-    void write(const char* data, std::size_t size) {
-        if (size < size_ - used_) {
-            if (writer_ != nullptr) std::memcpy(block_.get() + used_, data, size);
-            used_ += size;
+    // From now on long runs are written from the input, which stays put until release().
+    // Until then every byte is copied: for blocks read, that is no dearer than a gathered
+    // write, and the writes stay whole blocks.
+    void referToInput() { shortest_ = kByReference; }
+
+    // `data` is input that stays put until the next release().
+    [[gnu::always_inline]] void write(const char* data, std::size_t size) {
+        if (size < shortest_) {
+            copy(data, size);
             return;
         }
-        writeLong(data, size);
+        if (writer_ == nullptr) return;
+        closeSide();
+        if (count_ == kMostPieces) flush();
+        pieces_[count_++] = std::string_view(data, size);
+        referring_ = true;
     }
-    void write(std::string_view text) { write(text.data(), text.size()); }
+    [[gnu::always_inline]] void write(std::string_view text) { copy(text.data(), text.size()); }
 
-    void flush() {
-        if (used_ == 0) return;
-        if (writer_ != nullptr) writer_->writeBytes(std::string_view(block_.get(), used_));
-        used_ = 0;
+    // Bytes that may not stay put: always copied.
+    [[gnu::always_inline]] void copy(const char* data, std::size_t size) {
+        if (sideOpen_ && size <= kSideBytes - sideUsed_) {  // the common case: one more line
+            std::memcpy(side_.get() + sideUsed_, data, size);
+            sideUsed_ += size;
+            return;
+        }
+        if (writer_ != nullptr) copySlowly(data, size);
+    }
+
+    // Writes everything gathered but the bytes past the last whole step of the output, which
+    // are copied to the side buffer's start and wait for the next write; `all` writes those
+    // too. Every write but the last thus ends on a step.
+    void flush(bool all = false) {
+        closeSide();
+        if (count_ == 0) return;
+        std::size_t total = 0;
+        for (std::size_t i = 0; i < count_; ++i) total += pieces_[i].size();
+        const std::size_t keep = all ? 0 : (written_ + total) % kPage;
+        std::size_t cut = count_;  // the pieces written: all but the kept bytes
+        std::size_t kept = 0;
+        while (kept < keep) {
+            --cut;
+            const std::size_t n = std::min(keep - kept, pieces_[cut].size());
+            kept += n;
+            std::memcpy(stash_.get() + keep - kept, pieces_[cut].data() + pieces_[cut].size() - n,
+                        n);
+            pieces_[cut] = pieces_[cut].substr(0, pieces_[cut].size() - n);
+            if (!pieces_[cut].empty()) ++cut;  // written in part
+        }
+        if (cut > 0) writer_->writeGathered(pieces_, cut);
+        written_ += total - keep;
+        count_ = 0;
+        sideUsed_ = 0;
+        referring_ = false;
+        if (keep > 0) {
+            std::memcpy(side_.get(), stash_.get(), keep);
+            sideUsed_ = keep;
+            sideStart_ = 0;
+            sideOpen_ = true;
+        }
+    }
+
+    // Called before the input bytes move on: writes what refers to them. Copied bytes alone
+    // wait for a full side buffer, so the writes stay few and large.
+    void release() {
+        if (referring_) flush();
     }
 
 private:
-    void writeLong(const char* data, std::size_t size) {
-        if (writer_ == nullptr) {
-            used_ = 0;
-            return;
-        }
-        if (size >= size_) {
-            flush();
-            writer_->writeBytes(std::string_view(data, size));
-            return;
-        }
-        // Filled to the last byte, so every block handed on is a whole one.
+    void copySlowly(const char* data, std::size_t size) {
         while (size > 0) {
-            const std::size_t room = size_ - used_;
-            const std::size_t n = size < room ? size : room;
-            std::memcpy(block_.get() + used_, data, n);
-            used_ += n;
+            if (sideUsed_ == kSideBytes) flush();
+            if (!sideOpen_) {
+                // The open piece takes its place among the pieces when it is closed.
+                if (count_ == kMostPieces) flush();
+                sideStart_ = sideUsed_;
+                sideOpen_ = true;
+            }
+            const std::size_t n = std::min(size, kSideBytes - sideUsed_);
+            std::memcpy(side_.get() + sideUsed_, data, n);
+            sideUsed_ += n;
             data += n;
             size -= n;
-            if (used_ == size_) flush();
         }
     }
 
+    void closeSide() {
+        if (!sideOpen_) return;
+        pieces_[count_++] = std::string_view(side_.get() + sideStart_, sideUsed_ - sideStart_);
+        sideOpen_ = false;
+    }
+
     LineWriter* writer_;
-    std::size_t size_;
-    std::unique_ptr<char[]> block_;
-    std::size_t used_ = 0;
+    std::unique_ptr<char[]> side_;
+    std::size_t sideUsed_ = 0;
+    std::size_t sideStart_ = 0;        // where the open piece starts in the side buffer
+    bool sideOpen_ = false;            // the side buffer's last bytes form a piece not yet listed
+    bool referring_ = false;           // some piece lies in the input
+    std::uint64_t written_ = 0;        // bytes handed to the writer so far
+    std::unique_ptr<char[]> stash_;    // the kept bytes on their way to the side buffer's start
+    std::size_t shortest_ = SIZE_MAX;  // the shortest run written from where it lies
+    std::string_view pieces_[kMostPieces + 1];  // one more for the open piece of the side buffer
+    std::size_t count_ = 0;
 };
 
 class Streamer {
 public:
     Streamer(ByteSource& source, Clock& clock, bool keepComments, bool foldObjects,
-             LineWriter* output, PieceSink& summary, std::size_t blockSize)
+             LineWriter* output, PieceSink& summary, std::size_t blockSize, std::size_t viewSize)
         : source_(source),
           clock_(clock),
           keepComments_(keepComments),
           foldObjects_(foldObjects),
-          out_(output, blockSize),
+          out_(output),
           summary_(summary),
           block_(blockSize),
+          view_(viewSize),
           buffer_(new char[blockSize + 1]) {}
 
     StreamResult run() {
+        if (std::optional<std::string_view> first = source_.view(0, view_))
+            return runOverViews(*first);
         std::size_t carried = 0;  // a CR that ended the last block, read again with the next
         for (;;) {
             const std::ptrdiff_t got = source_.read(buffer_.get() + carried, block_);
@@ -93,19 +174,54 @@ public:
                 return {StreamOutcome::NotText, check_.problem()};
             const char* end = buffer_.get() + carried + size;
             const char* stop = take(buffer_.get(), end, false);
+            out_.release();  // the block is about to be reused
             carried = static_cast<std::size_t>(end - stop);
             if (carried > 0) std::memmove(buffer_.get(), stop, carried);
         }
-        if (!check_.finish()) return {StreamOutcome::NotText, check_.problem()};
-        take(buffer_.get(), buffer_.get() + carried, true);
-        if (!atLineStart_) endLine(nullptr, nullptr, nullptr);  // the last line had no end
-        out_.write(text::kEndMarker);
-        out_.write(kCrLf);
-        out_.flush();
-        return {};
+        return finish(buffer_.get(), carried);
     }
 
 private:
+    // The same over views of the source: the bytes are scanned where they lie, and the long
+    // runs go out from there in one gathered write a view. The next view starts at a carried
+    // CR, so nothing is moved.
+    StreamResult runOverViews(std::string_view view) {
+        out_.referToInput();
+        std::uint64_t offset = 0;  // where the view starts in the source
+        std::size_t carried = 0;
+        for (;;) {
+            if (view.size() == carried) break;  // nothing new: the end
+            const char* begin = view.data();
+            const char* end = begin + view.size();
+            const bool text = check_.feed(begin + carried, view.size() - carried);
+            // Zeros in place of bytes the file lost are no reason to call it binary.
+            if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
+            if (!text) return {StreamOutcome::NotText, check_.problem()};
+            const char* stop = take(begin, end, false);
+            // Nothing of a view goes out before it is known to hold the file's bytes.
+            if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
+            out_.release();  // the view is about to go
+            carried = static_cast<std::size_t>(end - stop);
+            offset += static_cast<std::uint64_t>(stop - begin);
+            std::optional<std::string_view> next = source_.view(offset, view_);
+            if (!next) return {StreamOutcome::ReadFailed, source_.error()};
+            view = *next;
+        }
+        return finish(view.data(), carried);
+    }
+
+    // After the last block: `carried` bytes at `rest` are all that is left.
+    StreamResult finish(const char* rest, std::size_t carried) {
+        if (!check_.finish()) return {StreamOutcome::NotText, check_.problem()};
+        take(rest, rest + carried, true);
+        if (!atLineStart_) endLine(nullptr, nullptr, nullptr);  // the last line had no end
+        out_.write(text::kEndMarker);
+        out_.write(kCrLf);
+        if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
+        out_.flush(true);
+        return {};
+    }
+
     // Handles [p, end) and returns where it stopped: `end`, or a CR that is the last byte of
     // a block that is not the last (its LF may open the next one).
     const char* take(const char* p, const char* end, bool last) {
@@ -245,6 +361,7 @@ private:
     PieceSink& summary_;
     TextModelCheck check_;
     std::size_t block_;
+    std::size_t view_;
     std::unique_ptr<char[]> buffer_;
     const char* run_ = nullptr;  // start of the bytes to copy as they are, when copying_
     bool atLineStart_ = true;
@@ -257,9 +374,11 @@ private:
 }  // namespace
 
 StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments, bool foldObjects,
-                            LineWriter* output, PieceSink& summary, std::size_t blockSize) {
+                            LineWriter* output, PieceSink& summary, std::size_t blockSize,
+                            std::size_t viewSize) {
+    // A view holds at least two bytes, so a CR carried to the next one leaves room for more.
     return Streamer(source, clock, keepComments, foldObjects, output, summary,
-                    blockSize == 0 ? 1 : blockSize)
+                    blockSize == 0 ? 1 : blockSize, viewSize < 2 ? 2 : viewSize)
         .run();
 }
 

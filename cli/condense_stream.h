@@ -26,11 +26,15 @@ struct StreamResult {
 // objects, an object line ("o ...") counts as a group line.
 //
 // Almost every byte of a model passes through unchanged, so the work is a copy of long runs
-// of bytes straight from the block read: only a line end that is not CR LF and the comment and
-// group lines are handled one by one. A line's class is decided by its first byte, so a line
-// of any length streams in pieces; memory is two blocks whatever the source.
+// of bytes: from a source that shows its bytes in place (a mapped file), views of `viewSize`
+// bytes whose long runs go out in gathered writes straight from the view; from any other,
+// blocks of `blockSize` read. Only a line end that is not CR LF and the comment and group
+// lines are handled one by one. A line's class is decided by its first byte, so a line of any
+// length streams in pieces; memory is a block or a view, and a small side buffer, whatever the
+// source.
 StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments, bool foldObjects,
                             LineWriter* output, PieceSink& summary,
-                            std::size_t blockSize = kStreamBlock);
+                            std::size_t blockSize = kStreamBlock,
+                            std::size_t viewSize = kStreamView);
 
 }  // namespace meshfold::cli

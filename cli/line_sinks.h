@@ -10,6 +10,9 @@ namespace meshfold::cli {
 // stay in the processor's cache between the read, the scan and the write, which makes it
 // faster than a larger one.
 inline constexpr std::size_t kStreamBlock = std::size_t{64} << 10;
+// The stretch of a mapped model the command line looks at and writes from in one go: large
+// enough that mapping it costs little per byte, small enough to keep memory flat.
+inline constexpr std::size_t kStreamView = std::size_t{1} << 20;
 
 // Receives lines that may come in pieces: each piece, and whether it ends its line.
 class PieceSink {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/file_identity.h"
 
@@ -20,6 +21,20 @@ public:
     virtual std::optional<std::uint64_t> sizeHint() const { return std::nullopt; }
     // The file read, when it is one, so that a save can be held to that very file.
     virtual std::optional<FileIdentity> identity() const { return std::nullopt; }
+
+    // The bytes from `offset` on, at most `size` of them, shown where they lie instead of
+    // copied (a mapped file); valid until the next call or the source's end, empty at the end.
+    // Nothing when the source cannot show its bytes (a pipe, memory that is read in pieces):
+    // read() serves instead. After one view, a later nothing is a failure (see error()).
+    virtual std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) {
+        static_cast<void>(offset);
+        static_cast<void>(size);
+        return std::nullopt;
+    }
+    // Whether every byte shown so far was the file's: false when the file became shorter
+    // under a view (the missing bytes read as zeros; error() says why). Asked before the bytes
+    // of a view are written anywhere.
+    virtual bool viewsIntact() { return true; }
 };
 
 }  // namespace meshfold

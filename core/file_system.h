@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +22,11 @@ public:
     // Writes the bytes as they are, line ends included: a copy of a stretch that needs no
     // change, for a caller that streams whole blocks.
     virtual void writeBytes(std::string_view bytes) = 0;
+    // Writes the pieces one after another, as writeBytes would; the bytes need stay valid only
+    // for the call. A writer that can hand them to the system in one gathered write does.
+    virtual void writeGathered(const std::string_view* pieces, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) writeBytes(pieces[i]);
+    }
     // Flushes to disk and replaces the target in one step; false with error() on a failure.
     virtual bool commit() = 0;
     virtual std::string error() const = 0;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/file_system.h"
 
@@ -36,6 +37,10 @@ public:
     virtual ~AtomicFile() = default;
 
     virtual void append(const char* data, std::size_t size) = 0;
+    // Appends the pieces one after another; see LineWriter::writeGathered().
+    virtual void appendGathered(const std::string_view* pieces, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) append(pieces[i].data(), pieces[i].size());
+    }
     // Appends `size` bytes and then CR LF: one call per line of a model with millions of them.
     virtual void appendLine(const char* data, std::size_t size) = 0;
     virtual bool commit() = 0;

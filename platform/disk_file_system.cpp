@@ -19,6 +19,9 @@ public:
 
     void writeLine(std::string_view line) override { file_->appendLine(line.data(), line.size()); }
     void writeBytes(std::string_view bytes) override { file_->append(bytes.data(), bytes.size()); }
+    void writeGathered(const std::string_view* pieces, std::size_t count) override {
+        file_->appendGathered(pieces, count);
+    }
     bool commit() override { return file_->commit(); }
     std::string error() const override { return file_->error(); }
     std::string notice() const override { return file_->notice(); }

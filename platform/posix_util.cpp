@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,35 @@ bool posixWriteAll(int fd, const char* data, std::size_t size) {
         }
         data += written;
         size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool posixWriteGathered(int fd, const std::string_view* pieces, std::size_t count) {
+    constexpr std::size_t kStep = 1024;  // IOV_MAX on Linux and the BSDs
+    struct iovec vectors[kStep];
+    std::size_t skip = 0;  // bytes of pieces[0] already written
+    while (count > 0) {
+        const std::size_t n = count < kStep ? count : kStep;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t from = i == 0 ? skip : 0;
+            vectors[i].iov_base = const_cast<char*>(pieces[i].data() + from);
+            vectors[i].iov_len = pieces[i].size() - from;
+        }
+        const ssize_t written = ::writev(fd, vectors, static_cast<int>(n));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        // Past the pieces written whole; a piece written in part is taken up again.
+        auto left = static_cast<std::size_t>(written);
+        while (count > 0 && left >= pieces[0].size() - skip) {
+            left -= pieces[0].size() - skip;
+            skip = 0;
+            ++pieces;
+            --count;
+        }
+        skip += left;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace meshfold::platform {
 
@@ -15,6 +16,9 @@ std::string errnoText(int code);
 bool posixWriteAll(int fd, const char* data, std::size_t size);
 // Reads once, retrying interruptions: the byte count, 0 at the end, -1 with errno set.
 long posixRead(int fd, char* buffer, std::size_t capacity);
+// Writes the pieces one after another with gathered writes, through short writes and
+// interruptions; false with errno set on a failure.
+bool posixWriteGathered(int fd, const std::string_view* pieces, std::size_t count);
 // The folder part of a path: "." for a bare name, "/" for a name in the root.
 std::string folderOf(const std::string& path);
 // Makes a finished rename durable; best effort, as not every file system allows it.

@@ -31,6 +31,11 @@ public:
     void writeBytes(std::string_view bytes) override {
         buffer_.append(bytes.data(), bytes.size(), out());
     }
+    void writeGathered(const std::string_view* pieces, std::size_t count) override {
+        buffer_.flush(out());
+        if (error_.empty() && !writeStandardOutputGathered(pieces, count))
+            error_ = "could not write to standard output: " + errnoText();
+    }
     bool commit() override {
         buffer_.flush(out());
         return error_.empty();

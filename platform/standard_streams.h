@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "core/file_system.h"
 
@@ -14,6 +15,8 @@ std::unique_ptr<LineWriter> standardOutputWriter();
 
 // Writes every byte to standard output; false when it could not.
 bool writeStandardOutput(const char* data, std::size_t size);
+// Writes the pieces one after another to standard output; false when it could not.
+bool writeStandardOutputGathered(const std::string_view* pieces, std::size_t count);
 
 // Makes a write into a pipe nobody reads fail with an error the caller reports, instead of
 // ending the process without a word.

@@ -11,6 +11,10 @@ bool writeStandardOutput(const char* data, std::size_t size) {
     return posixWriteAll(STDOUT_FILENO, data, size);
 }
 
+bool writeStandardOutputGathered(const std::string_view* pieces, std::size_t count) {
+    return posixWriteGathered(STDOUT_FILENO, pieces, count);
+}
+
 void reportBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
 
 // POSIX streams are binary already.

@@ -28,6 +28,13 @@ bool writeStandardOutput(const char* data, std::size_t size) {
     return true;
 }
 
+// No gathered write for a stream here: the pieces go out one by one.
+bool writeStandardOutputGathered(const std::string_view* pieces, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (!writeStandardOutput(pieces[i].data(), pieces[i].size())) return false;
+    return true;
+}
+
 // A write into a pipe nobody reads already fails with an error here; no signal ends the process.
 void reportBrokenPipes() {}
 
