@@ -43,8 +43,8 @@ bool copyBytes(int from, int to, std::uint64_t size) {
     std::vector<char> block(kCopyBlock);
     std::uint64_t done = 0;
     while (done < size) {
-        const std::size_t want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - done));
+        const std::size_t want = static_cast<std::size_t>(
+            std::min<std::uint64_t>(block.size(), size - done));
         const ssize_t got = ::pread(from, block.data(), want, static_cast<off_t>(done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
@@ -53,9 +53,8 @@ bool copyBytes(int from, int to, std::uint64_t size) {
         }
         std::size_t put = 0;
         while (put < static_cast<std::size_t>(got)) {
-            const ssize_t wrote =
-                ::pwrite(to, block.data() + put, static_cast<std::size_t>(got) - put,
-                         static_cast<off_t>(done + put));
+            const ssize_t wrote = ::pwrite(to, block.data() + put, static_cast<std::size_t>(got) - put,
+                                           static_cast<off_t>(done + put));
             if (wrote < 0 && errno == EINTR) continue;
             if (wrote < 0) return false;
             put += static_cast<std::size_t>(wrote);
@@ -126,7 +125,9 @@ public:
 
     ~PosixAtomicFile() override { discard(); }
 
-    void append(const char* data, std::size_t size) override { buffer_.append(data, size, out()); }
+    void append(const char* data, std::size_t size) override {
+        buffer_.append(data, size, out());
+    }
 
     void appendLine(const char* data, std::size_t size) override {
         buffer_.appendLine(data, size, out());
@@ -225,10 +226,11 @@ private:
             error_ = errnoText();
             return;
         }
-        SaveRecord record{s_.held.path(), identityOf(*s_.original), written_, guardPath()};
+        SaveRecord record{s_.held.path(), identityOf(*s_.original), written_,
+                          guardPath()};
         const int recordFolder = s_.stateFolder ? s_.stateFolder.get() : folder();
-        recordName_ =
-            s_.stateFolder ? platform::recordName(record.identity) : besideRecordName(s_.held.name);
+        recordName_ = s_.stateFolder ? platform::recordName(record.identity)
+                                     : besideRecordName(s_.held.name);
         if (!writeRecord(recordFolder, recordName_, record)) {
             error_ = "could not record the guard copy: " + errnoText();
             recordName_.clear();
@@ -239,8 +241,7 @@ private:
             ::ftruncate(target, static_cast<off_t>(written_)) != 0 || ::fsync(target) != 0) {
             error_ = errnoText() +
                      "; the file is part old, part new until it is finished: the next load or "
-                     "save of it finishes it from its guard copy " +
-                     record.guard;
+                     "save of it finishes it from its guard copy " + record.guard;
             leftAsItWas_ = false;
             recordName_.clear();
             s_.content.forget();  // the guard copy and its record stay for the repair
@@ -263,8 +264,8 @@ private:
         if (!s_.backup.made()) return;
         const std::string name = s_.held.name + ".bak";
         if (::renameat(folder(), s_.backup.name.c_str(), folder(), name.c_str()) != 0) {
-            appendSentence(s_.notice,
-                           "the backup could not be named " + name + " (" + errnoText() + ")");
+            appendSentence(s_.notice, "the backup could not be named " + name + " (" +
+                                          errnoText() + ")");
             std::string ignored;
             s_.backup.remove(ignored);
             return;
@@ -369,8 +370,7 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
             error = errnoText();
             return nullptr;
         }
-        source.reset(
-            ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        source.reset(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat opened {};
         if (source && (::fstat(source.get(), &opened) != 0 ||
                        identityOf(opened) != identityOf(*s.original))) {
@@ -432,9 +432,8 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         s.stateFolder = openStateFolder(s.stateFolderPath);
         if (!guardBeside) {
             if (!s.stateFolder) {
-                error =
-                    "its folder takes no new file, and there is no state folder to hold a "
-                    "guard copy for writing it in place";
+                error = "its folder takes no new file, and there is no state folder to hold a "
+                        "guard copy for writing it in place";
                 return nullptr;
             }
             s.content.folder = s.stateFolder.get();
@@ -552,22 +551,17 @@ std::string finishInterruptedSave(const std::string& path) {
             guardInfo.st_uid != ::geteuid() ||
             static_cast<std::uint64_t>(guardInfo.st_size) != record->size)
             return "a save of it was stopped while it wrote the file in place, and its guard "
-                   "copy " +
-                   record->guard +
-                   " is missing or incomplete; the file may be part "
-                   "old, part new (record: " +
-                   place.name + ")";
+                   "copy " + record->guard + " is missing or incomplete; the file may be part "
+                   "old, part new (record: " + place.name + ")";
         if (::flock(guard.get(), LOCK_EX | LOCK_NB) != 0) return {};
         if (!readRecord(place.folder, place.name)) return {};  // it ended meanwhile
         struct stat targetInfo {};
         if (!target || ::fstat(target.get(), &targetInfo) != 0 ||
-            identityOf(targetInfo) != identity ||
-            !copyBytes(guard.get(), target.get(), record->size) ||
+            identityOf(targetInfo) != identity || !copyBytes(guard.get(), target.get(), record->size) ||
             ::ftruncate(target.get(), static_cast<off_t>(record->size)) != 0 ||
             ::fsync(target.get()) != 0)
             return "a save of it was stopped while it wrote the file in place, and could not be "
-                   "finished (" +
-                   errnoText() + "); its new content is in " + record->guard;
+                   "finished (" + errnoText() + "); its new content is in " + record->guard;
         ::unlinkat(place.folder, place.name.c_str(), 0);
         syncFolderAt(place.folder);
         ::unlink(record->guard.c_str());
