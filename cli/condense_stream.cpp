@@ -53,8 +53,10 @@ public:
             return;
         }
         if (writer_ == nullptr) return;
+        // Room for the open piece of the side buffer and this one; a flush may leave kept bytes
+        // there, which come first.
+        if (count_ + 2 > kMostPieces) flush();
         closeSide();
-        if (count_ == kMostPieces) flush();
         pieces_[count_++] = std::string_view(data, size);
         referring_ = true;
     }
@@ -112,10 +114,9 @@ public:
 private:
     void copySlowly(const char* data, std::size_t size) {
         while (size > 0) {
-            if (sideUsed_ == kSideBytes) flush();
+            // The open piece takes its place among the pieces when it is closed.
+            if (sideUsed_ == kSideBytes || (!sideOpen_ && count_ == kMostPieces)) flush();
             if (!sideOpen_) {
-                // The open piece takes its place among the pieces when it is closed.
-                if (count_ == kMostPieces) flush();
                 sideStart_ = sideUsed_;
                 sideOpen_ = true;
             }

@@ -45,6 +45,47 @@ private:
     std::size_t position_ = 0;
 };
 
+// The same bytes shown in views, as a mapped file shows them. Each view is a fresh copy and
+// the one before is overwritten, so a stream that keeps using a released view writes garbage.
+// From `shrinkAt` on, the "file" has lost its bytes: they read as zeros, as under the fault
+// handling, and viewsIntact() says so.
+class ViewSource final : public ByteSource {
+public:
+    ViewSource(std::string bytes, std::optional<std::size_t> shrinkAt = {})
+        : bytes_(std::move(bytes)), shrinkAt_(shrinkAt) {}
+    std::ptrdiff_t read(char*, std::size_t) override {
+        ADD_FAILURE() << "read from a source that shows views";
+        return -1;
+    }
+    std::string error() const override { return error_; }
+    std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) override {
+        std::fill(shown_.begin(), shown_.end(), 'Z');
+        const auto from = static_cast<std::size_t>(offset);
+        EXPECT_LE(from, bytes_.size());
+        shown_ = bytes_.substr(from, size);
+        if (shrinkAt_ && from + shown_.size() > *shrinkAt_) {
+            std::fill(
+                shown_.begin() + static_cast<std::ptrdiff_t>(std::max(from, *shrinkAt_) - from),
+                shown_.end(), '\0');
+            shrunk_ = true;
+        }
+        ++views;
+        return std::string_view(shown_);
+    }
+    bool viewsIntact() override {
+        if (shrunk_) error_ = "the file became shorter while it was read";
+        return !shrunk_;
+    }
+    int views = 0;
+
+private:
+    std::string bytes_;
+    std::optional<std::size_t> shrinkAt_;
+    std::string shown_;
+    bool shrunk_ = false;
+    std::string error_;
+};
+
 class Collected final : public LineWriter {
 public:
     void writeLine(std::string_view line) override { bytes.append(line).append("\r\n"); }
@@ -52,6 +93,16 @@ public:
         bytes.append(more);
         ++writes;
     }
+    void writeGathered(const std::string_view* pieces, std::size_t count) override {
+        gathered.push_back({bytes.size(), count});
+        for (std::size_t i = 0; i < count; ++i) bytes.append(pieces[i]);
+        ++writes;
+    }
+    struct Gathered {
+        std::size_t at;  // where in the output the write started
+        std::size_t pieces;
+    };
+    std::vector<Gathered> gathered;
     bool commit() override { return true; }
     std::string error() const override { return {}; }
     std::string bytes;
@@ -144,6 +195,20 @@ TEST_P(Streams, TheWayTheRulesSay) {
         EXPECT_EQ(output.bytes, row.output);
         EXPECT_EQ(summary.lines, row.summary);
     }
+    // Shown in views of many sizes, read in blocks of the same.
+    for (const std::size_t viewSize :
+         {std::max(block, std::size_t{2}), std::size_t{2}, std::size_t{3}}) {
+        SCOPED_TRACE("views of " + std::to_string(viewSize));
+        ViewSource source(row.input);
+        FixedClock clock;
+        Collected output;
+        SummaryLines summary;
+        const StreamResult result = condenseStream(source, clock, row.keepComments, row.foldObjects,
+                                                   &output, summary, block, viewSize);
+        EXPECT_EQ(result.outcome, StreamOutcome::Done) << result.error;
+        EXPECT_EQ(output.bytes, row.output);
+        EXPECT_EQ(summary.lines, row.summary);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Streams,
@@ -170,6 +235,67 @@ TEST(Stream, CopiesUnchangedLinesInWholeBlocks) {
         << "8 MB should take one write a block";
 }
 
+// A long run of a view goes out from the view; short ones, and the lines the stream makes, are
+// copied. Every gathered write but the last ends on a whole 64 KB step of the output and takes
+// at most 1024 pieces, whatever the view size and however the dropped lines cut the runs.
+struct GatherCase {
+    const char* name;
+    std::string line;  // repeated, each followed by a dropped comment when `cut`
+    bool cut;
+    std::size_t viewSize;
+};
+
+void PrintTo(const GatherCase& row, std::ostream* out) { *out << row.name; }
+
+class GatheredWrites : public ::testing::TestWithParam<GatherCase> {};
+
+TEST_P(GatheredWrites, EndOnWholeStepsAndStayBounded) {
+    const GatherCase& row = GetParam();
+    std::string input = "# c\r\n";
+    std::string expected = kHeader;
+    while (input.size() < (3u << 20)) {
+        input += row.line;
+        expected += row.line;
+        if (row.cut) input += "# dropped\r\n";
+    }
+    input += "v 1";  // no line end: the last write is no whole step
+    expected += "v 1\r\n" + kEnd;
+    ViewSource source(input);
+    FixedClock clock;
+    Collected output;
+    SummaryLines summary;
+    ASSERT_EQ(
+        condenseStream(source, clock, false, false, &output, summary, kStreamBlock, row.viewSize)
+            .outcome,
+        StreamOutcome::Done);
+    EXPECT_EQ(output.bytes, expected);
+    ASSERT_FALSE(output.gathered.empty());
+    EXPECT_GE(source.views, static_cast<int>(input.size() / row.viewSize));
+    for (std::size_t i = 0; i < output.gathered.size(); ++i) {
+        const std::size_t end =
+            i + 1 < output.gathered.size() ? output.gathered[i + 1].at : output.bytes.size();
+        EXPECT_LE(output.gathered[i].pieces, 1024u) << "write " << i;
+        if (i + 1 < output.gathered.size()) {
+            EXPECT_EQ(end % (std::size_t{64} << 10), 0u) << "write " << i << " ends at " << end;
+        }
+    }
+    EXPECT_NE(output.bytes.size() % (std::size_t{64} << 10), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GatheredWrites,
+    ::testing::Values(
+        // Runs of thousands of lines, long enough to go out from the view.
+        GatherCase{"LongRuns", "v 1.0 2.0 3.0\r\n", false, std::size_t{1} << 20},
+        // A dropped line after each long line: one piece a line, so the pieces fill up.
+        GatherCase{"ManyPieces", "v " + std::string(600, '1') + "\r\n", true, std::size_t{4} << 20},
+        // Short runs between dropped lines: all copied.
+        GatherCase{"ShortRuns", "v 1.0 2.0 3.0\r\n", true, std::size_t{1} << 20},
+        // Views that end anywhere, some inside a CR LF.
+        GatherCase{"OddViews", "v 1.0 2.0 3.0\r\n", false, 99999},
+        GatherCase{"OddViewsShortRuns", "vt 0.5 0.25\r\n", true, 4097}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct FailureCase {
     const char* name;
     std::string input;
@@ -195,6 +321,16 @@ TEST_P(StopsStreaming, WithTheReason) {
     EXPECT_EQ(result.error, row.error);
     EXPECT_EQ(output.bytes.find('\0'), std::string::npos);
     EXPECT_EQ(output.bytes.find("# OBJ File End"), std::string::npos);
+    if (row.failAt) return;  // a failed read is a read's
+    // The same in views: nothing of the view that shows the NUL byte goes out.
+    ViewSource views(row.input);
+    Collected viewed;
+    const StreamResult viewResult =
+        condenseStream(views, clock, false, false, &viewed, summary, 1024, 1024);
+    EXPECT_EQ(viewResult.outcome, row.outcome);
+    EXPECT_EQ(viewResult.error, row.error);
+    EXPECT_EQ(viewed.bytes.find('\0'), std::string::npos);
+    EXPECT_EQ(viewed.bytes.find("# OBJ File End"), std::string::npos);
 }
 
 std::string manyLinesThen(const std::string& tail) {
@@ -228,6 +364,25 @@ INSTANTIATE_TEST_SUITE_P(
                                   StreamOutcome::NotText,
                                   "not a text model: UTF-16 text; save it as UTF-8"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A file that becomes shorter under its view fails as a read does, with the source's reason,
+// and not as binary data for the zeros it then shows; nothing of that view goes out.
+TEST(Stream, AFileThatShrinksUnderItsViewFailsTheRead) {
+    for (const std::size_t shrinkAt : {std::size_t{0}, std::size_t{5000}, std::size_t{10003}}) {
+        SCOPED_TRACE("shrinks at " + std::to_string(shrinkAt));
+        ViewSource source(manyLinesThen("v 4 5 6\r\n"), shrinkAt);
+        FixedClock clock;
+        Collected output;
+        SummaryLines summary;
+        const StreamResult result =
+            condenseStream(source, clock, false, false, &output, summary, 1024, 4096);
+        EXPECT_EQ(result.outcome, StreamOutcome::ReadFailed);
+        EXPECT_EQ(result.error, "the file became shorter while it was read");
+        EXPECT_EQ(output.bytes.find('\0'), std::string::npos);
+        EXPECT_LE(output.bytes.size(), shrinkAt / 4096 * 4096 + kHeader.size());
+        EXPECT_EQ(output.bytes.find("# OBJ File End"), std::string::npos);
+    }
+}
 
 }  // namespace
 }  // namespace meshfold::cli::testing

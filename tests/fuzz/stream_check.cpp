@@ -1,5 +1,7 @@
 #include "tests/fuzz/stream_check.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,24 @@ public:
     std::string bytes;
 };
 
+// The bytes shown in views, as a mapped file shows them: each a fresh copy, the one before
+// overwritten, so bytes written from a view after it was released show as garbage.
+class ViewingSource final : public ByteSource {
+public:
+    explicit ViewingSource(std::string_view bytes) : bytes_(bytes) {}
+    std::ptrdiff_t read(char*, std::size_t) override { return -1; }
+    std::string error() const override { return "read from a source that shows views"; }
+    std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) override {
+        std::fill(shown_.begin(), shown_.end(), '\x7f');
+        shown_ = std::string(bytes_.substr(static_cast<std::size_t>(offset), size));
+        return std::string_view(shown_);
+    }
+
+private:
+    std::string_view bytes_;
+    std::string shown_;
+};
+
 class LinesSink final : public cli::PieceSink {
 public:
     void put(std::string_view piece, bool endsLine) override {
@@ -40,29 +60,34 @@ private:
 namespace {
 
 void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_t blockSize,
-                   Findings& findings);
+                   bool views, Findings& findings);
 
 }  // namespace
 
 // In the fuzzer's small blocks, which put every line end on a block edge somewhere, and in the
 // tool's own, where the scan takes sixty-four bytes a step.
 void checkStream(const RunOptions& options, std::string_view bytes, Findings& findings) {
-    checkStreamIn(options, bytes, options.blockSize, findings);
-    if (findings.clean()) checkStreamIn(options, bytes, cli::kStreamBlock, findings);
+    checkStreamIn(options, bytes, options.blockSize, false, findings);
+    if (findings.clean()) checkStreamIn(options, bytes, cli::kStreamBlock, false, findings);
+    // Shown in views of the fuzzer's small size, as a mapped file is streamed.
+    if (findings.clean() && !options.failAt)
+        checkStreamIn(options, bytes, options.blockSize, true, findings);
 }
 
 namespace {
 
 void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_t blockSize,
-                   Findings& findings) {
+                   bool views, Findings& findings) {
     const std::string date = "2026-12-22", time = "01:02:03";
     FixedClock clock(date, time);
-    MemoryByteSource source(std::string(bytes), options.readChunk, options.failAt, false);
+    MemoryByteSource memory(std::string(bytes), options.readChunk, options.failAt, false);
+    ViewingSource viewing(bytes);
+    ByteSource& source = views ? static_cast<ByteSource&>(viewing) : memory;
     BytesWriter output;
     LinesSink summary;
     const bool keepComments = !options.ticked;
     const cli::StreamResult result = cli::condenseStream(
-        source, clock, keepComments, options.foldObjects, &output, summary, blockSize);
+        source, clock, keepComments, options.foldObjects, &output, summary, blockSize, blockSize);
 
     const std::optional<TextProblem> problem = expectedProblem(options, bytes);
     if (problem) {
