@@ -194,9 +194,7 @@ class WinAtomicFile final : public AtomicFile {
 public:
     explicit WinAtomicFile(Setup setup) : s_(std::move(setup)) {}
 
-    void append(const char* data, std::size_t size) override {
-        buffer_.append(data, size, out());
-    }
+    void append(const char* data, std::size_t size) override { buffer_.append(data, size, out()); }
 
     void appendLine(const char* data, std::size_t size) override {
         buffer_.appendLine(data, size, out());
@@ -273,7 +271,7 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     const std::string resolved = resolveSymbolicLink(path, error);
     if (resolved.empty()) return nullptr;
     Setup s;
-    s.target = widen(resolved);
+    s.target = systemPath(resolved);
     s.expected = options.expected;
 
     const NoCriticalErrorBoxes quiet;
@@ -343,7 +341,7 @@ std::string describeSave(const std::string& path) {
     std::string error;
     const std::string resolved = resolveSymbolicLink(path, error);
     if (resolved.empty()) return "not saved: " + error;
-    const std::wstring target = widen(resolved);
+    const std::wstring target = systemPath(resolved);
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return "created: a new file renamed into place";
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "not saved: it is a folder, not a file";

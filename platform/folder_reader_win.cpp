@@ -14,11 +14,9 @@ enum class Wanted { Files, Folders };
 QString errorText(DWORD code) { return QString::fromStdString(windowsErrorText(code)); }
 
 std::wstring searchPattern(const QString& folder) {
-    QString pattern = QDir::toNativeSeparators(folder);
-    if (!pattern.endsWith(QLatin1Char('\\')) && !pattern.endsWith(QLatin1Char(':')))
-        pattern += QLatin1Char('\\');
-    pattern += QLatin1Char('*');
-    return pattern.toStdWString();
+    std::wstring pattern = systemPath(QDir::toNativeSeparators(folder).toStdString());
+    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L':') pattern += L'\\';
+    return pattern + L'*';
 }
 
 // Explorer hides both, and so does the file list.
@@ -81,7 +79,7 @@ FolderEntries readSubfolderNames(const QString& folder) {
 bool canListFolder(const QString& path, QString& error) {
     const NoCriticalErrorBoxes quiet;
     const DWORD attributes =
-        ::GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str());
+        ::GetFileAttributesW(systemPath(QDir::toNativeSeparators(path).toStdString()).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         error = errorText(::GetLastError());
         return false;

@@ -14,6 +14,25 @@ std::wstring widen(const std::string& text) {
     return result;
 }
 
+std::wstring systemPath(const std::string& path) {
+    std::wstring wide = widen(path);
+    // Below the limit (less room for a scratch file's name beside it) the path stays as it is.
+    constexpr std::size_t kShortEnough = MAX_PATH - 40;
+    if (wide.size() < kShortEnough || wide.rfind(L"\\\\?\\", 0) == 0) return wide;
+    // The long form takes the path literally: no "..", no relative part, no forward slashes.
+    std::wstring full(wide.size() + MAX_PATH, L'\0');
+    DWORD length =
+        ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {
+        full.resize(length);
+        length = ::GetFullPathNameW(wide.c_str(), length, full.data(), nullptr);
+    }
+    if (length == 0 || length >= full.size()) return wide;
+    full.resize(length);
+    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
 std::string narrow(const std::wstring& text) {
     if (text.empty()) return {};
     const int size = static_cast<int>(text.size());
@@ -44,7 +63,7 @@ std::string lastErrorText() { return windowsErrorText(::GetLastError()); }
 std::string errnoText() { return std::strerror(errno); }
 
 std::string resolveSymbolicLink(const std::string& path, std::string& error) {
-    const std::wstring wide = widen(path);
+    const std::wstring wide = systemPath(path);
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return path;

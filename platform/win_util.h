@@ -8,6 +8,9 @@ namespace meshfold::platform {
 
 // UTF-8 text, as paths travel through the program, to the UTF-16 the wide system calls take.
 std::wstring widen(const std::string& text);
+// A UTF-8 path as the file calls take it: wide, and past the old limit of 260 characters given
+// in the long form (\\?\C:\... or \\?\UNC\server\...), which Windows takes at any length.
+std::wstring systemPath(const std::string& path);
 // UTF-16 from a system call back to UTF-8.
 std::string narrow(const std::wstring& text);
 // The system's text for an error code, such as "Access denied", without the final stop.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/file_byte_source.h"
 #include "platform/file_identity.h"
+#include "platform/folder_reader.h"
 #include "tests/windows/win_files.h"
 
 namespace meshfold::testing {
@@ -53,6 +56,31 @@ TEST(WinAtomicReplace, CreatesAMissingFileUnderAWideName) {
     ASSERT_TRUE(save(path, "v 1 2 3", error)) << error;
     EXPECT_EQ(readFile(path), "v 1 2 3\r\n");
     EXPECT_EQ(allNamesIn(folder.path()), std::vector<std::string>{"\xE8\x88\xB9.obj"});
+}
+
+// Past the old limit of 260 characters, as a model deep in a game's folders may be.
+TEST(WinAtomicReplace, SavesAndReadsAModelWithALongPath) {
+    WinTempFolder folder;
+    std::string path = folder.path();
+    for (const char* part : {"a", "b", "c"}) {
+        path += "\\" + std::string(90, *part);
+        ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + widePath(path)).c_str(), nullptr));
+    }
+    path += "\\model.obj";
+    ASSERT_GT(path.size(), 280u);
+    std::string error;
+    ASSERT_TRUE(save(path, "v 1 2 3", error)) << error;
+    ASSERT_TRUE(save(path, "v 4 5 6", error)) << error;
+    const auto source = platform::openFileByteSource(path, error);
+    ASSERT_TRUE(source) << error;
+    std::string bytes(64, '\0');
+    bytes.resize(static_cast<std::size_t>(source->read(bytes.data(), bytes.size())));
+    EXPECT_EQ(bytes, "v 4 5 6\r\n");
+    EXPECT_TRUE(platform::fileIdentity(path).has_value());
+    const auto names =
+        platform::readFileNames(QString::fromStdString(path.substr(0, path.size() - 10)));
+    ASSERT_TRUE(names.ok) << names.error.toStdString();
+    EXPECT_EQ(names.names, QStringList{"model.obj"});
 }
 
 struct AttributeCase {
