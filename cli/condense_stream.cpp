@@ -162,7 +162,10 @@ public:
           buffer_(new char[blockSize + 1]) {}
 
     StreamResult run() {
-        if (std::optional<std::string_view> first = source_.view(0, view_))
+        // A model whose lines end in LF alone gets a CR copied in after each: nothing is left
+        // to write from where it lies, and blocks read serve it faster.
+        if (std::optional<std::string_view> first = source_.view(0, view_);
+            first && !mostlyLineFeedsAlone(*first))
             return runOverViews(*first);
         std::size_t carried = 0;  // a CR that ended the last block, read again with the next
         for (;;) {
@@ -209,6 +212,17 @@ private:
             view = *next;
         }
         return finish(view.data(), carried);
+    }
+
+    // Whether more than a quarter of the line ends in `bytes` are LFs alone.
+    static bool mostlyLineFeedsAlone(std::string_view bytes) {
+        std::size_t ends = 0, alone = 0;
+        for (std::size_t at = bytes.find('\n'); at != std::string_view::npos;
+             at = bytes.find('\n', at + 1)) {
+            ++ends;
+            if (at == 0 || bytes[at - 1] != '\r') ++alone;
+        }
+        return alone * 4 > ends;
     }
 
     // After the last block: `carried` bytes at `rest` are all that is left.

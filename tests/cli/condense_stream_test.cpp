@@ -53,9 +53,12 @@ class ViewSource final : public ByteSource {
 public:
     ViewSource(std::string bytes, std::optional<std::size_t> shrinkAt = {})
         : bytes_(std::move(bytes)), shrinkAt_(shrinkAt) {}
-    std::ptrdiff_t read(char*, std::size_t) override {
-        ADD_FAILURE() << "read from a source that shows views";
-        return -1;
+    // A stream that finds the first view holds LF line ends reads instead.
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        const std::size_t n = std::min(capacity, bytes_.size() - position_);
+        std::memcpy(buffer, bytes_.data() + position_, n);
+        position_ += n;
+        return static_cast<std::ptrdiff_t>(n);
     }
     std::string error() const override { return error_; }
     std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) override {
@@ -81,6 +84,7 @@ public:
 private:
     std::string bytes_;
     std::optional<std::size_t> shrinkAt_;
+    std::size_t position_ = 0;
     std::string shown_;
     bool shrunk_ = false;
     std::string error_;

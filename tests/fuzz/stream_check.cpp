@@ -29,8 +29,14 @@ public:
 class ViewingSource final : public ByteSource {
 public:
     explicit ViewingSource(std::string_view bytes) : bytes_(bytes) {}
-    std::ptrdiff_t read(char*, std::size_t) override { return -1; }
-    std::string error() const override { return "read from a source that shows views"; }
+    // Read instead when the first view holds LF line ends.
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        const std::size_t n = std::min(capacity, bytes_.size() - position_);
+        std::copy_n(bytes_.data() + position_, n, buffer);
+        position_ += n;
+        return static_cast<std::ptrdiff_t>(n);
+    }
+    std::string error() const override { return {}; }
     std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) override {
         std::fill(shown_.begin(), shown_.end(), '\x7f');
         shown_ = std::string(bytes_.substr(static_cast<std::size_t>(offset), size));
@@ -39,6 +45,7 @@ public:
 
 private:
     std::string_view bytes_;
+    std::size_t position_ = 0;
     std::string shown_;
 };
 
