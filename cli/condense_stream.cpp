@@ -211,7 +211,8 @@ private:
             if (!next) return {StreamOutcome::ReadFailed, source_.error()};
             view = *next;
         }
-        return finish(view.data(), carried);
+        // An empty view may point nowhere; the copy of its no bytes still needs a place.
+        return finish(view.empty() ? buffer_.get() : view.data(), carried);
     }
 
     // Whether more than a quarter of the line ends in `bytes` are LFs alone.
