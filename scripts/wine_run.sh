@@ -23,5 +23,19 @@ mkdir -p "$(dirname "$prefix")"
       wineboot -i </dev/null >/dev/null 2>&1 9>&-
     fi
   fi
+  # Windows' dialog font, MS Shell Dlg, is Tahoma in wine, which this wine does not find (nor
+  # the fonts-wine copy, whose thin strokes its rasterizer drops at small sizes): GDI then falls
+  # back to the first face it knows, a math font whose glyph boxes are four lines tall, and a
+  # line edit centres such text out of its field. DejaVu Sans draws every glyph; Liberation
+  # Sans loses its capital I at 7 points. Set once, when a program has made the prefix.
+  marker=$prefix/.dialog-font
+  if [ -d "$prefix/drive_c/windows" ] && [ ! -e "$marker" ]; then
+    set_all=1
+    for face in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "MS Sans Serif"; do
+      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+        /v "$face" /d "DejaVu Sans" /f </dev/null >/dev/null 2>&1 9>&- || set_all=
+    done
+    [ -z "$set_all" ] || touch "$marker"
+  fi
 ) 9>"$prefix.lock"
 exec wine "$@"

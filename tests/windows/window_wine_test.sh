@@ -59,6 +59,16 @@ near $((win_x * 15)) 3000 || fail "the window is at x $win_x, not at MainLeft 30
 near $((win_w * 15)) 7500 || fail "the window is $win_w wide, not MainWidth 7500 twips"
 echo "window at $win_x,$win_y, $win_w x $win_h, menu bar $menu_height"
 
+# The file-type box shows its text, "OBJ": dark pixels in its edit field, inside the frame and
+# left of the arrow. A line edit whose font's glyph boxes outgrow the field draws nothing there.
+dark_in_type_box() {
+    shoot
+    convert "$work/shot.png" -crop "100x13+$(client_x 180)+$(client_y 2445)" +repage \
+        -colorspace gray -threshold 50% -negate -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+type_box_dark=$(dark_in_type_box)
+[ "$type_box_dark" -ge 10 ] || fail "the file-type box shows no text ($type_box_dark dark pixels)"
+
 click_file_row 0
 click_convert
 # The reference: meshfold-cli.exe, under the same wine, over a copy of the model.
@@ -76,7 +86,10 @@ cmp -s <(sed 4d "$file") <(sed 4d "$work/expected.obj") ||
 # The date line in the user's form, here wine's English one: 12/22/2026 11:46:02 AM.
 sed -n 4p "$file" | grep -Eq $'^# .+ [0-9]{1,2}:[0-9]{2}:[0-9]{2}( ?[AP]M)?\r$' ||
     fail "no date line: $(sed -n 4p "$file" | od -c | head -2)"
-[ -n "${MESHFOLD_SCREENSHOT:-}" ] && import -window root "$MESHFOLD_SCREENSHOT"
+# The picture of the window for the README (docs/main-window-wine.png): the window alone.
+if [ -n "${MESHFOLD_SCREENSHOT:-}" ]; then
+    import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$MESHFOLD_SCREENSHOT"
+fi
 
 # What the registry holds at the end must be the program's own write at Exit.
 "${runner[@]}" reg add "$key" /v MainLeft /d 1 /f >/dev/null 2>&1
