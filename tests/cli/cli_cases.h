@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
+
+#include "core/clock.h"
 
 namespace meshfold::cli::testing {
 
@@ -13,7 +16,15 @@ inline const std::string kSourceLf =
     "# exported by Modeller\nmtllib ship.mtl\ng hull\nv 1 2 3\nf 1 2 3\n"
     "# second comment\nG deck\n\n  g indented\nvn 0 0 1\n";
 
-// The date line as the fixed clock of the tests gives it.
+// A clock that always reads the same date and time, so whole outputs can be compared.
+class FixedClock final : public Clock {
+public:
+    std::string dateText() override { return "02/01/2026"; }
+    std::string timeText() override { return "03:04:05"; }
+    std::chrono::steady_clock::time_point now() override { return {}; }
+};
+
+// The date line as the fixed clock gives it.
 inline const std::string kDateLine = "# 02/01/2026 03:04:05";
 
 inline std::string condensed(bool keepComments, const std::string& dateLine = kDateLine) {

@@ -16,13 +16,6 @@ namespace {
 
 using std::string_literals::operator""s;
 
-class FixedClock final : public Clock {
-public:
-    std::string dateText() override { return "02/01/2026"; }
-    std::string timeText() override { return "03:04:05"; }
-    std::chrono::steady_clock::time_point now() override { return {}; }
-};
-
 // Bytes from memory, at most `chunk` a read, failing once `failAt` is reached.
 class Source final : public ByteSource {
 public:

@@ -21,13 +21,6 @@ using meshfold::testing::TempFolder;
 using meshfold::testing::withHeader;
 using meshfold::testing::writeBytes;
 
-class FixedClock final : public Clock {
-public:
-    std::string dateText() override { return "02/01/2026"; }
-    std::string timeText() override { return "03:04:05"; }
-    std::chrono::steady_clock::time_point now() override { return {}; }
-};
-
 // The file as the write-back writes `lines`: each ended by CR LF, the end marker last.
 std::string fileOf(const std::vector<std::string>& lines) {
     std::string bytes;

@@ -25,13 +25,6 @@ using meshfold::testing::TempFolder;
 using meshfold::testing::TmpfsMount;
 using meshfold::testing::writeBytes;
 
-class FixedClock final : public Clock {
-public:
-    std::string dateText() override { return "02/01/2026"; }
-    std::string timeText() override { return "03:04:05"; }
-    std::chrono::steady_clock::time_point now() override { return {}; }
-};
-
 // An entry of the working folder: a file with its bytes, or one of these kinds.
 const std::string kFolder = "<folder>";
 const std::string kFifo = "<fifo>";

@@ -28,13 +28,6 @@ using meshfold::testing::readBytes;
 using meshfold::testing::TempFolder;
 using meshfold::testing::writeBytes;
 
-class FixedClock final : public Clock {
-public:
-    std::string dateText() override { return "02/01/2026"; }
-    std::string timeText() override { return "03:04:05"; }
-    std::chrono::steady_clock::time_point now() override { return {}; }
-};
-
 struct Ran {
     int status;
     std::string out;
