@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/cli/cli_cases.h"
+#include "tests/cli/piece_lines.h"
 
 namespace meshfold::cli::testing {
 namespace {
@@ -106,19 +107,6 @@ public:
     int writes = 0;
 };
 
-class SummaryLines final : public PieceSink {
-public:
-    void put(std::string_view piece, bool endsLine) override {
-        if (!open_) lines.emplace_back();
-        lines.back().append(piece);
-        open_ = !endsLine;
-    }
-    std::vector<std::string> lines;
-
-private:
-    bool open_ = false;
-};
-
 struct StreamCase {
     const char* name;
     std::string input;
@@ -185,7 +173,7 @@ TEST_P(Streams, TheWayTheRulesSay) {
         Source source(row.input, chunk);
         FixedClock clock;
         Collected output;
-        SummaryLines summary;
+        PieceLines summary;
         const StreamResult result = condenseStream(source, clock, row.keepComments, row.foldObjects,
                                                    &output, summary, block);
         EXPECT_EQ(result.outcome, StreamOutcome::Done) << result.error;
@@ -199,7 +187,7 @@ TEST_P(Streams, TheWayTheRulesSay) {
         ViewSource source(row.input);
         FixedClock clock;
         Collected output;
-        SummaryLines summary;
+        PieceLines summary;
         const StreamResult result = condenseStream(source, clock, row.keepComments, row.foldObjects,
                                                    &output, summary, block, viewSize);
         EXPECT_EQ(result.outcome, StreamOutcome::Done) << result.error;
@@ -224,7 +212,7 @@ TEST(Stream, CopiesUnchangedLinesInWholeBlocks) {
     Source source(input, std::size_t{1} << 20);
     FixedClock clock;
     Collected output;
-    SummaryLines summary;
+    PieceLines summary;
     ASSERT_EQ(condenseStream(source, clock, false, false, &output, summary).outcome,
               StreamOutcome::Done);
     EXPECT_EQ(output.bytes, kHeader + input.substr(5) + kEnd);
@@ -260,7 +248,7 @@ TEST_P(GatheredWrites, EndOnWholeStepsAndStayBounded) {
     ViewSource source(input);
     FixedClock clock;
     Collected output;
-    SummaryLines summary;
+    PieceLines summary;
     ASSERT_EQ(
         condenseStream(source, clock, false, false, &output, summary, kStreamBlock, row.viewSize)
             .outcome,
@@ -312,7 +300,7 @@ TEST_P(StopsStreaming, WithTheReason) {
     Source source(row.input, 1024, row.failAt);
     FixedClock clock;
     Collected output;
-    SummaryLines summary;
+    PieceLines summary;
     const StreamResult result = condenseStream(source, clock, false, false, &output, summary, 1024);
     EXPECT_EQ(result.outcome, row.outcome);
     EXPECT_EQ(result.error, row.error);
@@ -370,7 +358,7 @@ TEST(Stream, AFileThatShrinksUnderItsViewFailsTheRead) {
         ViewSource source(manyLinesThen("v 4 5 6\r\n"), shrinkAt);
         FixedClock clock;
         Collected output;
-        SummaryLines summary;
+        PieceLines summary;
         const StreamResult result =
             condenseStream(source, clock, false, false, &output, summary, 1024, 4096);
         EXPECT_EQ(result.outcome, StreamOutcome::ReadFailed);

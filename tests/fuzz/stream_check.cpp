@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/condense_stream.h"
+#include "tests/cli/piece_lines.h"
 #include "tests/fuzz/condense_model.h"
 #include "tests/fuzz/memory_fakes.h"
 #include "tests/fuzz/reader_check.h"
@@ -49,23 +50,6 @@ private:
     std::string shown_;
 };
 
-class LinesSink final : public cli::PieceSink {
-public:
-    void put(std::string_view piece, bool endsLine) override {
-        if (!open_) lines.emplace_back();
-        lines.back().append(piece);
-        open_ = !endsLine;
-    }
-    std::vector<std::string> lines;
-
-private:
-    bool open_ = false;
-};
-
-}  // namespace
-
-namespace {
-
 void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_t blockSize,
                    bool views, Findings& findings);
 
@@ -91,7 +75,7 @@ void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_
     ViewingSource viewing(bytes);
     ByteSource& source = views ? static_cast<ByteSource&>(viewing) : memory;
     BytesWriter output;
-    LinesSink summary;
+    cli::testing::PieceLines summary;
     const bool keepComments = !options.ticked;
     const cli::StreamResult result = cli::condenseStream(
         source, clock, keepComments, options.foldObjects, &output, summary, blockSize, blockSize);

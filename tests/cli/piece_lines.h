@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/line_sinks.h"
+
+namespace meshfold::cli::testing {
+
+// Joins the pieces a streaming condense hands out back into whole lines, so a test can compare
+// them with the lines it expects.
+class PieceLines final : public PieceSink {
+public:
+    void put(std::string_view piece, bool endsLine) override {
+        if (!open_) lines.emplace_back();
+        lines.back().append(piece);
+        open_ = !endsLine;
+    }
+    std::vector<std::string> lines;
+
+private:
+    bool open_ = false;
+};
+
+}  // namespace meshfold::cli::testing
