@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "cli/plain_run.h"
+#include "cli/write_behind.h"
 #include "core/condenser.h"
 #include "core/line_end.h"
 #include "core/text_model.h"
@@ -26,33 +28,52 @@ constexpr std::size_t kLineFeedRoom = 256;
 constexpr std::size_t kByReference = 512;
 // Bounds of one gathered write: the pieces a system call takes at most, and the side buffer.
 constexpr std::size_t kMostPieces = 1024;
-constexpr std::size_t kSideBytes = std::size_t{64} << 10;
+constexpr std::size_t kSideBytes = std::size_t{256} << 10;
+// The step of the fast copy of lines, and the slack past the side buffer the fast copies may
+// write into.
+constexpr std::ptrdiff_t kStep = 16;
+constexpr std::size_t kSlack = 64;
+// Batches in turn: one being made while the others are written. Few enough that the side
+// buffers stay in the processor's cache.
+constexpr std::size_t kBatches = 4;
 // The output is written in whole steps of this size but at the very end: the system writes a
 // file far faster in such steps than in writes that end anywhere.
 constexpr std::size_t kPage = std::size_t{64} << 10;
+// The bytes past the last step wait in the next side buffer.
+static_assert(kSideBytes >= kPage);
 
-// Gathers the output as pieces for one gathered write: long runs of input bytes by reference,
-// everything else copied into a small side buffer. The input bytes referred to must stay
-// where they are until release(), which the stream calls before it moves on from a view.
+// Gathers the output as pieces for one gathered write, a batch: long runs of input bytes by
+// reference, everything else copied into the batch's small side buffer. Full batches are
+// written behind, on a thread of their own, while the next is made; the input bytes referred
+// to must stay where they are until the batch that release() names is written.
 class Output {
+    struct Batch {
+        std::unique_ptr<char[]> side{new char[kSideBytes + kSlack]};
+        std::string_view pieces[kMostPieces + 1];  // one more for the open piece of the side
+        WriteBehind::Ticket ticket = 0;            // the last time it was handed over
+    };
+
 public:
-    explicit Output(LineWriter* writer)
-        : writer_(writer),
-          side_(writer ? new char[kSideBytes] : nullptr),
-          stash_(writer ? new char[kPage] : nullptr) {}
+    explicit Output(LineWriter* writer) {
+        if (writer == nullptr) return;
+        for (auto& batch : batches_) batch = std::make_unique<Batch>();
+        side_ = batches_[0]->side.get();
+        pieces_ = batches_[0]->pieces;
+        behind_.emplace(*writer);
+    }
 
     // From now on long runs are written from the input, which stays put until release().
     // Until then every byte is copied: for blocks read, that is no dearer than a gathered
     // write, and the writes stay whole blocks.
     void referToInput() { shortest_ = kByReference; }
 
-    // `data` is input that stays put until the next release().
+    // `data` is input that stays put until the batch release() names is written.
     [[gnu::always_inline]] void write(const char* data, std::size_t size) {
         if (size < shortest_) {
             copy(data, size);
             return;
         }
-        if (writer_ == nullptr) return;
+        if (!behind_) return;
         // Room for the open piece of the side buffer and this one; a flush may leave kept bytes
         // there, which come first.
         if (count_ + 2 > kMostPieces) flush();
@@ -62,54 +83,108 @@ public:
     }
     [[gnu::always_inline]] void write(std::string_view text) { copy(text.data(), text.size()); }
 
+    // The lines from `from` up to each LF alone in `lineFeeds`, each ended by CR LF: the bytes
+    // of the model with LF line ends, copied in steps of 16 bytes instead of a call a line.
+    // The steps read past a line's LF and write past its end, so this takes them only while
+    // `end`, the end of readable input, is far enough and the side buffer has the room;
+    // otherwise line by line. Returns the byte after the last LF.
+    const char* copyLines(const char* from, const char* const* lineFeeds, std::size_t count,
+                          const char* end) {
+        std::size_t i = 0;
+        if (sideOpen_) {
+            char* out = side_ + sideUsed_;
+            const char* const room = side_ + kSideBytes;
+            for (; i < count; ++i) {
+                const char* const lineFeed = lineFeeds[i];
+                const auto size = static_cast<std::size_t>(lineFeed - from);
+                if (end - lineFeed < kStep || room - out < static_cast<std::ptrdiff_t>(size) + 2)
+                    break;
+                for (std::size_t at = 0; at < size; at += kStep)
+                    std::memcpy(out + at, from + at, kStep);
+                out[size] = '\r';
+                out[size + 1] = '\n';
+                out += size + 2;
+                from = lineFeed + 1;
+            }
+            sideUsed_ = static_cast<std::size_t>(out - side_);
+        }
+        for (; i < count; ++i) {
+            write(from, static_cast<std::size_t>(lineFeeds[i] - from));
+            write(kCrLf);
+            from = lineFeeds[i] + 1;
+        }
+        return from;
+    }
+
+    // Writes [run, from), then copies on the ordinary lines from `from`, each LF alone written
+    // as CR LF, as far as the fast copy takes them; returns where it stopped, all before it
+    // written. For a model with LF line ends, whose every line is copied anyway.
+    const char* copyPlainLines(const char* run, const char* from, const char* limit, bool objects) {
+        write(run, static_cast<std::size_t>(from - run));
+        if (!sideOpen_) return from;  // nothing is written at all
+        const CopiedRun copied =
+            copyPlainRun(from, limit, objects, side_ + sideUsed_, side_ + kSideBytes);
+        sideUsed_ = static_cast<std::size_t>(copied.out - side_);
+        return copied.stop;
+    }
+
     // Bytes that may not stay put: always copied.
     [[gnu::always_inline]] void copy(const char* data, std::size_t size) {
         if (sideOpen_ && size <= kSideBytes - sideUsed_) {  // the common case: one more line
-            std::memcpy(side_.get() + sideUsed_, data, size);
+            std::memcpy(side_ + sideUsed_, data, size);
             sideUsed_ += size;
             return;
         }
-        if (writer_ != nullptr) copySlowly(data, size);
+        if (behind_) copySlowly(data, size);
     }
 
-    // Writes everything gathered but the bytes past the last whole step of the output, which
-    // are copied to the side buffer's start and wait for the next write; `all` writes those
-    // too. Every write but the last thus ends on a step.
+    // Hands over everything gathered but the bytes past the last whole step of the output,
+    // which are copied to the next batch's side buffer and wait for its write; `all` hands
+    // those over too. Every write but the last thus ends on a step.
     void flush(bool all = false) {
         closeSide();
         if (count_ == 0) return;
         std::size_t total = 0;
         for (std::size_t i = 0; i < count_; ++i) total += pieces_[i].size();
         const std::size_t keep = all ? 0 : (written_ + total) % kPage;
-        std::size_t cut = count_;  // the pieces written: all but the kept bytes
+        Batch& next = *batches_[(current_ + 1) % kBatches];
+        behind_->waitFor(next.ticket);
+        std::size_t cut = count_;  // the pieces handed over: all but the kept bytes
         std::size_t kept = 0;
         while (kept < keep) {
             --cut;
             const std::size_t n = std::min(keep - kept, pieces_[cut].size());
             kept += n;
-            std::memcpy(stash_.get() + keep - kept, pieces_[cut].data() + pieces_[cut].size() - n,
-                        n);
+            std::memcpy(next.side.get() + keep - kept,
+                        pieces_[cut].data() + pieces_[cut].size() - n, n);
             pieces_[cut] = pieces_[cut].substr(0, pieces_[cut].size() - n);
-            if (!pieces_[cut].empty()) ++cut;  // written in part
+            if (!pieces_[cut].empty()) ++cut;  // handed over in part
         }
-        if (cut > 0) writer_->writeGathered(pieces_, cut);
+        if (cut > 0) last_ = batches_[current_]->ticket = behind_->submit(pieces_, cut);
         written_ += total - keep;
+        current_ = (current_ + 1) % kBatches;
+        side_ = next.side.get();
+        pieces_ = next.pieces;
         count_ = 0;
-        sideUsed_ = 0;
         referring_ = false;
-        if (keep > 0) {
-            std::memcpy(side_.get(), stash_.get(), keep);
-            sideUsed_ = keep;
-            sideStart_ = 0;
-            sideOpen_ = true;
-        }
+        sideUsed_ = keep;
+        sideStart_ = 0;
+        sideOpen_ = keep > 0;
     }
 
-    // Called before the input bytes move on: writes what refers to them. Copied bytes alone
+    // Called before the stream moves on from the input bytes it refers to: hands over what
+    // refers to them, and names the batch after whose write they may go. Copied bytes alone
     // wait for a full side buffer, so the writes stay few and large.
-    void release() {
+    WriteBehind::Ticket release() {
         if (referring_) flush();
+        return last_;
     }
+    bool written(WriteBehind::Ticket ticket) { return !behind_ || behind_->written(ticket); }
+    void waitFor(WriteBehind::Ticket ticket) {
+        if (behind_) behind_->waitFor(ticket);
+    }
+    // After the last flush: returns once every byte is written.
+    void drain() { waitFor(last_); }
 
 private:
     void copySlowly(const char* data, std::size_t size) {
@@ -121,7 +196,7 @@ private:
                 sideOpen_ = true;
             }
             const std::size_t n = std::min(size, kSideBytes - sideUsed_);
-            std::memcpy(side_.get() + sideUsed_, data, n);
+            std::memcpy(side_ + sideUsed_, data, n);
             sideUsed_ += n;
             data += n;
             size -= n;
@@ -130,21 +205,23 @@ private:
 
     void closeSide() {
         if (!sideOpen_) return;
-        pieces_[count_++] = std::string_view(side_.get() + sideStart_, sideUsed_ - sideStart_);
+        pieces_[count_++] = std::string_view(side_ + sideStart_, sideUsed_ - sideStart_);
         sideOpen_ = false;
     }
 
-    LineWriter* writer_;
-    std::unique_ptr<char[]> side_;
-    std::size_t sideUsed_ = 0;
-    std::size_t sideStart_ = 0;        // where the open piece starts in the side buffer
-    bool sideOpen_ = false;            // the side buffer's last bytes form a piece not yet listed
-    bool referring_ = false;           // some piece lies in the input
-    std::uint64_t written_ = 0;        // bytes handed to the writer so far
-    std::unique_ptr<char[]> stash_;    // the kept bytes on their way to the side buffer's start
-    std::size_t shortest_ = SIZE_MAX;  // the shortest run written from where it lies
-    std::string_view pieces_[kMostPieces + 1];  // one more for the open piece of the side buffer
+    std::unique_ptr<Batch> batches_[kBatches];
+    std::size_t current_ = 0;             // the batch being made
+    char* side_ = nullptr;                // its side buffer
+    std::string_view* pieces_ = nullptr;  // and its pieces
     std::size_t count_ = 0;
+    std::size_t sideUsed_ = 0;
+    std::size_t sideStart_ = 0;          // where the open piece starts in the side buffer
+    bool sideOpen_ = false;              // the side buffer's last bytes form a piece not yet listed
+    bool referring_ = false;             // some piece lies in the input
+    std::uint64_t written_ = 0;          // bytes handed over so far
+    std::size_t shortest_ = SIZE_MAX;    // the shortest run written from where it lies
+    WriteBehind::Ticket last_ = 0;       // the batch handed over last
+    std::optional<WriteBehind> behind_;  // last: it stops, writing all, before the batches go
 };
 
 class Streamer {
@@ -164,9 +241,11 @@ public:
     StreamResult run() {
         // A model whose lines end in LF alone gets a CR copied in after each: nothing is left
         // to write from where it lies, and blocks read serve it faster.
-        if (std::optional<std::string_view> first = source_.view(0, view_);
-            first && !mostlyLineFeedsAlone(*first))
-            return runOverViews(*first);
+        if (std::optional<std::string_view> first = source_.view(0, view_); first) {
+            if (!mostlyLineFeedsAlone(*first)) return runOverViews(*first);
+            source_.release(*first);
+        }
+        copyingLines_ = true;
         std::size_t carried = 0;  // a CR that ended the last block, read again with the next
         for (;;) {
             const std::ptrdiff_t got = source_.read(buffer_.get() + carried, block_);
@@ -187,8 +266,9 @@ public:
 
 private:
     // The same over views of the source: the bytes are scanned where they lie, and the long
-    // runs go out from there in one gathered write a view. The next view starts at a carried
-    // CR, so nothing is moved.
+    // runs go out from there in gathered writes. The next view starts at a carried CR, so
+    // nothing is moved. A view is given back once the writes that refer to it are done; until
+    // then the stream goes on with the next ones.
     StreamResult runOverViews(std::string_view view) {
         out_.referToInput();
         std::uint64_t offset = 0;  // where the view starts in the source
@@ -204,15 +284,27 @@ private:
             const char* stop = take(begin, end, false);
             // Nothing of a view goes out before it is known to hold the file's bytes.
             if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
-            out_.release();  // the view is about to go
+            held_.push_back({view, out_.release()});
             carried = static_cast<std::size_t>(end - stop);
             offset += static_cast<std::uint64_t>(stop - begin);
+            giveBackViews();
             std::optional<std::string_view> next = source_.view(offset, view_);
             if (!next) return {StreamOutcome::ReadFailed, source_.error()};
             view = *next;
         }
         // An empty view may point nowhere; the copy of its no bytes still needs a place.
         return finish(view.empty() ? buffer_.get() : view.data(), carried);
+    }
+
+    // Gives back the views whose writes are done, waiting for the oldest when no other view
+    // could be taken.
+    void giveBackViews() {
+        while (!held_.empty() &&
+               (held_.size() >= ByteSource::kMostViews || out_.written(held_.front().lastWrite))) {
+            out_.waitFor(held_.front().lastWrite);
+            source_.release(held_.front().bytes);
+            held_.pop_front();
+        }
     }
 
     // Whether more than a quarter of the line ends in `bytes` are LFs alone.
@@ -235,6 +327,7 @@ private:
         out_.write(kCrLf);
         if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
         out_.flush(true);
+        out_.drain();
         return {};
     }
 
@@ -250,15 +343,14 @@ private:
                 if (plain() && *p != '\r' && *p != '\n' && end - p > 2) {
                     // LF alone, as most exporters on Linux end lines: the scan keeps the LFs
                     // of ordinary lines and goes on, and each gets its CR here.
+                    const char* from = p + 1;
+                    if (copyingLines_)
+                        run_ = from = out_.copyPlainLines(run_, from, end - 1, foldObjects_);
                     const char* lineFeeds[kLineFeedRoom];
                     std::size_t found = 0;
-                    const char* stop = plainRunEndKeepingLineFeeds(p + 1, end - 1, foldObjects_,
+                    const char* stop = plainRunEndKeepingLineFeeds(from, end - 1, foldObjects_,
                                                                    lineFeeds, kLineFeedRoom, found);
-                    for (std::size_t i = 0; i < found; ++i) {
-                        out_.write(run_, static_cast<std::size_t>(lineFeeds[i] - run_));
-                        out_.write(kCrLf);
-                        run_ = lineFeeds[i] + 1;
-                    }
+                    run_ = out_.copyLines(run_, lineFeeds, found, end);
                     // An LF alone the vector scan left (near the block's end): the same, one by
                     // one.
                     while (*stop == '\n' && stop[-1] != '\r' && stop + 2 < end &&
@@ -379,10 +471,16 @@ private:
     std::size_t block_;
     std::size_t view_;
     std::unique_ptr<char[]> buffer_;
+    struct HeldView {
+        std::string_view bytes;
+        WriteBehind::Ticket lastWrite;  // the write after which nothing refers to it
+    };
+    std::deque<HeldView> held_;
     const char* run_ = nullptr;  // start of the bytes to copy as they are, when copying_
     bool atLineStart_ = true;
-    bool copying_ = true;     // the current line goes to the output as read
-    bool toSummary_ = false;  // the current line goes to the summary
+    bool copying_ = true;        // the current line goes to the output as read
+    bool toSummary_ = false;     // the current line goes to the summary
+    bool copyingLines_ = false;  // every line is copied, so copying fast on the scan's way pays
     bool groupSeen_ = false;
     bool headerWritten_ = false;
 };

@@ -104,7 +104,81 @@ const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
     return p;
 }
 
+#ifdef MESHFOLD_HAVE_SSE2
+// Copies `size` bytes (at most 64) in steps of 32 bytes, writing up to 31 bytes past them.
+[[gnu::always_inline]] inline void copyShort(char* to, const char* from, int size) {
+    for (int at = 0; at < size; at += 32) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at + 16),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 16)));
+    }
+}
+
+template <bool Objects>
+CopiedRun copyRun(const char* from, const char* limit, char* out, char* outLimit) {
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i caseBit = _mm_set1_epi8(static_cast<char>(kCaseBit));
+    const __m128i hash = _mm_set1_epi8(static_cast<char>(kHash));
+    const __m128i gee = _mm_set1_epi8(static_cast<char>(kGee));
+    const __m128i oh = _mm_set1_epi8(static_cast<char>(kOh));
+    const char* p = from;
+    while (limit - p >= 128) {
+        std::uint64_t crs = 0, lfs = 0, specials = 0;
+        for (int part = 0; part < 4; ++part) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+            const __m128i folded = _mm_or_si128(here, caseBit);
+            __m128i special =
+                _mm_or_si128(_mm_cmpeq_epi8(folded, hash), _mm_cmpeq_epi8(folded, gee));
+            if constexpr (Objects) special = _mm_or_si128(special, _mm_cmpeq_epi8(folded, oh));
+            const int shift = 16 * part;
+            crs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, cr)))) << shift;
+            lfs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, lf)))) << shift;
+            specials |= std::uint64_t(unsigned(_mm_movemask_epi8(special))) << shift;
+        }
+        const std::uint64_t crBefore = p[-1] == '\r' ? 1 : 0;
+        const std::uint64_t lfBefore = p[-1] == '\n' ? 1 : 0;
+        const std::uint64_t lfAfter = p[64] == '\n' ? 1 : 0;
+        const std::uint64_t loneCrs = crs & ~((lfs >> 1) | (lfAfter << 63));
+        const std::uint64_t loneLfs = lfs & ~((crs << 1) | crBefore);
+        const std::uint64_t stops = loneCrs | (specials & ((lfs << 1) | lfBefore));
+        const int taken = stops != 0 ? __builtin_ctzll(stops) : 64;
+        std::uint64_t feeds =
+            loneLfs & (taken == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << taken) - 1);
+        if (outLimit - out < 128) break;  // room for the step's bytes, each with its CR
+        int at = 0;                       // the bytes before it are written
+        for (; feeds != 0; feeds &= feeds - 1) {
+            const int lineFeed = __builtin_ctzll(feeds);
+            copyShort(out, p + at, lineFeed - at);
+            out += lineFeed - at;
+            *out++ = '\r';
+            at = lineFeed;  // the LF goes with the next stretch
+        }
+        copyShort(out, p + at, taken - at);
+        out += taken - at;
+        p += taken;
+        if (taken < 64) return {p, out};
+    }
+    if (p != from && p[-1] == '\r' && p[0] == '\n') return {p - 1, out - 1};
+    return {p, out};
+}
+#endif
+
 }  // namespace
+
+CopiedRun copyPlainRun(const char* from, const char* limit, bool objects, char* out,
+                       char* outLimit) {
+#ifdef MESHFOLD_HAVE_SSE2
+    return objects ? copyRun<true>(from, limit, out, outLimit)
+                   : copyRun<false>(from, limit, out, outLimit);
+#else
+    static_cast<void>(limit);
+    static_cast<void>(objects);
+    static_cast<void>(outLimit);
+    return {from, out};
+#endif
+}
 
 const char* plainRunEnd(const char* from, const char* limit, bool objects) {
     return objects ? runEnd<true>(from, limit, nullptr) : runEnd<false>(from, limit, nullptr);

@@ -21,4 +21,18 @@ const char* plainRunEndKeepingLineFeeds(const char* from, const char* limit, boo
                                         const char** lineFeeds, std::size_t room,
                                         std::size_t& found);
 
+// The stretch plainRunEndKeepingLineFeeds finds, copied on the way to `out` with a CR written
+// before each LF alone: the lines of a model with LF line ends, written as CR LF in one pass.
+// It works in steps of 64 bytes, so it may end before the stretch does: where fewer than 128
+// bytes are left before `limit` or before `outLimit` (never between a CR and its LF). Each
+// step reads up to 127 bytes on and writes up to 31 bytes past what it copies, so `out` needs
+// that much room past `outLimit`. Returns where it stopped and the end of what it wrote.
+// Without a vector unit it copies nothing.
+struct CopiedRun {
+    const char* stop;
+    char* out;
+};
+CopiedRun copyPlainRun(const char* from, const char* limit, bool objects, char* out,
+                       char* outLimit);
+
 }  // namespace meshfold::cli

@@ -22,15 +22,21 @@ public:
     // The file read, when it is one, so that a save can be held to that very file.
     virtual std::optional<FileIdentity> identity() const { return std::nullopt; }
 
+    // The most views shown at once: a caller holds at most this many before it releases one.
+    static constexpr std::size_t kMostViews = 4;
+
     // The bytes from `offset` on, at most `size` of them, shown where they lie instead of
-    // copied (a mapped file); valid until the next call or the source's end, empty at the end.
-    // Nothing when the source cannot show its bytes (a pipe, memory that is read in pieces):
-    // read() serves instead. After one view, a later nothing is a failure (see error()).
+    // copied (a mapped file); valid until release() of that view or the source's end, empty at
+    // the end. Nothing when the source cannot show its bytes (a pipe, memory that is read in
+    // pieces): read() serves instead. After one view, a later nothing is a failure (see
+    // error()), as is one more than kMostViews held at once.
     virtual std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) {
         static_cast<void>(offset);
         static_cast<void>(size);
         return std::nullopt;
     }
+    // Gives back a view (as view() returned it) that nothing reads any more.
+    virtual void release(std::string_view view) { static_cast<void>(view); }
     // Whether every byte shown so far was the file's: false when the file became shorter
     // under a view (the missing bytes read as zeros; error() says why). Asked before the bytes
     // of a view are written anywhere.

@@ -19,28 +19,38 @@ namespace meshfold::platform {
 namespace {
 
 // A file that becomes shorter while mapped makes a read of the lost pages raise SIGBUS, which
-// would end the process. The one view being read is registered here; a fault inside it puts
-// zero pages in its place, from the faulting page to the view's end, and marks it shrunk,
-// which the source reports (viewsIntact) before any of those bytes are written. A fault
-// anywhere else is not ours: the earlier handling is put back and the fault recurs under it.
-std::atomic<char*> viewBase{nullptr};
-std::atomic<std::size_t> viewLength{0};
+// would end the process. The views being read are registered here, one slot each; a fault
+// inside one puts zero pages in its place, from the faulting page to the view's end, and marks
+// the file shrunk, which the source reports (viewsIntact) before any of those bytes are
+// written. A fault anywhere else is not ours: the earlier handling is put back and the fault
+// recurs under it. Only one source in the process shows views at a time: it owns the slots.
+struct ViewSlot {
+    std::atomic<char*> base{nullptr};
+    std::atomic<std::size_t> length{0};
+};
+ViewSlot viewSlots[ByteSource::kMostViews];
+std::atomic<const void*> viewOwner{nullptr};
 volatile sig_atomic_t viewShrunk = 0;
 struct sigaction earlierBusHandling {};
 
-void onBusError(int signal, siginfo_t* info, void* context) {
-    char* const base = viewBase.load();
-    const std::size_t length = viewLength.load();
-    char* const at = static_cast<char*>(info->si_addr);
-    if (base != nullptr && at >= base && at < base + length) {
+bool zeroFrom(char* at) {
+    for (ViewSlot& slot : viewSlots) {
+        char* const base = slot.base.load();
+        const std::size_t length = slot.length.load();
+        if (base == nullptr || at < base || at >= base + length) continue;
         const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
         char* const from =
             reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(at) & ~(page - 1));
-        if (::mmap(from, static_cast<std::size_t>(base + length - from), PROT_READ,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
-            viewShrunk = 1;
-            return;
-        }
+        return ::mmap(from, static_cast<std::size_t>(base + length - from), PROT_READ,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED;
+    }
+    return false;
+}
+
+void onBusError(int signal, siginfo_t* info, void* context) {
+    if (zeroFrom(static_cast<char*>(info->si_addr))) {
+        viewShrunk = 1;
+        return;
     }
     static_cast<void>(signal);
     static_cast<void>(context);
@@ -66,8 +76,10 @@ public:
                  std::optional<FileIdentity> identity = std::nullopt)
         : fd_(fd), owned_(owned), size_(size), identity_(identity) {}
     ~FdByteSource() override {
-        release();
-        if (viewing_) viewBase.store(nullptr);  // the slot is free for another source
+        if (viewing_) {
+            for (ViewSlot& slot : viewSlots) unmap(slot);
+            viewOwner.store(nullptr);  // the slots are free for another source
+        }
         if (owned_) ::close(fd_);
     }
 
@@ -81,40 +93,42 @@ public:
     std::optional<FileIdentity> identity() const override { return identity_; }
 
     std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) override {
-        release();
-        if (!viewing_) {
-            // Only a regular file, and only one view in the process at a time (the fault
-            // handling knows one); anything else reads.
-            char* expected = nullptr;
-            if (!owned_ || !size_ || offset != 0) return std::nullopt;
-            if (!viewBase.compare_exchange_strong(expected, reinterpret_cast<char*>(this)))
-                return std::nullopt;
-            catchBusErrorsOnce();
-            viewShrunk = 0;
-            viewing_ = true;
-        }
+        if (!viewing_ && !startViewing(offset)) return std::nullopt;
         if (offset >= *size_) {
             // At the end as first seen: a file that grew since is read on.
             struct stat info {};
             if (::fstat(fd_, &info) == 0) size_ = static_cast<std::uint64_t>(info.st_size);
             if (offset >= *size_) return std::string_view();
         }
+        ViewSlot* const slot = freeSlot();
+        if (slot == nullptr) {
+            error_ = "more views of the file than it can show at once";
+            return std::nullopt;
+        }
         const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
         const std::uint64_t start = offset & ~(page - 1);
         const std::uint64_t end = std::min<std::uint64_t>(*size_, offset + size);
         const auto length = static_cast<std::size_t>(end - start);
-        // Populated at once: one call faults the whole view in, instead of a fault per few pages.
         void* mapped =
             ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd_, static_cast<off_t>(start));
         if (mapped == MAP_FAILED) {
             error_ = errnoText();
             return std::nullopt;
         }
-        mapped_ = static_cast<char*>(mapped);
-        mappedLength_ = length;
-        viewLength.store(length);
-        viewBase.store(mapped_);
-        return std::string_view(mapped_ + (offset - start), static_cast<std::size_t>(end - offset));
+        // The length first: the handler takes a slot for a view once it has a base.
+        slot->length.store(length);
+        slot->base.store(static_cast<char*>(mapped));
+        return std::string_view(static_cast<char*>(mapped) + (offset - start),
+                                static_cast<std::size_t>(end - offset));
+    }
+
+    void release(std::string_view view) override {
+        if (!viewing_ || view.empty()) return;
+        for (ViewSlot& slot : viewSlots) {
+            const char* const base = slot.base.load();
+            if (base != nullptr && view.data() >= base && view.data() < base + slot.length.load())
+                unmap(slot);
+        }
     }
 
     // Every byte the stream writes it has scanned first, so a lost page it could write has
@@ -127,13 +141,29 @@ public:
     }
 
 private:
-    void release() {
-        if (mapped_ == nullptr) return;
-        // The handler stops looking at the view before it goes; the slot stays this source's.
-        viewLength.store(0);
-        viewBase.store(reinterpret_cast<char*>(this));
-        ::munmap(mapped_, mappedLength_);
-        mapped_ = nullptr;
+    // Only a regular file read from its start, and only one source in the process at a time
+    // (the fault handling knows one); anything else reads.
+    bool startViewing(std::uint64_t offset) {
+        const void* expected = nullptr;
+        if (!owned_ || !size_ || offset != 0) return false;
+        if (!viewOwner.compare_exchange_strong(expected, this)) return false;
+        catchBusErrorsOnce();
+        viewShrunk = 0;
+        viewing_ = true;
+        return true;
+    }
+
+    static ViewSlot* freeSlot() {
+        for (ViewSlot& slot : viewSlots)
+            if (slot.base.load() == nullptr) return &slot;
+        return nullptr;
+    }
+
+    // The handler stops looking at the view before it goes.
+    static void unmap(ViewSlot& slot) {
+        char* const base = slot.base.exchange(nullptr);
+        if (base != nullptr) ::munmap(base, slot.length.load());
+        slot.length.store(0);
     }
 
     int fd_;
@@ -142,8 +172,6 @@ private:
     std::optional<FileIdentity> identity_;
     std::string error_;
     bool viewing_ = false;
-    char* mapped_ = nullptr;
-    std::size_t mappedLength_ = 0;
 };
 
 }  // namespace

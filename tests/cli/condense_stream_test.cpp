@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -39,8 +43,9 @@ private:
     std::size_t position_ = 0;
 };
 
-// The same bytes shown in views, as a mapped file shows them. Each view is a fresh copy and
-// the one before is overwritten, so a stream that keeps using a released view writes garbage.
+// The same bytes shown in views, as a mapped file shows them. Each view is a fresh copy,
+// overwritten when it is given back, so a stream that keeps using a released view writes
+// garbage; a stream that holds more views at once than a source shows fails the test.
 // From `shrinkAt` on, the "file" has lost its bytes: they read as zeros, as under the fault
 // handling, and viewsIntact() says so.
 class ViewSource final : public ByteSource {
@@ -56,42 +61,60 @@ public:
     }
     std::string error() const override { return error_; }
     std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) override {
-        std::fill(shown_.begin(), shown_.end(), 'Z');
         const auto from = static_cast<std::size_t>(offset);
         EXPECT_LE(from, bytes_.size());
-        shown_ = bytes_.substr(from, size);
-        if (shrinkAt_ && from + shown_.size() > *shrinkAt_) {
+        auto shown = std::make_unique<std::string>(bytes_.substr(from, size));
+        if (shrinkAt_ && from + shown->size() > *shrinkAt_) {
             std::fill(
-                shown_.begin() + static_cast<std::ptrdiff_t>(std::max(from, *shrinkAt_) - from),
-                shown_.end(), '\0');
+                shown->begin() + static_cast<std::ptrdiff_t>(std::max(from, *shrinkAt_) - from),
+                shown->end(), '\0');
             shrunk_ = true;
         }
         ++views;
-        return std::string_view(shown_);
+        if (shown->empty()) return std::string_view();
+        shown_.push_back(std::move(shown));
+        ++held_;
+        mostHeld = std::max(mostHeld, held_);
+        EXPECT_LE(held_, kMostViews);
+        return std::string_view(*shown_.back());
+    }
+    void release(std::string_view view) override {
+        for (const auto& shown : shown_)
+            if (!shown->empty() && shown->front() != 'Z' && view.data() == shown->data()) {
+                std::fill(shown->begin(), shown->end(), 'Z');
+                --held_;
+                return;
+            }
+        ADD_FAILURE() << "a view given back twice, or never shown";
     }
     bool viewsIntact() override {
         if (shrunk_) error_ = "the file became shorter while it was read";
         return !shrunk_;
     }
     int views = 0;
+    std::size_t mostHeld = 0;
 
 private:
     std::string bytes_;
     std::optional<std::size_t> shrinkAt_;
     std::size_t position_ = 0;
-    std::string shown_;
+    std::vector<std::unique_ptr<std::string>> shown_;  // kept, so a stale view shows garbage
+    std::size_t held_ = 0;
     bool shrunk_ = false;
     std::string error_;
 };
 
 class Collected final : public LineWriter {
 public:
+    // A writer that takes its time with each gathered write, so the stream runs far ahead.
+    explicit Collected(std::chrono::microseconds pause = {}) : pause_(pause) {}
     void writeLine(std::string_view line) override { bytes.append(line).append("\r\n"); }
     void writeBytes(std::string_view more) override {
         bytes.append(more);
         ++writes;
     }
     void writeGathered(const std::string_view* pieces, std::size_t count) override {
+        if (pause_.count() > 0) std::this_thread::sleep_for(pause_);
         gathered.push_back({bytes.size(), count});
         for (std::size_t i = 0; i < count; ++i) bytes.append(pieces[i]);
         ++writes;
@@ -105,6 +128,9 @@ public:
     std::string error() const override { return {}; }
     std::string bytes;
     int writes = 0;
+
+private:
+    std::chrono::microseconds pause_;
 };
 
 struct StreamCase {
@@ -366,6 +392,90 @@ TEST(Stream, AFileThatShrinksUnderItsViewFailsTheRead) {
         EXPECT_EQ(output.bytes.find('\0'), std::string::npos);
         EXPECT_LE(output.bytes.size(), shrinkAt / 4096 * 4096 + kHeader.size());
         EXPECT_EQ(output.bytes.find("# OBJ File End"), std::string::npos);
+    }
+}
+
+// A few megabytes of lines of every kind, with LF line ends: the same output and summary as
+// the same lines with CR LF, which go another way (views, runs written from where they lie)
+// while LF lines are copied with their CRs put in. Read in the tool's blocks and in reads that
+// end anywhere, and with objects folded or not.
+TEST(Stream, LineFeedModelsCondenseLikeTheirCrLfTwins) {
+    std::mt19937 random(7);
+    std::string lf, crLf;
+    while (lf.size() < (3u << 20)) {
+        std::string line;
+        switch (random() % 40) {
+            case 0:
+                line = "g part" + std::to_string(random() % 100);
+                break;
+            case 1:
+                line = "# note " + std::to_string(random());
+                break;
+            case 2:
+                line = "o body";
+                break;
+            case 3:
+                line = "";
+                break;
+            case 4:
+                line = std::string(70000 + random() % 1000, 'w');
+                break;
+            case 5:
+                line = "v 1\r2";
+                break;  // a CR alone inside a line
+            default:
+                line = "v " + std::string(random() % 120, '1');
+                break;
+        }
+        lf += line + "\n";
+        crLf += line + "\r\n";
+    }
+    for (const bool fold : {false, true}) {
+        FixedClock clock;
+        Collected twin;
+        PieceLines twinSummary;
+        ViewSource viewed(crLf);
+        ASSERT_EQ(condenseStream(viewed, clock, false, fold, &twin, twinSummary).outcome,
+                  StreamOutcome::Done);
+        for (const std::size_t chunk : {kStreamBlock, std::size_t{4093}}) {
+            SCOPED_TRACE("reads of " + std::to_string(chunk) + (fold ? ", folding" : ""));
+            Source source(lf, chunk);
+            Collected output;
+            PieceLines summary;
+            ASSERT_EQ(condenseStream(source, clock, false, fold, &output, summary).outcome,
+                      StreamOutcome::Done);
+            EXPECT_TRUE(output.bytes == twin.bytes) << "the outputs differ";
+            EXPECT_EQ(summary.lines, twinSummary.lines);
+        }
+    }
+}
+
+// A slow writer: the stream runs ahead of it by a few batches and views, and gives back no
+// view before the writes that come from it are done (a view given back too soon is
+// overwritten, which shows in the output).
+TEST(Stream, GivesBackNoViewBeforeItsBytesAreWritten) {
+    std::string input = "# c\r\n";
+    std::string expected = kHeader;
+    for (int i = 0; input.size() < (2u << 20); ++i) {
+        const std::string line = "v " + std::to_string(i) + " 2.0 3.0\r\n";
+        input += line;
+        expected += line;
+        if (i % 500 == 0) input += "g part\r\n";
+        if (i == 0) expected += "g Main\r\n";
+    }
+    expected += kEnd;
+    for (const std::size_t viewSize : {std::size_t{4097}, std::size_t{1} << 20}) {
+        SCOPED_TRACE("views of " + std::to_string(viewSize));
+        ViewSource source(input);
+        FixedClock clock;
+        Collected output(std::chrono::microseconds(300));
+        PieceLines summary;
+        ASSERT_EQ(
+            condenseStream(source, clock, false, false, &output, summary, kStreamBlock, viewSize)
+                .outcome,
+            StreamOutcome::Done);
+        EXPECT_TRUE(output.bytes == expected) << "the output differs";
+        EXPECT_GT(source.mostHeld, 1u) << "the stream never ran ahead of the writes";
     }
 }
 

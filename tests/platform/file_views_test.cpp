@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file_byte_source.h"
 #include "tests/platform/test_support.h"
@@ -59,6 +60,7 @@ TEST_P(FileViews, ShowTheFileBytes) {
             break;
         }
         ASSERT_EQ(*view, std::string_view(bytes).substr(offset, row.viewSize)) << "at " << offset;
+        source->release(*view);
         offset += row.step;
     }
     EXPECT_TRUE(source->viewsIntact());
@@ -72,6 +74,31 @@ INSTANTIATE_TEST_SUITE_P(
                       // Each view starts one byte before the last one's end, as after a CR.
                       ViewCase{"OddOffsets", 50000, 4097, 4096}, ViewCase{"TinyViews", 9000, 3, 2}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Views held at once each keep showing their own bytes until given back; one more than the
+// most held at once is refused, and a view given back makes room for the next.
+TEST(FileViewsHeldTogether, StayValidUntilGivenBack) {
+    testing::TempFolder folder;
+    const std::string bytes = patterned(std::size_t{1} << 20);
+    writeFile(folder.file("m.obj"), bytes);
+    const auto source = open(folder.file("m.obj"));
+    ASSERT_TRUE(source);
+    constexpr std::size_t kStep = 100000;  // not a page: each view's mapping starts before it
+    std::vector<std::string_view> held;
+    for (std::size_t i = 0; i < ByteSource::kMostViews; ++i) {
+        const auto view = source->view(i * kStep, kStep + 1);
+        ASSERT_TRUE(view) << source->error();
+        held.push_back(*view);
+    }
+    EXPECT_FALSE(source->view(held.size() * kStep, kStep));
+    EXPECT_EQ(source->error(), "more views of the file than it can show at once");
+    source->release(held[1]);
+    const auto next = source->view(held.size() * kStep, kStep);
+    ASSERT_TRUE(next) << source->error();
+    EXPECT_EQ(*next, std::string_view(bytes).substr(held.size() * kStep, kStep));
+    for (const std::size_t i : {0, 2, 3})
+        EXPECT_EQ(held[i], std::string_view(bytes).substr(i * kStep, kStep + 1)) << "view " << i;
+}
 
 // A file cut short while a view shows it: the lost bytes read as zeros instead of ending the
 // process, and the source says the file shrank.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+#include "core/file_system.h"
+
+namespace meshfold::cli {
+
+// Hands gathered writes to a thread of their own, in the order given, so that the stream
+// makes its next batch while the system copies the last one out: the scan and the copy run
+// side by side instead of one after the other. Where no thread can be started, each batch is
+// written at once.
+class WriteBehind {
+public:
+    // Batches are numbered from 1 in the order handed over; 0 stands for none.
+    using Ticket = std::uint64_t;
+
+    explicit WriteBehind(LineWriter& writer);
+    // Writes what was handed over, then stops.
+    ~WriteBehind();
+    WriteBehind(const WriteBehind&) = delete;
+    WriteBehind& operator=(const WriteBehind&) = delete;
+
+    // Queues `count` pieces for one gathered write. The pieces and the bytes they show must
+    // stay as they are until the batch is written.
+    Ticket submit(const std::string_view* pieces, std::size_t count);
+    // Waits until the batch `ticket`, and so every one before it, is written.
+    void waitFor(Ticket ticket);
+    bool written(Ticket ticket);
+
+private:
+    struct Batch {
+        const std::string_view* pieces;
+        std::size_t count;
+    };
+
+    void writeQueued();
+
+    LineWriter& writer_;
+    std::mutex mutex_;
+    std::condition_variable queued_;   // a batch was queued, or the end has come
+    std::condition_variable written_;  // a batch was written
+    std::deque<Batch> queue_;
+    Ticket submitted_ = 0;
+    Ticket done_ = 0;
+    bool stopping_ = false;
+    std::thread thread_;  // last, so it starts with everything above in place
+};
+
+}  // namespace meshfold::cli
