@@ -180,6 +180,14 @@ CopiedRun copyPlainRun(const char* from, const char* limit, bool objects, char* 
 #endif
 }
 
+bool plainRunCopies() {
+#ifdef MESHFOLD_HAVE_SSE2
+    return true;
+#else
+    return false;
+#endif
+}
+
 const char* plainRunEnd(const char* from, const char* limit, bool objects) {
     return objects ? runEnd<true>(from, limit, nullptr) : runEnd<false>(from, limit, nullptr);
 }

@@ -39,11 +39,13 @@ WriteBehind::Ticket WriteBehind::submit(const std::string_view* pieces, std::siz
 
 void WriteBehind::waitFor(Ticket ticket) {
     std::unique_lock<std::mutex> lock(mutex_);
-    written_.wait(lock, [&] { return done_ >= ticket; });
+    written_.wait(lock, [&] { return done_ >= ticket || failure_; });
+    if (failure_) std::rethrow_exception(failure_);
 }
 
 bool WriteBehind::written(Ticket ticket) {
     const std::lock_guard<std::mutex> lock(mutex_);
+    if (failure_) std::rethrow_exception(failure_);
     return done_ >= ticket;
 }
 
@@ -54,7 +56,14 @@ void WriteBehind::writeQueued() {
         if (queue_.empty()) return;  // stopping, with everything written
         const Batch batch = queue_.front();
         lock.unlock();
-        writer_.writeGathered(batch.pieces, batch.count);
+        try {
+            writer_.writeGathered(batch.pieces, batch.count);
+        } catch (...) {
+            lock.lock();
+            failure_ = std::current_exception();
+            written_.notify_all();
+            return;
+        }
         lock.lock();
         queue_.pop_front();
         ++done_;

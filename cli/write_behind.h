@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -30,7 +31,8 @@ public:
     // Queues `count` pieces for one gathered write. The pieces and the bytes they show must
     // stay as they are until the batch is written.
     Ticket submit(const std::string_view* pieces, std::size_t count);
-    // Waits until the batch `ticket`, and so every one before it, is written.
+    // Waits until the batch `ticket`, and so every one before it, is written. A write that
+    // threw (out of memory) throws here, on the caller's thread, and nothing more is written.
     void waitFor(Ticket ticket);
     bool written(Ticket ticket);
 
@@ -50,7 +52,8 @@ private:
     Ticket submitted_ = 0;
     Ticket done_ = 0;
     bool stopping_ = false;
-    std::thread thread_;  // last, so it starts with everything above in place
+    std::exception_ptr failure_;  // what a write threw
+    std::thread thread_;          // last, so it starts with everything above in place
 };
 
 }  // namespace meshfold::cli

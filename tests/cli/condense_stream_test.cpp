@@ -479,5 +479,29 @@ TEST(Stream, GivesBackNoViewBeforeItsBytesAreWritten) {
     }
 }
 
+// Memory that runs out in a write, on the writing thread, reaches the caller as it would have
+// from a write of its own, so the tool can say so; nothing is written after it.
+TEST(Stream, AWriteThatRunsOutOfMemoryThrowsToTheCaller) {
+    class RunsOut final : public LineWriter {
+    public:
+        void writeLine(std::string_view) override {}
+        void writeBytes(std::string_view) override {}
+        void writeGathered(const std::string_view*, std::size_t) override {
+            if (++writes == 3) throw std::bad_alloc();
+        }
+        bool commit() override { return true; }
+        std::string error() const override { return {}; }
+        int writes = 0;
+    };
+    std::string input;
+    while (input.size() < (4u << 20)) input += "v 1.0 2.0 3.0\r\n";
+    ViewSource source(input);
+    FixedClock clock;
+    RunsOut output;
+    PieceLines summary;
+    EXPECT_THROW(condenseStream(source, clock, false, false, &output, summary), std::bad_alloc);
+    EXPECT_EQ(output.writes, 3);
+}
+
 }  // namespace
 }  // namespace meshfold::cli::testing

@@ -68,7 +68,9 @@ void expectSound(const std::string& input, std::size_t from, bool objects, std::
         EXPECT_FALSE(base[copy.stop - 1] == '\r' && base[copy.stop] == '\n') << "inside a CR LF";
     }
     const bool stoppedAtALook = copy.stop < limit && needsALook(base + copy.stop, objects);
-    if (!stoppedAtALook) {
+    if (!plainRunCopies()) {
+        EXPECT_EQ(copy.stop, from) << "without a vector unit it copies nothing";
+    } else if (!stoppedAtALook) {
         // Only the end of the input or of the room stops it short.
         EXPECT_TRUE(limit - copy.stop < 128 + 1 || room - copy.written.size() < 128 + 64)
             << "stopped at " << copy.stop << " of " << limit << " with room " << room;
@@ -99,7 +101,7 @@ class CopiesPlainLines : public ::testing::TestWithParam<CopyCase> {};
 TEST_P(CopiesPlainLines, AndStopsWhereItMust) {
     const CopyCase& row = GetParam();
     const Copy copy = copyOf(row.input, row.from, false, row.room);
-    EXPECT_EQ(copy.stop, row.stop);
+    EXPECT_EQ(copy.stop, plainRunCopies() ? row.stop : row.from);
     EXPECT_EQ(copy.written, expanded(row.input.data() + row.from, row.input.data() + copy.stop));
     EXPECT_TRUE(copy.guardIntact);
 }
