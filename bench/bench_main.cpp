@@ -93,6 +93,14 @@ void timeReferences(const Inputs& in, CaseTimes& times) {
     times.catSync.add(copy.seconds + sync.seconds,
                       std::max(copy.peakMegabytes, sync.peakMegabytes));
 
+    freshCopy(in.model, in.output);
+    const ChildResult over = runChild({"cat", in.model}, in.output);
+    const ChildResult overSync = runChild({"sync", in.output});
+    check(times.catOverSync, over, "cat");
+    check(times.catOverSync, overSync, "sync");
+    times.catOverSync.add(over.seconds + overSync.seconds,
+                          std::max(over.peakMegabytes, overSync.peakMegabytes));
+
     // Like with like: mawk and meshfold-cli -o - both write a file and neither flushes it.
     startClean(in.output);
     const ChildResult awk =

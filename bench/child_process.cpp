@@ -39,6 +39,9 @@ ChildResult runChild(const std::vector<std::string>& argv, const std::string& ou
     ChildResult result;
     int pipeFds[2] = {-1, -1};
     int outputFd = -1;
+    // From before the output is opened, as a shell's `> OUT` is part of the command's time:
+    // cutting an existing OUT to nothing frees its blocks.
+    const auto start = std::chrono::steady_clock::now();
     if (outputFile.empty()) {
         if (::pipe(pipeFds) != 0) return result;
         outputFd = pipeFds[1];
@@ -46,7 +49,6 @@ ChildResult runChild(const std::vector<std::string>& argv, const std::string& ou
         outputFd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (outputFd < 0) return result;
     }
-    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (pipeFds[0] >= 0) ::close(pipeFds[0]);

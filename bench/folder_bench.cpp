@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     const double inSmall = medianSecondsPerFile(small, runs);
     const double inLarge = medianSecondsPerFile(large, runs);
     const double ratio = inLarge / inSmall;
-    std::printf("meshfold-cli saving %d small models, median of %d runs, per file:\n", kSaved, runs);
+    std::printf("meshfold-cli saving %d small models, median of %d runs, per file:\n", kSaved,
+                runs);
     std::printf("  in a folder of 100 files      %8.2f ms\n", inSmall * 1000);
     std::printf("  in a folder of 20,000 files   %8.2f ms\n", inLarge * 1000);
     std::printf("  20,000 / 100                  %8.2f x   (target <= %.1f x: %s)\n", ratio,

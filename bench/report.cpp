@@ -38,6 +38,8 @@ void printTargets(const CaseTimes& t, bool judged) {
                 stdoutTime / catTime, "x", "<=", t.lfOnly ? 1.5 : 1.15, judged);
     printTarget("meshfold-cli in place / (cat && sync)", cliTime / catSyncTime, "x", "<=", 1.2,
                 judged);
+    std::printf("  %-46s %8.2fx  (both free an old file as large)\n",
+                "meshfold-cli in place / (cat over it && sync)", cliTime / t.catOverSync.median());
     std::printf("  %-46s %8.2fx  (about 8 when -o - runs at 1.15x cat)\n",
                 "mawk / meshfold-cli -o -", t.awk.median() / stdoutTime);
     printTarget("meshfold-cli peak memory",
@@ -62,6 +64,7 @@ void printReport(const std::vector<CaseTimes>& results, int runs) {
         std::printf("\nInput %.1f MB, %s line ends\n", t.inputMegabytes, t.lfOnly ? "LF" : "CR LF");
         printRow({"cat IN > OUT", t.cat}, t.inputMegabytes);
         printRow({"cat IN > OUT && sync OUT", t.catSync}, t.inputMegabytes);
+        printRow({"  the same over a copy of IN", t.catOverSync}, t.inputMegabytes);
         printRow({"mawk -f condense.awk IN > OUT", t.awk}, t.inputMegabytes);
         printRow({"meshfold-cli -o - IN > OUT", t.cliStdout}, t.inputMegabytes);
         printRow({"meshfold-cli IN (in place)", t.cli}, t.inputMegabytes);

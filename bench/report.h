@@ -10,9 +10,12 @@ namespace meshfold::bench {
 struct CaseTimes {
     double inputMegabytes = 0;
     int nominalMegabytes = 0;  // the size asked for: 200 for the model the targets are set on
-    bool lfOnly = false;  // the LF-only variant of the model, which the window is not timed on
-    Measurement cat;        // cat IN > OUT
-    Measurement catSync;    // cat IN > OUT && sync OUT
+    bool lfOnly = false;       // the LF-only variant of the model, which the window is not timed on
+    Measurement cat;           // cat IN > OUT
+    Measurement catSync;       // cat IN > OUT && sync OUT
+    // The same over an OUT that is a copy of IN, which the shell cuts to nothing first: like
+    // a save in place, it frees an old file of the model's size.
+    Measurement catOverSync;
     Measurement awk;        // mawk running the awk script of the same transform, IN > OUT
     Measurement cliStdout;  // meshfold-cli -o - IN > OUT
     Measurement cli;        // meshfold-cli IN, in place
