@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -118,6 +119,7 @@ public:
         // The length first: the handler takes a slot for a view once it has a base.
         slot->length.store(length);
         slot->base.store(static_cast<char*>(mapped));
+        shownEnd_ = std::max(shownEnd_, end);
         return std::string_view(static_cast<char*>(mapped) + (offset - start),
                                 static_cast<std::size_t>(end - offset));
     }
@@ -133,9 +135,13 @@ public:
 
     // Every byte the stream writes it has scanned first, so a lost page it could write has
     // faulted under the handler by then. (One lost after the scan makes the system's copy
-    // fail, which the write reports.)
+    // fail, which the write reports.) The page that holds the new end faults not at all: the
+    // system shows zeros past the end, so the file's size is asked too.
     bool viewsIntact() override {
-        if (viewShrunk == 0) return true;
+        struct stat info {};
+        if (viewShrunk == 0 &&
+            (::fstat(fd_, &info) != 0 || static_cast<std::uint64_t>(info.st_size) >= shownEnd_))
+            return true;
         error_ = kShrunk;
         return false;
     }
@@ -172,6 +178,7 @@ private:
     std::optional<FileIdentity> identity_;
     std::string error_;
     bool viewing_ = false;
+    std::uint64_t shownEnd_ = 0;  // the end of the furthest view shown
 };
 
 }  // namespace

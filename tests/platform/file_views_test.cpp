@@ -120,6 +120,23 @@ TEST(FileViewsOfAShrinkingFile, ReadZerosAndSaySo) {
     EXPECT_EQ(source->error(), "the file became shorter while it was read");
 }
 
+// Cut inside a page: the bytes past the new end read as zeros with no fault at all, and the
+// source still says the file shrank.
+TEST(FileViewsOfAShrinkingFile, SayItWhenCutInsideAPage) {
+    testing::TempFolder folder;
+    const std::string path = folder.file("m.obj");
+    writeFile(path, patterned(std::size_t{1} << 20));
+    const auto source = open(path);
+    ASSERT_TRUE(source);
+    const std::optional<std::string_view> view = source->view(0, std::size_t{1} << 20);
+    ASSERT_TRUE(view) << source->error();
+    std::filesystem::resize_file(path, 50000);  // 50000 = 12 pages and 848 bytes
+    volatile const char* bytes = view->data();
+    EXPECT_EQ(bytes[50100], '\0');
+    EXPECT_FALSE(source->viewsIntact());
+    EXPECT_EQ(source->error(), "the file became shorter while it was read");
+}
+
 // Only one source shows views at a time; another reads, and once the first is gone a new one
 // shows views again. Standard input never does.
 TEST(FileViewsOfAShrinkingFile, OneSourceAtATimeAndNeverStandardInput) {
