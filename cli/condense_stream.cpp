@@ -56,7 +56,8 @@ class Output {
 public:
     explicit Output(LineWriter* writer) {
         if (writer == nullptr) return;
-        for (auto& batch : batches_) batch = std::make_unique<Batch>();
+        // The others when they are first needed: a small model takes one.
+        batches_[0] = std::make_unique<Batch>();
         side_ = batches_[0]->side.get();
         pieces_ = batches_[0]->pieces;
         behind_.emplace(*writer);
@@ -147,7 +148,9 @@ public:
         std::size_t total = 0;
         for (std::size_t i = 0; i < count_; ++i) total += pieces_[i].size();
         const std::size_t keep = all ? 0 : (written_ + total) % kPage;
-        Batch& next = *batches_[(current_ + 1) % kBatches];
+        std::unique_ptr<Batch>& following = batches_[(current_ + 1) % kBatches];
+        if (!following) following = std::make_unique<Batch>();
+        Batch& next = *following;
         behind_->waitFor(next.ticket);
         std::size_t cut = count_;  // the pieces handed over: all but the kept bytes
         std::size_t kept = 0;
@@ -160,7 +163,7 @@ public:
             pieces_[cut] = pieces_[cut].substr(0, pieces_[cut].size() - n);
             if (!pieces_[cut].empty()) ++cut;  // handed over in part
         }
-        if (cut > 0) last_ = batches_[current_]->ticket = behind_->submit(pieces_, cut);
+        if (cut > 0) last_ = batches_[current_]->ticket = behind_->submit(pieces_, cut, all);
         written_ += total - keep;
         current_ = (current_ + 1) % kBatches;
         side_ = next.side.get();

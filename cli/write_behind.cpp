@@ -4,11 +4,13 @@
 
 namespace meshfold::cli {
 
-WriteBehind::WriteBehind(LineWriter& writer) : writer_(writer) {
+bool WriteBehind::startThread() {
     try {
         thread_ = std::thread([this] { writeQueued(); });
+        return true;
     } catch (const std::system_error&) {
-        // No thread to be had: submit() writes each batch itself.
+        alone_ = true;  // no thread to be had: submit() writes each batch itself
+        return false;
     }
 }
 
@@ -22,8 +24,9 @@ WriteBehind::~WriteBehind() {
     thread_.join();
 }
 
-WriteBehind::Ticket WriteBehind::submit(const std::string_view* pieces, std::size_t count) {
-    if (!thread_.joinable()) {
+WriteBehind::Ticket WriteBehind::submit(const std::string_view* pieces, std::size_t count,
+                                        bool last) {
+    if (!thread_.joinable() && (alone_ || last || !startThread())) {
         writer_.writeGathered(pieces, count);
         return done_ = ++submitted_;
     }
