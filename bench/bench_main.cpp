@@ -79,6 +79,15 @@ struct Inputs {
     std::string windowWork() const { return folder + "/" + windowName; }
 };
 
+// cat IN > OUT && sync OUT, on whatever OUT is now.
+void timeCatAndSync(const Inputs& in, Measurement& measurement) {
+    const ChildResult copy = runChild({"cat", in.model}, in.output);
+    const ChildResult sync = runChild({"sync", in.output});
+    check(measurement, copy, "cat");
+    check(measurement, sync, "sync");
+    measurement.add(copy.seconds + sync.seconds, std::max(copy.peakMegabytes, sync.peakMegabytes));
+}
+
 void timeReferences(const Inputs& in, CaseTimes& times) {
     startClean(in.output);
     const ChildResult cat = runChild({"cat", in.model}, in.output);
@@ -86,20 +95,9 @@ void timeReferences(const Inputs& in, CaseTimes& times) {
     times.cat.add(cat.seconds, cat.peakMegabytes);
 
     startClean(in.output);
-    const ChildResult copy = runChild({"cat", in.model}, in.output);
-    const ChildResult sync = runChild({"sync", in.output});
-    check(times.catSync, copy, "cat");
-    check(times.catSync, sync, "sync");
-    times.catSync.add(copy.seconds + sync.seconds,
-                      std::max(copy.peakMegabytes, sync.peakMegabytes));
-
+    timeCatAndSync(in, times.catSync);
     freshCopy(in.model, in.output);
-    const ChildResult over = runChild({"cat", in.model}, in.output);
-    const ChildResult overSync = runChild({"sync", in.output});
-    check(times.catOverSync, over, "cat");
-    check(times.catOverSync, overSync, "sync");
-    times.catOverSync.add(over.seconds + overSync.seconds,
-                          std::max(over.peakMegabytes, overSync.peakMegabytes));
+    timeCatAndSync(in, times.catOverSync);
 
     // Like with like: mawk and meshfold-cli -o - both write a file and neither flushes it.
     startClean(in.output);

@@ -39,38 +39,51 @@ struct LineFeeds {
     std::size_t found = 0;
 };
 
-template <bool Objects>
-const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
-    static_cast<void>(kept);  // kept only by the vector loop; the rest stops at each LF
-    const char* p = from;
 #ifdef MESHFOLD_HAVE_SSE2
+// What 64 bytes from `p` hold, one bit a byte: CRs alone, LFs alone, and possible first bytes
+// of comment and group lines just after an LF. Each byte is loaded once and the neighbours come
+// from shifting the masks (the bytes either side, p[-1] and p[64], are read alone).
+struct StepMasks {
+    std::uint64_t loneCrs;
+    std::uint64_t loneLfs;
+    std::uint64_t lineStarts;
+};
+
+template <bool Objects>
+[[gnu::always_inline]] inline StepMasks stepMasks(const char* p) {
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i caseBit = _mm_set1_epi8(static_cast<char>(kCaseBit));
     const __m128i hash = _mm_set1_epi8(static_cast<char>(kHash));
     const __m128i gee = _mm_set1_epi8(static_cast<char>(kGee));
     const __m128i oh = _mm_set1_epi8(static_cast<char>(kOh));
-    // Sixty-four bytes a step, each loaded once: bit masks of the CRs, LFs and possible first
-    // bytes, and the neighbours by shifting the masks (the bytes either side read alone).
+    std::uint64_t crs = 0, lfs = 0, specials = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+        const __m128i folded = _mm_or_si128(here, caseBit);
+        __m128i special = _mm_or_si128(_mm_cmpeq_epi8(folded, hash), _mm_cmpeq_epi8(folded, gee));
+        if constexpr (Objects) special = _mm_or_si128(special, _mm_cmpeq_epi8(folded, oh));
+        const int shift = 16 * part;
+        crs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, cr)))) << shift;
+        lfs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, lf)))) << shift;
+        specials |= std::uint64_t(unsigned(_mm_movemask_epi8(special))) << shift;
+    }
+    const std::uint64_t crBefore = p[-1] == '\r' ? 1 : 0;
+    const std::uint64_t lfBefore = p[-1] == '\n' ? 1 : 0;
+    const std::uint64_t lfAfter = p[64] == '\n' ? 1 : 0;
+    return {crs & ~((lfs >> 1) | (lfAfter << 63)), lfs & ~((crs << 1) | crBefore),
+            specials & ((lfs << 1) | lfBefore)};
+}
+#endif
+
+template <bool Objects>
+const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
+    static_cast<void>(kept);  // kept only by the vector loop; the rest stops at each LF
+    const char* p = from;
+#ifdef MESHFOLD_HAVE_SSE2
+    // Sixty-four bytes a step.
     while (limit - p >= 64) {
-        std::uint64_t crs = 0, lfs = 0, specials = 0;
-        for (int part = 0; part < 4; ++part) {
-            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-            const __m128i folded = _mm_or_si128(here, caseBit);
-            __m128i special =
-                _mm_or_si128(_mm_cmpeq_epi8(folded, hash), _mm_cmpeq_epi8(folded, gee));
-            if constexpr (Objects) special = _mm_or_si128(special, _mm_cmpeq_epi8(folded, oh));
-            const int shift = 16 * part;
-            crs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, cr)))) << shift;
-            lfs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, lf)))) << shift;
-            specials |= std::uint64_t(unsigned(_mm_movemask_epi8(special))) << shift;
-        }
-        const std::uint64_t crBefore = p[-1] == '\r' ? 1 : 0;
-        const std::uint64_t lfBefore = p[-1] == '\n' ? 1 : 0;
-        const std::uint64_t lfAfter = p[64] == '\n' ? 1 : 0;
-        const std::uint64_t loneCrs = crs & ~((lfs >> 1) | (lfAfter << 63));
-        const std::uint64_t loneLfs = lfs & ~((crs << 1) | crBefore);
-        const std::uint64_t lineStarts = specials & ((lfs << 1) | lfBefore);
+        const auto [loneCrs, loneLfs, lineStarts] = stepMasks<Objects>(p);
         const std::uint64_t stops = loneCrs | lineStarts | (kept == nullptr ? loneLfs : 0);
         if (kept != nullptr) {
             // Only the LFs before the first stop count; each is kept while there is room.
@@ -83,6 +96,12 @@ const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
         if (stops != 0) return p + __builtin_ctzll(stops);
         p += 64;
     }
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i caseBit = _mm_set1_epi8(static_cast<char>(kCaseBit));
+    const __m128i hash = _mm_set1_epi8(static_cast<char>(kHash));
+    const __m128i gee = _mm_set1_epi8(static_cast<char>(kGee));
+    const __m128i oh = _mm_set1_epi8(static_cast<char>(kOh));
     while (limit - p >= 16) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
@@ -117,32 +136,10 @@ const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
 
 template <bool Objects>
 CopiedRun copyRun(const char* from, const char* limit, char* out, char* outLimit) {
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i caseBit = _mm_set1_epi8(static_cast<char>(kCaseBit));
-    const __m128i hash = _mm_set1_epi8(static_cast<char>(kHash));
-    const __m128i gee = _mm_set1_epi8(static_cast<char>(kGee));
-    const __m128i oh = _mm_set1_epi8(static_cast<char>(kOh));
     const char* p = from;
     while (limit - p >= 128) {
-        std::uint64_t crs = 0, lfs = 0, specials = 0;
-        for (int part = 0; part < 4; ++part) {
-            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-            const __m128i folded = _mm_or_si128(here, caseBit);
-            __m128i special =
-                _mm_or_si128(_mm_cmpeq_epi8(folded, hash), _mm_cmpeq_epi8(folded, gee));
-            if constexpr (Objects) special = _mm_or_si128(special, _mm_cmpeq_epi8(folded, oh));
-            const int shift = 16 * part;
-            crs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, cr)))) << shift;
-            lfs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, lf)))) << shift;
-            specials |= std::uint64_t(unsigned(_mm_movemask_epi8(special))) << shift;
-        }
-        const std::uint64_t crBefore = p[-1] == '\r' ? 1 : 0;
-        const std::uint64_t lfBefore = p[-1] == '\n' ? 1 : 0;
-        const std::uint64_t lfAfter = p[64] == '\n' ? 1 : 0;
-        const std::uint64_t loneCrs = crs & ~((lfs >> 1) | (lfAfter << 63));
-        const std::uint64_t loneLfs = lfs & ~((crs << 1) | crBefore);
-        const std::uint64_t stops = loneCrs | (specials & ((lfs << 1) | lfBefore));
+        const auto [loneCrs, loneLfs, lineStarts] = stepMasks<Objects>(p);
+        const std::uint64_t stops = loneCrs | lineStarts;
         const int taken = stops != 0 ? __builtin_ctzll(stops) : 64;
         std::uint64_t feeds =
             loneLfs & (taken == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << taken) - 1);
