@@ -40,6 +40,20 @@ struct LineFeeds {
 };
 
 #ifdef MESHFOLD_HAVE_SSE2
+// The bytes the scans look for, each in every lane.
+struct Needles {
+    __m128i cr, lf, caseBit, hash, gee, oh;
+};
+
+[[gnu::always_inline]] inline Needles needles() {
+    return {_mm_set1_epi8('\r'),
+            _mm_set1_epi8('\n'),
+            _mm_set1_epi8(static_cast<char>(kCaseBit)),
+            _mm_set1_epi8(static_cast<char>(kHash)),
+            _mm_set1_epi8(static_cast<char>(kGee)),
+            _mm_set1_epi8(static_cast<char>(kOh))};
+}
+
 // What 64 bytes from `p` hold, one bit a byte: CRs alone, LFs alone, and possible first bytes
 // of comment and group lines just after an LF. Each byte is loaded once and the neighbours come
 // from shifting the masks (the bytes either side, p[-1] and p[64], are read alone).
@@ -51,12 +65,7 @@ struct StepMasks {
 
 template <bool Objects>
 [[gnu::always_inline]] inline StepMasks stepMasks(const char* p) {
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i caseBit = _mm_set1_epi8(static_cast<char>(kCaseBit));
-    const __m128i hash = _mm_set1_epi8(static_cast<char>(kHash));
-    const __m128i gee = _mm_set1_epi8(static_cast<char>(kGee));
-    const __m128i oh = _mm_set1_epi8(static_cast<char>(kOh));
+    const auto [cr, lf, caseBit, hash, gee, oh] = needles();
     std::uint64_t crs = 0, lfs = 0, specials = 0;
     for (int part = 0; part < 4; ++part) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
@@ -96,12 +105,7 @@ const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
         if (stops != 0) return p + __builtin_ctzll(stops);
         p += 64;
     }
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i caseBit = _mm_set1_epi8(static_cast<char>(kCaseBit));
-    const __m128i hash = _mm_set1_epi8(static_cast<char>(kHash));
-    const __m128i gee = _mm_set1_epi8(static_cast<char>(kGee));
-    const __m128i oh = _mm_set1_epi8(static_cast<char>(kOh));
+    const auto [cr, lf, caseBit, hash, gee, oh] = needles();
     while (limit - p >= 16) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
