@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in a normal build, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# and UndefinedBehaviorSanitizer; the command line's tests, whose streaming writes on a second
+# thread, also under ThreadSanitizer.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -16,6 +17,14 @@ echo "== build and test under address and undefined-behaviour sanitizers =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$top/build-asan" --output-on-failure --parallel "$jobs" --timeout 900 \
   --label-exclude no-sanitizer
+
+echo "== the command line's tests under the thread sanitizer =="
+cmake -S "$top" -B "$top/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMESHFOLD_SANITIZE_THREADS=ON -DMESHFOLD_BUILD_BENCH=OFF >/dev/null
+cmake --build "$top/build-tsan" --parallel --target cli_tests meshfold-cli
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest --test-dir "$top/build-tsan" --output-on-failure --parallel "$jobs" --timeout 900 \
+  -R '^cli\.' --label-exclude no-sanitizer
 
 if [ -x "$top/scripts/fuzz.sh" ]; then
   echo "== fuzz briefly =="

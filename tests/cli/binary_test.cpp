@@ -231,8 +231,8 @@ TEST(TheBinary, AbandonsAStreamAtALateNulByte) {
 // Memory stays flat whatever the line length; where it runs out all the same, the tool says so
 // in one line and leaves the file and no temporary behind, instead of aborting.
 TEST(TheBinary, UnderAMemoryLimitCondensesALongLineOrFailsCleanly) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer reserves more address space than any limit allows";
 #endif
     TempFolder folder;
     const std::string line = "v " + std::string(std::size_t{40} << 20, '7');
