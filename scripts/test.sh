@@ -22,7 +22,9 @@ echo "== the command line's tests under the thread sanitizer =="
 cmake -S "$top" -B "$top/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMESHFOLD_SANITIZE_THREADS=ON -DMESHFOLD_BUILD_BENCH=OFF >/dev/null
 cmake --build "$top/build-tsan" --parallel --target cli_tests meshfold-cli
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+# Without address-space randomisation: ThreadSanitizer's fixed memory layout does not survive
+# the higher randomisation some kernels are set to.
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 setarch "$(uname -m)" -R \
   ctest --test-dir "$top/build-tsan" --output-on-failure --parallel "$jobs" --timeout 900 \
   -R '^cli\.' --label-exclude no-sanitizer
 
