@@ -397,11 +397,12 @@ TEST(Stream, AFileThatShrinksUnderItsViewFailsTheRead) {
 
 // A few megabytes of lines of every kind, with LF line ends: the same output and summary as
 // the same lines with CR LF, which go another way (views, runs written from where they lie)
-// while LF lines are copied with their CRs put in. Read in the tool's blocks and in reads that
+// while LF lines are copied with their CRs put in; and the same again when an LF alone ends
+// a line now and then among CR LF ones, in views. Read in the tool's blocks and in reads that
 // end anywhere, and with objects folded or not.
 TEST(Stream, LineFeedModelsCondenseLikeTheirCrLfTwins) {
     std::mt19937 random(7);
-    std::string lf, crLf;
+    std::string lf, crLf, mixed;
     while (lf.size() < (3u << 20)) {
         std::string line;
         switch (random() % 40) {
@@ -429,6 +430,8 @@ TEST(Stream, LineFeedModelsCondenseLikeTheirCrLfTwins) {
         }
         lf += line + "\n";
         crLf += line + "\r\n";
+        // Mostly CR LF with an LF alone now and then: shown in views, as CR LF models are.
+        mixed += line + (random() % 8 == 0 ? "\n" : "\r\n");
     }
     for (const bool fold : {false, true}) {
         FixedClock clock;
@@ -447,6 +450,14 @@ TEST(Stream, LineFeedModelsCondenseLikeTheirCrLfTwins) {
             EXPECT_TRUE(output.bytes == twin.bytes) << "the outputs differ";
             EXPECT_EQ(summary.lines, twinSummary.lines);
         }
+        ViewSource mixedViews(mixed);
+        Collected output;
+        PieceLines summary;
+        ASSERT_EQ(condenseStream(mixedViews, clock, false, fold, &output, summary).outcome,
+                  StreamOutcome::Done);
+        EXPECT_GT(mixedViews.views, 1) << "the mixed model was not shown in views";
+        EXPECT_TRUE(output.bytes == twin.bytes) << "the mixed model's output differs";
+        EXPECT_EQ(summary.lines, twinSummary.lines);
     }
 }
 
