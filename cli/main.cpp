@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
     meshfold::platform::reportBrokenPipes();
     meshfold::platform::useBinaryStandardStreams();
+    meshfold::platform::showUtf8OnConsoles();
     const std::vector<std::string> arguments = meshfold::platform::commandLineArguments(argc, argv);
     meshfold::platform::QtClock clock;
     return meshfold::cli::run(arguments, clock, std::cout, std::cerr);

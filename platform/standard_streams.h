@@ -26,4 +26,9 @@ void reportBrokenPipes();
 // bytes of a model pass through exactly (no CR LF doubling, no stop at ^Z).
 void useBinaryStandardStreams();
 
+// Where standard output or standard error is a console that shows UTF-16 (Windows), the text
+// written to std::cout or std::cerr, which is UTF-8, is shown there as the characters it
+// encodes. Files and pipes still get the bytes as they are.
+void showUtf8OnConsoles();
+
 }  // namespace meshfold::platform

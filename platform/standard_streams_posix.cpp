@@ -20,4 +20,7 @@ void reportBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
 // POSIX streams are binary already.
 void useBinaryStandardStreams() {}
 
+// Terminals here take UTF-8 as it is.
+void showUtf8OnConsoles() {}
+
 }  // namespace meshfold::platform

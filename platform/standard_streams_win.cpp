@@ -1,8 +1,11 @@
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cerrno>
+#include <iostream>
 
+#include "platform/console_text.h"
 #include "platform/standard_streams.h"
 
 namespace meshfold::platform {
@@ -41,6 +44,25 @@ void reportBrokenPipes() {}
 void useBinaryStandardStreams() {
     ::_setmode(0, _O_BINARY);
     ::_setmode(1, _O_BINARY);
+}
+
+void showUtf8OnConsoles() {
+    const auto show = [](std::ostream& stream, DWORD which) {
+        const HANDLE handle = ::GetStdHandle(which);
+        DWORD mode = 0;
+        if (handle == INVALID_HANDLE_VALUE || handle == nullptr || !::GetConsoleMode(handle, &mode))
+            return;  // a file or a pipe: the bytes as they are
+        // Never destroyed: the streams are flushed at exit, after static objects may be gone.
+        auto* buffer = new Utf16ConsoleBuffer([handle](const char16_t* text, std::size_t size) {
+            DWORD written = 0;
+            return ::WriteConsoleW(handle, reinterpret_cast<const wchar_t*>(text),
+                                   static_cast<DWORD>(size), &written, nullptr) != 0;
+        });
+        stream.flush();
+        stream.rdbuf(buffer);
+    };
+    show(std::cout, STD_OUTPUT_HANDLE);
+    show(std::cerr, STD_ERROR_HANDLE);
 }
 
 }  // namespace meshfold::platform
