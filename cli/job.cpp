@@ -36,13 +36,18 @@ std::string inputName(const Job& job) {
 constexpr std::string_view kProcessName =
     ": names a standard stream or a file of a process, not a model; ";
 
-// What the save of the output must hold to: the file read, and the backup asked for.
+// What the save of the output must hold to: the file read, as it was when it was opened.
 struct Input {
     std::unique_ptr<ByteSource> source;
-    std::optional<FileIdentity> identity;
+    std::optional<FileStamp> stamp;
 };
 
-Input openInput(const Job& job, std::vector<std::string>& notes, std::string& error) {
+std::string settleHint(const Job& job) {
+    return "; run " + std::string(kProgramName) + " --restore " + job.input +
+           " to put it back, or --keep-as-is " + job.input + " to keep the file as it is";
+}
+
+Input openInput(const Job& job, std::string& error) {
     if (job.input == kStandardStream) return {platform::standardInputByteSource(), std::nullopt};
     // /dev/stdin names the file the shell opened, not standard input: condensed "in place" it
     // would rewrite that file and leave the redirected output empty.
@@ -51,13 +56,14 @@ Input openInput(const Job& job, std::vector<std::string>& notes, std::string& er
         return {};
     }
     Opened<ByteSource> opened = DiskFileSystem::openBytesForReading(job.input);
-    if (!opened.notice.empty()) notes.push_back(job.input + ": " + opened.notice);
-    if (!opened.file) error = inputName(job) + ": cannot read: " + opened.error;
-    return {std::move(opened.file), opened.identity};
+    if (opened.unfinished)
+        error = inputName(job) + ": " + opened.error + settleHint(job) + unchangedNote(job);
+    else if (!opened.file)
+        error = inputName(job) + ": cannot read: " + opened.error;
+    return {std::move(opened.file), opened.stamp};
 }
 
-std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input,
-                                       std::vector<std::string>& notes, std::string& error) {
+std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input, std::string& error) {
     if (job.destination == Job::Destination::StandardOutput)
         return platform::standardOutputWriter();
     if (job.destination == Job::Destination::File &&
@@ -70,10 +76,9 @@ std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input,
     options.backup = job.backup;
     // In place, the file replaced must be the very file read; -o PATH is held to the file that
     // PATH names when the save starts.
-    if (job.destination == Job::Destination::InPlace) options.expected = input.identity;
+    if (job.destination == Job::Destination::InPlace) options.expected = input.stamp;
     DiskFileSystem files;
     Opened<LineWriter> opened = files.openForSaving(job.outputPath, options);
-    if (!opened.notice.empty()) notes.push_back(job.outputPath + ": " + opened.notice);
     if (!opened.file)
         error = job.outputPath + ": cannot save: " + opened.error + unchangedNote(job);
     return std::move(opened.file);
@@ -111,14 +116,22 @@ bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
     return true;
 }
 
+// Written to by another program while it was read, the input may have been read as a mix.
+bool readUnchanged(const Job& job, const ByteSource& source, std::string& error) {
+    if (!source.changedSinceOpened()) return true;
+    error = inputName(job) + ": " + kChangedWhileRead + unchangedNote(job);
+    return false;
+}
+
 bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
               std::string& error) {
-    Input input = openInput(job, notes, error);
+    Input input = openInput(job, error);
     if (!input.source) return false;
     if (job.destination == Job::Destination::Nowhere)
-        return dryRun(job, *input.source, clock, out, error);
+        return dryRun(job, *input.source, clock, out, error) &&
+               readUnchanged(job, *input.source, error);
 
-    const std::unique_ptr<LineWriter> writer = openOutput(job, input, notes, error);
+    const std::unique_ptr<LineWriter> writer = openOutput(job, input, error);
     if (!writer) return false;
     DiscardSink summary;
     const StreamResult result =
@@ -128,6 +141,7 @@ bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::
         error = streamError(job, result);
         return false;
     }
+    if (!readUnchanged(job, *input.source, error)) return false;
     // Closed before the save: the old file is freed at once rather than kept as an orphan,
     // and Windows renames nothing over a file that is still open.
     input.source.reset();
@@ -150,8 +164,20 @@ std::string standardOutputFailure() {
            (code != 0 ? std::string(": ") + std::strerror(code) : std::string());
 }
 
+bool settle(const Job& job, std::string& error) {
+    DiskFileSystem files;
+    const bool restoring = job.action == Job::Action::Restore;
+    if (restoring ? files.restoreEarlierContent(job.input, error)
+                  : files.keepAsItIs(job.input, error))
+        return true;
+    error = job.input + (restoring ? ": cannot restore: " : ": cannot keep as it is: ") + error +
+            "; nothing was changed";
+    return false;
+}
+
 bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
             std::string& error) {
+    if (job.action != Job::Action::Condense) return settle(job, error);
     try {
         return condense(job, clock, out, notes, error);
     } catch (const std::bad_alloc&) {

@@ -11,6 +11,8 @@ namespace meshfold::cli {
 // One FILE of the command line and where its condensed form goes.
 struct Job {
     enum class Destination { InPlace, File, StandardOutput, Nowhere };
+    // Condense, or settle a save of the file that was stopped halfway.
+    enum class Action { Condense, Restore, KeepAsItIs };
 
     std::string input;  // a path, or "-" for standard input
     Destination destination = Destination::InPlace;
@@ -18,13 +20,14 @@ struct Job {
     bool keepComments = false;
     bool foldObjects = false;
     bool backup = false;
+    Action action = Action::Condense;
 };
 
 // Carries out one job. A dry run (Destination::Nowhere) prints the file's summary listing on
 // `out`. False with `error` set (naming the file and the reason) when the job failed; a file
 // that was to be replaced is then as it was, unless the error says otherwise. `notes` gets
-// what the user must hear of even on success (each naming the file): an interrupted save
-// finished, an attribute the new file could not keep.
+// what the user must hear of even on success (each naming the file): an attribute the new
+// file could not keep.
 bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
             std::string& error);
 

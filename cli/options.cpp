@@ -16,6 +16,14 @@ std::string checkCombination(const Options& options) {
     const auto readsInput = std::count(options.files.begin(), options.files.end(), kStandardStream);
     if (readsInput > 1) return "standard input (\"-\") can be read only once";
     if (options.output && options.output->empty()) return "-o needs a PATH";
+    if (options.restore || options.keepAsIs) {
+        const char* name = options.restore ? "--restore" : "--keep-as-is";
+        if (options.restore && options.keepAsIs) return "--restore and --keep-as-is exclude each other";
+        if (options.output || options.dryRun || options.backup || options.keepComments ||
+            options.foldObjects)
+            return std::string(name) + " takes FILEs and no other option";
+        if (readsInput > 0) return std::string(name) + " needs a FILE, not standard input";
+    }
     return {};
 }
 
@@ -43,6 +51,10 @@ ParsedArguments parseArguments(std::span<const std::string> arguments) {
             options.backup = true;
         } else if (argument == "--dry-run") {
             options.dryRun = true;
+        } else if (argument == "--restore") {
+            options.restore = true;
+        } else if (argument == "--keep-as-is") {
+            options.keepAsIs = true;
         } else if (argument.starts_with("-o")) {
             if (options.output) {
                 parsed.usageError = "-o given more than once";
@@ -79,6 +91,9 @@ Options:
   --backup         keep the file about to be replaced as FILE.bak beside it
   --dry-run        write nothing; print each file's summary (its comment and group lines,
                    and its object lines with --fold-objects)
+  --restore        for a FILE whose save in place was stopped halfway: put back its
+                   content from before that save
+  --keep-as-is     for such a FILE: keep it as it is and forget the stopped save
   -h, --help       print this help and exit
   --version        print the version and exit
   --               end of options: every argument after it is a FILE

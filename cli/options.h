@@ -20,6 +20,10 @@ struct Options {
     bool foldObjects = false;  // object lines count as group lines
     bool backup = false;
     bool dryRun = false;
+    // For files whose save in place was stopped halfway: put back the content from before that
+    // save, or keep the file as it is; either way the stopped save is forgotten.
+    bool restore = false;
+    bool keepAsIs = false;
     bool help = false;
     bool version = false;
 };

@@ -31,6 +31,8 @@ Job jobFor(const Options& options, const std::string& input) {
     job.keepComments = options.keepComments;
     job.foldObjects = options.foldObjects;
     job.backup = options.backup;
+    if (options.restore) job.action = Job::Action::Restore;
+    if (options.keepAsIs) job.action = Job::Action::KeepAsItIs;
     return job;
 }
 

@@ -19,8 +19,13 @@ public:
     virtual std::string error() const = 0;
     // The total size when it is known in advance (a regular file), for reserving memory.
     virtual std::optional<std::uint64_t> sizeHint() const { return std::nullopt; }
-    // The file read, when it is one, so that a save can be held to that very file.
-    virtual std::optional<FileIdentity> identity() const { return std::nullopt; }
+    // The file read, when it is one, as it was when it was opened: a save is held to that
+    // very file, unchanged.
+    virtual std::optional<FileStamp> stamp() const { return std::nullopt; }
+    // The same file as it is now; nothing when it is no file or cannot be looked at.
+    virtual std::optional<FileStamp> stampNow() const { return stamp(); }
+    // Whether something wrote to the file since it was opened, so what was read may be a mix.
+    bool changedSinceOpened() const { return stamp() && stampNow() != stamp(); }
 
     // The most views shown at once: a caller holds at most this many before it releases one.
     static constexpr std::size_t kMostViews = 4;

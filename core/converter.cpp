@@ -115,7 +115,7 @@ Converter::Outcome Converter::load() {
     Listing& summary = window_.list1();
     Listing& output = window_.list2();
     completeLoad_.reset();
-    loadedIdentity_.reset();
+    loadedStamp_.reset();
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
@@ -126,10 +126,13 @@ Converter::Outcome Converter::load() {
     window_.setStatusText(text::kReading);
 
     Opened<LineReader> opened = files_.openForReading(path);
+    if (opened.unfinished) {
+        if (!settleUnfinishedSave(path, opened)) return Outcome::Failed;
+        if (cancelLoad_) return Outcome::Cancelled;
+    }
     // Room for this file's lines, and what an earlier, larger file held is given back.
     const std::uint64_t size = opened.file ? opened.file->sizeHint().value_or(0) : 0;
     output.reserve(size <= loadLimit_ ? static_cast<std::size_t>(size) + 256 : 0, 0);
-    if (!opened.notice.empty()) note(quoted(path) + ": " + opened.notice + ".");
     if (!opened.file) return fail("Could not open " + quoted(path) + ": " + opened.error + ".");
     LineReader& reader = *opened.file;
     if (size > loadLimit_) {
@@ -157,12 +160,16 @@ Converter::Outcome Converter::load() {
     if (reader.failed())
         return fail("Could not read " + quoted(path) + ": " + reader.error() +
                     ". The listing is incomplete and will not be written.");
+    // Written to by another program while it was read, the listing may be a mix of both.
+    if (reader.changedSinceOpened())
+        return fail("Could not load " + quoted(path) + ": " + std::string(kChangedWhileRead) +
+                    ". Click it in the file list to load it again.");
 
     summary.append(text::kBlank);
     summary.append(text::kSummaryDone);
     condenser.finish(output);
     completeLoad_ = path;
-    loadedIdentity_ = opened.identity;
+    loadedStamp_ = opened.stamp;
     return Outcome::Done;
 }
 
@@ -186,12 +193,10 @@ Converter::Outcome Converter::write(const Request& request) {
         return fail("Nothing was written to " + quoted(path) + ": the listing shown is of " +
                     quoted(*completeLoad_) + ".");
 
-    // The file written over is the file loaded: one put in its place since is left alone.
-    Opened<LineWriter> opened = files_.openForSaving(path, ReplaceOptions{loadedIdentity_});
-    if (!opened.notice.empty()) note(quoted(path) + ": " + opened.notice + ".");
-    if (!opened.file)
-        return fail("Could not save " + quoted(path) + ": " + opened.error +
-                    ". The file was left as it was.");
+    // The file written over is the file loaded, as it was loaded: one put in its place since,
+    // or a write into it by another program, is left alone.
+    Opened<LineWriter> opened = files_.openForSaving(path, ReplaceOptions{loadedStamp_});
+    if (!opened.file) return fail(saveFailure(path, opened.error, true));
     LineWriter& writer = *opened.file;
 
     // Loads wait while this runs, so the listing cannot change under the loop.
@@ -204,11 +209,44 @@ Converter::Outcome Converter::write(const Request& request) {
             slice.restart();
         }
     }
-    if (!writer.commit())
-        return fail("Could not save " + quoted(path) + ": " + writer.error() +
-                    (writer.leftAsItWas() ? ". The file was left as it was." : "."));
+    if (!writer.commit()) return fail(saveFailure(path, writer.error(), writer.leftAsItWas()));
     if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");
+    // The file is now what this window wrote: a second click writes the listing again.
+    loadedStamp_ = writer.savedStamp();
     return Outcome::Done;
+}
+
+std::string Converter::saveFailure(const std::string& path, const std::string& error,
+                                   bool leftAsItWas) const {
+    if (error == kChangedWhileRead)
+        return "Could not save " + quoted(path) +
+               ": the file has changed since it was loaded. Click it in the file list to load "
+               "it again. The file was left as it was.";
+    return "Could not save " + quoted(path) + ": " + error +
+           (leftAsItWas ? ". The file was left as it was." : ".");
+}
+
+bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened) {
+    const UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(
+        "A save of " + quoted(path) + " was stopped halfway, so the file may be incomplete. " +
+        "Its content from before that save is kept in " + quoted(opened.unfinished->earlier) +
+        ".");
+    std::string error;
+    if (choice == UnfinishedSaveChoice::LeaveAlone) {
+        failure_ = "Did not load " + quoted(path) + ": " + opened.error + ". It was left as it was.";
+        return false;
+    }
+    const bool settled = choice == UnfinishedSaveChoice::Restore
+                             ? files_.restoreEarlierContent(path, error)
+                             : files_.keepAsItIs(path, error);
+    if (!settled) {
+        failure_ = "Could not " +
+                   std::string(choice == UnfinishedSaveChoice::Restore ? "restore " : "keep ") +
+                   quoted(path) + ": " + error + ". It was left as it was.";
+        return false;
+    }
+    opened = files_.openForReading(path);
+    return true;
 }
 
 }  // namespace meshfold

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "core/file_identity.h"
+#include "core/file_system.h"
 
 namespace meshfold {
 
 class Clock;
 class ConverterWindow;
-class FileSystem;
 
 // The condensing loader and the write-back of the main window, and the one guard that keeps
 // them from tangling: both yield to the event queue while they run, so a click, a tick or a
@@ -60,6 +60,11 @@ private:
     std::string sourcePath() const;
     bool yieldToEvents();
     Outcome fail(std::string message);
+    std::string saveFailure(const std::string& path, const std::string& error,
+                            bool leftAsItWas) const;
+    // Asks what to do with a file whose save was stopped halfway, and does it; false with
+    // failure_ set when the load is not to go on.
+    bool settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened);
     void note(const std::string& message);
 
     ConverterWindow& window_;
@@ -73,7 +78,8 @@ private:
     // The file whose whole, successful load the output listing holds; none while a load runs
     // or after one failed. Only this file is written.
     std::optional<std::string> completeLoad_;
-    std::optional<FileIdentity> loadedIdentity_;  // the file that load read, where it was one
+    // The file that load read, as it was then, or as this window's last write left it.
+    std::optional<FileStamp> loadedStamp_;
     // What the user must hear of though the operation did not fail (an interrupted save that
     // was finished, an attribute that could not be kept); shown when it ends.
     std::string notes_;

@@ -7,6 +7,9 @@ namespace meshfold {
 
 class Listing;
 
+// What the user chose for a file whose save was stopped halfway.
+enum class UnfinishedSaveChoice { Restore, KeepAsItIs, LeaveAlone };
+
 // Exactly the window values the loader and the write-back read and change. The main window
 // implements it over its controls; tests implement it with plain members.
 class ConverterWindow {
@@ -34,6 +37,13 @@ public:
     virtual void operationEnded() {}
     // Handles every pending event (clicks, ticks, repaints) and returns.
     virtual void processEvents() = 0;
+    // Asks what to do with a file whose save was stopped halfway: put back its content from
+    // before that save, keep it as it is, or leave it alone for now. A window that cannot ask
+    // leaves it alone.
+    virtual UnfinishedSaveChoice askAboutUnfinishedSave(std::string_view message) {
+        static_cast<void>(message);
+        return UnfinishedSaveChoice::LeaveAlone;
+    }
     // Tells the user of a failure; the operation has already ended.
     virtual void showError(std::string_view title, std::string_view message) = 0;
     // Carries out a close that was held back until the running operation ended.

@@ -34,25 +34,37 @@ public:
     // attribute its file system refused), for the user to hear of; empty when it kept all.
     virtual std::string notice() const { return {}; }
     // After a failure: whether the target and its folder are exactly as they were. False when
-    // something could not be cleaned up or a file written in place awaits its repair.
+    // something could not be cleaned up or a file written in place was left unfinished.
     virtual bool leftAsItWas() const { return true; }
+    // After a successful commit: the file as it now is, so that a later save of the same
+    // content can tell its own write from somebody else's.
+    virtual std::optional<FileStamp> savedStamp() const { return std::nullopt; }
+};
+
+// A save that wrote into the file itself and was stopped before it ended: the file may hold
+// part of the new content. Its content from before that save is kept whole elsewhere.
+struct UnfinishedSave {
+    std::string earlier;  // where that earlier content is, for a person
 };
 
 template <typename File>
 struct Opened {
     std::unique_ptr<File> file;  // null on a failure
     std::string error;           // why, for a message naming the file
-    // The file opened for reading, so a later save can insist on replacing this very file.
-    std::optional<FileIdentity> identity;
-    // Something done on the way that the user must hear of: an interrupted save finished.
-    std::string notice;
+    // The file opened for reading as it was then, so a later save can insist on replacing
+    // this very file, unchanged.
+    std::optional<FileStamp> stamp;
+    // Set, with the file null and `error` saying so, when the file carries the mark of a save
+    // that was stopped halfway: it is not read until the user has chosen what to keep.
+    std::optional<UnfinishedSave> unfinished;
 };
 
 // How a replacement is made.
 struct ReplaceOptions {
-    // The file that was read: the save fails, changing nothing, when the name has come to name
-    // another file (a missing one is created anew).
-    std::optional<FileIdentity> expected;
+    // The file that was read, as it was then: the save fails, changing nothing, when the name
+    // has come to name another file or the file has been written to since (a missing one is
+    // created anew).
+    std::optional<FileStamp> expected;
     // Keep the file's old content as NAME.bak, which takes that name only once the file itself
     // has been replaced.
     bool backup = false;
@@ -76,6 +88,24 @@ public:
         static_cast<void>(options);
         return openForReplacing(path);
     }
+    // For a file with an unfinished save: puts its earlier content back in one step and
+    // forgets the stopped save. False with `error` when it could not; nothing was changed then.
+    virtual bool restoreEarlierContent(const std::string& path, std::string& error) {
+        static_cast<void>(path);
+        error = "this file system keeps no earlier content";
+        return false;
+    }
+    // For a file with an unfinished save: keeps the file as it now is, and forgets the stopped
+    // save and the earlier content it kept.
+    virtual bool keepAsItIs(const std::string& path, std::string& error) {
+        static_cast<void>(path);
+        error = "this file system keeps no earlier content";
+        return false;
+    }
 };
+
+// The end of a message for a file that was written to while it was read, or between its load
+// and its save: what was read may be a mix, so nothing is saved from it.
+inline constexpr const char* kChangedWhileRead = "the file changed while it was read";
 
 }  // namespace meshfold

@@ -39,6 +39,8 @@ public:
     virtual bool refused() const = 0;
     virtual std::string error() const = 0;
     virtual std::optional<std::uint64_t> sizeHint() const = 0;
+    // Whether the file was written to since it was opened; asked once the read has ended.
+    virtual bool changedSinceOpened() const { return false; }
 };
 
 // A LineReader over any ByteSource, reading it in blocks of a fixed size.
@@ -59,6 +61,7 @@ public:
         return check_.refused() ? check_.problem() : source_->error();
     }
     std::optional<std::uint64_t> sizeHint() const override { return source_->sizeHint(); }
+    bool changedSinceOpened() const override { return source_->changedSinceOpened(); }
 
 private:
     bool refill();

@@ -2,22 +2,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/file_system.h"
+#include "platform/save_method.h"
 
 namespace meshfold::platform {
-
-// How a save reaches its file.
-enum class SaveMethod {
-    // A new file is written beside it, flushed and renamed over it in one step.
-    Replace,
-    // Written into the file itself, which keeps every name, owner and attribute it has: first a
-    // complete, flushed guard copy of the new content and a record of it, then the overwrite.
-    // For a file with more than one name (hard links), or in a folder that takes no new file.
-    GuardedInPlace,
-};
 
 // Hand-written rather than QSaveFile: QSaveFile writes through an unnamed O_TMPFILE file that it
 // links in under a temporary name and renames over the target, keeping only the permission
@@ -49,17 +41,19 @@ public:
     virtual const std::string& notice() const = 0;
     virtual bool leftAsItWas() const = 0;
     virtual SaveMethod method() const = 0;
+    // See LineWriter::savedStamp().
+    virtual std::optional<FileStamp> savedStamp() const = 0;
 };
 
 // The way a save of `path` would go and why, in a few words for a person ("replaced: a new file
 // renamed over it"), without changing anything.
 std::string describeSave(const std::string& path);
 
-// Finishes a save of the file `path` names that was stopped while it wrote the file in place,
-// from its guard copy. Gives what was done, for the user to hear of; empty when there was none.
-std::string finishInterruptedSave(const std::string& path);
-
-// The message ending of a save refused because its file was swapped for another.
-inline constexpr const char* kChangedDuringSave = "the file changed during the save";
+// For a file whose save in place was stopped halfway (it carries the mark of it): puts the
+// content it had before that save back in one step, or keeps it as it is now; either way the
+// mark and the kept copy are gone afterwards. False with `error` when it could not be done;
+// nothing was changed then.
+bool restoreEarlierContent(const std::string& path, std::string& error);
+bool keepAsItIs(const std::string& path, std::string& error);
 
 }  // namespace meshfold::platform

@@ -6,69 +6,32 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/earlier_content.h"
+#include "platform/file_metadata.h"
 #include "platform/held_folder.h"
 #include "platform/posix_util.h"
-#include "platform/save_journal.h"
+#include "platform/save_marker.h"
+#include "platform/save_plan.h"
+#include "platform/scratch_file.h"
+#include "platform/terminating_signals.h"
 #include "platform/write_buffer.h"
 
 namespace meshfold::platform {
 
 namespace {
 
-// The scratch names beside a model are fixed, hidden and no longer end in the model's
-// extension, so file lists never show them and a stale one is found by its name alone. The
-// name part is cut short so a name near the length limit leaves room.
+// Scratch names are hidden and no longer end in the model's extension, so file lists never
+// show them; the name part is cut short so a name near the length limit leaves room.
 constexpr std::size_t kLongestNamePart = 200;
-constexpr std::size_t kLongestName = NAME_MAX;
 
-std::string scratchName(const std::string& name, std::string_view role) {
-    return "." + name.substr(0, kLongestNamePart) + ".meshfold-" + std::string(role);
-}
-std::string tempName(const std::string& name) { return scratchName(name, "saving"); }
-std::string backupTempName(const std::string& name) { return scratchName(name, "backup"); }
-std::string besideRecordName(const std::string& name) { return scratchName(name, "record"); }
-
-constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
-
-// Copies `size` bytes of `from` (from its start) over the start of `to`; false with errno.
-bool copyBytes(int from, int to, std::uint64_t size) {
-    std::vector<char> block(kCopyBlock);
-    std::uint64_t done = 0;
-    while (done < size) {
-        const std::size_t want = static_cast<std::size_t>(
-            std::min<std::uint64_t>(block.size(), size - done));
-        const ssize_t got = ::pread(from, block.data(), want, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (got == 0) errno = EIO;  // shorter than it was
-            return false;
-        }
-        std::size_t put = 0;
-        while (put < static_cast<std::size_t>(got)) {
-            const ssize_t wrote = ::pwrite(to, block.data() + put, static_cast<std::size_t>(got) - put,
-                                           static_cast<off_t>(done + put));
-            if (wrote < 0 && errno == EINTR) continue;
-            if (wrote < 0) return false;
-            put += static_cast<std::size_t>(wrote);
-        }
-        done += static_cast<std::uint64_t>(got);
-    }
-    return true;
-}
-
-// The size of everything `fd` holds, copied whole; false with errno.
-bool copyWholeFile(int from, int to) {
-    struct stat info {};
-    if (::fstat(from, &info) != 0) return false;
-    return copyBytes(from, to, static_cast<std::uint64_t>(info.st_size));
+std::string besidePrefix(const std::string& name, std::string_view role) {
+    return "." + name.substr(0, kLongestNamePart) + ".meshfold-" + std::string(role) + "-";
 }
 
 void appendSentence(std::string& text, const std::string& sentence) {
@@ -77,28 +40,26 @@ void appendSentence(std::string& text, const std::string& sentence) {
     text += sentence;
 }
 
-// A file made for the save, removed through the folder it was made in unless it is kept.
-struct Scratch {
-    int folder = -1;  // not owned
-    std::string name;
-    UniqueFd fd;
+// The file a save acts on, taken once: its name held, what was there, and that file opened.
+struct Target {
+    HeldName held;
+    std::optional<struct stat> original;  // nothing for a new file
+    UniqueFd file;  // the original: read-only, or read-write for a save in place
+    SavePlan plan;
+    std::optional<FileStamp> expected;  // what the name must still hold at the last step
 
-    bool made() const { return fd.valid(); }
-    // False with `error` extended when it could not be removed.
-    bool remove(std::string& error) {
-        if (name.empty()) return true;
-        fd.reset();
-        const bool removed = ::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
-        if (!removed)
-            appendSentence(error, "its temporary file " + name + " could not be removed (" +
-                                      errnoText() + ")");
-        name.clear();
-        return removed;
-    }
-    void forget() {
-        name.clear();
-        fd.reset();
-    }
+    int folder() const { return held.folder.get(); }
+};
+
+// What a save needs besides its target: where the new content goes, the backup, and for a
+// restore the earlier content whose mark the file already carries.
+struct Scratches {
+    ScratchFile content;
+    ScratchFile backup;
+    UniqueFd stateFolder;
+    std::string stateFolderPath;
+    std::optional<EarlierContent> adopted;
+    std::string notice;
 };
 
 class PosixAtomicFile final : public AtomicFile {
@@ -108,22 +69,8 @@ class PosixAtomicFile final : public AtomicFile {
     }
 
 public:
-    struct Setup {
-        HeldName held;
-        std::optional<struct stat> original;  // the file replaced; nothing when it is new
-        UniqueFd inPlace;                     // the file itself, opened for writing
-        UniqueFd stateFolder;
-        std::string stateFolderPath;
-        SaveMethod method = SaveMethod::Replace;
-        Scratch content;  // the new content: the temporary, or the guard copy
-        Scratch backup;   // the old content under its temporary name, when asked for
-        std::string notice;
-    };
-
-    PosixAtomicFile(Setup setup, WriteBuffer buffer)
-        : s_(std::move(setup)), buffer_(std::move(buffer)) {}
-
-    ~PosixAtomicFile() override { discard(); }
+    PosixAtomicFile(Target target, Scratches scratches, WriteBuffer buffer)
+        : t_(std::move(target)), s_(std::move(scratches)), buffer_(std::move(buffer)) {}
 
     void append(const char* data, std::size_t size) override {
         buffer_.append(data, size, out());
@@ -136,7 +83,7 @@ public:
     void appendGathered(const std::string_view* pieces, std::size_t count) override {
         flush();
         if (!error_.empty()) return;
-        if (!posixWriteGathered(s_.content.fd.get(), pieces, count)) {
+        if (!posixWriteGathered(s_.content.fd(), pieces, count)) {
             error_ = errnoText();
             return;
         }
@@ -146,39 +93,41 @@ public:
 
     bool commit() override {
         flush();
-        if (error_.empty() && ::fsync(s_.content.fd.get()) != 0) error_ = errnoText();
-        if (error_.empty() && !stillTheFileRead()) error_ = kChangedDuringSave;
+        if (error_.empty() && ::fsync(s_.content.fd()) != 0) error_ = errnoText();
+        if (!error_.empty()) return false;
+        // From here each step runs to its end: a terminating signal waits for the last one.
+        HeldSignals held;
+        if (t_.file && !lockWaiting(t_.file.get())) error_ = kBusy;
+        if (error_.empty() && !stillTheFileRead()) error_ = kChangedWhileRead;
+        if (error_.empty() && t_.plan.method == SaveMethod::GuardedInPlace) claimRoom();
+        if (error_.empty()) nameTheBackup();
         if (error_.empty()) {
-            if (s_.method == SaveMethod::Replace)
+            if (t_.plan.method == SaveMethod::Replace)
                 replace();
             else
                 overwriteInPlace();
         }
-        if (!error_.empty()) {
-            discard();
-            return false;
-        }
-        keepBackup();
-        return true;
+        return error_.empty();
     }
 
     const std::string& error() const override { return error_; }
     const std::string& notice() const override { return s_.notice; }
     bool leftAsItWas() const override { return leftAsItWas_; }
-    SaveMethod method() const override { return s_.method; }
+    SaveMethod method() const override { return t_.plan.method; }
+    std::optional<FileStamp> savedStamp() const override { return saved_; }
+
+    static constexpr const char* kBusy = "another save of this file is still running";
 
 private:
     // Written data is sent to the disk in steps of this size while the rest is still being
     // made, so the final fsync finds little left to do.
     static constexpr std::uint64_t kWriteBehind = std::uint64_t{8} << 20;
 
-    int folder() const { return s_.held.folder.get(); }
-
     void flush() { buffer_.flush(out()); }
 
     void writeAll(const char* data, std::size_t size) {
         if (!error_.empty()) return;
-        if (!posixWriteAll(s_.content.fd.get(), data, size)) {
+        if (!posixWriteAll(s_.content.fd(), data, size)) {
             error_ = errnoText();
             return;
         }
@@ -189,314 +138,287 @@ private:
     void startWriteBack() {
 #ifdef SYNC_FILE_RANGE_WRITE
         // Only starts the writing; the fsync in commit() is still what makes it durable.
-        ::sync_file_range(s_.content.fd.get(), static_cast<off_t>(startedToDisk_),
+        ::sync_file_range(s_.content.fd(), static_cast<off_t>(startedToDisk_),
                           static_cast<off_t>(written_ - startedToDisk_), SYNC_FILE_RANGE_WRITE);
 #endif
         startedToDisk_ = written_;
     }
 
-    // The name still names the file that was read (or still nothing, for a new file): a link
-    // or another file put in its place during the save is never written through or over.
+    // The name still names the file that was read, as it was read (or still nothing, for a new
+    // file): a link or another file put in its place, or a write into it, stops the save.
     bool stillTheFileRead() const {
         bool failed = false;
-        const auto now = statAt(folder(), s_.held.name, failed);
-        if (!s_.original) return !now && !failed;
+        const auto now = statAt(t_.folder(), t_.held.name, failed);
+        if (!t_.original) return !now && !failed;
+        if (!now || !t_.expected || stampOf(*now) != *t_.expected) return false;
         // A second name given to the file meanwhile would be split off by the rename.
-        const bool splitsLinks = s_.method == SaveMethod::Replace && now && now->st_nlink > 1;
-        return now && identityOf(*now) == identityOf(*s_.original) && !splitsLinks;
+        return t_.plan.method != SaveMethod::Replace || now->st_nlink == 1;
+    }
+
+    // Claims the room a larger content needs, so a full disk is met while the file is whole.
+    void claimRoom() {
+        const auto oldSize = static_cast<std::uint64_t>(t_.original->st_size);
+        if (written_ <= oldSize) return;
+        if (::fallocate(t_.file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(written_)) != 0) {
+            if (errno != EOPNOTSUPP && errno != ENOSYS) error_ = errnoText();
+            return;
+        }
+        // The claim moves the file's change time: from here it is held to the file as claimed.
+        t_.expected = stampOf(t_.file.get());
+    }
+
+    // The old content takes the name NAME.bak before the file changes: when it cannot, the
+    // file is not saved, and the old content is never left under a temporary name alone.
+    void nameTheBackup() {
+        if (!s_.backup.valid()) return;
+        const std::string name = t_.held.name + ".bak";
+        if (!s_.backup.renameOver(name)) {
+            error_ = "cannot keep the backup " + name + ": " + errnoText();
+            return;
+        }
+        backupNamed_ = true;
+        syncFolderAt(t_.folder());
+    }
+
+    void failAfterTheBackup() {
+        if (!backupNamed_) return;
+        appendSentence(error_, "the file is as it was, and " + t_.held.name +
+                                   ".bak now holds that same content");
+        leftAsItWas_ = false;
     }
 
     void replace() {
-        // Renamed while still open, so the lock marks the temporary as in use up to the end.
-        if (::renameat(folder(), s_.content.name.c_str(), folder(), s_.held.name.c_str()) != 0) {
+        if (!s_.content.renameOver(t_.held.name)) {
             error_ = errnoText();
+            failAfterTheBackup();
             return;
         }
-        s_.content.forget();
-        syncFolderAt(folder());
+        syncFolderAt(t_.folder());
+        saved_ = stampOf(s_.content.fd());
+        forgetAdopted();
     }
 
     void overwriteInPlace() {
-        const int target = s_.inPlace.get();
-        const auto oldSize = static_cast<std::uint64_t>(s_.original->st_size);
-        // Claims the room first, so a full disk is met while the file is still whole.
-        if (written_ > oldSize &&
-            ::fallocate(target, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(written_)) != 0 &&
-            errno != EOPNOTSUPP && errno != ENOSYS) {
-            error_ = errnoText();
-            return;
+        std::optional<ScratchFile> earlier;
+        if (!s_.adopted) {
+            earlier = keepEarlierContent();
+            if (!earlier) {
+                failAfterTheBackup();
+                return;
+            }
         }
-        SaveRecord record{s_.held.path(), identityOf(*s_.original), written_,
-                          guardPath()};
-        const int recordFolder = s_.stateFolder ? s_.stateFolder.get() : folder();
-        recordName_ = s_.stateFolder ? platform::recordName(record.identity)
-                                     : besideRecordName(s_.held.name);
-        if (!writeRecord(recordFolder, recordName_, record)) {
-            error_ = "could not record the guard copy: " + errnoText();
-            recordName_.clear();
-            return;
-        }
-        // From here until the record is gone, a stop leaves a file that the next run finishes.
-        if (!copyBytes(s_.content.fd.get(), target, written_) ||
-            ::ftruncate(target, static_cast<off_t>(written_)) != 0 || ::fsync(target) != 0) {
-            error_ = errnoText() +
-                     "; the file is part old, part new until it is finished: the next load or "
-                     "save of it finishes it from its guard copy " + record.guard;
+        const int file = t_.file.get();
+        if (!copyBytes(s_.content.fd(), file, written_) ||
+            ::ftruncate(file, static_cast<off_t>(written_)) != 0 || ::fsync(file) != 0) {
+            error_ = errnoText() + "; the file is unfinished, and its content from before this "
+                                   "save is kept in " + earlierPath(earlier);
             leftAsItWas_ = false;
-            recordName_.clear();
-            s_.content.forget();  // the guard copy and its record stay for the repair
+            if (earlier) earlier->keepName();
             return;
         }
-        ::unlinkat(recordFolder, recordName_.c_str(), 0);
-        recordName_.clear();
-        syncFolderAt(recordFolder);
-        std::string ignored;
-        s_.content.remove(ignored);
-    }
-
-    std::string guardPath() const {
-        if (s_.content.folder == folder()) return s_.held.folderPath + "/" + s_.content.name;
-        return s_.stateFolderPath + "/" + s_.content.name;
-    }
-
-    // The old content takes the name NAME.bak only now that the file itself is replaced.
-    void keepBackup() {
-        if (!s_.backup.made()) return;
-        const std::string name = s_.held.name + ".bak";
-        if (::renameat(folder(), s_.backup.name.c_str(), folder(), name.c_str()) != 0) {
-            appendSentence(s_.notice, "the backup could not be named " + name + " (" +
-                                          errnoText() + ")");
-            std::string ignored;
-            s_.backup.remove(ignored);
+        if (!clearMark(file)) {
+            appendSentence(s_.notice, "its mark of an unfinished save could not be removed (" +
+                                          errnoText() + "); its earlier content is kept in " +
+                                          earlierPath(earlier));
+            if (earlier) earlier->keepName();
             return;
         }
-        s_.backup.forget();
-        syncFolderAt(folder());
+        if (earlier) earlier->removeName();
+        forgetAdopted();
+        saved_ = stampOf(file);
     }
 
-    void discard() {
-        std::string trouble;
-        if (!s_.content.remove(trouble) || !s_.backup.remove(trouble)) leftAsItWas_ = false;
-        appendSentence(error_, trouble);
+    // A flushed copy of the file as it is, under a name of its own, and the file marked with
+    // it: from here until the mark is cleared, whoever reads the file is told.
+    std::optional<ScratchFile> keepEarlierContent() {
+        const bool beside = t_.plan.scratchBeside;
+        const int folder = beside ? t_.folder() : s_.stateFolder.get();
+        ScratchFile copy = ScratchFile::make(
+            folder,
+            beside ? earlierNamePrefixBeside(t_.held.name) : std::string(kEarlierNamePrefixInState),
+            beside ? (t_.original->st_mode & 0666) : 0600);
+        const auto size = static_cast<std::uint64_t>(t_.original->st_size);
+        if (!copy.valid() || !copyBytes(t_.file.get(), copy.fd(), size) ||
+            ::fsync(copy.fd()) != 0 || !copy.giveName()) {
+            error_ = "cannot keep a copy of its earlier content: " + errnoText();
+            return std::nullopt;
+        }
+        if (beside) {
+            // Readers of the file may read its earlier content, to put it back.
+            [[maybe_unused]] const int ignored =
+                ::fchown(copy.fd(), static_cast<uid_t>(-1), t_.original->st_gid);
+            ::fchmod(copy.fd(), t_.original->st_mode & 0666);
+        }
+        syncFolderAt(folder);
+        // Written to by something else during the copy, the copy is no earlier content.
+        if (!stillTheFileRead()) {
+            error_ = kChangedWhileRead;
+            return std::nullopt;
+        }
+        struct stat info {};
+        ::fstat(copy.fd(), &info);
+        const std::string path =
+            (beside ? t_.held.folderPath : s_.stateFolderPath) + "/" + copy.name();
+        if (!setMark(t_.file.get(), SaveMark{path, identityOf(info), size})) {
+            error_ = "cannot mark the file while it is written: " + errnoText();
+            return std::nullopt;
+        }
+        earlierPath_ = path;
+        return copy;
     }
 
-    Setup s_;
+    std::string earlierPath(const std::optional<ScratchFile>&) const {
+        return s_.adopted ? s_.adopted->path : earlierPath_;
+    }
+
+    // A restore that is done no longer needs the copy it put back.
+    void forgetAdopted() {
+        if (s_.adopted) s_.adopted->remove();
+    }
+
+    Target t_;
+    Scratches s_;
     WriteBuffer buffer_;
     std::uint64_t written_ = 0;
     std::uint64_t startedToDisk_ = 0;
-    std::string recordName_;
     std::string error_;
+    std::string earlierPath_;
+    std::optional<FileStamp> saved_;
+    bool backupNamed_ = false;
     bool leftAsItWas_ = true;
 };
 
-// A copy of the file as read, flushed, under its temporary backup name.
-bool makeBackup(PosixAtomicFile::Setup& s, int source, std::string& error) {
-    const std::string name = s.held.name + ".bak";
-    if (name.size() > kLongestName) {
+// What a restore asks of the save beside the path: the file must be as it was found, and the
+// earlier content it already has a mark for serves as that save's guard.
+struct SaveRequest {
+    ReplaceOptions options;
+    std::optional<EarlierContent> adopted;
+};
+
+bool takeTarget(const std::string& path, const ReplaceOptions& options, Target& t,
+                std::string& error) {
+    if (!holdName(path, t.held, error)) return false;
+    bool failed = false;
+    t.original = statAt(t.folder(), t.held.name, failed);
+    if (failed) {
+        error = errnoText();
+        return false;
+    }
+    if (t.original && S_ISLNK(t.original->st_mode)) {  // a link put there since the walk
+        error = kChangedWhileRead;
+        return false;
+    }
+    t.plan = planSave(t.held, t.original);
+    if (!t.plan.refusal.empty()) {
+        error = t.plan.refusal;
+        return false;
+    }
+    if (!t.original) return true;  // a file read and since removed is written anew
+    if (options.expected && stampOf(*t.original) != *options.expected) {
+        error = kChangedWhileRead;
+        return false;
+    }
+    const bool inPlace = t.plan.method == SaveMethod::GuardedInPlace;
+    t.file.reset(::openat(t.folder(), t.held.name.c_str(),
+                          (inPlace ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (t.file && (::fstat(t.file.get(), &opened) != 0 ||
+                   stampOf(opened) != stampOf(*t.original))) {
+        error = kChangedWhileRead;
+        return false;
+    }
+    // A file that may be written but not read is replaced all the same; in place it must be
+    // read for the copy of its earlier content.
+    if (!t.file && inPlace) {
+        error = errnoText();
+        return false;
+    }
+    if (t.file) ::fcntl(t.file.get(), F_SETFL, ::fcntl(t.file.get(), F_GETFL) & ~O_NONBLOCK);
+    t.expected = stampOf(*t.original);
+    return true;
+}
+
+bool makeContent(const Target& t, Scratches& s, std::string& error) {
+    if (!t.plan.scratchBeside || t.plan.method == SaveMethod::GuardedInPlace) {
+        s.stateFolder = openStateFolder(s.stateFolderPath);
+        if (!t.plan.scratchBeside && !s.stateFolder) {
+            error = "its folder takes no new file, and there is no state folder of this user's "
+                    "to hold the new content while the file is written in place";
+            return false;
+        }
+    }
+    const int folder = t.plan.scratchBeside ? t.folder() : s.stateFolder.get();
+    s.content = ScratchFile::make(folder,
+                                  t.plan.scratchBeside ? besidePrefix(t.held.name, "saving")
+                                                       : std::string("saving-"),
+                                  0600);
+    if (!s.content.valid()) {
+        error = errnoText();
+        return false;
+    }
+    if (t.plan.method == SaveMethod::GuardedInPlace) return true;
+    std::string refused;
+    const bool kept = t.original ? copyMetadata(t.file ? t.file.get() : -1, s.content.fd(),
+                                                *t.original, refused)
+                                 : ::fchmod(s.content.fd(), defaultFileMode()) == 0;
+    appendSentence(s.notice, refused);
+    if (!kept) error = errnoText();
+    return kept;
+}
+
+// A flushed copy of the file as read, to take the name NAME.bak just before the file changes.
+bool makeBackup(const Target& t, Scratches& s, std::string& error) {
+    const std::string name = t.held.name + ".bak";
+    if (name.size() > NAME_MAX) {
         error = "the backup's name " + name + " would be too long";
         return false;
     }
-    s.backup.folder = s.held.folder.get();
-    // Found only after the model was replaced, a folder in the way would lose the backup.
+    if (!t.plan.scratchBeside) {
+        error = "cannot back up to " + name + ": its folder takes no new file";
+        return false;
+    }
+    // Found only at the last step, a folder in the way is better told at once.
     bool failed = false;
-    const auto existing = statAt(s.backup.folder, name, failed);
+    const auto existing = statAt(t.folder(), name, failed);
     if (existing && S_ISDIR(existing->st_mode)) {
         error = "cannot back up to " + name + ": it is a folder";
         return false;
     }
-    const std::string temp = backupTempName(s.held.name);
-    ::unlinkat(s.backup.folder, temp.c_str(), 0);
-    s.backup.fd.reset(::openat(s.backup.folder, temp.c_str(),
-                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!s.backup.fd) {
-        error = "cannot back up to " + name + ": " + errnoText();
+    if (!t.file) {
+        error = "cannot back up to " + name + ": the file cannot be read";
         return false;
     }
-    s.backup.name = temp;
+    s.backup = ScratchFile::make(t.folder(), besidePrefix(t.held.name, "backup"), 0600);
     std::string refused;
-    const bool copied = copyWholeFile(source, s.backup.fd.get()) &&
-                        copyMetadata(source, s.backup.fd.get(), *s.original, refused) &&
-                        ::fsync(s.backup.fd.get()) == 0;
+    const bool copied = s.backup.valid() &&
+                        copyBytes(t.file.get(), s.backup.fd(),
+                                  static_cast<std::uint64_t>(t.original->st_size)) &&
+                        copyMetadata(t.file.get(), s.backup.fd(), *t.original, refused) &&
+                        ::fsync(s.backup.fd()) == 0;
     if (!refused.empty()) appendSentence(s.notice, "the backup " + refused);
-    if (!copied) {
-        error = "cannot back up to " + name + ": " + errnoText();
-        std::string ignored;
-        s.backup.remove(ignored);
-        return false;
-    }
-    return true;
+    if (!copied) error = "cannot back up to " + name + ": " + errnoText();
+    return copied;
 }
 
-bool refusesNewFiles(int code) { return code == EACCES || code == EPERM; }
-
-constexpr const char* kBusy = "another save of this file is still running";
+std::unique_ptr<AtomicFile> makeSave(const std::string& path, SaveRequest request,
+                                     std::string& error) {
+    watchTerminatingSignals();
+    Target t;
+    if (!takeTarget(path, request.options, t, error)) return nullptr;
+    Scratches s;
+    s.adopted = std::move(request.adopted);
+    if (!makeContent(t, s, error)) return nullptr;
+    if (t.original && request.options.backup && !makeBackup(t, s, error)) return nullptr;
+    // The buffer before the file: out of memory, every scratch file goes with the failure.
+    WriteBuffer buffer;
+    return std::make_unique<PosixAtomicFile>(std::move(t), std::move(s), std::move(buffer));
+}
 
 }  // namespace
 
 std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
                                                const ReplaceOptions& options, std::string& error) {
-    PosixAtomicFile::Setup s;
-    if (!holdName(path, s.held, error)) return nullptr;
-    const int folder = s.held.folder.get();
-    const std::string& name = s.held.name;
-
-    bool failed = false;
-    s.original = statAt(folder, name, failed);
-    if (failed) {
-        error = errnoText();
-        return nullptr;
-    }
-    UniqueFd source;
-    if (s.original) {
-        if (S_ISLNK(s.original->st_mode)) {  // a link put there since it was followed
-            error = kChangedDuringSave;
-            return nullptr;
-        }
-        if (S_ISDIR(s.original->st_mode)) {
-            error = "it is a folder, not a file";
-            return nullptr;
-        }
-        if (!S_ISREG(s.original->st_mode)) {
-            error = "it is not a regular file";
-            return nullptr;
-        }
-        if (options.expected && identityOf(*s.original) != *options.expected) {
-            error = kChangedDuringSave;
-            return nullptr;
-        }
-        // Refuse a file the user may not write, as saving in place would: the rename alone
-        // would otherwise replace a read-only file whenever its folder is writable.
-        if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) {
-            error = errnoText();
-            return nullptr;
-        }
-        source.reset(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat opened {};
-        if (source && (::fstat(source.get(), &opened) != 0 ||
-                       identityOf(opened) != identityOf(*s.original))) {
-            error = kChangedDuringSave;
-            return nullptr;
-        }
-    }
-    // A file read and since removed is written anew under its name, as a save always has.
-
-    const bool appendOnly = folderIsAppendOnly(folder);
-    if (!s.original && appendOnly) {
-        error = "its folder lets no file be renamed into place (append-only)";
-        return nullptr;
-    }
-    bool guardBeside = !appendOnly;
-    if (s.original && (s.original->st_nlink > 1 || appendOnly))
-        s.method = SaveMethod::GuardedInPlace;
-
-    if (guardBeside) {
-        s.content.folder = folder;
-        s.content.fd = openScratch(folder, tempName(name));
-        if (s.content.fd) {
-            s.content.name = tempName(name);
-        } else if (errno == EWOULDBLOCK) {
-            error = kBusy;
-            return nullptr;
-        } else if (s.original && refusesNewFiles(errno)) {
-            // A writable file in a folder that takes no new file is written in place.
-            s.method = SaveMethod::GuardedInPlace;
-            guardBeside = false;
-        } else {
-            error = errnoText();
-            return nullptr;
-        }
-    }
-    if (s.method == SaveMethod::GuardedInPlace) {
-        // One in-place save of a file at a time, whichever of its names each was given: the
-        // record is kept by the file's identity, and a stopped save is told from a running
-        // one by this lock.
-        // Written through this descriptor only, opened without following a link: whatever is
-        // put under the name meanwhile, the bytes go into the file that was read.
-        s.inPlace.reset(
-            ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat opened {};
-        if (!s.inPlace || ::fstat(s.inPlace.get(), &opened) != 0 ||
-            identityOf(opened) != identityOf(*s.original)) {
-            error = s.inPlace ? kChangedDuringSave : errnoText();
-            std::string ignored;
-            s.content.remove(ignored);
-            return nullptr;
-        }
-        if (!lockWaiting(s.inPlace.get())) {
-            error = kBusy;
-            std::string ignored;
-            s.content.remove(ignored);
-            return nullptr;
-        }
-        // The record goes where every name of the file finds it: the user's state folder.
-        s.stateFolder = openStateFolder(s.stateFolderPath);
-        if (!guardBeside) {
-            if (!s.stateFolder) {
-                error = "its folder takes no new file, and there is no state folder to hold a "
-                        "guard copy for writing it in place";
-                return nullptr;
-            }
-            s.content.folder = s.stateFolder.get();
-            const std::string guard = guardName(identityOf(*s.original));
-            s.content.fd = openScratch(s.content.folder, guard);
-            if (!s.content.fd) {
-                error = errno == EWOULDBLOCK ? kBusy
-                                             : "cannot make a guard copy in " + s.stateFolderPath +
-                                                   ": " + errnoText();
-                return nullptr;
-            }
-            s.content.name = guard;
-        }
-    }
-
-    if (s.original && options.backup) {
-        if (!source) {
-            error = "cannot back up to " + name + ".bak: " + errnoText();
-            std::string ignored;
-            s.content.remove(ignored);
-            return nullptr;
-        }
-        if (appendOnly || !makeBackup(s, source.get(), error)) {
-            if (appendOnly)
-                error = "cannot back up to " + name + ".bak: its folder lets no file be renamed";
-            std::string ignored;
-            s.content.remove(ignored);
-            return nullptr;
-        }
-    } else if (guardBeside) {
-        // Holding the lock of the file's temporary, the backup temporary of a killed save is
-        // known to be stale.
-        ::unlinkat(folder, backupTempName(name).c_str(), 0);
-    }
-
-    if (s.method == SaveMethod::Replace) {
-        const int fd = s.content.fd.get();
-        bool kept = true;
-        if (s.original) {
-            std::string refused;
-            kept = copyMetadata(source ? source.get() : -1, fd, *s.original, refused);
-            appendSentence(s.notice, refused);
-        } else {
-            kept = ::fchmod(fd, defaultFileMode()) == 0;
-        }
-        if (!kept) {
-            error = errnoText();
-            std::string ignored;
-            s.content.remove(ignored);
-            s.backup.remove(ignored);
-            return nullptr;
-        }
-    }
-    try {
-        // The buffer first: out of memory, the temporary must not outlive the failure.
-        WriteBuffer buffer;
-        return std::make_unique<PosixAtomicFile>(std::move(s), std::move(buffer));
-    } catch (const std::bad_alloc&) {
-        std::string ignored;
-        s.content.remove(ignored);
-        s.backup.remove(ignored);
-        throw;
-    }
+    return makeSave(path, SaveRequest{options, std::nullopt}, error);
 }
 
 std::string describeSave(const std::string& path) {
@@ -505,70 +427,50 @@ std::string describeSave(const std::string& path) {
     if (!holdName(path, held, error)) return "not saved: " + error;
     bool failed = false;
     const auto info = statAt(held.folder.get(), held.name, failed);
-    const bool folderTakesFiles =
-        ::faccessat(held.folder.get(), ".", W_OK | X_OK, AT_EACCESS) == 0 &&
-        !folderIsAppendOnly(held.folder.get());
-    if (!info)
-        return folderTakesFiles ? "created: a new file renamed into place"
-                                : "not saved: its folder takes no new file";
-    if (!S_ISREG(info->st_mode)) return "not saved: it is not a regular file";
-    if (info->st_nlink > 1)
-        return "in place, guarded: the file has " + std::to_string(info->st_nlink) +
-               " names (hard links), which replacing it would split";
-    if (!folderTakesFiles) return "in place, guarded: its folder takes no new file";
-    return "replaced: a new file written beside it and renamed over it";
+    const SavePlan plan = planSave(held, info);
+    return plan.refusal.empty() ? plan.why : "not saved: " + plan.refusal;
 }
 
-std::string finishInterruptedSave(const std::string& path) {
-    HeldName held;
-    std::string error;
-    if (!holdName(path, held, error)) return {};
-    bool failed = false;
-    const auto info = statAt(held.folder.get(), held.name, failed);
-    if (!info || !S_ISREG(info->st_mode)) return {};
-    const FileIdentity identity = identityOf(*info);
-
-    // Only looked in: a load must not make folders in the user's home.
-    std::string statePath;
-    const UniqueFd state = openStateFolder(statePath, false);
-    struct Place {
-        int folder;
-        std::string name;
-    };
-    std::vector<Place> places;
-    if (state) places.push_back({state.get(), recordName(identity)});
-    places.push_back({held.folder.get(), besideRecordName(held.name)});
-    for (const Place& place : places) {
-        const auto record = readRecord(place.folder, place.name);
-        if (!record || record->identity != identity) continue;
-        UniqueFd target(::openat(held.folder.get(), held.name.c_str(),
-                                 O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        // A save that still holds the file is running, not stopped.
-        if (target && ::flock(target.get(), LOCK_EX | LOCK_NB) != 0) return {};
-        UniqueFd guard(::open(record->guard.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
-        struct stat guardInfo {};
-        if (!guard || ::fstat(guard.get(), &guardInfo) != 0 || !S_ISREG(guardInfo.st_mode) ||
-            guardInfo.st_uid != ::geteuid() ||
-            static_cast<std::uint64_t>(guardInfo.st_size) != record->size)
-            return "a save of it was stopped while it wrote the file in place, and its guard "
-                   "copy " + record->guard + " is missing or incomplete; the file may be part "
-                   "old, part new (record: " + place.name + ")";
-        if (::flock(guard.get(), LOCK_EX | LOCK_NB) != 0) return {};
-        if (!readRecord(place.folder, place.name)) return {};  // it ended meanwhile
-        struct stat targetInfo {};
-        if (!target || ::fstat(target.get(), &targetInfo) != 0 ||
-            identityOf(targetInfo) != identity || !copyBytes(guard.get(), target.get(), record->size) ||
-            ::ftruncate(target.get(), static_cast<off_t>(record->size)) != 0 ||
-            ::fsync(target.get()) != 0)
-            return "a save of it was stopped while it wrote the file in place, and could not be "
-                   "finished (" + errnoText() + "); its new content is in " + record->guard;
-        ::unlinkat(place.folder, place.name.c_str(), 0);
-        syncFolderAt(place.folder);
-        ::unlink(record->guard.c_str());
-        return "a save of it was stopped while it wrote the file in place; it has been finished "
-               "from its guard copy";
+bool restoreEarlierContent(const std::string& path, std::string& error) {
+    std::optional<MarkedFile> marked = openMarkedFile(path, error);
+    if (!marked) return false;
+    std::optional<EarlierContent> earlier = openEarlierContent(*marked, error);
+    if (!earlier) return false;
+    const int from = earlier->fd.get();
+    const std::uint64_t size = earlier->size;
+    ReplaceOptions options;
+    options.expected = marked->stamp;
+    const std::string target = marked->held.path();
+    marked.reset();  // its lock would keep the save waiting
+    auto save = makeSave(target, SaveRequest{options, std::move(earlier)}, error);
+    if (!save) return false;
+    std::string block(std::size_t{1} << 20, '\0');
+    for (std::uint64_t done = 0; done < size;) {
+        const ssize_t got = ::pread(from, block.data(), block.size(), static_cast<off_t>(done));
+        if (got <= 0) {
+            error = got == 0 ? "its earlier content became shorter while it was read"
+                             : errnoText();
+            return false;
+        }
+        save->append(block.data(), static_cast<std::size_t>(got));
+        done += static_cast<std::uint64_t>(got);
     }
-    return {};
+    if (save->commit()) return true;
+    error = save->error();
+    return false;
+}
+
+bool keepAsItIs(const std::string& path, std::string& error) {
+    std::optional<MarkedFile> marked = openMarkedFile(path, error, true);
+    if (!marked) return false;
+    std::string ignored;
+    std::optional<EarlierContent> earlier = openEarlierContent(*marked, ignored);
+    if (!clearMark(marked->file.get())) {
+        error = "cannot remove its mark of an unfinished save: " + errnoText();
+        return false;
+    }
+    if (earlier && earlier->owner == ::geteuid()) earlier->remove();
+    return true;
 }
 
 }  // namespace meshfold::platform

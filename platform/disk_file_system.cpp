@@ -26,6 +26,7 @@ public:
     std::string error() const override { return file_->error(); }
     std::string notice() const override { return file_->notice(); }
     bool leftAsItWas() const override { return file_->leftAsItWas(); }
+    std::optional<FileStamp> savedStamp() const override { return file_->savedStamp(); }
 
 private:
     std::unique_ptr<AtomicFile> file_;
@@ -76,11 +77,8 @@ std::string_view DiskFileSystem::separator() const {
 
 Opened<ByteSource> DiskFileSystem::openBytesForReading(const std::string& path) {
     Opened<ByteSource> opened;
-    const std::string normalized = normalizedPath(path);
-    // A save stopped halfway through writing this file in place is finished before it is read.
-    opened.notice = finishInterruptedSave(normalized);
-    opened.file = openFileByteSource(normalized, opened.error);
-    if (opened.file) opened.identity = opened.file->identity();
+    opened.file = openFileByteSource(normalizedPath(path), opened.error, &opened.unfinished);
+    if (opened.file) opened.stamp = opened.file->stamp();
     return opened;
 }
 
@@ -88,8 +86,8 @@ Opened<LineReader> DiskFileSystem::openForReading(const std::string& path) {
     Opened<ByteSource> bytes = openBytesForReading(path);
     Opened<LineReader> opened;
     opened.error = std::move(bytes.error);
-    opened.identity = bytes.identity;
-    opened.notice = std::move(bytes.notice);
+    opened.stamp = bytes.stamp;
+    opened.unfinished = std::move(bytes.unfinished);
     if (bytes.file) opened.file = std::make_unique<BufferedLineReader>(std::move(bytes.file));
     return opened;
 }
@@ -101,11 +99,17 @@ Opened<LineWriter> DiskFileSystem::openForReplacing(const std::string& path) {
 Opened<LineWriter> DiskFileSystem::openForSaving(const std::string& path,
                                                  const ReplaceOptions& options) {
     Opened<LineWriter> opened;
-    const std::string normalized = normalizedPath(path);
-    opened.notice = finishInterruptedSave(normalized);
-    auto file = AtomicFile::create(normalized, options, opened.error);
+    auto file = AtomicFile::create(normalizedPath(path), options, opened.error);
     if (file) opened.file = std::make_unique<AtomicLineWriter>(std::move(file));
     return opened;
+}
+
+bool DiskFileSystem::restoreEarlierContent(const std::string& path, std::string& error) {
+    return platform::restoreEarlierContent(normalizedPath(path), error);
+}
+
+bool DiskFileSystem::keepAsItIs(const std::string& path, std::string& error) {
+    return platform::keepAsItIs(normalizedPath(path), error);
 }
 
 std::string DiskFileSystem::saveMethod(const std::string& path) {

@@ -18,6 +18,8 @@ public:
     Opened<LineWriter> openForReplacing(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
+    bool restoreEarlierContent(const std::string& path, std::string& error) override;
+    bool keepAsItIs(const std::string& path, std::string& error) override;
     // How a save of `path` would go and why, for a person (the CLI's dry run).
     static std::string saveMethod(const std::string& path);
 };

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/byte_source.h"
+#include "core/file_system.h"
 
 namespace meshfold::platform {
 
 // Opens a regular file for reading from its start. Folders, pipes and devices are refused
-// before anything waits on them, so a name that is not a file cannot hang the caller.
-std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error);
+// before anything waits on them, so a name that is not a file cannot hang the caller. A file
+// that carries the mark of a save stopped halfway is not opened either: `error` says so, and
+// `unfinished` (when given) where its earlier content is.
+std::unique_ptr<ByteSource> openFileByteSource(
+    const std::string& path, std::string& error,
+    std::optional<UnfinishedSave>* unfinished = nullptr);
 
 std::unique_ptr<ByteSource> standardInputByteSource();
 

@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/earlier_content.h"
 #include "platform/file_byte_source.h"
+#include "platform/held_folder.h"
 #include "platform/posix_util.h"
 
 namespace meshfold::platform {
@@ -74,8 +76,8 @@ const char kShrunk[] = "the file became shorter while it was read";
 class FdByteSource final : public ByteSource {
 public:
     FdByteSource(int fd, bool owned, std::optional<std::uint64_t> size,
-                 std::optional<FileIdentity> identity = std::nullopt)
-        : fd_(fd), owned_(owned), size_(size), identity_(identity) {}
+                 std::optional<FileStamp> stamp = std::nullopt)
+        : fd_(fd), owned_(owned), size_(size), stamp_(stamp) {}
     ~FdByteSource() override {
         if (viewing_) {
             for (ViewSlot& slot : viewSlots) unmap(slot);
@@ -91,7 +93,11 @@ public:
     }
     std::string error() const override { return error_; }
     std::optional<std::uint64_t> sizeHint() const override { return size_; }
-    std::optional<FileIdentity> identity() const override { return identity_; }
+    std::optional<FileStamp> stamp() const override { return stamp_; }
+    std::optional<FileStamp> stampNow() const override {
+        if (!stamp_) return std::nullopt;
+        return stampOf(fd_);
+    }
 
     std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) override {
         if (!viewing_ && !startViewing(offset)) return std::nullopt;
@@ -175,7 +181,7 @@ private:
     int fd_;
     bool owned_;
     std::optional<std::uint64_t> size_;
-    std::optional<FileIdentity> identity_;
+    std::optional<FileStamp> stamp_;
     std::string error_;
     bool viewing_ = false;
     std::uint64_t shownEnd_ = 0;  // the end of the furthest view shown
@@ -183,31 +189,58 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error) {
+namespace {
+
+// Opens the file once and looks at what it is; -1 with `error` set when it is no regular file.
+int openRegularFile(const std::string& path, struct stat& info, std::string& error) {
     // Non-blocking, so that opening a FIFO returns at once; cleared again for a file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         error = errnoText();
-        return nullptr;
+        return -1;
     }
-    struct stat info {};
     if (::fstat(fd, &info) != 0) {
         error = errnoText();
         ::close(fd);
-        return nullptr;
+        return -1;
     }
     if (!S_ISREG(info.st_mode)) {
         error = S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
         ::close(fd);
-        return nullptr;
+        return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace
+
+std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error,
+                                               std::optional<UnfinishedSave>* unfinished) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        struct stat info {};
+        const int fd = openRegularFile(path, info, error);
+        if (fd < 0) return nullptr;
+        bool retry = false;
+        const auto mark = stoppedSaveMark(fd, retry);
+        if (retry) {  // a save of it was running: the file is read as that save left it
+            ::close(fd);
+            continue;
+        }
+        if (mark) {
+            error = unfinishedSaveMessage(*mark);
+            if (unfinished != nullptr) *unfinished = UnfinishedSave{mark->earlierPath};
+            ::close(fd);
+            return nullptr;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 #ifdef POSIX_FADV_SEQUENTIAL
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
-    return std::make_unique<FdByteSource>(fd, true, static_cast<std::uint64_t>(info.st_size),
-                                          FileIdentity{static_cast<std::uint64_t>(info.st_dev),
-                                                       static_cast<std::uint64_t>(info.st_ino)});
+        return std::make_unique<FdByteSource>(fd, true, static_cast<std::uint64_t>(info.st_size),
+                                              stampOf(info));
+    }
+    error = "another save of this file is still running";
+    return nullptr;
 }
 
 std::unique_ptr<ByteSource> standardInputByteSource() {

@@ -4,16 +4,14 @@
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
 #include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <memory>
 #include <thread>
-#include <optional>
-#include <vector>
 
 #include "platform/posix_util.h"
 
@@ -21,118 +19,182 @@ namespace meshfold::platform {
 
 namespace {
 
-std::string nameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+constexpr int kMostLinks = 40;
 
-// Attribute names and values are read into a buffer sized by asking first; a list that grows
-// in between is asked again.
-std::vector<char> attributeNames(int fd) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const ssize_t size = ::flistxattr(fd, nullptr, 0);
-        if (size <= 0) return {};
-        std::vector<char> names(static_cast<std::size_t>(size));
-        const ssize_t got = ::flistxattr(fd, names.data(), names.size());
-        if (got >= 0) {
-            names.resize(static_cast<std::size_t>(got));
-            return names;
-        }
-        if (errno != ERANGE) return {};
+std::deque<std::string> namesOf(const std::string& path) {
+    std::deque<std::string> names;
+    std::size_t at = 0;
+    while (at <= path.size()) {
+        const std::size_t slash = path.find('/', at);
+        const std::size_t end = slash == std::string::npos ? path.size() : slash;
+        if (end > at) names.push_back(path.substr(at, end - at));
+        if (slash == std::string::npos) break;
+        at = slash + 1;
     }
-    return {};
+    return names;
 }
 
-bool attributeValue(int fd, const char* name, std::vector<char>& value) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
-        if (size < 0) return false;
-        value.resize(static_cast<std::size_t>(size));
-        const ssize_t got = ::fgetxattr(fd, name, value.data(), value.size());
-        if (got >= 0) {
-            value.resize(static_cast<std::size_t>(got));
-            return true;
-        }
-        if (errno != ERANGE) return false;
-    }
-    return false;
+std::string joined(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
-// Follows the symbolic links at the end of `path`, each read through a descriptor of that very
-// link, so the link whose owner is looked at is the link followed. Empty with `error` set when
-// they lead nowhere, or through a link of another user's to a file that is not theirs: in a
-// shared folder that user could otherwise have this program write where they may not.
-std::string followLinks(const std::string& path, std::string& error) {
-    std::string current = path;
+std::string parentOf(const std::string& folder) {
+    const auto slash = folder.find_last_of('/');
+    return slash == 0 || slash == std::string::npos ? "/" : folder.substr(0, slash);
+}
+
+std::string workingFolder() {
+    const std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+    return cwd ? std::string(cwd.get()) : std::string(".");
+}
+
+// The walk so far: the folder reached, its path for messages and marks, and the owner of a
+// foreign link followed on the way.
+struct Walk {
+    UniqueFd folder;
+    std::string folderPath;
+    std::deque<std::string> left;
     std::optional<uid_t> foreignOwner;
-    for (int hops = 0; hops < 40; ++hops) {
-        UniqueFd fd(::open(current.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        struct stat info {};
-        if (!fd || ::fstat(fd.get(), &info) != 0) {
-            if (errno != ENOENT) {
-                error = errnoText();
-                return {};
-            }
-            if (hops > 0) {
-                error = "it is a symbolic link to a file that does not exist";
-                return {};
-            }
-            return current;
-        }
-        if (!S_ISLNK(info.st_mode)) {
-            if (foreignOwner && *foreignOwner != info.st_uid) {
-                error = "it is a symbolic link of another user's (" +
-                        std::to_string(*foreignOwner) +
-                        ") to a file that is not theirs; it is not followed";
-                return {};
-            }
-            return current;
-        }
-        if (info.st_uid != ::geteuid() && info.st_uid != 0) foreignOwner = info.st_uid;
-        std::string contents(static_cast<std::size_t>(info.st_size) + 256, '\0');
-        const ssize_t got = ::readlinkat(fd.get(), "", contents.data(), contents.size());
-        if (got <= 0 || static_cast<std::size_t>(got) >= contents.size()) {
-            error = errnoText();
-            return {};
-        }
-        contents.resize(static_cast<std::size_t>(got));
-        current = contents.front() == '/' ? contents : folderOf(current) + "/" + contents;
+    int links = 0;
+};
+
+bool startAt(Walk& walk, bool fromRoot) {
+    walk.folder.reset(::open(fromRoot ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    walk.folderPath = fromRoot ? "/" : workingFolder();
+    return walk.folder.valid();
+}
+
+// Takes the link `node` stands for into the walk: its text is walked on from here.
+bool followLink(Walk& walk, int node, const struct stat& info, std::string& error) {
+    if (++walk.links > kMostLinks) {
+        error = errnoText(ELOOP);
+        return false;
     }
-    error = errnoText(ELOOP);
-    return {};
+    if (info.st_uid != ::geteuid() && info.st_uid != 0) {
+        if (walk.foreignOwner && *walk.foreignOwner != info.st_uid) {
+            error = "it is reached through symbolic links of two other users; it is not followed";
+            return false;
+        }
+        walk.foreignOwner = info.st_uid;
+    }
+    std::string text(static_cast<std::size_t>(info.st_size) + 256, '\0');
+    const ssize_t got = ::readlinkat(node, "", text.data(), text.size());
+    if (got <= 0 || static_cast<std::size_t>(got) >= text.size()) {
+        error = got == 0 ? "it is a symbolic link to nothing" : errnoText();
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(got));
+    if (text.back() == '/' && walk.left.empty()) {
+        error = "it is a folder, not a file";
+        return false;
+    }
+    std::deque<std::string> names = namesOf(text);
+    names.insert(names.end(), walk.left.begin(), walk.left.end());
+    walk.left = std::move(names);
+    if (text.front() == '/' && !startAt(walk, true)) {
+        error = errnoText();
+        return false;
+    }
+    return true;
+}
+
+bool stepInto(Walk& walk, const std::string& name, std::string& error) {
+    if (name == ".") return true;
+    if (name == "..") {
+        walk.folder.reset(::openat(walk.folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        walk.folderPath = parentOf(walk.folderPath);
+        if (!walk.folder) error = errnoText();
+        return walk.folder.valid();
+    }
+    UniqueFd node(::openat(walk.folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!node || ::fstat(node.get(), &info) != 0) {
+        error = errnoText();
+        return false;
+    }
+    if (S_ISLNK(info.st_mode)) return followLink(walk, node.get(), info, error);
+    if (!S_ISDIR(info.st_mode)) {
+        error = errnoText(ENOTDIR);
+        return false;
+    }
+    walk.folder = std::move(node);
+    walk.folderPath = joined(walk.folderPath, name);
+    return true;
+}
+
+// The owner the walk's foreign link allows: the file's, or the folder's for a new file.
+bool ownedAsTheLinkAllows(const Walk& walk, const std::optional<struct stat>& file) {
+    if (!walk.foreignOwner) return true;
+    struct stat folder {};
+    const uid_t owner = file ? file->st_uid
+                             : (::fstat(walk.folder.get(), &folder) == 0 ? folder.st_uid
+                                                                         : ::geteuid());
+    return owner == *walk.foreignOwner;
 }
 
 }  // namespace
 
 bool holdName(const std::string& path, HeldName& held, std::string& error) {
-    const std::string target = followLinks(path, error);
-    if (target.empty()) return false;
-    if (target.back() == '/') {
+    if (path.empty()) {
+        error = errnoText(ENOENT);
+        return false;
+    }
+    if (path.back() == '/') {
         error = "it is a folder, not a file";
         return false;
     }
-    held.folderPath = folderOf(target);
-    // Whole from the root, as the path is also written into a record that a later run, from
-    // another working folder, reads.
-    if (held.folderPath.front() != '/') {
-        const std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
-        if (cwd) held.folderPath = std::string(cwd.get()) + "/" + held.folderPath;
-    }
-    held.name = nameOf(target);
-    if (held.name.empty() || held.name == "." || held.name == "..") {
-        error = "it is a folder, not a file";
-        return false;
-    }
-    // A folder that may be searched but not listed is held by path alone; it still serves
-    // every step taken by name inside it.
-    int fd = ::open(held.folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(held.folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
+    Walk walk;
+    walk.left = namesOf(path);
+    if (!startAt(walk, path.front() == '/')) {
         error = errnoText();
         return false;
     }
-    held.folder.reset(fd);
+    std::optional<struct stat> file;
+    while (!walk.left.empty()) {
+        const std::string name = walk.left.front();
+        walk.left.pop_front();
+        if (!walk.left.empty()) {
+            if (!stepInto(walk, name, error)) return false;
+            continue;
+        }
+        if (name == "." || name == "..") {
+            error = "it is a folder, not a file";
+            return false;
+        }
+        bool failed = false;
+        file = statAt(walk.folder.get(), name, failed);
+        if (failed) {
+            error = errnoText();
+            return false;
+        }
+        if (file && S_ISLNK(file->st_mode)) {
+            UniqueFd node(
+                ::openat(walk.folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            struct stat info {};
+            if (!node || ::fstat(node.get(), &info) != 0) {
+                error = errnoText();
+                return false;
+            }
+            if (!followLink(walk, node.get(), info, error)) return false;
+            file.reset();
+            continue;
+        }
+        if (!file && walk.links > 0) {
+            error = "it is a symbolic link to a file that does not exist";
+            return false;
+        }
+        held.name = name;
+    }
+    if (!ownedAsTheLinkAllows(walk, file)) {
+        error = "it is a symbolic link of another user's (" + std::to_string(*walk.foreignOwner) +
+                ") to a file that is not theirs; it is not followed";
+        return false;
+    }
+    // Opened again from the very folder walked to, readable where it may be read, so it can be
+    // flushed; a folder that may be searched but not listed stays held as the walk left it.
+    UniqueFd readable(::openat(walk.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    held.folder = readable ? std::move(readable) : std::move(walk.folder);
+    held.folderPath = walk.folderPath;
     return true;
 }
 
@@ -149,11 +211,26 @@ FileIdentity identityOf(const struct stat& info) {
                         static_cast<std::uint64_t>(info.st_ino)};
 }
 
-bool lockWaiting(int fd) {
+FileStamp stampOf(const struct stat& info) {
+    const auto ns = [](const struct timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    return FileStamp{identityOf(info), static_cast<std::uint64_t>(info.st_size), ns(info.st_mtim),
+                     ns(info.st_ctim)};
+}
+
+std::optional<FileStamp> stampOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::nullopt;
+    return stampOf(info);
+}
+
+bool lockWaiting(int fd, bool exclusive) {
     constexpr auto kPatience = std::chrono::seconds(20);
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const int kind = exclusive ? LOCK_EX : LOCK_SH;
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (::flock(fd, kind | LOCK_NB) == 0) return true;
         // Where the file system has no locks the save goes on unlocked: it is then only less
         // guarded against a second save of the same file at the same moment.
         if (errno != EWOULDBLOCK && errno != EINTR) return true;
@@ -165,78 +242,29 @@ bool lockWaiting(int fd) {
     }
 }
 
-UniqueFd openScratch(int folder, const std::string& name) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        UniqueFd fd(::openat(folder, name.c_str(),
-                             O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-        if (!fd) {
-            const int cause = errno;
-            bool failed = false;
-            // Not there: the folder itself refuses new files.
-            if (!statAt(folder, name, failed) || ::unlinkat(folder, name.c_str(), 0) != 0) {
-                errno = cause;
-                return UniqueFd();
-            }
-            continue;
-        }
-        struct stat held {};
-        if (::fstat(fd.get(), &held) != 0) return UniqueFd();
-        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || held.st_uid != ::geteuid()) {
-            ::unlinkat(folder, name.c_str(), 0);
-            continue;
-        }
-        if (!lockWaiting(fd.get())) return UniqueFd();
-        bool failed = false;
-        const auto named = statAt(folder, name, failed);
-        // Renamed into place or removed by the save that held it meanwhile: not ours to use.
-        if (!named || identityOf(*named) != identityOf(held)) continue;
-        if (::ftruncate(fd.get(), 0) != 0) return UniqueFd();
-        ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-        return fd;
-    }
-    errno = EAGAIN;
-    return UniqueFd();
-}
-
-std::string copyAttributes(int from, int to) {
-    const std::vector<char> names = attributeNames(from);
-    std::string refused;
-    std::vector<char> value;
-    for (std::size_t at = 0; at < names.size();) {
-        const char* name = names.data() + at;
-        const std::string text = name;
-        at += text.size() + 1;
-        if (text.empty() || !attributeValue(from, name, value)) continue;
-        if (::fsetxattr(to, name, value.data(), value.size(), 0) == 0) continue;
-        if (!refused.empty()) refused += ", ";
-        refused += text + " (" + errnoText() + ")";
-    }
-    return refused.empty() ? refused : "could not keep the extended attributes " + refused;
-}
-
-bool copyMetadata(int from, int fd, const struct stat& info, std::string& notice) {
-    if (::fchown(fd, info.st_uid, info.st_gid) != 0) {
-        // Not fatal: an ordinary user keeps the group where it is one of theirs.
-        [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), info.st_gid);
-    }
-    // After the owner, whose change drops a file capability; before the mode, which would
-    // otherwise be cut by a change of owner.
-    if (from >= 0) notice = copyAttributes(from, fd);
-    return ::fchmod(fd, info.st_mode & 07777) == 0;
-}
-
 void syncFolderAt(int folder) {
     // A folder held by path alone cannot be flushed; opened again, it can where it is readable.
     UniqueFd readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ::fsync(readable ? readable.get() : folder);
 }
 
+namespace {
+
+int inodeFlags(int fd) {
+    int flags = 0;
+    return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? flags : 0;
+}
+
+}  // namespace
+
 bool folderIsAppendOnly(int folder) {
     UniqueFd readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!readable) return false;
-    int flags = 0;
-    if (::ioctl(readable.get(), FS_IOC_GETFLAGS, &flags) != 0) return false;
-    return (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+    return readable && (inodeFlags(readable.get()) & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+}
+
+bool fileIsImmutable(int folder, const std::string& name) {
+    UniqueFd file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return file && (inodeFlags(file.get()) & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
 }
 
 }  // namespace meshfold::platform

@@ -10,18 +10,22 @@
 
 namespace meshfold::platform {
 
-// A file named once: the symbolic links of its path followed a single time, its folder held
-// open and its own name kept, so that every later step acts on that folder and that name
-// whatever is done to the path meanwhile.
+// A file named once: its path walked a single time from the root (or the working folder), the
+// folder it ends in held open and its own name kept, so that every later step acts on that
+// folder and that name whatever is done to the path meanwhile.
 struct HeldName {
-    UniqueFd folder;  // opened O_DIRECTORY
+    UniqueFd folder;  // opened O_DIRECTORY where it may be read, else O_PATH
     std::string folderPath;
     std::string name;
     std::string path() const { return folderPath == "/" ? "/" + name : folderPath + "/" + name; }
 };
 
-// Follows the links of `path` once and opens the folder of the file it leads to. False with
-// `error` when the link leads nowhere or the folder cannot be opened.
+// Walks `path` one name at a time, each opened without following a link through the folder
+// reached so far; a symbolic link met on the way is read through the descriptor that was
+// looked at, and its text walked on from its own folder. A link of another user's that leads
+// to a file (or, for a new file, a folder) not theirs is not followed: in a shared folder
+// that user could otherwise have this program write where they may not. False with `error`
+// when the path leads nowhere or its folder cannot be opened.
 bool holdName(const std::string& path, HeldName& held, std::string& error);
 
 // What `name` in `folder` is, without following a link: nothing when it is missing (errno
@@ -29,32 +33,21 @@ bool holdName(const std::string& path, HeldName& held, std::string& error);
 std::optional<struct stat> statAt(int folder, const std::string& name, bool& failed);
 
 FileIdentity identityOf(const struct stat& info);
+FileStamp stampOf(const struct stat& info);
+// The stamp of an open file; nothing when it cannot be looked at.
+std::optional<FileStamp> stampOf(int fd);
 
-// Takes the exclusive lock of `fd`, waiting a while for a save that holds it; false with errno
-// EWOULDBLOCK when it stayed held. A file system without locks counts as locked.
-bool lockWaiting(int fd);
-
-// Opens the scratch file `name` in `folder` for this process alone: created when missing,
-// locked (waiting a while for a save that holds it), then emptied. A file of that name that is not
-// ours to reuse (a link, another user's, a file with other names) is removed and made anew,
-// so a stale one is found by its name, never by reading the folder. Invalid with errno set
-// when the folder refuses it, EWOULDBLOCK when another save keeps it.
-UniqueFd openScratch(int folder, const std::string& name);
-
-// Copies every extended attribute `from` holds (the access list among them) onto `to`. Gives
-// a sentence naming those that could not be kept and why; empty when all were.
-std::string copyAttributes(int from, int to);
-
-// Gives `fd` what can be kept of the file `info` describes: its owner and group (else the
-// group alone), the extended attributes of `from` (when it is open, -1 otherwise; `notice`
-// names those refused), and then its permission bits, setuid and setgid included, which a
-// change of owner would have cleared. False with errno when the permissions could not be set.
-bool copyMetadata(int from, int fd, const struct stat& info, std::string& notice);
+// Takes the lock of `fd` (exclusive, or shared), waiting a while for a save that holds it;
+// false with errno EWOULDBLOCK when it stayed held. A file system without locks counts as
+// locked.
+bool lockWaiting(int fd, bool exclusive = true);
 
 // Makes the renames and removals in a folder durable; best effort.
 void syncFolderAt(int folder);
 
 // Whether the folder takes new names but lets none be removed or renamed (chattr +a or +i).
 bool folderIsAppendOnly(int folder);
+// Whether the file is marked immutable or append-only (chattr +i, +a).
+bool fileIsImmutable(int folder, const std::string& name);
 
 }  // namespace meshfold::platform

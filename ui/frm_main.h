@@ -65,6 +65,7 @@ public:
     void operationEnded() override;
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
+    UnfinishedSaveChoice askAboutUnfinishedSave(std::string_view message) override;
     void closeNow() override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "ui/message_sink.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace meshfold::ui {
 
@@ -22,6 +23,17 @@ void MessageBoxSink::notify(QWidget* owner, const QString& title, const QString&
     notice_->setWindowTitle(title);
     notice_->setText(text);
     notice_->show();
+}
+
+int MessageBoxSink::ask(QWidget* owner, const QString& title, const QString& text,
+                        const QStringList& choices) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
+    box.setObjectName(QStringLiteral("question"));
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices) buttons.append(box.addButton(choice, QMessageBox::AcceptRole));
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 }  // namespace meshfold::ui

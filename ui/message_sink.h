@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QMessageBox;
 class QWidget;
@@ -18,6 +19,16 @@ public:
     virtual void notify(QWidget* owner, const QString& title, const QString& text) {
         warn(owner, title, text);
     }
+    // Asks the user to pick one of `choices`; gives its index, or -1 when the question was
+    // closed without one. A sink that cannot ask picks none.
+    virtual int ask(QWidget* owner, const QString& title, const QString& text,
+                    const QStringList& choices) {
+        static_cast<void>(owner);
+        static_cast<void>(title);
+        static_cast<void>(text);
+        static_cast<void>(choices);
+        return -1;
+    }
 };
 
 class MessageBoxSink final : public MessageSink {
@@ -27,6 +38,8 @@ public:
     // A box beside the window that leaves the focus where it is; a later notice while it is
     // still open takes its place rather than stacking a second box.
     void notify(QWidget* owner, const QString& title, const QString& text) override;
+    int ask(QWidget* owner, const QString& title, const QString& text,
+            const QStringList& choices) override;
 
 private:
     QPointer<QMessageBox> notice_;

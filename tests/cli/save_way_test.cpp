@@ -1,7 +1,9 @@
 // The way meshfold-cli saves a file, as the user sees it: hard links kept, the dry run naming
-// the way, an interrupted in-place save finished with a note, leftovers of killed saves gone.
+// the way, a file whose save in place was stopped refused until the user restores or keeps
+// it, names planted beside a model left alone.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +17,8 @@
 #include "cli/run.h"
 #include "core/clock.h"
 #include "platform/file_identity.h"
-#include "platform/save_journal.h"
+#include "platform/held_folder.h"
+#include "platform/save_marker.h"
 #include "tests/cli/cli_cases.h"
 #include "tests/platform/test_support.h"
 
@@ -80,40 +83,105 @@ TEST_F(SaveWay, AHardLinkedModelKeepsEveryName) {
     EXPECT_EQ(namesIn("."), (std::vector<std::string>{"a.obj", "a.obj.bak"}));
 }
 
-// What a save killed in the middle of its overwrite leaves: a part-written model, its complete
-// new content in the guard copy and the record naming both. The next run finishes it first,
-// says so, and then does its own work on the finished file.
-TEST_F(SaveWay, AnInterruptedInPlaceSaveIsFinishedWithANote) {
-    writeBytes("m.obj", "# half new, half old: a mix\r\ng one\r\n");
-    struct stat info {};
-    ASSERT_EQ(::stat("m.obj", &info), 0);
-    const FileIdentity identity{static_cast<std::uint64_t>(info.st_dev),
-                                static_cast<std::uint64_t>(info.st_ino)};
-    std::string statePath;
-    const platform::UniqueFd state = platform::openStateFolder(statePath);
-    ASSERT_TRUE(state.valid());
-    const std::string guard = statePath + "/" + platform::guardName(identity);
-    writeBytes(guard, kSource);
-    ASSERT_TRUE(platform::writeRecord(
-        state.get(), platform::recordName(identity),
-        {folder_.file("m.obj"), identity, kSource.size(), guard}));
+// What a save killed in the middle of its overwrite leaves: a part-written model marked as
+// such, and a whole copy of its earlier content beside it that the mark names.
+class StoppedSave : public SaveWay {
+protected:
+    void SetUp() override {
+        SaveWay::SetUp();
+        writeBytes("m.obj", kPartWritten);
+        writeBytes(kEarlier, kSource);
+        mark(folder_.file(kEarlier), kEarlier);
+    }
+    static void mark(const std::string& earlierPath, const std::string& earlierFile) {
+        struct stat info {};
+        ASSERT_EQ(::stat(earlierFile.c_str(), &info), 0);
+        platform::UniqueFd model(::open("m.obj", O_RDWR | O_CLOEXEC));
+        ASSERT_TRUE(platform::setMark(
+            model.get(), {earlierPath, platform::identityOf(info),
+                          static_cast<std::uint64_t>(info.st_size)}));
+    }
+    static constexpr const char* kEarlier = ".m.obj.meshfold-earlier-abc123";
+    const std::string kPartWritten = "# half new, half old: a mix\r\ng one\r\n";
+};
 
-    const Ran ran = runWith({"m.obj"});
-    EXPECT_EQ(ran.status, 0);
-    EXPECT_EQ(ran.err, "meshfold-cli: m.obj: a save of it was stopped while it wrote the file in "
-                       "place; it has been finished from its guard copy\n");
-    EXPECT_EQ(readBytes("m.obj"), kClean);
-    EXPECT_EQ(namesIn(stateFolder()), std::vector<std::string>{});
+// Reading it writes nothing: every way of reading fails that file with the message, names the
+// earlier content and the way to settle it, and leaves both files as they are.
+TEST_F(StoppedSave, IsRefusedByEveryReadAndChangedByNone) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"m.obj"}, {"--dry-run", "m.obj"}, {"-o", "-", "m.obj"},
+          {"-o", "out.obj", "m.obj"}, {"--backup", "m.obj"}}) {
+        const Ran ran = runWith(arguments);
+        EXPECT_EQ(ran.status, 1) << arguments.front();
+        EXPECT_EQ(ran.out, "");
+        EXPECT_NE(ran.err.find("m.obj: a save of it was stopped halfway, so it may be incomplete; "
+                               "its content from before that save is kept in " +
+                               folder_.file(kEarlier)),
+                  std::string::npos)
+            << ran.err;
+        EXPECT_NE(ran.err.find("--restore m.obj"), std::string::npos) << ran.err;
+        EXPECT_EQ(readBytes("m.obj"), kPartWritten);
+        EXPECT_EQ(readBytes(kEarlier), kSource);
+        EXPECT_EQ(namesIn("."), (std::vector<std::string>{kEarlier, "m.obj"}));
+    }
 }
 
-TEST_F(SaveWay, LeftoversOfKilledSavesAreFoundByName) {
+struct SettleCase {
+    const char* name;
+    const char* option;
+    bool restores;  // the earlier content comes back; else the file stays as it is
+};
+
+class SettleStoppedSave : public StoppedSave, public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(SettleStoppedSave, ThenTheFileIsReadAsUsual) {
+    const Ran settled = runWith({GetParam().option, "m.obj"});
+    EXPECT_EQ(settled.status, 0) << settled.err;
+    EXPECT_EQ(readBytes("m.obj"), GetParam().restores ? kSource : kPartWritten);
+    EXPECT_EQ(namesIn("."), std::vector<std::string>{"m.obj"}) << "the earlier copy is gone";
+    const Ran again = runWith({GetParam().option, "m.obj"});
+    EXPECT_EQ(again.status, 1) << "there is nothing left to settle";
+    const Ran ran = runWith({"m.obj"});
+    EXPECT_EQ(ran.status, 0) << ran.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, SettleStoppedSave,
+                         ::testing::Values(SettleCase{"Restore", "--restore", true},
+                                           SettleCase{"KeepAsItIs", "--keep-as-is", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A mark is only as good as the place it names: one that names a file outside the places a
+// save keeps earlier content (another user's private file, say) restores nothing from it.
+TEST_F(StoppedSave, AMarkNamingAnotherFileRestoresNothing) {
+    const std::string secret = elsewhere_.file("secret");
+    writeBytes(secret, "private");
+    mark(secret, secret);
+    const Ran ran = runWith({"--restore", "m.obj"});
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_NE(ran.err.find("not where a save keeps earlier content"), std::string::npos)
+        << ran.err;
+    EXPECT_EQ(readBytes("m.obj"), kPartWritten);
+    EXPECT_EQ(readBytes(secret), "private");
+}
+
+// Names another user may put beside a model, where a save once kept its scratch files, neither
+// stop a save nor are touched by it.
+TEST_F(SaveWay, NamesPlantedBesideAModelAreLeftAlone) {
     writeBytes("a.obj", kSource);
-    writeBytes(".a.obj.meshfold-saving", "part of a killed save");
-    writeBytes(".a.obj.meshfold-backup", "part of a killed backup");
-    const Ran ran = runWith({"a.obj"});
+    writeBytes(".a.obj.meshfold-saving", "planted");
+    writeBytes(".a.obj.meshfold-backup", "planted");
+    fs::create_symlink(elsewhere_.file("target"), ".a.obj.meshfold-record");
+    const Ran ran = runWith({"--backup", "a.obj"});
     EXPECT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(readBytes("a.obj"), kClean);
-    EXPECT_EQ(namesIn("."), std::vector<std::string>{"a.obj"});
+    EXPECT_EQ(readBytes("a.obj.bak"), kSource);
+    EXPECT_EQ(readBytes(".a.obj.meshfold-saving"), "planted");
+    EXPECT_EQ(readBytes(".a.obj.meshfold-backup"), "planted");
+    EXPECT_EQ(namesIn("."), (std::vector<std::string>{".a.obj.meshfold-backup",
+                                                      ".a.obj.meshfold-record",
+                                                      ".a.obj.meshfold-saving", "a.obj",
+                                                      "a.obj.bak"}));
+    EXPECT_FALSE(fs::exists(elsewhere_.file("target")));
     EXPECT_FALSE(fs::exists(stateFolder())) << "a save that needs no guard makes no state folder";
 }
 

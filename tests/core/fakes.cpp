@@ -44,9 +44,11 @@ public:
     bool commit() override {
         if (files_.failCommit) return false;
         files_.files[path_] = content_;
+        ++files_.versions[path_];
         ++files_.commits;
         return true;
     }
+    std::optional<FileStamp> savedStamp() const override { return files_.stampOf(path_); }
     std::string error() const override { return files_.failCommit.value_or(""); }
     std::string notice() const override { return files_.commitNotice; }
     bool leftAsItWas() const override { return !files_.commitLeavesTrouble; }
@@ -64,14 +66,16 @@ Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
     const auto file = files.find(path);
     if (refuseOpenForReading) {
         opened.error = *refuseOpenForReading;
+    } else if (earlierContent.contains(path)) {
+        opened.error = "a save of it was stopped halfway";
+        opened.unfinished = UnfinishedSave{path + ".earlier"};
     } else if (file == files.end()) {
         opened.error = "No such file or directory";
     } else {
         opened.file = std::make_unique<BufferedLineReader>(
             std::make_unique<MemorySource>(file->second, failReadingAfterBytes), readBlockSize);
-        opened.identity = identityOf(path);
+        opened.stamp = stampOf(path);
     }
-    opened.notice = openNotice;
     return opened;
 }
 
@@ -84,18 +88,50 @@ Opened<LineWriter> MemoryFileSystem::openForReplacing(const std::string& path) {
     } else {
         opened.file = std::make_unique<MemoryWriter>(*this, path);
     }
-    opened.notice = openNotice;
     return opened;
 }
 
 Opened<LineWriter> MemoryFileSystem::openForSaving(const std::string& path,
                                                    const ReplaceOptions& options) {
     lastSaveOptions = options;
+    if (options.expected && files.contains(path) && *options.expected != stampOf(path)) {
+        Opened<LineWriter> refused;
+        refused.error = kChangedWhileRead;
+        return refused;
+    }
     return openForReplacing(path);
 }
 
-FileIdentity MemoryFileSystem::identityOf(const std::string& path) {
-    return FileIdentity{1, std::hash<std::string>{}(path)};
+FileStamp MemoryFileSystem::stampOf(const std::string& path) const {
+    const auto file = files.find(path);
+    const auto version = versions.find(path);
+    return FileStamp{FileIdentity{1, std::hash<std::string>{}(path)},
+                     file == files.end() ? 0 : file->second.size(),
+                     version == versions.end() ? 0 : version->second, 0};
+}
+
+void MemoryFileSystem::touch(const std::string& path, std::string content) {
+    files[path] = std::move(content);
+    ++versions[path];
+}
+
+bool MemoryFileSystem::restoreEarlierContent(const std::string& path, std::string& error) {
+    const auto earlier = earlierContent.find(path);
+    if (earlier == earlierContent.end()) {
+        error = "no save of it was stopped halfway";
+        return false;
+    }
+    touch(path, earlier->second);
+    earlierContent.erase(earlier);
+    return true;
+}
+
+bool MemoryFileSystem::keepAsItIs(const std::string& path, std::string& error) {
+    if (earlierContent.erase(path) == 0) {
+        error = "no save of it was stopped halfway";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace meshfold::testing

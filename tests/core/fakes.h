@@ -4,6 +4,7 @@
 // run in a test exactly as they run behind the real window.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -49,15 +50,23 @@ public:
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
 
-    // What a real file system reports beside the work: a note on opening (an interrupted save
-    // finished), a note on a successful commit (an attribute not kept), a failed commit that
-    // could not clean up.
-    std::string openNotice;
+    // What a real file system reports beside the work: a note on a successful commit (an
+    // attribute not kept), a failed commit that could not clean up.
     std::string commitNotice;
     bool commitLeavesTrouble = false;
-    // The options of the last save, and the identity each read gives (from the path).
+    // The options of the last save. Each file's stamp is its identity (from the path), its
+    // size and its version, which every commit and every write by "another program"
+    // (touch()) moves on; a save held to another stamp is refused, as on a disk.
     std::optional<ReplaceOptions> lastSaveOptions;
-    static FileIdentity identityOf(const std::string& path);
+    std::map<std::string, std::int64_t> versions;
+    FileStamp stampOf(const std::string& path) const;
+    void touch(const std::string& path, std::string content);
+    // Files whose save was stopped halfway: the earlier content each kept, which a restore
+    // puts back and a keep drops.
+    std::map<std::string, std::string> earlierContent;
+
+    bool restoreEarlierContent(const std::string& path, std::string& error) override;
+    bool keepAsItIs(const std::string& path, std::string& error) override;
 };
 
 class FakeWindow final : public ConverterWindow {
@@ -103,6 +112,13 @@ public:
         errors.emplace_back(message);
     }
     void closeNow() override { ++closes; }
+    // What the user answers when asked about a file whose save was stopped halfway.
+    UnfinishedSaveChoice unfinishedChoice = UnfinishedSaveChoice::LeaveAlone;
+    std::vector<std::string> questions;
+    UnfinishedSaveChoice askAboutUnfinishedSave(std::string_view message) override {
+        questions.emplace_back(message);
+        return unfinishedChoice;
+    }
 
     const std::string& status() const { return statusHistory.back(); }
 };

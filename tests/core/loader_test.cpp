@@ -262,5 +262,42 @@ TEST(Loader, JudgesEachCommentByTheBoxAsItStandsThen) {
     EXPECT_EQ(std::find(out.begin(), out.end(), "# late"), out.end());
 }
 
+// A file whose save was stopped halfway is read only once the user has chosen what to keep.
+struct UnfinishedCase {
+    const char* name;
+    UnfinishedSaveChoice choice;
+    bool loads;
+    const char* firstOutputLine;  // of the listing, when it loads
+    bool earlierKept;             // the earlier content is still there afterwards
+};
+
+class UnfinishedSaveOnLoad : public ::testing::TestWithParam<UnfinishedCase> {};
+
+TEST_P(UnfinishedSaveOnLoad, AsksAndDoesWhatTheUserChose) {
+    LoaderFixture f;
+    f.files.files["/models/a.obj"] = "v 9 part new\r\n";
+    f.files.earlierContent["/models/a.obj"] = "v 1 whole old\r\n";
+    f.window.unfinishedChoice = GetParam().choice;
+    f.converter.File1_Click();
+
+    ASSERT_EQ(f.window.questions.size(), 1u);
+    EXPECT_NE(f.window.questions[0].find("stopped halfway"), std::string::npos);
+    EXPECT_NE(f.window.questions[0].find("/models/a.obj.earlier"), std::string::npos);
+    EXPECT_EQ(f.window.command1Enabled, GetParam().loads);
+    EXPECT_EQ(f.window.errors.empty(), GetParam().loads);
+    if (GetParam().loads) EXPECT_EQ(f.window.output.at(0), GetParam().firstOutputLine);
+    EXPECT_EQ(f.files.earlierContent.contains("/models/a.obj"), GetParam().earlierKept);
+    EXPECT_EQ(f.window.status(), "Idle");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, UnfinishedSaveOnLoad,
+    ::testing::Values(
+        UnfinishedCase{"Restore", UnfinishedSaveChoice::Restore, true, "v 1 whole old", false},
+        UnfinishedCase{"KeepAsItIs", UnfinishedSaveChoice::KeepAsItIs, true, "v 9 part new",
+                       false},
+        UnfinishedCase{"LeaveAlone", UnfinishedSaveChoice::LeaveAlone, false, "", true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace meshfold::testing

@@ -138,10 +138,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteFailures,
 
 // The write-back holds the save to the file the load read.
 TEST_F(WriteBack, AsksForTheVeryFileTheLoadRead) {
+    const FileStamp loaded = files.stampOf("/models/c.obj");
     converter.Command1_Click();
     ASSERT_TRUE(files.lastSaveOptions.has_value());
-    EXPECT_EQ(files.lastSaveOptions->expected, MemoryFileSystem::identityOf("/models/c.obj"));
+    EXPECT_EQ(files.lastSaveOptions->expected, loaded);
     EXPECT_FALSE(files.lastSaveOptions->backup);
+}
+
+// The window knows the file it wrote itself: a second click writes the listing again.
+TEST_F(WriteBack, ASecondClickWritesAgain) {
+    converter.Command1_Click();
+    converter.Command1_Click();
+    EXPECT_TRUE(window.errors.empty()) << window.errors.front();
+    EXPECT_EQ(files.commits, 2);
+    EXPECT_EQ(files.files["/models/c.obj"], expectedFile());
+}
+
+// Written to by another program between the load and the click, the file is left alone and
+// the user is told to load it again.
+TEST_F(WriteBack, AFileChangedSinceTheLoadIsLeftAlone) {
+    files.touch("/models/c.obj", "a newer model\r\n");
+    converter.Command1_Click();
+    EXPECT_EQ(files.files["/models/c.obj"], "a newer model\r\n");
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_NE(window.errors[0].find("has changed since it was loaded"), std::string::npos)
+        << window.errors[0];
+    EXPECT_NE(window.errors[0].find("Click it in the file list"), std::string::npos);
+    EXPECT_EQ(window.status(), "Idle");
 }
 
 // What the file system says beside a save reaches the user, after the window is idle again.
@@ -183,11 +206,6 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  true,
                  {"Saved \"/models/c.obj\", but could not keep the extended attributes user.tag"},
-                 ""},
-        NoteCase{"InterruptedSaveFinished",
-                 [](MemoryFileSystem& f) { f.openNotice = "a save of it was stopped; finished"; },
-                 true,
-                 {"\"/models/c.obj\": a save of it was stopped; finished"},
                  ""},
         NoteCase{"FailureThatLeftSomethingBehind",
                  [](MemoryFileSystem& f) {

@@ -107,14 +107,23 @@ TEST_F(FaultWindowTest, AFileReplacedAfterListingLoadsItsNewContent) {
     EXPECT_TRUE(holdsExpected(bytesOf(model("a.obj")), expectedFor(replacement, true)));
 }
 
-// After a complete load, Convert writes the listing as loaded, whatever happened to the file:
-// the name ends holding the whole new content, or is left as it was with a message.
-TEST_F(FaultWindowTest, AFileChangedBetweenLoadAndConvertIsWhollyReplaced) {
+// Written to by another program after the load, the model is not overwritten with the listing
+// of what it was: the message says to load it again, and a load and Convert then save it. A
+// second Convert of the window's own write writes again.
+TEST_F(FaultWindowTest, AFileChangedBetweenLoadAndConvertIsLeftForAReload) {
     load("a.obj");
     writeFile(model("a.obj"), "g changed meanwhile\n");
     clickConvert();
-    EXPECT_EQ(newMessages(), QStringList());
-    EXPECT_TRUE(holdsExpected(bytesOf(model("a.obj")), expectedFor(kModelA, true)));
+    const QStringList shown = newMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("has changed since it was loaded")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("Click it in the file list")) << shown[0].toStdString();
+    EXPECT_EQ(bytesOf(model("a.obj")), "g changed meanwhile\n");
+    load("a.obj");
+    clickConvert();
+    clickConvert();
+    EXPECT_EQ(newMessages(), QStringList()) << "the window knows the file it wrote";
+    EXPECT_TRUE(holdsExpected(bytesOf(model("a.obj")), expectedFor("g changed meanwhile\n", true)));
 
     load("b.obj");
     ASSERT_TRUE(QFile::remove(model("b.obj")));
@@ -137,7 +146,7 @@ TEST_F(FaultWindowTest, AFileSwappedBetweenLoadAndConvertIsLeftToItsNewOwner) {
     clickConvert();
     QStringList shown = newMessages();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains("changed during the save")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("has changed since it was loaded")) << shown[0].toStdString();
     EXPECT_EQ(bytesOf(path("secret")), secret);
     EXPECT_EQ(bytesOf(path("moved.obj")), kModelA);
 
@@ -148,7 +157,7 @@ TEST_F(FaultWindowTest, AFileSwappedBetweenLoadAndConvertIsLeftToItsNewOwner) {
     clickConvert();
     shown = newMessages();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains("changed during the save")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("has changed since it was loaded")) << shown[0].toStdString();
     EXPECT_EQ(bytesOf(model("b.obj")), theirs);
     EXPECT_EQ(status(), "Idle");
 }

@@ -1,7 +1,8 @@
 // The guarded in-place save (a model with hard links) killed at exact steps and at random
 // moments. Afterwards every name of the model holds exactly the old bytes or exactly the new
-// ones, or a record of the stopped save exists from which the next run finishes it; never a
-// mix that nothing knows of.
+// ones, or the model carries the mark of the stopped save, which keeps every reader from
+// taking it for whole and names a complete copy of the old bytes; never a mix that nothing
+// knows of. Reading a marked model changes nothing; --restore puts the old bytes back.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,7 +16,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/xattr.h>
+
 #include "platform/atomic_file.h"
+#include "platform/file_byte_source.h"
+#include "platform/save_marker.h"
 #include "tests/fault/child_process.h"
 #include "tests/fault/fault_content.h"
 #include "tests/fault/scratch_folder.h"
@@ -33,7 +38,20 @@ using Duration = ChildProcess::Clock::duration;
 constexpr std::size_t kLines = 400'000;  // over 8 MB, about 11 MB
 const std::string kTarget = "model.obj";
 
-enum class Left { Old, New, Recoverable };
+enum class Left { Old, New, Marked };
+
+bool carriesTheMark(const std::string& path) {
+    return ::getxattr(path.c_str(), meshfold::platform::kUnfinishedSaveAttribute, nullptr, 0) >= 0;
+}
+
+// A reader of a marked file is told, and reads (and writes) nothing.
+void expectRefusedByReaders(const std::string& path) {
+    std::string error;
+    std::optional<meshfold::UnfinishedSave> unfinished;
+    EXPECT_EQ(meshfold::platform::openFileByteSource(path, error, &unfinished), nullptr);
+    ASSERT_TRUE(unfinished.has_value()) << error;
+    EXPECT_NE(error.find("stopped halfway"), std::string::npos) << error;
+}
 
 // A model with a second name in another folder, and a state folder of the test's own.
 class GuardedSave : public ::testing::Test {
@@ -47,11 +65,16 @@ protected:
 
     std::string target() const { return folder_.file(kTarget); }
     std::string otherName() const { return deployed_.file("deployed.obj"); }
-    std::filesystem::path records() const { return state_.path() / "meshfold"; }
-    bool recordLeft() const {
-        for (const std::string& name : namesIn(records()))
-            if (name.ends_with(".record")) return true;
-        return false;
+    std::filesystem::path stateFolder() const { return state_.path() / "meshfold"; }
+    // Copies of earlier content left by a save killed after it cleared the mark, before it
+    // removed the copy: hidden, named at random, whole.
+    std::size_t strayCopies(const std::filesystem::path& folder) const {
+        std::size_t stray = 0;
+        for (const std::string& name : namesIn(folder))
+            if (name.find(".meshfold-earlier-") != std::string::npos ||
+                name.starts_with("earlier-"))
+                ++stray;
+        return stray;
     }
     ChildProcess start(int version, const std::vector<std::string>& prefix = {}) const {
         std::vector<std::string> command = prefix;
@@ -60,44 +83,48 @@ protected:
         return ChildProcess(command);
     }
 
-    // What a kill left, told by the bytes and the record; a recoverable one is finished here,
-    // as the next load or save would, and must then hold the new version.
+    // What a kill left, told by the bytes and the mark. A marked file is refused by readers,
+    // changed by none of them, and put back whole by a restore, here as the user would.
     Left judge(int oldVersion, int newVersion) {
         const std::string bytes = readWholeFile(target());
         EXPECT_TRUE(sameBytes(readWholeFile(otherName()), bytes)) << "the names were split";
-        if (recordLeft()) {
-            const std::string note = meshfold::platform::finishInterruptedSave(target());
-            EXPECT_NE(note.find("finished"), std::string::npos) << note;
-            EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[newVersion]));
-            EXPECT_TRUE(sameBytes(readWholeFile(otherName()), versions_[newVersion]));
-            EXPECT_FALSE(recordLeft());
-            return Left::Recoverable;
+        if (carriesTheMark(target())) {
+            expectRefusedByReaders(target());
+            EXPECT_TRUE(sameBytes(readWholeFile(target()), bytes)) << "a reader wrote";
+            std::string error;
+            EXPECT_TRUE(meshfold::platform::restoreEarlierContent(target(), error)) << error;
+            EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[oldVersion]));
+            EXPECT_TRUE(sameBytes(readWholeFile(otherName()), versions_[oldVersion]));
+            EXPECT_FALSE(carriesTheMark(target()));
+            return Left::Marked;
         }
         if (bytes == versions_[newVersion]) return Left::New;
-        EXPECT_TRUE(sameBytes(bytes, versions_[oldVersion])) << "a mix with no record of it";
+        EXPECT_TRUE(sameBytes(bytes, versions_[oldVersion])) << "a mix with no mark on it";
         return Left::Old;
     }
 
-    // The same, where the record is the user nobody's: only nobody finishes it, in a child.
+    // The same, where the earlier content is in the user nobody's state folder: only nobody
+    // restores it, in a child.
     Left judgeAsNobody(int oldVersion, int newVersion) {
-        if (!recordLeft()) {
+        if (!carriesTheMark(target())) {
             const std::string bytes = readWholeFile(target());
             if (bytes == versions_[newVersion]) return Left::New;
-            EXPECT_TRUE(sameBytes(bytes, versions_[oldVersion])) << "a mix with no record of it";
+            EXPECT_TRUE(sameBytes(bytes, versions_[oldVersion])) << "a mix with no mark on it";
             return Left::Old;
         }
+        expectRefusedByReaders(target());
         const pid_t pid = ::fork();
         if (pid == 0) {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(120);
-            const std::string note = meshfold::platform::finishInterruptedSave(target());
-            ::_exit(note.find("finished") != std::string::npos ? 0 : 1);
+            std::string error;
+            ::_exit(meshfold::platform::restoreEarlierContent(target(), error) ? 0 : 1);
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not finished";
-        EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[newVersion]));
-        EXPECT_FALSE(recordLeft());
-        return Left::Recoverable;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not restored";
+        EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[oldVersion]));
+        EXPECT_FALSE(carriesTheMark(target()));
+        return Left::Marked;
     }
 
     ScratchFolder folder_;
@@ -111,6 +138,7 @@ struct KillStep {
     const char* syscall;  // SIGKILL on entering it ...
     int when;             // ... for this time
     Left left;
+    bool strayCopy = false;  // the copy of the earlier content outlives the save
 };
 
 void PrintTo(const KillStep& s, std::ostream* os) { *os << s.name; }
@@ -121,7 +149,7 @@ bool straceWorks() {
 
 class GuardedSaveKilledAt : public GuardedSave, public ::testing::WithParamInterface<KillStep> {};
 
-TEST_P(GuardedSaveKilledAt, LeavesOldNewOrRecoverable) {
+TEST_P(GuardedSaveKilledAt, LeavesOldNewOrMarked) {
     if (!straceWorks()) GTEST_SKIP() << "strace cannot trace here; exact kill steps not tested";
     const KillStep& step = GetParam();
     const std::string inject =
@@ -134,42 +162,46 @@ TEST_P(GuardedSaveKilledAt, LeavesOldNewOrRecoverable) {
     EXPECT_NE(writer.wait(), 0) << "the writer was not killed at " << inject;
     EXPECT_EQ(judge(0, 1), step.left);
     EXPECT_EQ(namesIn(deployed_.path()), std::set<std::string>{"deployed.obj"});
+    EXPECT_EQ(namesIn(folder_.path()).size(), 1 + strayCopies(folder_.path()));
+    EXPECT_EQ(strayCopies(folder_.path()), step.strayCopy ? 1u : 0u);
 
-    // A later save finishes nothing twice and is not in the way of what the dead one left.
+    // A later save is not in the way of what the dead one left.
     ChildProcess again = start(0);
     again.waitForStep("done");
     EXPECT_EQ(again.wait(), 0);
     EXPECT_TRUE(sameBytes(readWholeFile(otherName()), versions_[0]));
-    EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{kTarget});
-    EXPECT_EQ(namesIn(records()), std::set<std::string>{});
+    EXPECT_FALSE(carriesTheMark(target()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, GuardedSaveKilledAt,
-    ::testing::Values(KillStep{"WritingTheGuardCopy", "write", 4, Left::Old},
-                      KillStep{"OnFlushingTheGuardCopy", "fsync", 1, Left::Old},
+    ::testing::Values(KillStep{"WritingTheNewContent", "write", 4, Left::Old},
+                      KillStep{"OnFlushingTheNewContent", "fsync", 1, Left::Old},
                       KillStep{"OnClaimingTheRoom", "fallocate", 1, Left::Old},
-                      KillStep{"OnNamingTheRecord", "renameat", 1, Left::Old},
-                      KillStep{"OnFlushingTheRecord", "fsync", 3, Left::Recoverable},
-                      KillStep{"HalfwayThroughTheOverwrite", "pwrite64", 5, Left::Recoverable},
-                      KillStep{"OnCuttingToSize", "ftruncate", 2, Left::Recoverable},
-                      KillStep{"OnFlushingTheFile", "fsync", 4, Left::Recoverable},
-                      KillStep{"OnRemovingTheRecord", "unlinkat", 3, Left::Recoverable},
-                      KillStep{"OnRemovingTheGuardCopy", "unlinkat", 4, Left::New}),
+                      KillStep{"CopyingTheEarlierContent", "pwrite64", 5, Left::Old},
+                      KillStep{"OnFlushingTheEarlierContent", "fsync", 2, Left::Old},
+                      KillStep{"OnNamingTheEarlierContent", "linkat", 1, Left::Old},
+                      KillStep{"OnMarkingTheFile", "fsetxattr", 1, Left::Old, true},
+                      KillStep{"OnFlushingTheMark", "fsync", 4, Left::Marked},
+                      KillStep{"HalfwayThroughTheOverwrite", "pwrite64", 16, Left::Marked},
+                      KillStep{"OnCuttingToSize", "ftruncate", 1, Left::Marked},
+                      KillStep{"OnFlushingTheFile", "fsync", 5, Left::Marked},
+                      KillStep{"OnClearingTheMark", "fremovexattr", 1, Left::Marked},
+                      KillStep{"OnRemovingTheEarlierContent", "unlinkat", 1, Left::New, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// A save given a path relative to its working folder, stopped in the overwrite, is finished by
-// a run from another folder: the record names the guard copy by its whole path.
-TEST_F(GuardedSave, AStoppedSaveOfARelativePathIsFinishedFromElsewhere) {
+// A save given a path relative to its working folder, stopped in the overwrite, is restored by
+// a run from another folder: the mark names the earlier content by its whole path.
+TEST_F(GuardedSave, AStoppedSaveOfARelativePathIsRestoredFromElsewhere) {
     if (!straceWorks()) GTEST_SKIP() << "strace cannot trace here";
     ChildProcess writer({"/usr/bin/env", "--chdir=" + folder_.path().string(), "/usr/bin/strace",
                          "-qq", "-o", "/dev/null", "-e", "trace=pwrite64", "-e",
-                         "inject=pwrite64:signal=KILL:when=3", MESHFOLD_WRITE_BACK_DRIVER, kTarget,
+                         "inject=pwrite64:signal=KILL:when=16", MESHFOLD_WRITE_BACK_DRIVER, kTarget,
                          "1", std::to_string(kLines)});
     ASSERT_TRUE(writer.started());
     writer.waitForStep("done");
     EXPECT_NE(writer.wait(), 0);
-    EXPECT_EQ(judge(0, 1), Left::Recoverable);
+    EXPECT_EQ(judge(0, 1), Left::Marked);
 }
 
 // Random moments, many times, alternating the versions: for a model with a second name, and
@@ -219,21 +251,22 @@ TEST_P(GuardedSaveKilledAtRandom, NeverLeavesAnUnknownMix) {
         child.wait();
         const Left left = linked() ? judge(current, next) : judgeAsNobody(current, next);
         ++table[left];
-        if (left != Left::Old) current = next;
+        if (left == Left::New) current = next;
     }
+    const std::size_t stray = strayCopies(folder_.path()) + strayCopies(stateFolder());
     std::printf("guarded in-place save (%s) of %zu bytes killed at random moments: old %d, "
-                "new %d, finished from the guard copy %d\n",
+                "new %d, marked and restored %d; stray copies of earlier content %zu\n",
                 linked() ? "hard-linked" : "unwritable folder", versions_[0].size(),
-                table[Left::Old], table[Left::New], table[Left::Recoverable]);
-    EXPECT_GT(table[Left::Old] + table[Left::Recoverable], 0) << "no kill landed before the end";
+                table[Left::Old], table[Left::New], table[Left::Marked], stray);
+    EXPECT_GT(table[Left::Old] + table[Left::Marked], 0) << "no kill landed before the end";
+    // Only the moment between clearing the mark and removing the copy can leave one.
+    EXPECT_LE(stray, 3u);
+    EXPECT_EQ(namesIn(folder_.path()).size(), 1 + strayCopies(folder_.path()));
 
-    // The last kill may have left a guard copy that no record names yet; the next save takes
-    // the same fixed name and leaves nothing beside the model.
     ChildProcess last = start(1 - current, asNobody_);
     last.waitForStep("done");
     EXPECT_EQ(last.wait(), 0);
     EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[1 - current]));
-    EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{kTarget});
 }
 
 INSTANTIATE_TEST_SUITE_P(Why, GuardedSaveKilledAtRandom,

@@ -1,6 +1,7 @@
 // The write-back killed at exact steps, by having strace deliver SIGKILL when the writer enters
 // a given system call for the n-th time. Where the random kills show that no moment mixes the
-// old and new file, this shows what each moment leaves behind.
+// old and new file, this shows what each moment leaves behind: nothing, as the new content has
+// no name until the rename, but for the one step between naming it and the rename.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ using meshfold::fault::ScratchFolder;
 constexpr std::size_t kLines = 400'000;
 const std::string kTarget = "model.obj";
 
-enum class Left { Nothing, EmptyTemporary, PartTemporary, WholeTemporary };
+enum class Left { Nothing, WholeTemporary };
 
 struct KillStep {
     const char* name;
@@ -79,19 +80,7 @@ TEST_P(WriteBackKilledAt, LeavesTheOldOrNewFileAndAHiddenTemporaryAtMost) {
     } else {
         ASSERT_EQ(left.size(), 1u);
         EXPECT_TRUE(isTemporaryFor(left[0], kTarget)) << left[0];
-        const auto size = std::filesystem::file_size(folder_.path() / left[0]);
-        switch (step.left) {
-            case Left::EmptyTemporary:
-                EXPECT_EQ(size, 0u);
-                break;
-            case Left::PartTemporary:
-                EXPECT_GT(size, 0u);
-                EXPECT_LT(size, newBytes.size());
-                break;
-            default:
-                EXPECT_EQ(size, newBytes.size());
-                break;
-        }
+        EXPECT_EQ(std::filesystem::file_size(folder_.path() / left[0]), newBytes.size());
     }
     EXPECT_EQ(listedModels(folder_.path()), std::set<std::string>{kTarget});
 
@@ -104,12 +93,14 @@ TEST_P(WriteBackKilledAt, LeavesTheOldOrNewFileAndAHiddenTemporaryAtMost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, WriteBackKilledAt,
-    ::testing::Values(KillStep{"OnSettingThePermissions", "fchmod", 1, false, Left::EmptyTemporary},
-                      KillStep{"BeforeTheFirstLine", "write", 2, false, Left::EmptyTemporary},
-                      KillStep{"HalfwayThroughTheLines", "write", 7, false, Left::PartTemporary},
+    ::testing::Values(KillStep{"OnSettingThePermissions", "fchmod", 1, false, Left::Nothing},
+                      KillStep{"BeforeTheFirstLine", "write", 2, false, Left::Nothing},
+                      KillStep{"HalfwayThroughTheLines", "write", 7, false, Left::Nothing},
                       KillStep{"OnStartingTheDiskWrites", "sync_file_range", 1, false,
-                               Left::PartTemporary},
-                      KillStep{"OnFlushingToDisk", "fsync", 1, false, Left::WholeTemporary},
+                               Left::Nothing},
+                      KillStep{"OnFlushingToDisk", "fsync", 1, false, Left::Nothing},
+                      KillStep{"OnTakingTheLock", "flock", 1, false, Left::Nothing},
+                      KillStep{"OnNamingTheNewContent", "linkat", 1, false, Left::Nothing},
                       KillStep{"OnTheRename", "renameat", 1, false, Left::WholeTemporary},
                       KillStep{"OnSyncingTheFolder", "fsync", 2, true, Left::Nothing}),
     [](const auto& param) { return std::string(param.param.name); });

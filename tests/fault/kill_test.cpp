@@ -63,9 +63,9 @@ std::string momentOfDeath(bool killed, bool replaced, const std::vector<std::str
                           std::size_t tempSize, std::size_t fullSize) {
     if (!killed) return "had finished";
     if (replaced) return "after the rename";
-    if (newTemps.empty()) return "before the temporary file";
-    if (tempSize < fullSize) return "while writing the temporary file";
-    return "written, flushing before the rename";
+    if (newTemps.empty()) return "before the rename, nothing left";
+    if (tempSize < fullSize) return "a part-written temporary left";
+    return "named for the rename, left";
 }
 
 class WriteBackKill : public ::testing::Test {
@@ -138,8 +138,8 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
                 EXPECT_EQ(status, 0);
             }
 
-            // A save's temporary has a fixed name, so however many saves were killed, one at
-            // most is left, and a later save reuses it.
+            // The new content has a name only between two system calls before the rename, so
+            // a kill leaves nothing, bar the rare one that lands there.
             const std::vector<std::string> left = temporaries();
             EXPECT_LE(left.size(), 1u);
             for (const std::string& name : left)
@@ -157,8 +157,7 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
         }
     }
 
-    // Whatever the dead writers left is hidden from the file list, in the way of no save, and
-    // removed by the next save that runs to its end.
+    // Whatever the dead writers left is hidden from the file list and in the way of no save.
     EXPECT_EQ(listedModels(folder_.path()), std::set<std::string>{kTarget});
     const int last = 1 - current;
     ChildProcess after = start(last);
@@ -166,10 +165,9 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
     EXPECT_EQ(after.wait(), 0);
     EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[last]))
         << "a save after the kills failed";
-    EXPECT_TRUE(temporaries().empty())
-        << "a save after the kills did not remove what the killed saves left";
-    EXPECT_GT(table["writing"]["while writing the temporary file"], 0)
-        << "no kill landed while the temporary file was being written";
+    EXPECT_EQ(table["writing"]["a part-written temporary left"], 0);
+    EXPECT_GT(table["writing"]["before the rename, nothing left"], 0)
+        << "no kill landed while the new content was being written";
 
     std::printf("write-back of %zu bytes killed at random moments (seed %u):\n",
                 versions_[0].size(), kSeed);

@@ -53,8 +53,8 @@ std::set<std::string> listedModels(const std::filesystem::path& folder) {
 }
 
 bool isTemporaryFor(const std::string& name, const std::string& target) {
-    const std::string prefix = "." + target + ".meshfold-";
-    return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+    const std::string prefix = "." + target + ".meshfold-saving-";
+    return name.size() == prefix.size() + 12 && name.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace meshfold::fault

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -254,7 +255,7 @@ TEST_P(RefusedWithoutPermission, LeavesTheOriginal) {
         [&] {
             const Attempt attempt = replace(path, {"new"});
             if (attempt.saved) return 1;
-            return attempt.error.find("Permission denied") != std::string::npos ? 0 : 2;
+            return attempt.error == "the file is read-only; make it writable first" ? 0 : 2;
         },
         true);
     EXPECT_EQ(outcome, 0) << "1: it was saved, 2: refused for another reason";
@@ -358,9 +359,9 @@ TEST(SaveWithBackup, RefusedBeforeAnythingWhenAFolderHoldsTheBackupName) {
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"model.obj", "model.obj.bak"}));
 }
 
-// A save that was killed leaves its hidden temporaries behind under fixed names; the next
-// save of the same file reuses or removes them, and leaves another file's alone.
-TEST(AtomicReplace, RemovesTemporariesThatKilledSavesLeftBehind) {
+// A save makes its scratch files without names and removes only what it made: names that look
+// like them, whoever put them there, neither stop it nor are touched.
+TEST(AtomicReplace, LeavesNamesThatLookLikeItsScratchFilesAlone) {
     TempFolder folder;
     const std::string path = folder.file("model.obj");
     writeBytes(path, "old\r\n");
@@ -374,9 +375,55 @@ TEST(AtomicReplace, RemovesTemporariesThatKilledSavesLeftBehind) {
     const Attempt attempt = replace(path, {"new"});
     ASSERT_TRUE(attempt.saved) << attempt.error;
     EXPECT_EQ(readBytes(path), "new\r\n");
-    EXPECT_EQ(namesIn(folder.path()),
-              (std::vector<std::string>{notOurs, otherFile, "model.obj"}));
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{notOurs, killedBackup,
+                                                                killedSave, otherFile,
+                                                                "model.obj"}));
+    EXPECT_EQ(readBytes(folder.file(killedSave)), "partial content, longer than the new one");
 }
+
+struct ReadOnlyCase {
+    const char* name;
+    unsigned mode;
+    const char* attribute;  // chattr flag, or nothing
+    const char* error;
+};
+
+void PrintTo(const ReadOnlyCase& row, std::ostream* out) { *out << row.name; }
+
+class ReadOnlyModel : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+// A model its owner made read-only is one to keep: refused even where the rename (a writable
+// folder) or root's privilege would let the save through.
+TEST_P(ReadOnlyModel, IsRefusedEvenWhereItCouldBeReplaced) {
+    const ReadOnlyCase& row = GetParam();
+    TempFolder folder;
+    const std::string path = folder.file("model.obj");
+    writeBytes(path, "old\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), row.mode), 0);
+    if (*row.attribute != '\0' &&
+        std::system(("chattr +" + std::string(row.attribute) + " '" + path + "' 2>/dev/null")
+                        .c_str()) != 0)
+        GTEST_SKIP() << "chattr +" << row.attribute << " does not work here (needs root, ext4)";
+    const Attempt attempt = replace(path, {"new"});
+    if (*row.attribute != '\0')
+        std::system(("chattr -" + std::string(row.attribute) + " '" + path + "'").c_str());
+    EXPECT_FALSE(attempt.saved);
+    EXPECT_EQ(attempt.error, row.error);
+    EXPECT_EQ(readBytes(path), "old\r\n");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"model.obj"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadOnlyModel,
+    ::testing::Values(
+        ReadOnlyCase{"NoWriteBitForItsOwner", 0444, "",
+                     "the file is read-only; make it writable first"},
+        ReadOnlyCase{"WritableForOthersOnly", 0466, "",
+                     "the file is read-only; make it writable first"},
+        ReadOnlyCase{"Immutable", 0644, "i",
+                     "the file is marked immutable or append-only (chattr); make it writable "
+                     "first"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace meshfold::testing

@@ -43,11 +43,11 @@ Outcome save(const std::string& path, const std::vector<std::string>& lines, boo
     options.backup = backup;
     {
         auto read = files.openForReading(path);
-        if (read.file) options.expected = read.identity;
+        if (read.file) options.expected = read.stamp;
     }
     if (afterRead) afterRead();
     auto opened = files.openForSaving(path, options);
-    if (!opened.file) return {false, opened.error, opened.notice, true};
+    if (!opened.file) return {false, opened.error, "", true};
     for (const auto& line : lines) opened.file->writeLine(line);
     if (beforeCommit) beforeCommit();
     const bool saved = opened.file->commit();
@@ -117,7 +117,7 @@ TEST_P(NameSwapped, DuringTheSaveChangesNothing) {
         }
     }
     EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.error, platform::kChangedDuringSave);
+    EXPECT_EQ(outcome.error, kChangedWhileRead);
     EXPECT_TRUE(outcome.leftAsItWas);
     EXPECT_EQ(readBytes(secret), "private");
     EXPECT_EQ(permissionsOf(secret), 0600u);
@@ -279,13 +279,14 @@ TEST(HardLinks, ALinkMadeDuringTheSaveIsNotSplitOff) {
     const Outcome outcome =
         save(a, {"new"}, false, [&] { ASSERT_EQ(::link(a.c_str(), folder.file("b.obj").c_str()), 0); });
     EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.error, platform::kChangedDuringSave);
+    EXPECT_EQ(outcome.error, kChangedWhileRead);
     EXPECT_EQ(readBytes(a), "old\r\n");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a.obj", "b.obj"}));
 }
 
-// Saves through two names of one file at once take turns: each name ends with one whole
-// version, the same for both, and no record or guard copy is left.
+// Saves through two names of one file at once: each either saves or is refused because the
+// file changed while it was read (another of them saved it first); each name ends with one
+// whole version, the same for both, and no copy of earlier content is left.
 TEST(HardLinks, SavesThroughTwoNamesAtOnceTakeTurns) {
     TempFolder folder;
     const std::string a = folder.file("a.obj");
@@ -298,15 +299,22 @@ TEST(HardLinks, SavesThroughTwoNamesAtOnceTakeTurns) {
     for (int round = 0; round < 6; ++round) {
         for (const auto& [name, lines] : {std::pair{a, &versionA}, std::pair{b, &versionB}}) {
             const pid_t pid = ::fork();
-            if (pid == 0) ::_exit(save(name, *lines).saved ? 0 : 1);
+            if (pid == 0) {
+                const Outcome outcome = save(name, *lines);
+                ::_exit(outcome.saved ? 0 : (outcome.error == kChangedWhileRead ? 1 : 2));
+            }
             savers.push_back(pid);
         }
     }
+    int saved = 0;
     for (const pid_t pid : savers) {
         int status = 0;
         ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 2) << "refused for another reason";
+        if (WEXITSTATUS(status) == 0) ++saved;
     }
+    EXPECT_GE(saved, 1);
     std::string wholeA, wholeB;
     for (const auto& line : versionA) wholeA += line + "\r\n";
     for (const auto& line : versionB) wholeB += line + "\r\n";

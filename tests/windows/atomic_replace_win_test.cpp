@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                         writeFile(s.folder.file("other.obj"), "other");
                         s.options.expected = platform::fileIdentity(s.folder.file("other.obj"));
                     },
-                    nullptr, platform::kChangedDuringSave},
+                    nullptr, kChangedWhileRead},
         FailureCase{"ReplacedByAnotherFileDuringTheSave", nullptr,
                     [](Scene& s) {
                         // Made before the old one goes, so it cannot reuse its number.
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                   MOVEFILE_REPLACE_EXISTING));
                         s.expectedContent = "someone else's\r\n";
                     },
-                    platform::kChangedDuringSave}),
+                    kChangedWhileRead}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "platform/scratch_file.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/held_folder.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+constexpr int kAttempts = 16;
+
+std::string randomLetters() {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[12] = {};
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n > 0) got += static_cast<std::size_t>(n);
+    }
+    std::string letters;
+    for (const unsigned char byte : bytes) letters += kLetters[byte % (sizeof kLetters - 1)];
+    return letters;
+}
+
+std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// An unnamed file can be given a name later only through /proc (or, with privilege, by its
+// descriptor alone); where neither works it is no use.
+bool linkable(int fd) {
+    return ::faccessat(AT_FDCWD, procPath(fd).c_str(), F_OK, 0) == 0 || ::geteuid() == 0;
+}
+
+}  // namespace
+
+ScratchFile ScratchFile::make(int folder, const std::string& prefix, mode_t mode) {
+    ScratchFile file;
+    file.folder_ = folder;
+    file.prefix_ = prefix;
+    file.fd_.reset(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
+    if (file.fd_ && linkable(file.fd_.get())) {
+        file.unnamed_ = true;
+        return file;
+    }
+    if (!file.fd_ && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return file;
+    file.fd_.reset();
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::string name = prefix + randomLetters();
+        file.fd_.reset(::openat(folder, name.c_str(),
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (file.fd_) {
+            file.name_ = name;
+            file.removedOnSignal_ = std::make_unique<RemovedOnSignal>(folder, name);
+            return file;
+        }
+        if (errno != EEXIST) return file;
+    }
+    return file;
+}
+
+ScratchFile& ScratchFile::operator=(ScratchFile&& other) noexcept {
+    if (this != &other) {
+        removeName();
+        folder_ = other.folder_;
+        prefix_ = std::move(other.prefix_);
+        fd_ = std::move(other.fd_);
+        name_ = std::move(other.name_);
+        unnamed_ = other.unnamed_;
+        removedOnSignal_ = std::move(other.removedOnSignal_);
+        other.name_.clear();
+    }
+    return *this;
+}
+
+ScratchFile::~ScratchFile() { removeName(); }
+
+bool ScratchFile::giveName() {
+    if (!name_.empty()) return true;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::string name = prefix_ + randomLetters();
+        int linked = ::linkat(AT_FDCWD, procPath(fd_.get()).c_str(), folder_, name.c_str(),
+                              AT_SYMLINK_FOLLOW);
+        if (linked != 0 && errno == ENOENT)
+            linked = ::linkat(fd_.get(), "", folder_, name.c_str(), AT_EMPTY_PATH);
+        if (linked == 0) {
+            name_ = name;
+            removedOnSignal_ = std::make_unique<RemovedOnSignal>(folder_, name);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+bool ScratchFile::nameStillHoldsIt() const {
+    struct stat mine {};
+    bool failed = false;
+    const auto named = statAt(folder_, name_, failed);
+    return named && ::fstat(fd_.get(), &mine) == 0 && identityOf(*named) == identityOf(mine);
+}
+
+bool ScratchFile::renameOver(const std::string& target) {
+    if (!giveName()) return false;
+    if (!nameStillHoldsIt()) {
+        errno = ESTALE;
+        return false;
+    }
+    if (::renameat(folder_, name_.c_str(), folder_, target.c_str()) != 0) return false;
+    removedOnSignal_.reset();
+    name_.clear();
+    return true;
+}
+
+bool ScratchFile::removeName() {
+    if (name_.empty()) return true;
+    removedOnSignal_.reset();
+    bool removed = true;
+    if (nameStillHoldsIt()) removed = ::unlinkat(folder_, name_.c_str(), 0) == 0 || errno == ENOENT;
+    if (removed) name_.clear();
+    return removed;
+}
+
+void ScratchFile::keepName() {
+    removedOnSignal_.reset();
+    name_.clear();
+}
+
+}  // namespace meshfold::platform
