@@ -49,10 +49,9 @@ std::wstring joined(const std::wstring& folder, const std::wstring& name) {
 // longer ends in the model's extension; the name part is cut short to leave room near the limit.
 constexpr std::size_t kLongestNamePart = 200;
 constexpr std::wstring_view kTempMarker = L".meshfold-";
-constexpr std::size_t kTempRandomPart = 6;
+constexpr std::size_t kTempRandomPart = 12;
 constexpr std::wstring_view kSavingRole = L"saving-";
 constexpr std::wstring_view kBackupRole = L"backup-";
-constexpr std::size_t kRoleLength = 7;
 
 std::wstring tempPrefix(const std::wstring& target) {
     std::wstring prefix = L".";
@@ -69,39 +68,8 @@ std::wstring randomPart() {
     return part;
 }
 
-// A writer holds its temporary open without sharing from creation to the rename, so deleting
-// one that is in use fails; what can be deleted was left behind by a save that was killed.
-void removeAbandonedTemporaries(const std::wstring& target, const std::wstring& ownTemp) {
-    const std::wstring folder = folderOf(target);
-    const std::wstring prefix = tempPrefix(target);
-    WIN32_FIND_DATAW found{};
-    const UniqueFind search(::FindFirstFileExW(joined(folder, prefix + L"*").c_str(),
-                                               FindExInfoBasic, &found, FindExSearchNameMatch,
-                                               nullptr, 0));
-    if (!search) return;
-    const std::wstring own = nameOf(ownTemp);
-    do {
-        const std::wstring_view name = found.cFileName;
-        const std::wstring_view rest = name.substr(std::min(prefix.size(), name.size()));
-        const bool scratch = rest.size() == kRoleLength + kTempRandomPart &&
-                             (rest.substr(0, kRoleLength) == kSavingRole ||
-                              rest.substr(0, kRoleLength) == kBackupRole);
-        if (scratch && name.substr(0, prefix.size()) == prefix && name != own &&
-            !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            ::DeleteFileW(joined(folder, std::wstring(name)).c_str());
-    } while (::FindNextFileW(search.get(), &found));
-}
-
 // Whether `file` is a file on a disk, not a console, pipe or other device.
 bool isDiskFile(HANDLE file) { return ::GetFileType(file) == FILE_TYPE_DISK; }
-
-std::optional<FileIdentity> identityOf(HANDLE file) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(file, &info)) return std::nullopt;
-    return FileIdentity{
-        info.dwVolumeSerialNumber,
-        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-}
 
 UniqueHandle openExisting(const std::wstring& path, DWORD access) {
     return UniqueHandle(::CreateFileW(path.c_str(), access,
@@ -178,8 +146,7 @@ struct Scratch {
 
 struct Setup {
     std::wstring target;
-    std::optional<FileIdentity> original;  // the file there when the save began
-    std::optional<FileIdentity> expected;  // the file that was read
+    std::optional<FileStamp> original;  // the file there when the save began, as it was then
     DWORD attributes = FILE_ATTRIBUTE_ARCHIVE;
     Scratch content;
     Scratch backup;
@@ -203,13 +170,19 @@ public:
     bool commit() override {
         flush();
         if (error_.empty() && !::FlushFileBuffers(s_.content.file.get())) error_ = lastErrorText();
-        if (error_.empty() && !stillTheFileRead()) error_ = kChangedDuringSave;
-        if (error_.empty()) s_.content.renameTo(s_.target, s_.attributes, error_);
+        if (error_.empty() && !stillTheFileRead()) error_ = kChangedWhileRead;
+        if (error_.empty()) nameTheBackup();
+        if (error_.empty() && !s_.content.renameTo(s_.target, s_.attributes, error_) &&
+            backupNamed_) {
+            error_ += "; the file is as it was, and its .bak now holds that same content";
+            leftAsItWas_ = false;
+        }
         if (!error_.empty()) {
             if (!s_.content.remove() || !s_.backup.remove()) leftAsItWas_ = false;
             return false;
         }
-        keepBackup();
+        const UniqueHandle saved = openExisting(s_.target, FILE_READ_ATTRIBUTES);
+        if (saved) saved_ = stampOf(saved.get());
         return true;
     }
 
@@ -217,28 +190,30 @@ public:
     const std::string& notice() const override { return notice_; }
     bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return SaveMethod::Replace; }
+    std::optional<FileStamp> savedStamp() const override { return saved_; }
 
 private:
     static constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
 
-    // The name still leads to the file the save began with (or to none, where there was none).
+    // The name still leads to the file the save began with, unchanged (or to none, where there
+    // was none).
     bool stillTheFileRead() const {
         const UniqueHandle now = openExisting(s_.target, FILE_READ_ATTRIBUTES);
         if (!now) return !s_.original;
-        const auto identity = identityOf(now.get());
-        if (s_.original) return identity == s_.original;
-        return !s_.expected || identity == s_.expected;
+        return s_.original && stampOf(now.get()) == s_.original;
     }
 
-    // The old content takes the name NAME.bak only now that the file itself is replaced.
-    void keepBackup() {
+    // The old content takes the name NAME.bak before the file changes: when it cannot, the
+    // file is not saved, and the old content is never left under a temporary name alone.
+    void nameTheBackup() {
         if (!s_.backup.made()) return;
         const std::wstring name = s_.target + L".bak";
         std::string why;
         if (!s_.backup.renameTo(name, s_.attributes, why)) {
-            notice_ = "the backup could not be named " + narrow(nameOf(name)) + " (" + why + ")";
-            s_.backup.remove();
+            error_ = "cannot keep the backup " + narrow(nameOf(name)) + ": " + why;
+            return;
         }
+        backupNamed_ = true;
     }
 
     void flush() { buffer_.flush(out()); }
@@ -260,6 +235,8 @@ private:
     WriteBuffer buffer_;
     std::string error_;
     std::string notice_;
+    std::optional<FileStamp> saved_;
+    bool backupNamed_ = false;
     bool leftAsItWas_ = true;
 };
 
@@ -272,7 +249,6 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     if (resolved.empty()) return nullptr;
     Setup s;
     s.target = systemPath(resolved);
-    s.expected = options.expected;
 
     const NoCriticalErrorBoxes quiet;
     const DWORD existing = ::GetFileAttributesW(s.target.c_str());
@@ -291,15 +267,15 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
             error = "it is not a regular file";
             return nullptr;
         }
-        s.original = identityOf(source.get());
-        if (options.expected && s.original != options.expected) {
-            error = kChangedDuringSave;
+        s.original = stampOf(source.get());
+        if (!s.original || (options.expected && s.original != options.expected)) {
+            error = kChangedWhileRead;
             return nullptr;
         }
         // Windows itself refuses to rename over a read-only file, but not every system that
         // runs this program does (wine replaces it): refuse it here, as saving in place would.
         if (existing & FILE_ATTRIBUTE_READONLY) {
-            error = "the file is read-only";
+            error = "the file is read-only; make it writable first";
             return nullptr;
         }
         // The replacement takes the old file's attributes (archive, hidden, system...) in place
@@ -316,7 +292,6 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         s.content.name.clear();
         return nullptr;
     }
-    removeAbandonedTemporaries(s.target, s.content.name);
 
     if (s.original && options.backup) {
         const std::string backupName = narrow(nameOf(s.target)) + ".bak";
@@ -345,13 +320,21 @@ std::string describeSave(const std::string& path) {
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return "created: a new file renamed into place";
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "not saved: it is a folder, not a file";
-    if (attributes & FILE_ATTRIBUTE_READONLY) return "not saved: the file is read-only";
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return "not saved: the file is read-only; make it writable first";
     const UniqueHandle file = openExisting(target, FILE_READ_ATTRIBUTES);
     if (file && !isDiskFile(file.get())) return "not saved: it is not a regular file";
     return "replaced: a new file written beside it and renamed over it";
 }
 
 // Nothing is ever written in place on Windows, so no save is left halfway through a file.
-std::string finishInterruptedSave(const std::string&) { return {}; }
+bool restoreEarlierContent(const std::string&, std::string& error) {
+    error = "no save of it was stopped halfway; there is nothing to restore or keep";
+    return false;
+}
+
+bool keepAsItIs(const std::string& path, std::string& error) {
+    return restoreEarlierContent(path, error);
+}
 
 }  // namespace meshfold::platform

@@ -16,8 +16,8 @@ constexpr std::size_t kLargestRead = std::size_t{1} << 30;
 
 class HandleByteSource final : public ByteSource {
 public:
-    HandleByteSource(UniqueHandle file, std::uint64_t size, FileIdentity identity)
-        : file_(std::move(file)), size_(size), identity_(identity) {}
+    HandleByteSource(UniqueHandle file, std::uint64_t size, std::optional<FileStamp> stamp)
+        : file_(std::move(file)), size_(size), stamp_(stamp) {}
 
     std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
         DWORD got = 0;
@@ -30,12 +30,13 @@ public:
     }
     std::string error() const override { return error_; }
     std::optional<std::uint64_t> sizeHint() const override { return size_; }
-    std::optional<FileIdentity> identity() const override { return identity_; }
+    std::optional<FileStamp> stamp() const override { return stamp_; }
+    std::optional<FileStamp> stampNow() const override { return stampOf(file_.get()); }
 
 private:
     UniqueHandle file_;
     std::uint64_t size_;
-    FileIdentity identity_;
+    std::optional<FileStamp> stamp_;
     std::string error_;
 };
 
@@ -58,7 +59,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error) {
+std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error,
+                                               std::optional<UnfinishedSave>*) {
     // Backup semantics let a folder open too, so that it can be told apart and named.
     UniqueHandle file(::CreateFileW(
         systemPath(path).c_str(), GENERIC_READ,
@@ -83,10 +85,8 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
     }
     const std::uint64_t size =
         (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    const FileIdentity identity{
-        info.dwVolumeSerialNumber,
-        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-    return std::make_unique<HandleByteSource>(std::move(file), size, identity);
+    const auto stamp = stampOf(file.get());
+    return std::make_unique<HandleByteSource>(std::move(file), size, stamp);
 }
 
 std::unique_ptr<ByteSource> standardInputByteSource() {

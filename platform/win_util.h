@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+
+#include "core/file_identity.h"
 
 namespace meshfold::platform {
 
@@ -22,6 +25,9 @@ std::string errnoText();
 // The file a symbolic link leads to; `path` itself when it is no link. Empty with `error` set
 // when the link leads nowhere.
 std::string resolveSymbolicLink(const std::string& path, std::string& error);
+
+// The identity, size and times of an open file; nothing when it cannot be looked at.
+std::optional<FileStamp> stampOf(HANDLE file);
 
 // Owns a file or search handle and closes it when dropped.
 class UniqueHandle {

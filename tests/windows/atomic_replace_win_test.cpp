@@ -123,20 +123,23 @@ TEST(WinAtomicReplace, BackupHoldsTheOldContentOnceTheFileIsReplaced) {
     EXPECT_EQ(allNamesIn(folder.path()), (std::vector<std::string>{"a.obj", "a.obj.bak"}));
 }
 
-TEST(WinAtomicReplace, RemovesWhatAKilledSaveLeftBehindButNotASaveInUse) {
+// A save removes only what it made: a name that looks like a scratch file of another save,
+// whoever put it there, is left alone, and two saves at once keep apart.
+TEST(WinAtomicReplace, LeavesOtherScratchNamesAloneAndKeepsApartFromASaveInUse) {
     WinTempFolder folder;
     const std::string path = folder.file("a.obj");
     writeFile(path, "old\r\n");
-    const std::string stale = ".a.obj.meshfold-saving-abc123";
+    const std::string stale = ".a.obj.meshfold-saving-abc123abc123";
     writeFile(folder.file(stale), "stale");
     std::string error;
     auto running = AtomicFile::create(path, {}, error);
     ASSERT_TRUE(running) << error;
     const std::vector<std::string> during = allNamesIn(folder.path());
-    ASSERT_EQ(during.size(), 2u) << "the stale one is gone, the running save's own is there: "
-                                 << ::testing::PrintToString(during);
-    const std::string own = during[0] == "a.obj" ? during[1] : during[0];
-    EXPECT_NE(own, stale);
+    ASSERT_EQ(during.size(), 3u) << ::testing::PrintToString(during);
+    std::string own;
+    for (const std::string& name : during)
+        if (name != "a.obj" && name != stale) own = name;
+    ASSERT_FALSE(own.empty());
 
     auto second = AtomicFile::create(path, {}, error);
     ASSERT_TRUE(second) << error;
@@ -145,7 +148,8 @@ TEST(WinAtomicReplace, RemovesWhatAKilledSaveLeftBehindButNotASaveInUse) {
         << "a save in progress keeps its file";
     second.reset();
     running.reset();
-    EXPECT_EQ(allNamesIn(folder.path()), std::vector<std::string>{"a.obj"});
+    EXPECT_EQ(allNamesIn(folder.path()), (std::vector<std::string>{stale, "a.obj"}));
+    EXPECT_EQ(readFile(folder.file(stale)), "stale");
     EXPECT_EQ(readFile(path), "old\r\n");
 }
 
@@ -241,7 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AnotherFileThanTheOneRead",
                     [](Scene& s) {
                         writeFile(s.folder.file("other.obj"), "other");
-                        s.options.expected = platform::fileIdentity(s.folder.file("other.obj"));
+                        std::string error;
+                        const auto other =
+                            platform::openFileByteSource(s.folder.file("other.obj"), error);
+                        ASSERT_TRUE(other) << error;
+                        s.options.expected = other->stamp();
                     },
                     nullptr, kChangedWhileRead},
         FailureCase{"ReplacedByAnotherFileDuringTheSave", nullptr,

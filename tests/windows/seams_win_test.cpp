@@ -68,7 +68,10 @@ TEST(WinFileByteSource, ReadsAFileUnderAWideNameWithItsSizeAndIdentity) {
     const auto source = platform::openFileByteSource(path, error);
     ASSERT_TRUE(source) << error;
     EXPECT_EQ(source->sizeHint(), bytes.size());
-    EXPECT_EQ(source->identity(), platform::fileIdentity(path));
+    ASSERT_TRUE(source->stamp().has_value());
+    EXPECT_EQ(source->stamp()->identity, platform::fileIdentity(path));
+    EXPECT_EQ(source->stamp()->size, bytes.size());
+    EXPECT_FALSE(source->changedSinceOpened());
     std::string read(64, '\0');
     const auto got = source->read(read.data(), read.size());
     ASSERT_EQ(got, static_cast<std::ptrdiff_t>(bytes.size()));
