@@ -1,5 +1,9 @@
 // Loads and write-backs driven through the window: clicks, events during them, failures, drops.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -7,6 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/held_folder.h"
+#include "platform/save_marker.h"
 #include "tests/ui/window_fixture.h"
 #include "widgets/status_text.h"
 #include "tests/listing_lines.h"
@@ -231,6 +237,57 @@ TEST_F(ConversionTest, DroppingAModelMovesTheListsToItAndLoadsIt) {
     QApplication::sendEvent(window_.get(), &refused);
     EXPECT_FALSE(refused.isAccepted()) << "not of the chosen type";
 }
+
+// A model whose save in place was stopped halfway: the window asks before it reads a line,
+// and does what the user chose; closed without a choice, it reads and writes nothing.
+struct QuestionCase {
+    const char* name;
+    int answer;  // the button, -1 for none
+    std::size_t outputLines;  // "g Main", the lines of the content kept, the end marker
+    bool loads;
+};
+
+void PrintTo(const QuestionCase& row, std::ostream* out) { *out << row.name; }
+
+class StoppedSaveQuestion : public ConversionTest,
+                            public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(StoppedSaveQuestion, IsAskedAndAnswered) {
+    const QString model = path("models/small.obj");
+    const QString earlier = path("models/.small.obj.meshfold-earlier-abcdef123456");
+    writeFile(model, "g half new\r\n");
+    writeFile(earlier, "g whole old\r\nv 1 1 1\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(earlier).constData(), &info), 0);
+    {
+        platform::UniqueFd fd(::open(QFile::encodeName(model).constData(), O_RDWR | O_CLOEXEC));
+        ASSERT_TRUE(platform::setMark(fd.get(), {earlier.toStdString(), platform::identityOf(info),
+                                                 static_cast<std::uint64_t>(info.st_size)}));
+    }
+    messages_.answer = GetParam().answer;
+    clickFile("small.obj");
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(messages_.questions.size(), 1);
+    EXPECT_TRUE(messages_.questions[0].contains("stopped halfway")) << messages_.questions[0].toStdString();
+    EXPECT_TRUE(messages_.questions[0].contains(earlier));
+    EXPECT_EQ(messages_.offered.size(), 2);
+    EXPECT_EQ(control<QPushButton>("Command1")->isEnabled(), GetParam().loads);
+    if (GetParam().loads) {
+        EXPECT_EQ(window_->list2().count(), GetParam().outputLines);
+        EXPECT_FALSE(QFile::exists(earlier)) << "the earlier content is settled";
+    } else {
+        EXPECT_EQ(readFile(model), "g half new\r\n");
+        EXPECT_TRUE(QFile::exists(earlier));
+        EXPECT_EQ(messages_.messages.size(), 1);
+    }
+    EXPECT_EQ(status(), "Idle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StoppedSaveQuestion,
+                         ::testing::Values(QuestionCase{"Restore", 0, 3, true},
+                                           QuestionCase{"KeepAsItIs", 1, 2, true},
+                                           QuestionCase{"Cancel", -1, 0, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace meshfold::ui::testing

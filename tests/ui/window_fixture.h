@@ -23,7 +23,16 @@ namespace meshfold::ui::testing {
 class RecordingSink final : public MessageSink {
 public:
     void warn(QWidget*, const QString&, const QString& text) override { messages.append(text); }
+    // Answers every question with the choice at `answer` (-1: closed without one).
+    int ask(QWidget*, const QString&, const QString& text, const QStringList& choices) override {
+        questions.append(text);
+        offered = choices;
+        return answer;
+    }
     QStringList messages;
+    QStringList questions;
+    QStringList offered;
+    int answer = -1;
 };
 
 // Handles events until `done` holds or `ms` pass; returns whether it held.
