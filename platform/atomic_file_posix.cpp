@@ -338,10 +338,22 @@ bool takeTarget(const std::string& path, const ReplaceOptions& options, Target& 
     return true;
 }
 
+// A file whose save in place was stopped halfway is settled first: saved over, it would lose
+// the only word of where its earlier content is.
+bool unsettled(const Target& t, bool restoring, std::string& error) {
+    if (restoring || !t.file) return false;
+    const auto mark = markOf(t.file.get());
+    if (!mark) return false;
+    error = unfinishedSaveMessage(*mark) +
+            "; put it back or keep the file as it is (meshfold-cli --restore or --keep-as-is) "
+            "before saving over it";
+    return true;
+}
+
 bool makeContent(const Target& t, Scratches& s, std::string& error) {
-    if (!t.plan.scratchBeside || t.plan.method == SaveMethod::GuardedInPlace) {
+    if (!t.plan.scratchBeside) {
         s.stateFolder = openStateFolder(s.stateFolderPath);
-        if (!t.plan.scratchBeside && !s.stateFolder) {
+        if (!s.stateFolder) {
             error = "its folder takes no new file, and there is no state folder of this user's "
                     "to hold the new content while the file is written in place";
             return false;
@@ -405,6 +417,7 @@ std::unique_ptr<AtomicFile> makeSave(const std::string& path, SaveRequest reques
     watchTerminatingSignals();
     Target t;
     if (!takeTarget(path, request.options, t, error)) return nullptr;
+    if (unsettled(t, request.adopted.has_value(), error)) return nullptr;
     Scratches s;
     s.adopted = std::move(request.adopted);
     if (!makeContent(t, s, error)) return nullptr;

@@ -150,6 +150,17 @@ INSTANTIATE_TEST_SUITE_P(Choices, SettleStoppedSave,
                                            SettleCase{"KeepAsItIs", "--keep-as-is", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// Saving over a marked file from elsewhere (-o) would lose the word of where its earlier
+// content is: refused until the stopped save is settled.
+TEST_F(StoppedSave, IsNotSavedOverUntilItIsSettled) {
+    writeBytes("other.obj", kSource);
+    const Ran ran = runWith({"-o", "m.obj", "other.obj"});
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_NE(ran.err.find("before saving over it"), std::string::npos) << ran.err;
+    EXPECT_EQ(readBytes("m.obj"), kPartWritten);
+    EXPECT_EQ(readBytes(kEarlier), kSource);
+}
+
 // A mark is only as good as the place it names: one that names a file outside the places a
 // save keeps earlier content (another user's private file, say) restores nothing from it.
 TEST_F(StoppedSave, AMarkNamingAnotherFileRestoresNothing) {

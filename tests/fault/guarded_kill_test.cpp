@@ -70,6 +70,7 @@ protected:
     // removed the copy: hidden, named at random, whole.
     std::size_t strayCopies(const std::filesystem::path& folder) const {
         std::size_t stray = 0;
+        if (!std::filesystem::exists(folder)) return stray;
         for (const std::string& name : namesIn(folder))
             if (name.find(".meshfold-earlier-") != std::string::npos ||
                 name.starts_with("earlier-"))

@@ -261,7 +261,27 @@ INSTANTIATE_TEST_SUITE_P(
                                                   MOVEFILE_REPLACE_EXISTING));
                         s.expectedContent = "someone else's\r\n";
                     },
-                    kChangedWhileRead}),
+                    kChangedWhileRead},
+        FailureCase{"WrittenToInPlaceDuringTheSave", nullptr,
+                    [](Scene& s) {
+                        // The same file, longer and with a later write time: another program
+                        // wrote into it while the save ran.
+                        ::Sleep(20);
+                        writeFile(s.target, "rewritten by another program\r\n");
+                        s.expectedContent = "rewritten by another program\r\n";
+                    },
+                    kChangedWhileRead},
+        FailureCase{"WrittenToSinceItWasRead",
+                    [](Scene& s) {
+                        std::string error;
+                        const auto read = platform::openFileByteSource(s.target, error);
+                        ASSERT_TRUE(read) << error;
+                        s.options.expected = read->stamp();
+                        ::Sleep(20);
+                        writeFile(s.target, "rewritten\r\n");
+                        s.expectedContent = "rewritten\r\n";
+                    },
+                    nullptr, kChangedWhileRead}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
