@@ -232,8 +232,10 @@ case_rewritten_while_read() {
     for where in "before the rename:fsync" "after the read:writev"; do
         local syscall=${where##*:}
         make_model "$m"
-        local -a traced=(strace -f -qq -o /dev/null -e "trace=$syscall"
-            -e "inject=$syscall:delay_enter=1500000:when=1")
+        local trace=$work/trace
+        rm -f "$trace"
+        local -a traced=(strace -f -qq -o "$trace" -e "trace=$syscall"
+            -e "inject=$syscall:delay_enter=2000000:when=1")
         if [ "$syscall" = writev ]; then
             # The first write is the first block of the condensed model on standard output.
             "${traced[@]}" "$cli" -o - "$m" >"$work/out" 2>"$work/err" &
@@ -241,7 +243,11 @@ case_rewritten_while_read() {
             "${traced[@]}" "$cli" "$m" 2>"$work/err" &
         fi
         local saver=$!
-        sleep 0.7
+        # Rewritten while the save waits in that call, which strace shows as it enters it.
+        for _ in $(seq 500); do
+            grep -q "$syscall(" "$trace" 2>/dev/null && break
+            sleep 0.01
+        done
         printf 'g rewritten\r\n' | dd of="$m" conv=notrunc status=none
         cp "$m" "$work/rewritten"
         wait "$saver"
