@@ -2,11 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_byte_source.h"
-#ifdef _WIN32
-#include "platform/win_util.h"
-#else
-#include "platform/posix_util.h"
-#endif
+#include "platform/paths.h"
 
 namespace meshfold::platform {
 
@@ -32,48 +28,9 @@ private:
     std::unique_ptr<AtomicFile> file_;
 };
 
-bool isSeparator(char c) {
-#ifdef _WIN32
-    return c == '\\' || c == '/';
-#else
-    return c == '/';
-#endif
-}
-
 }  // namespace
 
-std::string normalizedPath(const std::string& path) {
-    std::string result;
-    result.reserve(path.size());
-#ifdef _WIN32
-    // A leading pair names a network share and stays.
-    std::size_t start = 0;
-    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) {
-        result = "\\\\";
-        start = 2;
-    }
-    for (std::size_t i = start; i < path.size(); ++i) {
-        const char c = isSeparator(path[i]) ? '\\' : path[i];
-        if (c == '\\' && !result.empty() && result.back() == '\\' && result.size() > start)
-            continue;
-        result += c;
-    }
-#else
-    for (const char c : path) {
-        if (isSeparator(c) && !result.empty() && result.back() == '/') continue;
-        result += c;
-    }
-#endif
-    return result;
-}
-
-std::string_view DiskFileSystem::separator() const {
-#ifdef _WIN32
-    return "\\";
-#else
-    return "/";
-#endif
-}
+std::string_view DiskFileSystem::separator() const { return pathSeparator(); }
 
 Opened<ByteSource> DiskFileSystem::openBytesForReading(const std::string& path) {
     Opened<ByteSource> opened;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/file_system.h"
+#include "platform/paths.h"
 
 namespace meshfold::platform {
 
@@ -23,8 +24,5 @@ public:
     // How a save of `path` would go and why, for a person (the CLI's dry run).
     static std::string saveMethod(const std::string& path);
 };
-
-// The path as the file layer takes it: doubled separators collapsed, native separators.
-std::string normalizedPath(const std::string& path);
 
 }  // namespace meshfold::platform

@@ -14,8 +14,6 @@
 
 namespace meshfold::platform {
 
-std::string errnoText(int code) { return std::strerror(code); }
-std::string errnoText() { return errnoText(errno); }
 
 bool posixWriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {

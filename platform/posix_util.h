@@ -6,12 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/error_text.h"
+
 namespace meshfold::platform {
 
-// The text of the current errno, such as "Permission denied".
-std::string errnoText();
-// The text of an errno value.
-std::string errnoText(int code);
 // Writes every byte, retrying short writes and interruptions; false with errno set.
 bool posixWriteAll(int fd, const char* data, std::size_t size);
 // Reads once, retrying interruptions: the byte count, 0 at the end, -1 with errno set.

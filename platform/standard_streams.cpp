@@ -4,11 +4,7 @@
 #include <string_view>
 
 #include "platform/write_buffer.h"
-#ifdef _WIN32
-#include "platform/win_util.h"
-#else
-#include "platform/posix_util.h"
-#endif
+#include "platform/error_text.h"
 
 namespace meshfold::platform {
 

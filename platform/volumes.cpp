@@ -2,16 +2,14 @@
 
 #include <QDir>
 
+#include "platform/paths.h"
+
 namespace meshfold::platform {
 
 int volumeHolding(const QList<Volume>& volumes, const QString& path) {
     int best = -1;
     qsizetype bestLength = -1;
-#ifdef _WIN32
-    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
+    const Qt::CaseSensitivity cs = namesIgnoreCase() ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const QString target = QDir::fromNativeSeparators(path);
     for (int i = 0; i < volumes.size(); ++i) {
         QString root = QDir::fromNativeSeparators(volumes[i].rootPath);

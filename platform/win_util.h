@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/file_identity.h"
+#include "platform/error_text.h"
 
 namespace meshfold::platform {
 
@@ -20,8 +21,6 @@ std::string narrow(const std::wstring& text);
 std::string windowsErrorText(DWORD code);
 // The text of GetLastError().
 std::string lastErrorText();
-// The text of the current errno, for the C runtime's standard streams.
-std::string errnoText();
 // The file a symbolic link leads to; `path` itself when it is no link. Empty with `error` set
 // when the link leads nowhere.
 std::string resolveSymbolicLink(const std::string& path, std::string& error);

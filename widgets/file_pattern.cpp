@@ -1,5 +1,7 @@
 #include "widgets/file_pattern.h"
 
+#include "platform/paths.h"
+
 namespace meshfold::widgets {
 
 namespace {
@@ -34,11 +36,7 @@ bool matchesPattern(const QString& pattern, const QString& name) {
 }
 
 QString patternProblem(const QString& pattern) {
-#ifdef _WIN32
-    static const QString forbidden = QStringLiteral("\\/:<>|\"");
-#else
-    static const QString forbidden = QStringLiteral("/");
-#endif
+    static const QString forbidden = QString::fromLatin1(platform::forbiddenNameCharacters());
     for (const QChar c : pattern) {
         if (c.isNull()) return QStringLiteral("a file name cannot hold a NUL character");
         if (forbidden.contains(c))
