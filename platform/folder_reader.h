@@ -20,6 +20,11 @@ FolderEntries readFileNames(const QString& folder);
 // that are not valid UTF-8 left out.
 FolderEntries readSubfolderNames(const QString& folder);
 
+// The names of one kind of entry of `folder`, as the two above give them; one file per
+// platform.
+enum class EntryKind { Files, Folders };
+FolderEntries readEntryNames(const QString& folder, EntryKind kind);
+
 // Whether `path` names a folder that can be listed; `error` says why not.
 bool canListFolder(const QString& path, QString& error);
 

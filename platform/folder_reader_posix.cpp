@@ -13,13 +13,11 @@ namespace meshfold::platform {
 
 namespace {
 
-enum class Wanted { Files, Folders };
-
 QString errorText(int code) { return QString::fromLocal8Bit(errnoText(code)); }
 
 // The entry's type, asking the disk only where the folder listing does not say it or the entry
 // is a link.
-bool isWanted(int folderFd, const dirent* entry, Wanted wanted) {
+bool isWanted(int folderFd, const dirent* entry, EntryKind wanted) {
     unsigned char type = entry->d_type;
     if (type == DT_UNKNOWN || type == DT_LNK) {
         struct stat info {};
@@ -31,10 +29,12 @@ bool isWanted(int folderFd, const dirent* entry, Wanted wanted) {
         else
             return false;
     }
-    return wanted == Wanted::Files ? type == DT_REG : type == DT_DIR;
+    return wanted == EntryKind::Files ? type == DT_REG : type == DT_DIR;
 }
 
-FolderEntries readNames(const QString& folder, Wanted wanted) {
+}  // namespace
+
+FolderEntries readEntryNames(const QString& folder, EntryKind wanted) {
     FolderEntries result;
     const UniqueDir dir(opendir(QFile::encodeName(folder).constData()));
     if (!dir) {
@@ -60,14 +60,6 @@ FolderEntries readNames(const QString& folder, Wanted wanted) {
     }
     result.ok = true;
     return result;
-}
-
-}  // namespace
-
-FolderEntries readFileNames(const QString& folder) { return readNames(folder, Wanted::Files); }
-
-FolderEntries readSubfolderNames(const QString& folder) {
-    return readNames(folder, Wanted::Folders);
 }
 
 bool canListFolder(const QString& path, QString& error) {

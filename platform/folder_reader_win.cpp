@@ -9,8 +9,6 @@ namespace meshfold::platform {
 
 namespace {
 
-enum class Wanted { Files, Folders };
-
 QString errorText(DWORD code) { return QString::fromStdString(windowsErrorText(code)); }
 
 std::wstring searchPattern(const QString& folder) {
@@ -24,9 +22,9 @@ bool isHidden(DWORD attributes) {
     return (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
 }
 
-bool isWanted(const WIN32_FIND_DATAW& found, Wanted wanted) {
+bool isWanted(const WIN32_FIND_DATAW& found, EntryKind wanted) {
     const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return wanted == Wanted::Files ? !folder : folder;
+    return wanted == EntryKind::Files ? !folder : folder;
 }
 
 // Runs `onEntry` for every entry of `folder` but "." and ".."; the error code, 0 when all went.
@@ -50,7 +48,9 @@ DWORD forEachEntry(const QString& folder, OnEntry onEntry) {
     return code == ERROR_NO_MORE_FILES ? 0 : code;
 }
 
-FolderEntries readNames(const QString& folder, Wanted wanted) {
+}  // namespace
+
+FolderEntries readEntryNames(const QString& folder, EntryKind wanted) {
     FolderEntries result;
     const DWORD code = forEachEntry(folder, [&](const WIN32_FIND_DATAW& found) {
         if (isHidden(found.dwFileAttributes) || !isWanted(found, wanted)) return;
@@ -66,14 +66,6 @@ FolderEntries readNames(const QString& folder, Wanted wanted) {
     }
     result.ok = true;
     return result;
-}
-
-}  // namespace
-
-FolderEntries readFileNames(const QString& folder) { return readNames(folder, Wanted::Files); }
-
-FolderEntries readSubfolderNames(const QString& folder) {
-    return readNames(folder, Wanted::Folders);
 }
 
 bool canListFolder(const QString& path, QString& error) {
