@@ -74,6 +74,7 @@ make_model() {  # make_model FILE [LINES]
 }
 vertex_lines() { grep -c '^v ' "$1"; }
 
+has_mark() { getfattr -n user.meshfold.unfinished-save "$1" >/dev/null 2>&1; }
 strace_works() { strace -qq -o /dev/null -e trace=none true >/dev/null 2>&1; }
 
 # ---- 1: reading never writes, even where inode numbers are reused ---------------------------
@@ -91,8 +92,7 @@ case_inode_reuse() {
     # A save in place (the model has two names) killed after its overwrite, before its end.
     strace -qq -o /dev/null -e trace=ftruncate -e inject=ftruncate:signal=KILL:when=1 \
         "$cli" "$m" 2>/dev/null
-    check "the killed save left its mark" getfattr -n user.meshfold.unfinished-save "$m" \
-        >/dev/null 2>&1
+    check "the killed save left its mark" has_mark "$m"
     # The user adds a line to the file meanwhile: a read tells of the stopped save and drops
     # nothing of it.
     printf 'v 9 9 9\r\n' >>"$m"
@@ -298,8 +298,7 @@ case_stopped_save_other_user() {
     as $user_a ln "$m" "$group_folder/deployed.obj"
     as $user_a strace -qq -o /dev/null -e trace=ftruncate \
         -e inject=ftruncate:signal=KILL:when=1 "$cli" "$m" 2>/dev/null
-    check "the killed save left its mark" getfattr -n user.meshfold.unfinished-save "$m" \
-        >/dev/null 2>&1
+    check "the killed save left its mark" has_mark "$m"
     cp "$m" "$work/marked"
     local earlier
     earlier=$(ls -A "$group_folder" | grep '^\.m\.obj\.meshfold-earlier-')
