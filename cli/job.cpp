@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/condense_stream.h"
+#include "cli/discarding_writer.h"
 #include "cli/line_sinks.h"
 #include "cli/options.h"
 #include "core/condenser.h"
@@ -60,6 +61,7 @@ std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input,
                                        std::vector<std::string>& notes, std::string& error) {
     if (job.destination == Job::Destination::StandardOutput)
         return platform::standardOutputWriter();
+    if (job.destination == Job::Destination::Discard) return std::make_unique<DiscardingWriter>();
     if (job.destination == Job::Destination::File &&
         platform::isProcessStreamPath(job.outputPath)) {
         error = job.outputPath + std::string(kProcessName) + "write to standard output with -o -" +
@@ -121,9 +123,8 @@ bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::
     const std::unique_ptr<LineWriter> writer = openOutput(job, input, notes, error);
     if (!writer) return false;
     DiscardSink summary;
-    const StreamResult result =
-        condenseStream(*input.source, clock, job.keepComments, job.foldObjects, writer.get(),
-                       summary);
+    const StreamResult result = condenseStream(*input.source, clock, job.keepComments,
+                                               job.foldObjects, writer.get(), summary);
     if (result.outcome != StreamOutcome::Done) {
         error = streamError(job, result);
         return false;
@@ -138,7 +139,8 @@ bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::
                           (writer->leftAsItWas() ? unchangedNote(job) : std::string());
         return false;
     }
-    if (!writer->notice().empty()) notes.push_back(job.outputPath + ": saved, but " + writer->notice());
+    if (!writer->notice().empty())
+        notes.push_back(job.outputPath + ": saved, but " + writer->notice());
     return true;
 }
 

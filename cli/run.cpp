@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_identity.h"
 #include "cli/job.h"
 #include "cli/options.h"
+#include "platform/file_identity.h"
+#include "platform/null_device.h"
 
 namespace meshfold::cli {
 
@@ -16,6 +17,8 @@ namespace {
 Job::Destination destinationOf(const Options& options, const std::string& input) {
     if (options.dryRun) return Job::Destination::Nowhere;
     if (options.output) {
+        // The null device is no file to replace: a save over it would fail as over any device.
+        if (platform::isNullDevice(*options.output)) return Job::Destination::Discard;
         return *options.output == kStandardStream ? Job::Destination::StandardOutput
                                                   : Job::Destination::File;
     }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/cli_cases.h"
 #include "core/clock.h"
+#include "tests/cli/cli_cases.h"
 #include "tests/platform/test_support.h"
 
 namespace meshfold::cli::testing {
@@ -318,13 +318,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 {"new\\nline.obj: cannot read: No such file or directory",
                  "tab\\tand\\x01.obj: cannot read: No such file or directory"}},
-        RunCase{"ABinaryFileIsRefusedAndTheOthersDone",
-                {kA, {"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
-                {"t.png", "a.obj"},
-                1,
-                {{"a.obj", kClean}, {"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
-                "",
-                {"t.png: not a text model: binary data (NUL byte at offset 8); nothing was changed"}},
+        RunCase{
+            "ABinaryFileIsRefusedAndTheOthersDone",
+            {kA, {"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+            {"t.png", "a.obj"},
+            1,
+            {{"a.obj", kClean}, {"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+            "",
+            {"t.png: not a text model: binary data (NUL byte at offset 8); nothing was changed"}},
         RunCase{"AUtf16FileIsRefused",
                 {{"u.obj", std::string("\xff\xfe#\0\r\0\n\0", 8)}},
                 {"u.obj"},
@@ -360,6 +361,37 @@ INSTANTIATE_TEST_SUITE_P(
                 {kA},
                 "",
                 {"gone/out.obj: cannot save: No such file or directory"}},
+        // The null device takes the output and keeps nothing: the model is condensed in full
+        // (and refused if it is no text model), and no file or backup is made.
+        RunCase{"OutputToTheNullDeviceIsDiscarded",
+                {kA},
+                {"--backup", "-o", "/dev/null", "a.obj"},
+                0,
+                {kA},
+                "",
+                {}},
+        RunCase{"OutputToALinkToTheNullDevice",
+                {kA, {"n", linkTo("/dev/null")}},
+                {"-o", "n", "a.obj"},
+                0,
+                {kA, {"n", linkTo("/dev/null")}},
+                "",
+                {}},
+        RunCase{
+            "ABinaryFileToTheNullDeviceStillFails",
+            {{"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+            {"-o", "/dev/null", "t.png"},
+            1,
+            {{"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+            "",
+            {"t.png: not a text model: binary data (NUL byte at offset 8); nothing was changed"}},
+        RunCase{"OutputToAnotherDeviceIsRefused",
+                {kA},
+                {"-o", "/dev/zero", "a.obj"},
+                1,
+                {kA},
+                "",
+                {"/dev/zero: cannot save:"}},
         RunCase{"Version", {}, {"--version"}, 0, {}, "1.00\n", {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -368,9 +400,9 @@ TEST(Run, HelpDescribesTheOptions) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(run(std::vector<std::string>{"--help"}, clock, out, err), 0);
-    for (const char* option : {"Usage: meshfold-cli [options] FILE...", "-o PATH",
-                               "--keep-comments", "--fold-objects", "--backup", "--dry-run",
-                               "--version", "--help"})
+    for (const char* option :
+         {"Usage: meshfold-cli [options] FILE...", "-o PATH", "--keep-comments", "--fold-objects",
+          "--backup", "--dry-run", "--version", "--help"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     EXPECT_EQ(err.str(), "");
 }
