@@ -123,8 +123,9 @@ bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::
     const std::unique_ptr<LineWriter> writer = openOutput(job, input, notes, error);
     if (!writer) return false;
     DiscardSink summary;
-    const StreamResult result = condenseStream(*input.source, clock, job.keepComments,
-                                               job.foldObjects, writer.get(), summary);
+    const StreamResult result =
+        condenseStream(*input.source, clock, job.keepComments, job.foldObjects, writer.get(),
+                       summary);
     if (result.outcome != StreamOutcome::Done) {
         error = streamError(job, result);
         return false;
@@ -139,8 +140,7 @@ bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::
                           (writer->leftAsItWas() ? unchangedNote(job) : std::string());
         return false;
     }
-    if (!writer->notice().empty())
-        notes.push_back(job.outputPath + ": saved, but " + writer->notice());
+    if (!writer->notice().empty()) notes.push_back(job.outputPath + ": saved, but " + writer->notice());
     return true;
 }
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/job.h"
-#include "cli/options.h"
 #include "platform/file_identity.h"
 #include "platform/null_device.h"
+#include "cli/job.h"
+#include "cli/options.h"
 
 namespace meshfold::cli {
 

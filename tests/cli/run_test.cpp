@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
 #include "tests/cli/cli_cases.h"
+#include "core/clock.h"
 #include "tests/platform/test_support.h"
 
 namespace meshfold::cli::testing {
@@ -318,14 +318,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 {"new\\nline.obj: cannot read: No such file or directory",
                  "tab\\tand\\x01.obj: cannot read: No such file or directory"}},
-        RunCase{
-            "ABinaryFileIsRefusedAndTheOthersDone",
-            {kA, {"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
-            {"t.png", "a.obj"},
-            1,
-            {{"a.obj", kClean}, {"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
-            "",
-            {"t.png: not a text model: binary data (NUL byte at offset 8); nothing was changed"}},
+        RunCase{"ABinaryFileIsRefusedAndTheOthersDone",
+                {kA, {"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+                {"t.png", "a.obj"},
+                1,
+                {{"a.obj", kClean}, {"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+                "",
+                {"t.png: not a text model: binary data (NUL byte at offset 8); nothing was changed"}},
         RunCase{"AUtf16FileIsRefused",
                 {{"u.obj", std::string("\xff\xfe#\0\r\0\n\0", 8)}},
                 {"u.obj"},
@@ -400,9 +399,9 @@ TEST(Run, HelpDescribesTheOptions) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(run(std::vector<std::string>{"--help"}, clock, out, err), 0);
-    for (const char* option :
-         {"Usage: meshfold-cli [options] FILE...", "-o PATH", "--keep-comments", "--fold-objects",
-          "--backup", "--dry-run", "--version", "--help"})
+    for (const char* option : {"Usage: meshfold-cli [options] FILE...", "-o PATH",
+                               "--keep-comments", "--fold-objects", "--backup", "--dry-run",
+                               "--version", "--help"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     EXPECT_EQ(err.str(), "");
 }
