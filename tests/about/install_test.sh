@@ -57,7 +57,7 @@ for program in meshfold meshfold-cli; do
     fi
     for line in ' FILEVERSION 1,0,0,0' ' PRODUCTVERSION 1,0,0,0' \
         '            VALUE "FileVersion", "1.00"' '            VALUE "ProductVersion", "1.00"' \
-        '            VALUE "ProductName", "Meshfold"' "            VALUE \"InternalName\", \"$program.exe\"" \
+        '            VALUE "ProductName", "Meshfold II"' "            VALUE \"InternalName\", \"$program.exe\"" \
         "            VALUE \"OriginalFilename\", \"$program.exe\"" '        BLOCK "040904B0"' \
         'IDI_ICON1 ICON "'"$build"'/packaging/meshfold.ico"'; do
         grep -qxF -- "$line" "$rc" || fail "the version record of $program lacks: $line"
