@@ -28,7 +28,6 @@ install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable
 add_executable(meshfold_cli_man_page cli_man_page.cpp)
 target_link_libraries(meshfold_cli_man_page PRIVATE meshfold_cli_lib meshfold_warnings)
 set_target_properties(meshfold_cli_man_page PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-set(MESHFOLD_CLI_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/meshfold-cli.1 PARENT_SCOPE)
 set(cli_page ${CMAKE_CURRENT_BINARY_DIR}/meshfold-cli.1)
 add_custom_command(OUTPUT ${cli_page}
   COMMAND meshfold_cli_man_page ${cli_page}
