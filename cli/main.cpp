@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     meshfold::platform::useBinaryStandardStreams();
     meshfold::platform::showUtf8OnConsoles();
     const std::vector<std::string> arguments = meshfold::platform::commandLineArguments(argc, argv);
+    const std::vector<bool> expand = meshfold::platform::argumentsToExpand(argc, argv);
     meshfold::platform::QtClock clock;
-    return meshfold::cli::run(arguments, clock, std::cout, std::cerr);
+    return meshfold::cli::run(arguments, clock, std::cout, std::cerr, expand);
 }
