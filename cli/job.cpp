@@ -14,6 +14,7 @@
 #include "core/window_texts.h"
 #include "platform/disk_file_system.h"
 #include "platform/file_byte_source.h"
+#include "platform/null_device.h"
 #include "platform/standard_streams.h"
 
 namespace meshfold::cli {
@@ -103,7 +104,9 @@ bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
     summary.putLine(text::kBlank);
     summary.putLine(text::kSummaryDone);
     // How a real run would reach the file: replaced, or written in place and why.
-    if (job.outputPath != kStandardStream)
+    if (platform::isNullDevice(job.outputPath))
+        summary.putLine("save: none: the output goes to the null device");
+    else if (job.outputPath != kStandardStream)
         summary.putLine("save: " + DiskFileSystem::saveMethod(job.outputPath));
     out.flush();
     if (!out) {
