@@ -6,10 +6,11 @@ namespace meshfold::cli {
 
 ExpandedFiles expandFiles(const Options& options, const std::vector<bool>& expand) {
     ExpandedFiles expanded;
+    // Without the place of every FILE among the arguments nothing can be told apart: expand none.
+    const bool placed = options.fileArguments.size() == options.files.size();
     for (std::size_t i = 0; i < options.files.size(); ++i) {
         const std::string& file = options.files[i];
-        const std::size_t argument =
-            i < options.fileArguments.size() ? options.fileArguments[i] : expand.size();
+        const std::size_t argument = placed ? options.fileArguments[i] : expand.size();
         const bool pattern =
             argument < expand.size() && expand[argument] && platform::holdsWildcard(file);
         const std::vector<std::string> matches =

@@ -2,11 +2,15 @@
 // on, quotes included), and from Explorer with a console of its own.
 #include <gtest/gtest.h>
 #include <windows.h>
+// shellapi.h needs the types of windows.h first.
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/null_device.h"
+#include "platform/win_util.h"
+#include "platform/windows_arguments.h"
 #include "tests/windows/win_files.h"
 
 namespace meshfold::testing {
@@ -103,6 +107,26 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OutputToNulOfEveryMatch", L"-o nul *.txt", 0, {}, ""},
         LineCase{"OutputToTheNullDevicePath", L"-o \\\\.\\NUL a.obj", 0, {}, ""}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The portable splitter gives the texts the system's own CommandLineToArgvW gives.
+TEST(WinCommandLine, SplitsAsTheSystemDoes) {
+    for (const wchar_t* line :
+         {L"p \"abc\" d e", L"p a\\\\\\b d\"e f\"g h", L"p a\\\\\\\"b c d",
+          L"p a\\\\\\\\\"b c\" d e", L"p a\"b\"\" c d", L"p \"\"\"\"\"\" x", L"p \"a\"\"\"b\"",
+          L"p a \"\" b", L"p \t a \t\t b  ", L"\"C:\\Program Files\\m.exe\" -o NUL *.obj",
+          L"C:\\m\\cli.exe\\\" x", L"p \"a b *", L"p \u8239*.obj \"\u51fa ?.obj\""}) {
+        int count = 0;
+        wchar_t** wide = ::CommandLineToArgvW(line, &count);
+        ASSERT_NE(wide, nullptr);
+        std::vector<std::string> system;
+        for (int i = 1; i < count; ++i) system.push_back(platform::narrow(wide[i]));
+        ::LocalFree(wide);
+        std::vector<std::string> ours;
+        for (const auto& argument : platform::splitWindowsCommandLine(platform::narrow(line)))
+            ours.push_back(argument.text);
+        EXPECT_EQ(ours, system) << platform::narrow(line);
+    }
+}
 
 TEST(WinNullDevice, IsNulInEverySpellingAndNothingElse) {
     for (const char* name : {"NUL", "nul", "NUL:", "\\\\.\\NUL", "\\\\.\\nul"})
