@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Windows ZIP of a cross-built tree and checks what a user unpacks: the two programs
 # (stripped, each still with its manifest), the licences and notices, the sample models byte for
-# byte, and a README.txt with Windows line ends that says what the issue of installing needs.
+# byte, and a README.txt with Windows line ends that tells a user what they need to know.
 # usage: zip_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
