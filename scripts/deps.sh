@@ -18,7 +18,7 @@ packages=(
   g++-mingw-w64-i686-posix mingw-w64-tools wine wine64 wine32:i386 googletest
   xz-utils dpkg-dev qt6-base-dev-tools
   # The Debian package: its build (dpkg-shlibdeps, fakeroot) and its checks.
-  lintian appstream fakeroot file libxml2-utils unzip
+  lintian appstream fakeroot file libxml2-utils unzip man-db bsdextrautils
   # The licence texts shipped with both packages.
   base-files
 )
