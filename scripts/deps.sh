@@ -19,8 +19,6 @@ packages=(
   xz-utils dpkg-dev qt6-base-dev-tools
   # The Debian package: its build (dpkg-shlibdeps, fakeroot) and its checks.
   lintian appstream fakeroot file libxml2-utils unzip man-db bsdextrautils
-  # The licence texts shipped with both packages.
-  base-files
 )
 
 # wine32 is a package of the i386 architecture, which apt must know of first.
