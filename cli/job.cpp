@@ -7,12 +7,14 @@
 #include <optional>
 
 #include "cli/condense_stream.h"
+#include "cli/discarding_writer.h"
 #include "cli/line_sinks.h"
 #include "cli/options.h"
 #include "core/condenser.h"
 #include "core/window_texts.h"
 #include "platform/disk_file_system.h"
 #include "platform/file_byte_source.h"
+#include "platform/null_device.h"
 #include "platform/standard_streams.h"
 
 namespace meshfold::cli {
@@ -66,6 +68,7 @@ Input openInput(const Job& job, std::string& error) {
 std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input, std::string& error) {
     if (job.destination == Job::Destination::StandardOutput)
         return platform::standardOutputWriter();
+    if (job.destination == Job::Destination::Discard) return std::make_unique<DiscardingWriter>();
     if (job.destination == Job::Destination::File &&
         platform::isProcessStreamPath(job.outputPath)) {
         error = job.outputPath + std::string(kProcessName) + "write to standard output with -o -" +
@@ -106,7 +109,9 @@ bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
     summary.putLine(text::kBlank);
     summary.putLine(text::kSummaryDone);
     // How a real run would reach the file: replaced, or written in place and why.
-    if (job.outputPath != kStandardStream)
+    if (platform::isNullDevice(job.outputPath))
+        summary.putLine("save: none: the output goes to the null device");
+    else if (job.outputPath != kStandardStream)
         summary.putLine("save: " + DiskFileSystem::saveMethod(job.outputPath));
     out.flush();
     if (!out) {

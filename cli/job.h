@@ -10,7 +10,8 @@ namespace meshfold::cli {
 
 // One FILE of the command line and where its condensed form goes.
 struct Job {
-    enum class Destination { InPlace, File, StandardOutput, Nowhere };
+    // Discard: the output goes to the null device, and nothing is saved.
+    enum class Destination { InPlace, File, StandardOutput, Nowhere, Discard };
     // Condense, or settle a save of the file that was stopped halfway.
     enum class Action { Condense, Restore, KeepAsItIs };
 

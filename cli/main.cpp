@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/options.h"
 #include "cli/run.h"
 #include "platform/command_line.h"
+#include "platform/console_window.h"
 #include "platform/qt_clock.h"
 #include "platform/standard_streams.h"
 
@@ -12,6 +14,15 @@ int main(int argc, char** argv) {
     meshfold::platform::useBinaryStandardStreams();
     meshfold::platform::showUtf8OnConsoles();
     const std::vector<std::string> arguments = meshfold::platform::commandLineArguments(argc, argv);
+    // Double-clicked, the program has nothing to work on and its window would vanish before its
+    // usage could be read: it shows its help until a key is pressed.
+    if (arguments.empty() && meshfold::platform::inConsoleOfItsOwn()) {
+        std::cout << meshfold::cli::helpText() << "\nPress any key to close this window.\n"
+                  << std::flush;
+        meshfold::platform::waitForKeyPress();
+        return 0;
+    }
+    const std::vector<bool> expand = meshfold::platform::argumentsToExpand(argc, argv);
     meshfold::platform::QtClock clock;
-    return meshfold::cli::run(arguments, clock, std::cout, std::cerr);
+    return meshfold::cli::run(arguments, clock, std::cout, std::cerr, expand);
 }

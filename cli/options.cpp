@@ -37,6 +37,7 @@ ParsedArguments parseArguments(std::span<const std::string> arguments) {
         const std::string& argument = arguments[i];
         if (optionsEnded || !isOption(argument)) {
             options.files.push_back(argument);
+            options.fileArguments.push_back(i);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {

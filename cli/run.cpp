@@ -1,11 +1,14 @@
 #include "cli/run.h"
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/file_identity.h"
+#include "platform/null_device.h"
+#include "cli/file_arguments.h"
 #include "cli/job.h"
 #include "cli/options.h"
 
@@ -16,6 +19,8 @@ namespace {
 Job::Destination destinationOf(const Options& options, const std::string& input) {
     if (options.dryRun) return Job::Destination::Nowhere;
     if (options.output) {
+        // The null device is no file to replace: a save over it would fail as over any device.
+        if (platform::isNullDevice(*options.output)) return Job::Destination::Discard;
         return *options.output == kStandardStream ? Job::Destination::StandardOutput
                                                   : Job::Destination::File;
     }
@@ -93,24 +98,35 @@ std::vector<std::optional<std::string>> earlierNames(const std::vector<std::stri
     return earlier;
 }
 
+int usageError(std::ostream& err, const std::string& message) {
+    report(err, message);
+    err << "Try '" << kProgramName << " --help' for more information.\n";
+    return kUsageError;
+}
+
 }  // namespace
 
 int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
-        std::ostream& err) {
+        std::ostream& err, const std::vector<bool>& expand) {
     const ParsedArguments parsed = parseArguments(arguments);
-    if (!parsed.usageError.empty()) {
-        report(err, parsed.usageError);
-        err << "Try '" << kProgramName << " --help' for more information.\n";
-        return kUsageError;
-    }
-    const Options& options = parsed.options;
+    if (!parsed.usageError.empty()) return usageError(err, parsed.usageError);
+    Options options = parsed.options;
     if (options.help) return print(out, err, helpText());
     if (options.version) return print(out, err, std::string(kVersion) + "\n");
+    const ExpandedFiles expanded = expandFiles(options, expand);
+    options.files = expanded.files;
+    if (options.output && options.files.size() > 1)
+        return usageError(err, "-o takes exactly one FILE");
 
     int status = kAllDone;
     const auto earlier = earlierNames(options.files);
     for (std::size_t i = 0; i < options.files.size(); ++i) {
         const std::string& input = options.files[i];
+        if (expanded.missing[i]) {
+            report(err, input + ": cannot read: " + std::strerror(ENOENT));
+            status = kSomeFailed;
+            continue;
+        }
         if (earlier[i]) {
             report(err, input + ": the same file as " + *earlier[i] + ", done once");
             continue;

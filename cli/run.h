@@ -3,6 +3,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 
@@ -13,6 +14,9 @@ enum ExitStatus : int { kAllDone = 0, kSomeFailed = 1, kUsageError = 2 };
 // The whole command: parses `arguments` (those after the program name), condenses every FILE
 // in turn and reports each failure as one line on `err`. Help, version and dry-run summaries
 // go to `out`; condensed text asked for on standard output goes to the process's own.
-int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out, std::ostream& err);
+// `expand` tells, by argument, which FILEs are wildcard patterns to expand (Windows); a pattern
+// that matches nothing fails as a missing file.
+int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out, std::ostream& err,
+        const std::vector<bool>& expand = {});
 
 }  // namespace meshfold::cli

@@ -1,10 +1,14 @@
 // Writes the program's icon, as compiled into the about library, to the file named on the
-// command line: .png for the icon theme, .ico for the Windows resource compiler.
+// command line: .png for the icon theme (at a given size), .svg for its scalable folder, .ico
+// for the Windows resource compiler.
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageWriter>
+#include <QTextStream>
 #include <QtEndian>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ui/about/app_icon.h"
 
@@ -71,26 +75,69 @@ QByteArray icoFile(const QImage& source) {
     return out;
 }
 
+// The image as squares of one pixel, a row's run of one colour in one rectangle: the same
+// picture at any size, its edges kept sharp.
+QByteArray svgFile(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    QByteArray out;
+    QTextStream svg(&out);
+    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << image.width() << "\" height=\""
+        << image.height() << "\" viewBox=\"0 0 " << image.width() << ' ' << image.height()
+        << "\" shape-rendering=\"crispEdges\">\n";
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width();) {
+            const QRgb pixel = image.pixel(x, y);
+            int end = x + 1;
+            while (end < image.width() && image.pixel(end, y) == pixel) ++end;
+            if (qAlpha(pixel) != 0) {
+                svg << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << end - x
+                    << "\" height=\"1\" fill=\"" << QColor(pixel).name(QColor::HexRgb) << '"';
+                if (qAlpha(pixel) != 255) svg << " fill-opacity=\"" << qAlpha(pixel) / 255.0 << '"';
+                svg << "/>\n";
+            }
+            x = end;
+        }
+    }
+    svg << "</svg>\n";
+    svg.flush();
+    return out;
+}
+
+// Whole multiples keep the drawing's pixels square and sharp; other sizes are smoothed.
+QImage scaled(const QImage& image, int size) {
+    if (size == image.width()) return image;
+    const bool whole = size > image.width() && size % image.width() == 0;
+    return image.scaled(size, size, Qt::IgnoreAspectRatio,
+                        whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes, const char* name) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.flush()) {
+        std::fprintf(stderr, "%s: %s\n", name, qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png|OUTPUT.ico\n", argv[0]);
+    const int size = argc == 3 ? std::atoi(argv[2]) : 0;
+    if ((argc != 2 && argc != 3) || (argc == 3 && (size < 1 || size > 1024))) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [SIZE] | OUTPUT.svg | OUTPUT.ico\n", argv[0]);
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     const QImage image = meshfold::ui::applicationIconImage();
-    if (path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(icoFile(image)) < 0 || !file.flush()) {
-            std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(file.errorString()));
-            return 1;
-        }
-        return 0;
-    }
+    if (path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive))
+        return writeFile(path, icoFile(image), argv[1]) ? 0 : 1;
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return writeFile(path, svgFile(image), argv[1]) ? 0 : 1;
     QImageWriter writer(path);
-    if (!writer.write(image)) {
+    if (!writer.write(size == 0 ? image : scaled(image, size))) {
         std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(writer.errorString()));
         return 1;
     }

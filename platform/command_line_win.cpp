@@ -6,6 +6,7 @@
 
 #include "platform/command_line.h"
 #include "platform/win_util.h"
+#include "platform/windows_arguments.h"
 
 namespace meshfold::platform {
 
@@ -19,6 +20,20 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     for (int i = 1; i < count; ++i) result.push_back(narrow(wide[i]));
     ::LocalFree(wide);
     return result;
+}
+
+// The wide command line split again by the same rules, for what only it still shows: which
+// wildcards stood in quotes. Should the two ever disagree, nothing is expanded.
+std::vector<bool> argumentsToExpand(int argc, char** argv) {
+    const std::vector<std::string> arguments = commandLineArguments(argc, argv);
+    const std::vector<SplitArgument> split = splitWindowsCommandLine(narrow(::GetCommandLineW()));
+    std::vector<bool> expand(arguments.size(), false);
+    if (split.size() != arguments.size()) return expand;
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        if (split[i].text != arguments[i]) return std::vector<bool>(arguments.size(), false);
+        expand[i] = split[i].pattern;
+    }
+    return expand;
 }
 
 }  // namespace meshfold::platform

@@ -17,6 +17,8 @@ packages=(
   # The 32-bit Windows build and its tests under wine; GoogleTest is built from its source.
   g++-mingw-w64-i686-posix mingw-w64-tools wine wine64 wine32:i386 googletest
   xz-utils dpkg-dev qt6-base-dev-tools
+  # The Debian package: its build (dpkg-shlibdeps, fakeroot) and its checks.
+  lintian appstream fakeroot file libxml2-utils unzip man-db bsdextrautils
 )
 
 # wine32 is a package of the i386 architecture, which apt must know of first.

@@ -4,7 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$top/build-win}
-jobs=$(nproc)
+jobs=${MESHFOLD_JOBS:-$(nproc)}
 "$top/scripts/deps.sh"
 "$top/scripts/build_windows.sh" "$dir"
 

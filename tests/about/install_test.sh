@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a built tree into a fresh prefix and checks that a desktop can start the program
 # from it: the programs, a valid desktop entry whose Exec and Icon resolve there, the 32 x 32
-# icon; and that the Windows version record carries the product's version.
+# icon; and that the Windows version record carries the product's version and the manifest
+# is well-formed.
 # usage: [CMAKE=cmake] install_test.sh BUILD_DIR [PROGRAM...]
 set -euo pipefail
 build=$1
@@ -57,12 +58,20 @@ for program in meshfold meshfold-cli; do
     fi
     for line in ' FILEVERSION 1,0,0,0' ' PRODUCTVERSION 1,0,0,0' \
         '            VALUE "FileVersion", "1.00"' '            VALUE "ProductVersion", "1.00"' \
-        '            VALUE "ProductName", "Meshfold"' "            VALUE \"InternalName\", \"$program.exe\"" \
+        '            VALUE "ProductName", "Meshfold II"' "            VALUE \"InternalName\", \"$program.exe\"" \
         "            VALUE \"OriginalFilename\", \"$program.exe\"" '        BLOCK "040904B0"' \
         'IDI_ICON1 ICON "'"$build"'/packaging/meshfold.ico"'; do
         grep -qxF -- "$line" "$rc" || fail "the version record of $program lacks: $line"
     done
     grep -q '^ *VALUE "CompanyName", ".\+"' "$rc" || fail "the version record has no company name"
+    # A manifest Windows cannot parse stops the program from starting at all.
+    manifest=$build/packaging/$program.manifest
+    grep -qxF "1 24 \"$manifest\"" "$rc" || fail "the resources of $program do not hold its manifest"
+    if command -v xmllint >/dev/null; then
+        xmllint --noout "$manifest" || fail "the manifest of $program is not well-formed XML"
+    else
+        echo "xmllint is not installed: the manifests' syntax is not checked" >&2
+    fi
     grep -q '^ *VALUE "FileDescription", "Meshfold II.*"' "$rc" || fail "$program has no description"
 done
 

@@ -88,7 +88,8 @@ struct RunCase {
 void PrintTo(const RunCase& row, std::ostream* out) { *out << row.name; }
 
 // Runs the command in a folder of its own, so that the names are the ones a user types.
-class RunsTheCommand : public ::testing::TestWithParam<RunCase> {
+template <typename Case>
+class RunsTheCommandIn : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         char cwd[PATH_MAX];
@@ -101,6 +102,8 @@ protected:
     TempFolder folder_;
     std::string previous_;
 };
+
+class RunsTheCommand : public RunsTheCommandIn<RunCase> {};
 
 TEST_P(RunsTheCommand, AndLeavesTheFolderAsExpected) {
     const RunCase& row = GetParam();
@@ -360,7 +363,137 @@ INSTANTIATE_TEST_SUITE_P(
                 {kA},
                 "",
                 {"gone/out.obj: cannot save: No such file or directory"}},
+        // The null device takes the output and keeps nothing: the model is condensed in full
+        // (and refused if it is no text model), and no file or backup is made.
+        RunCase{"OutputToTheNullDeviceIsDiscarded",
+                {kA},
+                {"--backup", "-o", "/dev/null", "a.obj"},
+                0,
+                {kA},
+                "",
+                {}},
+        RunCase{"OutputToALinkToTheNullDevice",
+                {kA, {"n", linkTo("/dev/null")}},
+                {"-o", "n", "a.obj"},
+                0,
+                {kA, {"n", linkTo("/dev/null")}},
+                "",
+                {}},
+        RunCase{
+            "ABinaryFileToTheNullDeviceStillFails",
+            {{"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+            {"-o", "/dev/null", "t.png"},
+            1,
+            {{"t.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+            "",
+            {"t.png: not a text model: binary data (NUL byte at offset 8); nothing was changed"}},
+        RunCase{"DryRunWithTheNullDevice",
+                {kA},
+                {"--dry-run", "-o", "/dev/null", "a.obj"},
+                0,
+                {kA},
+                summary("a.obj", "save: none: the output goes to the null device\n"),
+                {}},
+        RunCase{"OutputToAnotherDeviceIsRefused",
+                {kA},
+                {"-o", "/dev/zero", "a.obj"},
+                1,
+                {kA},
+                "",
+                {"/dev/zero: cannot save:"}},
         RunCase{"Version", {}, {"--version"}, 0, {}, "1.00\n", {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Arguments that the command line marks for expansion (Windows' unquoted wildcards).
+struct ExpandCase {
+    const char* name;
+    std::vector<Entry> before;
+    std::vector<std::string> arguments;
+    std::vector<bool> expand;
+    int status;
+    std::vector<Entry> after;
+    std::vector<std::string> errLines;
+};
+
+void PrintTo(const ExpandCase& row, std::ostream* out) { *out << row.name; }
+
+class ExpandsPatterns : public RunsTheCommandIn<ExpandCase> {};
+
+TEST_P(ExpandsPatterns, AndLeavesTheFolderAsExpected) {
+    const ExpandCase& row = GetParam();
+    for (const Entry& entry : row.before) create(entry);
+    FixedClock clock;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run(row.arguments, clock, out, err, row.expand), row.status);
+    EXPECT_EQ(describeFolder(), row.after);
+    const std::vector<std::string> errLines = lines(err.str());
+    ASSERT_EQ(errLines.size(), row.errLines.size()) << err.str();
+    for (std::size_t i = 0; i < errLines.size(); ++i)
+        EXPECT_NE(errLines[i].find(row.errLines[i]), std::string::npos) << errLines[i];
+}
+
+const Entry kText{"notes.txt", "# not a model\n"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExpandsPatterns,
+    ::testing::Values(
+        ExpandCase{"EveryMatchIsCondensed",
+                   {kA, kB, kText},
+                   {"*.obj"},
+                   {true},
+                   0,
+                   {{"a.obj", kClean}, {"b.obj", kClean}, kText},
+                   {}},
+        ExpandCase{"AQuotedPatternIsAName",
+                   {kA},
+                   {"*.obj"},
+                   {false},
+                   1,
+                   {kA},
+                   {"*.obj: cannot read: No such file or directory"}},
+        ExpandCase{"APatternMatchingNothingIsAMissingFile",
+                   {kA},
+                   {"*.3ds", "a.obj"},
+                   {true, false},
+                   1,
+                   {{"a.obj", kClean}},
+                   {"*.3ds: cannot read: No such file or directory"}},
+        ExpandCase{"AFileNamedAlsoByAPatternIsDoneOnce",
+                   {kA},
+                   {"--keep-comments", "a.obj", "?.obj"},
+                   {false, false, true},
+                   0,
+                   {{"a.obj", kKept}},
+                   {"a.obj: the same file as a.obj, done once"}},
+        ExpandCase{"TheValueOfAnOptionIsNotExpanded",
+                   {kA, {"out1.obj", "old"}},
+                   {"-o", "out?.obj", "a.obj"},
+                   {false, true, false},
+                   0,
+                   {kA, {"out1.obj", "old"}, {"out?.obj", kClean}},
+                   {}},
+        ExpandCase{"OutputWithAPatternOfTwoFiles",
+                   {kA, kB},
+                   {"-o", "out.obj", "*.obj"},
+                   {false, false, true},
+                   2,
+                   {kA, kB},
+                   {"-o takes exactly one FILE", "--help"}},
+        ExpandCase{"OutputWithAPatternOfOneFile",
+                   {kA},
+                   {"-o", "out.obj", "*.obj"},
+                   {false, false, true},
+                   0,
+                   {kA, {"out.obj", kClean}},
+                   {}},
+        ExpandCase{"AfterDashDashToo",
+                   {{"-x.obj", kSource}},
+                   {"--", "-*.obj"},
+                   {false, true},
+                   0,
+                   {{"-x.obj", kClean}},
+                   {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Run, HelpDescribesTheOptions) {

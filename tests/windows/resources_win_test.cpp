@@ -40,6 +40,7 @@ TEST_P(ProgramResources, HoldTheIconAndTheVersionRecord) {
     EXPECT_EQ(versionText(block, L"FileVersion"), L"1.00");
     EXPECT_EQ(versionText(block, L"ProductVersion"), L"1.00");
     EXPECT_EQ(versionText(block, L"FileDescription"), GetParam().description);
+    EXPECT_EQ(versionText(block, L"ProductName"), L"Meshfold II");
     EXPECT_EQ(versionText(block, L"OriginalFilename"),
               widePath(std::string(GetParam().name) + ".exe"));
 
@@ -54,6 +55,47 @@ TEST_P(ProgramResources, HoldTheIconAndTheVersionRecord) {
     ::DeleteObject(info.hbmColor);
     ::DeleteObject(info.hbmMask);
     ::DestroyIcon(large);
+}
+
+BOOL CALLBACK countName(HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) {
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+// The manifest the system reads as it starts the program: the one RT_MANIFEST resource, number 1.
+std::string manifestOf(const std::string& program, int& count) {
+    const std::wstring path = widePath(program);
+    HMODULE module = ::LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) return {};
+    count = 0;
+    ::EnumResourceNamesW(module, RT_MANIFEST, countName, reinterpret_cast<LONG_PTR>(&count));
+    std::string text;
+    if (HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
+        const DWORD size = ::SizeofResource(module, found);
+        if (HGLOBAL loaded = ::LoadResource(module, found))
+            text.assign(static_cast<const char*>(::LockResource(loaded)), size);
+    }
+    ::FreeLibrary(module);
+    return text;
+}
+
+TEST_P(ProgramResources, CarryTheManifest) {
+    int count = -1;
+    const std::string manifest = manifestOf(GetParam().path, count);
+    ASSERT_FALSE(manifest.empty()) << "no manifest in " << GetParam().path;
+    EXPECT_EQ(count, 1) << "the system reads one manifest; a second one would be ignored";
+    // No file virtualisation: a save under Program Files is refused, not sent elsewhere.
+    EXPECT_NE(manifest.find(R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)"),
+              std::string::npos);
+    // Windows 10 and 11.
+    EXPECT_NE(manifest.find(R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)"),
+              std::string::npos);
+    EXPECT_NE(manifest.find(">true</longPathAware>"), std::string::npos);
+    const bool window = std::string(GetParam().name) == "meshfold";
+    EXPECT_EQ(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>") != std::string::npos,
+              window)
+        << "per-monitor DPI awareness is for the window alone";
+    EXPECT_EQ(manifest.find(">true/pm</dpiAware>") != std::string::npos, window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ProgramResources,

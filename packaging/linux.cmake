@@ -1,0 +1,63 @@
+# A desktop application's files in their standard places: the programs, the desktop entry, the
+# icon in the theme's sizes, the AppStream metadata, the manual pages, the copyright and the
+# changelog in the Debian forms that lintian checks.
+set(MESHFOLD_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(icon_files)
+foreach(size IN LISTS MESHFOLD_ICON_SIZES)
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/meshfold.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}
+    COMMAND meshfold_icon_export ${png} ${size}
+    DEPENDS meshfold_icon_export
+    COMMENT "Writing the program icon as ${size} x ${size} PNG"
+    VERBATIM)
+  list(APPEND icon_files ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+set(svg ${CMAKE_CURRENT_BINARY_DIR}/icons/scalable/meshfold.svg)
+add_custom_command(OUTPUT ${svg}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/scalable
+  COMMAND meshfold_icon_export ${svg}
+  DEPENDS meshfold_icon_export
+  COMMENT "Writing the program icon as SVG"
+  VERBATIM)
+install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The command line's page is written from its --help text; both pages go compressed, without
+# a time stamp in the gzip header, so the package is the same at every build.
+add_executable(meshfold_cli_man_page cli_man_page.cpp)
+target_link_libraries(meshfold_cli_man_page PRIVATE meshfold_cli_lib meshfold_warnings)
+set_target_properties(meshfold_cli_man_page PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+set(cli_page ${CMAKE_CURRENT_BINARY_DIR}/meshfold-cli.1)
+add_custom_command(OUTPUT ${cli_page}
+  COMMAND meshfold_cli_man_page ${cli_page}
+  DEPENDS meshfold_cli_man_page
+  COMMENT "Writing the manual page of meshfold-cli from its help"
+  VERBATIM)
+set(compressed)
+foreach(source ${cli_page} ${CMAKE_CURRENT_SOURCE_DIR}/meshfold.1
+    ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+  get_filename_component(name ${source} NAME)
+  set(gz ${CMAKE_CURRENT_BINARY_DIR}/gz/${name}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/gz
+    COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${source} ${gz}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND compressed ${gz})
+endforeach()
+add_custom_target(meshfold_desktop_files ALL DEPENDS ${icon_files} ${svg} ${cli_page} ${compressed})
+
+set(gz_dir ${CMAKE_CURRENT_BINARY_DIR}/gz)
+install(FILES ${gz_dir}/meshfold.1.gz ${gz_dir}/meshfold-cli.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES meshfold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES org.example.meshfold.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES debian/copyright ${gz_dir}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/meshfold)
+foreach(program meshfold meshfold-cli)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()

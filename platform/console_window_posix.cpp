@@ -1,0 +1,9 @@
+#include "platform/console_window.h"
+
+namespace meshfold::platform {
+
+bool inConsoleOfItsOwn() { return false; }
+
+void waitForKeyPress() {}
+
+}  // namespace meshfold::platform

@@ -1,0 +1,69 @@
+#include "platform/file_patterns.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "platform/folder_reader.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+// Characters folded to one case, so "*.obj" finds "SHIP.OBJ" as Windows' own search does.
+bool matches(const QString& pattern, const QString& name) {
+    qsizetype p = 0;
+    qsizetype n = 0;
+    qsizetype starP = -1;
+    qsizetype starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+            ++p;
+            ++n;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*') ++p;
+    return p == pattern.size();
+}
+
+// Where the folder part of a path ends: after its last separator, or after a drive ("C:").
+std::size_t nameStart(const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    if (separator != std::string::npos) return separator + 1;
+    if (path.size() >= 2 && path[1] == ':') return 2;
+    return 0;
+}
+
+}  // namespace
+
+bool holdsWildcard(std::string_view name) {
+    return name.find_first_of("*?") != std::string_view::npos;
+}
+
+std::vector<std::string> filesMatching(const std::string& pattern) {
+    const std::size_t start = nameStart(pattern);
+    const std::string folder = pattern.substr(0, start);
+    const QString namePattern = QString::fromStdString(pattern.substr(start));
+    const FolderEntries entries =
+        readFileNames(QString::fromStdString(folder.empty() ? "." : folder));
+    QStringList found;
+    for (const QString& name : entries.names)
+        if (matches(namePattern, name)) found.push_back(name);
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    std::vector<std::string> names;
+    for (const QString& name : found) names.push_back(folder + name.toStdString());
+    return names;
+}
+
+}  // namespace meshfold::platform

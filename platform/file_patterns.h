@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace meshfold::platform {
+
+// Whether a name holds a wildcard: * for any run of characters, ? for any one.
+bool holdsWildcard(std::string_view name);
+
+// The files that a pattern names, as Windows users expect of a command-line tool: the
+// wildcards of its last part matched against the regular, non-hidden files of the folder
+// before it (the working folder when there is none), letter case ignored; each name given
+// with that folder as written, sorted without regard to case. Empty when nothing matches or
+// the folder cannot be read. Wildcards in the folder part stand for themselves.
+std::vector<std::string> filesMatching(const std::string& pattern);
+
+}  // namespace meshfold::platform

@@ -1,0 +1,214 @@
+// meshfold-cli.exe started as Windows starts it: from an exact command line (what cmd passes
+// on, quotes included), and from Explorer with a console of its own.
+#include <gtest/gtest.h>
+#include <windows.h>
+// shellapi.h needs the types of windows.h first.
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/null_device.h"
+#include "platform/win_util.h"
+#include "platform/windows_arguments.h"
+#include "tests/windows/win_files.h"
+
+namespace meshfold::testing {
+namespace {
+
+const char kModel[] = "# model\r\ng one\r\nv 1 2 3\r\ng two\r\nf 1 1 1\r\n";
+
+bool condensed(const std::string& path) {
+    return readFile(path).find("\r\ng Main\r\n") != std::string::npos;
+}
+
+struct Started {
+    DWORD exitCode = 0xffffffff;
+    std::string err;  // what it wrote on standard error
+};
+
+// Runs the program in `folder` with `arguments` appended to its name, as they stand.
+Started runIn(const std::string& folder, const std::wstring& arguments) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const std::wstring errPath = widePath(folder + "\\..\\err-" + std::to_string(::GetTickCount()));
+    HANDLE err = ::CreateFileW(errPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                               &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = err;
+    startup.hStdError = err;
+    std::wstring line = L"meshfold-cli " + arguments;
+    PROCESS_INFORMATION process{};
+    Started started;
+    const std::wstring program = widePath(MESHFOLD_CLI_EXE);
+    const std::wstring cwd = widePath(folder);
+    if (::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                         cwd.c_str(), &startup, &process)) {
+        ::WaitForSingleObject(process.hProcess, 60000);
+        ::GetExitCodeProcess(process.hProcess, &started.exitCode);
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    }
+    ::CloseHandle(err);
+    started.err = readFile(std::string(errPath.begin(), errPath.end()));
+    ::DeleteFileW(errPath.c_str());
+    return started;
+}
+
+struct LineCase {
+    const char* name;
+    const wchar_t* arguments;
+    DWORD exitCode;
+    std::vector<std::string> condensedFiles;  // of a.obj, b.OBJ, c.txt, hidden.obj
+    const char* err;                          // a part of standard error, or ""
+};
+
+void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
+
+class CliCommandLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CliCommandLine, ExpandsWhatWindowsLeavesToIt) {
+    WinTempFolder folder;
+    for (const char* name : {"a.obj", "b.OBJ", "c.txt", "hidden.obj"})
+        writeFile(folder.file(name), kModel);
+    ::CreateDirectoryW(widePath(folder.file("sub.obj")).c_str(), nullptr);
+    setAttributes(folder.file("hidden.obj"), FILE_ATTRIBUTE_HIDDEN);
+
+    const Started started = runIn(folder.path(), GetParam().arguments);
+    EXPECT_EQ(started.exitCode, GetParam().exitCode) << started.err;
+    for (const char* name : {"a.obj", "b.OBJ", "c.txt", "hidden.obj"}) {
+        bool expected = false;
+        for (const std::string& file : GetParam().condensedFiles) expected |= file == name;
+        EXPECT_EQ(condensed(folder.file(name)), expected) << name << "\n" << started.err;
+    }
+    EXPECT_NE(started.err.find(GetParam().err), std::string::npos) << started.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliCommandLine,
+    ::testing::Values(
+        // The folder sub.obj and the hidden file are not matched.
+        LineCase{"StarMatchesEveryModelIgnoringCase", L"*.obj", 0, {"a.obj", "b.OBJ"}, ""},
+        LineCase{"QuestionMark", L"?.obj", 0, {"a.obj", "b.OBJ"}, ""},
+        LineCase{"PatternInAQuotedFolder",
+                 L"\"..\\\"*.obj",
+                 1,
+                 {},
+                 "cannot read"},  // the escaped quote keeps the stretch open: one literal name
+        LineCase{"QuotedPatternIsALiteralName", L"\"*.obj\"", 1, {}, "*.obj: cannot read"},
+        LineCase{"NothingMatchedIsAMissingFile",
+                 L"*.3ds a.obj",
+                 1,
+                 {"a.obj"},
+                 "*.3ds: cannot read: No such file or directory"},
+        LineCase{"OutputToNulDiscards", L"-o NUL a.obj", 0, {}, ""},
+        LineCase{"OutputToNulOfEveryMatch", L"-o nul *.txt", 0, {}, ""},
+        LineCase{"OutputToTheNullDevicePath", L"-o \\\\.\\NUL a.obj", 0, {}, ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The portable splitter gives the texts the system's own CommandLineToArgvW gives.
+TEST(WinCommandLine, SplitsAsTheSystemDoes) {
+    for (const wchar_t* line :
+         {L"p \"abc\" d e", L"p a\\\\\\b d\"e f\"g h", L"p a\\\\\\\"b c d",
+          L"p a\\\\\\\\\"b c\" d e", L"p a\"b\"\" c d", L"p \"\"\"\"\"\" x", L"p \"a\"\"\"b\"",
+          L"p a \"\" b", L"p \t a \t\t b  ", L"\"C:\\Program Files\\m.exe\" -o NUL *.obj",
+          L"C:\\m\\cli.exe\\\" x", L"p \"a b *", L"p \u8239*.obj \"\u51fa ?.obj\""}) {
+        int count = 0;
+        wchar_t** wide = ::CommandLineToArgvW(line, &count);
+        ASSERT_NE(wide, nullptr);
+        std::vector<std::string> system;
+        for (int i = 1; i < count; ++i) system.push_back(platform::narrow(wide[i]));
+        ::LocalFree(wide);
+        std::vector<std::string> ours;
+        for (const auto& argument : platform::splitWindowsCommandLine(platform::narrow(line)))
+            ours.push_back(argument.text);
+        EXPECT_EQ(ours, system) << platform::narrow(line);
+    }
+}
+
+TEST(WinNullDevice, IsNulInEverySpellingAndNothingElse) {
+    for (const char* name : {"NUL", "nul", "NUL:", "\\\\.\\NUL", "\\\\.\\nul"})
+        EXPECT_TRUE(platform::isNullDevice(name)) << name;
+    // (Windows 10 also takes "nul.txt" for the device, Windows 11 no longer: not asked here.)
+    for (const char* name : {"NULL", "a.obj", "C:\\models\\NULL", "C:\\NUL\\a.obj", ""})
+        EXPECT_FALSE(platform::isNullDevice(name)) << name;
+}
+
+// Explorer starts a console program in a console of its own: the program shows its help and
+// waits for a key there, instead of a window that flashes shut.
+TEST(CliDoubleClicked, ShowsItsHelpAndWaitsForAKey) {
+    if (::GetEnvironmentVariableW(L"MESHFOLD_CONSOLE_WINDOWS", nullptr, 0) == 0)
+        GTEST_SKIP() << "wine's consoles take input only on a display: console_wine_test.sh";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring line = L"meshfold-cli";
+    PROCESS_INFORMATION process{};
+    const std::wstring program = widePath(MESHFOLD_CLI_EXE);
+    ASSERT_TRUE(::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE,
+                                 CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &process));
+    EXPECT_EQ(::WaitForSingleObject(process.hProcess, 3000), WAIT_TIMEOUT)
+        << "it ended without waiting";
+
+    // Read its window and press a key in it, from its console.
+    ::FreeConsole();
+    std::wstring screen;
+    bool attached = false;
+    for (int attempt = 0; attempt < 50 && screen.find(L"Press any key") == std::wstring::npos;
+         ++attempt) {
+        attached = attached || ::AttachConsole(process.dwProcessId);
+        HANDLE out =
+            ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        CONSOLE_SCREEN_BUFFER_INFO info{};
+        if (out != INVALID_HANDLE_VALUE && ::GetConsoleScreenBufferInfo(out, &info)) {
+            std::wstring cells(static_cast<std::size_t>(info.dwSize.X) * info.dwSize.Y, L' ');
+            DWORD read = 0;
+            ::ReadConsoleOutputCharacterW(out, cells.data(), static_cast<DWORD>(cells.size()),
+                                          COORD{0, 0}, &read);
+            screen.assign(cells.data(), read);
+        }
+        if (out != INVALID_HANDLE_VALUE) ::CloseHandle(out);
+        if (screen.find(L"Press any key") == std::wstring::npos) ::Sleep(100);
+    }
+    EXPECT_NE(screen.find(L"Usage: meshfold-cli [options] FILE..."), std::wstring::npos);
+    EXPECT_NE(screen.find(L"Press any key to close this window."), std::wstring::npos);
+
+    HANDLE in =
+        ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
+    INPUT_RECORD keys[2]{};
+    for (int i = 0; i < 2; ++i) {
+        keys[i].EventType = KEY_EVENT;
+        keys[i].Event.KeyEvent.bKeyDown = i == 0;
+        keys[i].Event.KeyEvent.wRepeatCount = 1;
+        keys[i].Event.KeyEvent.wVirtualKeyCode = VK_SPACE;
+        keys[i].Event.KeyEvent.uChar.UnicodeChar = L' ';
+    }
+    DWORD written = 0;
+    EXPECT_TRUE(::WriteConsoleInputW(in, keys, 2, &written));
+    ::CloseHandle(in);
+    EXPECT_EQ(::WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0)
+        << "a key did not end it";
+    DWORD exitCode = 1;
+    ::GetExitCodeProcess(process.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    if (::WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0)
+        ::TerminateProcess(process.hProcess, 1);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    if (attached) ::FreeConsole();
+}
+
+// From a command prompt, whose console it shares, no FILE is a usage error as on Linux.
+TEST(CliDoubleClicked, NotWhenItSharesAConsole) {
+    if (::GetConsoleWindow() == nullptr) ::AllocConsole();
+    WinTempFolder folder;
+    const Started started = runIn(folder.path(), L"");
+    EXPECT_EQ(started.exitCode, 2u) << started.err;
+    EXPECT_NE(started.err.find("no FILE given"), std::string::npos) << started.err;
+}
+
+}  // namespace
+}  // namespace meshfold::testing
