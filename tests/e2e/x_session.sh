@@ -139,20 +139,26 @@ dark() { [ $((16#${1:0:2})) -lt 192 ] && [ $((16#${1:2:2})) -lt 192 ]; }
 # The selection colour of the lists: strongly blue.
 selected() { [ $((16#${1:0:2})) -lt 128 ] && [ $((16#${1:4:2})) -gt 160 ]; }
 
-# The layout places Command1 8 pixels below the top of the client area and 41 high; the client
-# area starts under the menu bar. The menu bar's height is found as the one offset at which
-# both of the button's borders are seen, so a changed style or font cannot fool it.
+# The layout places Command1 8 pixels below the top of the client area, 41 high and 233 wide;
+# the client area starts under the menu bar. The menu bar's height is found as the one offset
+# at which both of the button's borders are seen as whole lines across the button, 40 pixels
+# apart: no caption in any font draws a straight line that long, so the fonts a machine has
+# cannot fool it. The rows are read from the window's own position and the layout alone.
 find_convert_button() {
     shoot
-    mapfile -t column < <(pixel_column $((win_x + 152 + 12)) "$win_y" 120)
+    local left=$((win_x + $(twips 2280) + 4)) width=$(($(twips 3495) - 8)) rows=120
     local y
-    for ((y = 8; y + 40 < ${#column[@]}; y++)); do
-        if dark "${column[y]}" && dark "${column[y + 40]}" && ! dark "${column[y + 20]}"; then
-            menu_height=$((y - 8))
-            return 0
-        fi
-    done
-    return 1
+    y=$(convert "$work/shot.png" -crop "${width}x${rows}+${left}+${win_y}" +repage -depth 8 rgb:- |
+        od -An -v -tu1 -w3 | awk -v width="$width" '
+            { whole[int((NR - 1) / width)] += ($1 < 192 && $2 < 192) }
+            END {
+                for (y = 8; y + 40 < '"$rows"'; y++)
+                    if (whole[y] == width && whole[y + 40] == width && whole[y + 20] < width) {
+                        print y; exit
+                    }
+            }')
+    [ -n "$y" ] || return 1
+    menu_height=$((y - 8))
 }
 
 # A window just mapped may not be painted yet: look again until the button shows.
