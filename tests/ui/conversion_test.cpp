@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "tests/listing_lines.h"
 #include "tests/ui/window_fixture.h"
 #include "widgets/status_text.h"
-#include "tests/listing_lines.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -224,12 +224,11 @@ TEST_F(ConversionTest, DroppingAModelMovesTheListsToItAndLoadsIt) {
     EXPECT_EQ(window_->list1().at(0), path("elsewhere/dropped.obj").toStdString());
     EXPECT_EQ(window_->list2().at(0), "g Main");
 
-    QMimeData text;
-    writeFile(path("elsewhere/notes.txt"), "hello\n");
-    text.setUrls({QUrl::fromLocalFile(path("elsewhere/notes.txt"))});
-    QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &text, Qt::LeftButton, {});
+    QMimeData folder;
+    folder.setUrls({QUrl::fromLocalFile(path("elsewhere"))});
+    QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &folder, Qt::LeftButton, {});
     QApplication::sendEvent(window_.get(), &refused);
-    EXPECT_FALSE(refused.isAccepted()) << "not of the chosen type";
+    EXPECT_FALSE(refused.isAccepted()) << "a folder is no model";
 }
 
 }  // namespace
