@@ -107,6 +107,7 @@ private:
     void closeOtherWindows();
     // Drag and drop: the local file a drop would load, or empty.
     QString droppableFile(const QMimeData* mime) const;
+    void openDropped(const QFileInfo& file);
     bool takeDroppedType(const QFileInfo& file);
 
     std::unique_ptr<platform::SettingsStore> ownSettings_;

@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
 
 #include "ui/frm_main.h"
 #include "widgets/drive_list.h"
@@ -56,9 +57,15 @@ void frmMain::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void frmMain::dropEvent(QDropEvent* event) {
-    const QFileInfo file(droppableFile(event->mimeData()));
-    if (file.filePath().isEmpty()) return;
+    const QString path = droppableFile(event->mimeData());
+    if (path.isEmpty()) return;
     event->acceptProposedAction();
+    // After the drop has ended: a message box or a load run here would keep the program the
+    // file came from waiting for the drop's end meanwhile.
+    QTimer::singleShot(0, this, [this, path] { openDropped(QFileInfo(path)); });
+}
+
+void frmMain::openDropped(const QFileInfo& file) {
     if (!takeDroppedType(file)) return;
     QString error;
     if (!Dir1_->setPath(file.absolutePath(), error)) {

@@ -13,6 +13,7 @@ finish() {
     local status=$?
     if [ "$status" -ne 0 ] && [ -n "$xvfb_pid" ]; then keep_screenshot failed; fi
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -42,10 +43,12 @@ wait_for() {
     done
 }
 
-# A fresh X server on a display number it picks itself.
+# A fresh X server on a display number it picks itself, of XVFB_SCREEN (1280x1024x24 unless
+# told).
 start_x_server() {
     local display_file=$work/display
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$display_file" \
+        >/dev/null 2>&1 &
     xvfb_pid=$!
     wait_for 20 test -s "$display_file" || fail "the X server did not start"
     DISPLAY=:$(head -1 "$display_file")
@@ -79,7 +82,18 @@ start_program() {
     main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Meshfold II$' | head -1)
     [ -n "$main_window" ] || fail "the main window did not appear"
     read_window_geometry "$main_window"
-    measure_menu_bar
+    # Under a window manager the window is framed: the cases there find their way themselves.
+    [ -n "${wm_pid:-}" ] || measure_menu_bar
+}
+
+# A window manager on the X server (openbox), for the cases that are about what one does.
+wm_pid=
+start_window_manager() {
+    command -v openbox >/dev/null || fail "openbox is not installed (scripts/deps.sh installs it)"
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for 10 wm_running || fail "the window manager did not start"
 }
 
 # A copy of the program that USER may run, in the scratch folder (readable by all): the clone it was built in

@@ -218,6 +218,7 @@ TEST_F(ConversionTest, DroppingAModelMovesTheListsToItAndLoadsIt) {
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(window_.get(), &drop);
+    QApplication::processEvents();  // the drop is taken up once it has ended
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(dir1().path(), path("elsewhere"));
     EXPECT_EQ(file1().entry(file1().listIndex()), "dropped.obj");

@@ -47,6 +47,7 @@ protected:
         ASSERT_TRUE(enter.isAccepted()) << "a single file is always taken, then told of";
         QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
         QApplication::sendEvent(window_.get(), &dropped);
+        QApplication::processEvents();  // the drop is taken up once it has ended
         ASSERT_TRUE(waitIdle());
     }
 };
