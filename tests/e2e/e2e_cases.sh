@@ -416,9 +416,7 @@ case_follow_folder() {
     wait_for 10 moved_down || fail "the new model did not appear above the selected m.obj"
     focus "$main_window"
     xdotool key F5
-    sleep 0.3
-    moved_down || fail "F5 lost the selected entry"
-    # m.obj, still selected, is the one Convert writes.
+    # The click comes after F5 in the event queue: m.obj, still selected, is what it writes.
     click_convert
     wait_rewritten "$models/m.obj" "$(original m.obj)"
     expect_condensed "$models/m.obj" "$(original m.obj)"
