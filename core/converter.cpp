@@ -74,16 +74,21 @@ void Converter::run(const Request& request) {
     cancelLoad_ = false;
     const Outcome outcome = request.operation == Operation::Load ? load() : write(request);
     // A cancelled load is no end: the load or the close that cancelled it takes over.
-    if (outcome != Outcome::Cancelled) end(request.operation, outcome);
+    if (outcome != Outcome::Cancelled) end(request, outcome);
     running_ = Operation::None;
 }
 
 // The window goes back to idle and shows the listings as they are before it reports a failure:
 // the message box runs events, and the user reads it over the final listings.
-void Converter::end(Operation operation, Outcome outcome) {
+void Converter::end(const Request& request, Outcome outcome) {
+    const Operation operation = request.operation;
     window_.setStatusText(text::kIdle);
     if (operation == Operation::Load && outcome == Outcome::Done) window_.setCommand1Enabled(true);
     window_.operationEnded();
+    if (operation == Operation::Write)
+        window_.writeEnded(request.path, outcome == Outcome::Done
+                                             ? std::string()
+                                             : std::exchange(writeFailure_, {}));
     std::string message = outcome == Outcome::Failed ? std::exchange(failure_, {}) : std::string();
     if (!notes_.empty())
         message = std::exchange(notes_, {}) + (message.empty() ? "" : "\n\n" + message);
@@ -109,6 +114,11 @@ bool Converter::yieldToEvents() {
 Converter::Outcome Converter::fail(std::string message) {
     failure_ = std::move(message);
     return Outcome::Failed;
+}
+
+Converter::Outcome Converter::failWrite(std::string reason, std::string message) {
+    writeFailure_ = std::move(reason);
+    return fail(std::move(message));
 }
 
 Converter::Outcome Converter::load() {
@@ -182,21 +192,25 @@ Converter::Outcome Converter::write(const Request& request) {
     window_.setStatusText(text::kWriting);
     // With no entry selected the path is the folder's: say what to do, not what went wrong.
     if (request.index < 0)
-        return fail("Nothing was written to " + quoted(path) +
-                    ": no file is selected. Select a model in the file list first.");
+        return failWrite("no file is selected",
+                         "Nothing was written to " + quoted(path) +
+                             ": no file is selected. Select a model in the file list first.");
     if (!completeLoad_)
-        return fail("Nothing was written to " + quoted(path) +
-                    ": no file has been loaded completely.");
+        return failWrite(
+            "no file has been loaded completely",
+            "Nothing was written to " + quoted(path) + ": no file has been loaded completely.");
     // The listing belongs to one file. A click on another file while a write ran loads that
     // file only after a write queued before it; such a write must not land on it.
     if (path != *completeLoad_)
-        return fail("Nothing was written to " + quoted(path) + ": the listing shown is of " +
-                    quoted(*completeLoad_) + ".");
+        return failWrite("the listing shown is of another file",
+                         "Nothing was written to " + quoted(path) + ": the listing shown is of " +
+                             quoted(*completeLoad_) + ".");
 
     // The file written over is the file loaded, as it was loaded: one put in its place since,
     // or a write into it by another program, is left alone.
-    Opened<LineWriter> opened = files_.openForSaving(path, ReplaceOptions{loadedStamp_});
-    if (!opened.file) return fail(saveFailure(path, opened.error, true));
+    const ReplaceOptions options{loadedStamp_, window_.mnuOptionsKeepBackupChecked()};
+    Opened<LineWriter> opened = files_.openForSaving(path, options);
+    if (!opened.file) return failWrite(opened.error, saveFailure(path, opened.error, true));
     LineWriter& writer = *opened.file;
 
     // Loads wait while this runs, so the listing cannot change under the loop.
@@ -209,7 +223,8 @@ Converter::Outcome Converter::write(const Request& request) {
             slice.restart();
         }
     }
-    if (!writer.commit()) return fail(saveFailure(path, writer.error(), writer.leftAsItWas()));
+    if (!writer.commit())
+        return failWrite(writer.error(), saveFailure(path, writer.error(), writer.leftAsItWas()));
     if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");
     // The file is now what this window wrote: a second click writes the listing again.
     loadedStamp_ = writer.savedStamp();

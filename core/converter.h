@@ -54,7 +54,7 @@ private:
     void request(Operation operation);
     void runQueued();
     void run(const Request& request);
-    void end(Operation operation, Outcome outcome);
+    void end(const Request& request, Outcome outcome);
     Outcome load();
     Outcome write(const Request& request);
     std::string sourcePath() const;
@@ -65,6 +65,8 @@ private:
     // Asks what to do with a file whose save was stopped halfway, and does it; false with
     // failure_ set when the load is not to go on.
     bool settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened);
+    // A write-back's failure: `reason` for the status bar, `message` for the message box.
+    Outcome failWrite(std::string reason, std::string message);
     void note(const std::string& message);
 
     ConverterWindow& window_;
@@ -74,7 +76,8 @@ private:
     std::deque<Request> queued_;
     bool cancelLoad_ = false;
     bool closing_ = false;
-    std::string failure_;  // what the failed operation tells the user
+    std::string failure_;       // what the failed operation tells the user
+    std::string writeFailure_;  // why the write-back failed, in a few words
     // The file whose whole, successful load the output listing holds; none while a load runs
     // or after one failed. Only this file is written.
     std::optional<std::string> completeLoad_;

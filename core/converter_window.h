@@ -22,6 +22,9 @@ public:
     // "Fold Objects" of the Options menu: ticked, object lines fold into the one group line.
     // A window without that menu never folds.
     virtual bool mnuOptionsFoldObjectsChecked() const { return false; }
+    // "Keep a Backup" of the Options menu: ticked, a write-back keeps the file's old content as
+    // NAME.bak. A window without that menu keeps none.
+    virtual bool mnuOptionsKeepBackupChecked() const { return false; }
     virtual void setCommand1Enabled(bool enabled) = 0;
     virtual void setStatusText(std::string_view text) = 0;
     virtual std::string dir1Path() const = 0;
@@ -44,6 +47,9 @@ public:
         static_cast<void>(message);
         return UnfinishedSaveChoice::LeaveAlone;
     }
+    // A write-back of `path` has ended: saved when `reason` is empty, else not saved for that
+    // reason (short, without the path). Comes after operationEnded(), before any showError.
+    virtual void writeEnded(const std::string& /*path*/, const std::string& /*reason*/) {}
     // Tells the user of a failure; the operation has already ended.
     virtual void showError(std::string_view title, std::string_view message) = 0;
     // Carries out a close that was held back until the running operation ended.

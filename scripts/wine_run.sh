@@ -10,7 +10,9 @@ export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
 # No installer dialogs for the .NET and HTML engines, which nothing here uses.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-mkdir -p "$(dirname "$prefix")"
+# The prefix folder itself, not only its parent: a wine server refuses a prefix that does not
+# exist yet, and the first run would then make the prefix on its own, too late to map its fonts.
+mkdir -p "$prefix"
 (
   flock 9
   # A new server also needs wine's own services started now, with no output: started later by

@@ -1,11 +1,13 @@
 #include "ui/frm_main.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QAction>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "core/window_texts.h"
@@ -60,6 +62,17 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     converter_.setLoadLimit(loadLimitFor(platform::physicalMemoryBytes()));
     openStartFolder();
     wireEvents();
+    showFocusFrames();
+}
+
+// Styles draw the focus frame only once the keyboard has moved the focus; a window used with
+// the mouse, or just started, would show no sign of where keys go. The window starts with the
+// focus in Drive1, first in the tab order.
+void frmMain::showFocusFrames() {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this] { setAttribute(Qt::WA_KeyboardFocusChange); });
+    Drive1_->setFocus();
 }
 
 frmMain::~frmMain() = default;
@@ -84,6 +97,7 @@ void frmMain::buildMenus() {
     connect(menus_.get<QAction>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
             &frmMain::mnuHelpAbout_Click);
     mnuOptionsFoldObjects_ = menus_.get<QAction>(QStringLiteral("mnuOptionsFoldObjects"));
+    mnuOptionsKeepBackup_ = menus_.get<QAction>(QStringLiteral("mnuOptionsKeepBackup"));
 }
 
 // The lists start at the working folder, before any handler is wired: creating the window
@@ -94,6 +108,7 @@ void frmMain::openStartFolder() {
         if (!Dir1_->setPath(folder, error)) continue;
         Drive1_->showDriveOf(Dir1_->path());
         File1_->setFolder(Dir1_->path(), error);
+        watcher_.watch(Dir1_->path());
         return;
     }
 }
@@ -108,6 +123,8 @@ void frmMain::wireEvents() {
                 report(tr("The folder \"%1\" cannot be opened: %2.").arg(path, reason));
             });
     connect(Timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
+            &frmMain::followFolder);
     syncTimer_.setSingleShot(true);
     connect(&syncTimer_, &QTimer::timeout, this, &frmMain::syncListings);
 }

@@ -9,6 +9,7 @@
 #include "core/converter_window.h"
 #include "core/listing.h"
 #include "platform/disk_file_system.h"
+#include "platform/folder_watcher.h"
 #include "platform/qt_clock.h"
 #include "platform/settings_store.h"
 #include "widgets/control_set.h"
@@ -17,6 +18,7 @@ class QAction;
 class QCheckBox;
 class QMimeData;
 class QComboBox;
+class QFileInfo;
 class QPushButton;
 class QStatusBar;
 
@@ -56,6 +58,7 @@ public:
     Listing& list2() override { return list2_; }
     int check1Value() const override;
     bool mnuOptionsFoldObjectsChecked() const override;
+    bool mnuOptionsKeepBackupChecked() const override;
     void setCommand1Enabled(bool enabled) override;
     void setStatusText(std::string_view text) override;
     std::string dir1Path() const override;
@@ -63,6 +66,7 @@ public:
     std::string file1Entry(int index) const override;
     void refreshListings() override;
     void operationEnded() override;
+    void writeEnded(const std::string& path, const std::string& reason) override;
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
     UnfinishedSaveChoice askAboutUnfinishedSave(std::string_view message) override;
@@ -79,8 +83,12 @@ private:
     void buildMenus();
     void openStartFolder();
     void wireEvents();
+    void showFocusFrames();
     void syncListings();
     void report(const QString& text);
+    // The folder list and the file list read their folder again (F5, or a change seen in it).
+    void followFolder();
+    void leaveUnreadableFolder(const QString& reason);
 
     // Event handlers.
     void Form_Load();
@@ -100,6 +108,8 @@ private:
     void closeOtherWindows();
     // Drag and drop: the local file a drop would load, or empty.
     QString droppableFile(const QMimeData* mime) const;
+    void openDropped(const QFileInfo& file);
+    bool takeDroppedType(const QFileInfo& file);
 
     std::unique_ptr<platform::SettingsStore> ownSettings_;
     std::unique_ptr<MessageSink> ownMessages_;
@@ -125,6 +135,7 @@ private:
     QCheckBox* Check1_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QAction* mnuOptionsFoldObjects_ = nullptr;
+    QAction* mnuOptionsKeepBackup_ = nullptr;
     widgets::ListingModel* model1_ = nullptr;
     widgets::ListingModel* model2_ = nullptr;
 
@@ -134,11 +145,12 @@ private:
     } readTwips_{};    // the placement as the store held it
     QRect placement_;  // the outer geometry Form_Load chose
     QSize frameKnownAtShow_;
-    bool framePending_ = false;  // the window manager may still report the frame
+    bool framePending_ = false;    // the window manager may still report the frame
     bool showSummaryEnd_ = false;  // since the last write-back began, until a load begins
-    QString refusedPattern_;     // reported once, not on every tick
+    QString refusedPattern_;       // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;
+    platform::FolderWatcher watcher_{[this] { followFolder(); }};
 };
 
 }  // namespace meshfold::ui

@@ -1,12 +1,13 @@
 // The file browser: the drive, folder and file lists kept in step, the type filter, and the
 // clicks that start the loader and the write-back.
 #include <QComboBox>
+#include <QDir>
 
+#include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/drive_list.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main.h"
-#include "ui/message_sink.h"
 
 namespace meshfold::ui {
 
@@ -27,7 +28,40 @@ void frmMain::Dir1_Change() {
     QString error;
     const bool listed = File1_->setFolder(Dir1_->path(), error);
     Drive1_->showDriveOf(Dir1_->path());
+    watcher_.watch(Dir1_->path());
     if (!listed) report(tr("The folder \"%1\" cannot be listed: %2.").arg(Dir1_->path(), error));
+}
+
+void frmMain::followFolder() {
+    QString error;
+    if (!Dir1_->refresh(error)) {
+        leaveUnreadableFolder(error);
+        return;
+    }
+    // A folder made anew under the same name is watched again.
+    watcher_.watch(Dir1_->path());
+    if (!File1_->refresh(error))
+        report(tr("The folder \"%1\" cannot be listed: %2.").arg(File1_->folder(), error));
+}
+
+// The folder has vanished or can no longer be read: the three lists move together to the
+// nearest folder above it that can be, and the user hears of it once.
+void frmMain::leaveUnreadableFolder(const QString& reason) {
+    const QString gone = Dir1_->path();
+    QString folder = QDir::fromNativeSeparators(gone);
+    QString error;
+    for (;;) {
+        const QString parent = QDir::cleanPath(folder + QStringLiteral("/.."));
+        if (parent == folder) break;
+        folder = parent;
+        if (!Dir1_->setPath(folder, error)) continue;
+        report(tr("The folder \"%1\" cannot be read any more: %2. The lists show \"%3\".")
+                   .arg(gone, reason, Dir1_->path()));
+        return;
+    }
+    // Not even the root can be read: the file list shows the folder empty.
+    File1_->setFolder(gone, error);
+    report(tr("The folder \"%1\" cannot be read any more: %2.").arg(gone, reason));
 }
 
 void frmMain::Timer1_Timer() {

@@ -1,8 +1,10 @@
 // The main window as the loader and the write-back see it.
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTime>
 
 #include "core/window_texts.h"
 #include "platform/event_queue.h"
@@ -28,12 +30,18 @@ int frmMain::check1Value() const { return Check1_->isChecked() ? 1 : 0; }
 
 bool frmMain::mnuOptionsFoldObjectsChecked() const { return mnuOptionsFoldObjects_->isChecked(); }
 
+bool frmMain::mnuOptionsKeepBackupChecked() const { return mnuOptionsKeepBackup_->isChecked(); }
+
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 
 void frmMain::setStatusText(std::string_view text) {
     // A write-back appends its lines to the summary: they are shown, as the sign it happened.
     if (text == text::kWriting) showSummaryEnd_ = true;
-    if (text == text::kReading) showSummaryEnd_ = false;
+    if (text == text::kReading) {
+        showSummaryEnd_ = false;
+        // The notice tells of the last write-back; a load leaves nothing there.
+        widgets::setStatusNotice(*sbStatusBar_, {}, {});
+    }
     widgets::setStatusText(*sbStatusBar_, QString::fromUtf8(text));
 }
 
@@ -68,6 +76,15 @@ void frmMain::syncListings() {
     model2_->sync();
     if (showSummaryEnd_) List1_->scrollToBottom();
     lastSync_.start();
+}
+
+void frmMain::writeEnded(const std::string& path, const std::string& reason) {
+    const QString file = QString::fromStdString(path);
+    const QString notice = reason.empty() ? tr("Saved %1 at %2")
+                                                .arg(QFileInfo(file).fileName(),
+                                                     QTime::currentTime().toString(u"HH:mm:ss"))
+                                          : tr("Not saved: %1").arg(QString::fromStdString(reason));
+    widgets::setStatusNotice(*sbStatusBar_, notice, file);
 }
 
 void frmMain::processEvents() { platform::processPendingEvents(); }

@@ -1,8 +1,10 @@
 // A model file dropped on the window: the lists move to it and it is loaded as if clicked.
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
 
 #include "ui/frm_main.h"
 #include "widgets/drive_list.h"
@@ -12,15 +14,42 @@
 
 namespace meshfold::ui {
 
+// One local regular file is taken; whether it can be loaded is told when it is dropped.
 QString frmMain::droppableFile(const QMimeData* mime) const {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
     const QUrl url = mime->urls().front();
     if (!url.isLocalFile()) return {};
     const QFileInfo file(url.toLocalFile());
-    // Only what the file list would offer: a regular, visible file of the chosen type.
-    if (!file.isFile() || file.fileName().startsWith(QLatin1Char('.'))) return {};
-    if (!widgets::matchesPattern(File1_->pattern(), file.fileName())) return {};
-    return file.absoluteFilePath();
+    return file.isFile() ? file.absoluteFilePath() : QString();
+}
+
+// A file the file list would not offer under the chosen type, but would under one of the
+// type box's own types, switches the box to that type. False, with the user told why, for a
+// file no type of the box lists.
+bool frmMain::takeDroppedType(const QFileInfo& file) {
+    const QString name = file.fileName();
+    if (name.startsWith(QLatin1Char('.'))) {
+        report(tr("\"%1\" is a hidden file, which the file list does not show; it was not loaded.")
+                   .arg(file.absoluteFilePath()));
+        return false;
+    }
+    if (widgets::matchesPattern(File1_->pattern(), name)) return true;
+    QStringList types;
+    for (int i = 0; i < Combo1_->count(); ++i) {
+        const QString type = Combo1_->itemText(i);
+        types.append(type);
+        const QString pattern = QStringLiteral("*.") + type;
+        if (!widgets::matchesPattern(pattern, name)) continue;
+        Combo1_->setCurrentIndex(i);
+        Combo1_->setEditText(type);
+        // Taken at once, not at the next tick; the move to the file's folder reads it again.
+        QString error;
+        File1_->setPattern(pattern, error);
+        return true;
+    }
+    report(tr("\"%1\" is not a model of a type this window opens (%2); it was not loaded.")
+               .arg(file.absoluteFilePath(), types.join(QStringLiteral(", "))));
+    return false;
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
@@ -28,9 +57,16 @@ void frmMain::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void frmMain::dropEvent(QDropEvent* event) {
-    const QFileInfo file(droppableFile(event->mimeData()));
-    if (file.filePath().isEmpty()) return;
+    const QString path = droppableFile(event->mimeData());
+    if (path.isEmpty()) return;
     event->acceptProposedAction();
+    // After the drop has ended: a message box or a load run here would keep the program the
+    // file came from waiting for the drop's end meanwhile.
+    QTimer::singleShot(0, this, [this, path] { openDropped(QFileInfo(path)); });
+}
+
+void frmMain::openDropped(const QFileInfo& file) {
+    if (!takeDroppedType(file)) return;
     QString error;
     if (!Dir1_->setPath(file.absolutePath(), error)) {
         report(tr("The folder \"%1\" cannot be opened: %2.").arg(file.absolutePath(), error));

@@ -33,12 +33,13 @@ constexpr std::array<ControlRow, 12> kRows{{
 }};
 
 // name, caption, the menu an item drops from, checkable
-constexpr std::array<widgets::MenuRow, 6> kMenus{{
+constexpr std::array<widgets::MenuRow, 7> kMenus{{
     {"exit",                  "&Exit"},
     {"mnufileexit",           "E&xit",         "exit"},
-    // Unticked at every start and never stored: folding objects goes beyond the usual rules.
+    // Unticked at every start and never stored: each goes beyond the usual rules.
     {"mnuOptions",            "&Options"},
-    {"mnuOptionsFoldObjects", "Fold &Objects", "mnuOptions", true},
+    {"mnuOptionsFoldObjects", "Fold &Objects",    "mnuOptions", true},
+    {"mnuOptionsKeepBackup",  "Keep a &Backup",   "mnuOptions", true},
     {"mnuHelp",               "&Help"},
     {"mnuHelpAbout",          "&About ",       "mnuHelp"},
 }};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "widgets/drive_list.h"
+#include "widgets/elided_text.h"
 #include "widgets/file_list.h"
 #include "widgets/fitted_indicator_style.h"
 #include "widgets/folder_list.h"
@@ -35,6 +36,9 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
             auto* combo = new QComboBox(parent);
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
+            // The text stays as typed: no completion, and with no completer the box matches
+            // its items by exact case, so leaving it never turns "obj" into "OBJ".
+            combo->setCompleter(nullptr);
             for (const std::string_view item : s.items)
                 if (!item.empty()) combo->addItem(QString::fromUtf8(item));
             combo->setEditText(QString::fromUtf8(row.text));
@@ -83,6 +87,11 @@ QStatusBar* makeStatusBar(const ControlRow& row, QMainWindow& window, qreal dots
     auto* text = new QLabel(QString::fromUtf8(row.text), bar);
     text->setObjectName(QStringLiteral("simpleText"));
     bar->addWidget(text, 1);
+    // Right of it, the notice of what the last operation did; a long one is cut, never
+    // widening the window.
+    auto* notice = new ElidedText(bar);
+    notice->setObjectName(QStringLiteral("notice"));
+    bar->addPermanentWidget(notice, 3);
     return bar;
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/file_list.h"
 
 #include <QHelpEvent>
+#include <QScrollBar>
 
 #include "platform/folder_reader.h"
 #include "widgets/file_pattern.h"
@@ -49,6 +50,15 @@ bool FileList::reread(QString& error) {
     updating_ = false;
     if (!found.ok) error = found.error;
     return found.ok;
+}
+
+bool FileList::refresh(QString& error) {
+    const QString selected = entry(listIndex());
+    const int scrolled = verticalScrollBar()->value();
+    const bool read = reread(error);
+    if (!selected.isEmpty()) selectEntry(selected);
+    verticalScrollBar()->setValue(scrolled);
+    return read;
 }
 
 int FileList::listCount() const { return model_.rowCount(); }

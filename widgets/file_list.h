@@ -23,6 +23,9 @@ public:
     bool setPattern(const QString& pattern, QString& error);
     // Reads the folder again under the current pattern; no entry is selected afterwards.
     bool reread(QString& error);
+    // Reads the folder again and keeps the selected entry selected while it is still listed,
+    // without raising entryClicked().
+    bool refresh(QString& error);
 
     int listCount() const;
     int listIndex() const;                  // the selected entry, -1 when none

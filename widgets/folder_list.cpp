@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include "platform/folder_reader.h"
 #include "widgets/natural_order.h"
@@ -15,6 +16,32 @@ namespace meshfold::widgets {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kDepthRole = Qt::UserRole + 1;  // how deep under the root the folder lies
+
+// Draws each row moved right by its depth, so the names themselves carry no indentation and
+// typing a name's first letters finds it.
+class IndentingDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem moved = option;
+        moved.rect.setLeft(option.rect.left() + indent(option, index));
+        QStyledItemDelegate::paint(painter, moved, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(option, index), 0);
+    }
+
+private:
+    // Two spaces of the list's font a level, as wide as the classic list's indentation.
+    static int indent(const QStyleOptionViewItem& option, const QModelIndex& index) {
+        return index.data(kDepthRole).toInt() *
+               option.fontMetrics.horizontalAdvance(QStringLiteral("  "));
+    }
+};
 
 QString childPath(const QString& folder, const QString& name) {
     QString result = folder;
@@ -46,6 +73,7 @@ QStringList ancestorsOf(const QString& path) {
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new IndentingDelegate(this));
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::open);
 }
 
@@ -66,20 +94,29 @@ bool FolderList::setPath(const QString& path, QString& error) {
     return true;
 }
 
+bool FolderList::refresh(QString& error) {
+    const QString standing = currentItem() ? currentItem()->data(kPathRole).toString() : QString();
+    if (!setPath(path_, error)) return false;
+    for (int row = 0; row < count(); ++row)
+        if (item(row)->data(kPathRole).toString() == standing) setCurrentRow(row);
+    return true;
+}
+
 void FolderList::fill(const QStringList& ancestors, const QStringList& subfolders) {
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     clear();
-    QString indent;
+    int depth = 0;
     for (const QString& folder : ancestors) {
-        auto* item = new QListWidgetItem(openIcon, indent + shownName(folder), this);
+        auto* item = new QListWidgetItem(openIcon, shownName(folder), this);
         item->setData(kPathRole, folder);
-        indent += QStringLiteral("  ");
+        item->setData(kDepthRole, depth++);
     }
     QListWidgetItem* current = item(count() - 1);
     for (const QString& name : subfolders) {
-        auto* item = new QListWidgetItem(closedIcon, indent + name, this);
+        auto* item = new QListWidgetItem(closedIcon, name, this);
         item->setData(kPathRole, childPath(path_, name));
+        item->setData(kDepthRole, depth);
     }
     setCurrentItem(current);
 }
@@ -96,11 +133,7 @@ bool FolderList::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QListWidget::viewportEvent(event);
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    // The name without the indent that shows its depth.
-    return showCutRowToolTip(*this, option, static_cast<QHelpEvent&>(*event),
-                             [](const QModelIndex& index) {
-                                 return index.data(Qt::DisplayRole).toString().trimmed();
-                             });
+    return showCutRowToolTip(*this, option, static_cast<QHelpEvent&>(*event));
 }
 
 void FolderList::open(QListWidgetItem* item) {

@@ -16,6 +16,8 @@ public:
     // Makes `path` current and raises changed() when that is another folder. On a failure
     // nothing changes and `error` says why.
     bool setPath(const QString& path, QString& error);
+    // Reads the current folder's sub-folders again, keeping the entry the user stands on.
+    bool refresh(QString& error);
 
 signals:
     void changed();

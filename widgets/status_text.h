@@ -6,8 +6,11 @@ class QStatusBar;
 
 namespace meshfold::widgets {
 
-// The one text of a status bar in simple style, as built from a layout row.
+// The status bar built from a layout row has two parts: its one simple text, and right of it a
+// notice that stays until it is replaced (empty: nothing shown), with a tooltip of its own.
 void setStatusText(QStatusBar& bar, const QString& text);
 QString statusText(const QStatusBar& bar);
+void setStatusNotice(QStatusBar& bar, const QString& text, const QString& toolTip);
+QString statusNotice(const QStatusBar& bar);
 
 }  // namespace meshfold::widgets

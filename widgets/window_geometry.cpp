@@ -30,9 +30,37 @@ void setOuterHeight(QWidget& window, int height) {
 
 bool isMinimized(const QWidget& window) { return window.isMinimized(); }
 
+namespace {
+
+// `outer` moved, and shrunk where it is larger, to lie wholly inside `area`.
+QRect within(const QRect& outer, const QRect& area) {
+    QRect placed(outer.topLeft(), outer.size().boundedTo(area.size()));
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() - placed.width() + 1));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() - placed.height() + 1));
+    return placed;
+}
+
+qint64 overlap(const QRect& a, const QRect& b) {
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+}
+
+}  // namespace
+
 QRect ontoScreens(const QRect& outer) {
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(outer)) return outer;
+    const QScreen* nearest = nullptr;
+    qint64 nearestOverlap = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        if (area.contains(outer)) return outer;
+        if (const qint64 shared = overlap(area, outer); shared > nearestOverlap) {
+            nearest = screen;
+            nearestOverlap = shared;
+        }
+    }
+    // Partly on screens: wholly onto the one that shows most of it, so no control is left
+    // beyond an edge.
+    if (nearest) return within(outer, nearest->availableGeometry());
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) return outer;
     const QRect area = primary->availableGeometry();

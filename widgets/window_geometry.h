@@ -16,8 +16,9 @@ void setOuterHeight(QWidget& window, int height);
 
 bool isMinimized(const QWidget& window);
 
-// `outer` where it overlaps a screen; otherwise placed on the primary screen's free area, with
-// its size kept where it fits.
+// `outer` where it lies wholly on a screen's free area. Partly on screens, it is moved (and
+// shrunk where larger) wholly onto the screen that shows most of it; wholly off every screen,
+// it is placed on the primary screen's free area, centred, with its size kept where it fits.
 QRect ontoScreens(const QRect& outer);
 
 }  // namespace meshfold::widgets

@@ -92,13 +92,15 @@ case_drop() {
     local models=$work/models
     write_model "$models/a.obj" a
     write_model "$work/elsewhere/dropped.obj" dropped
+    write_model "$work/elsewhere/boat.3ds" boat
     printf 'not a model\n' >"$work/elsewhere/notes.txt"
     start_program "$models"
     local x y
     x=$(client_x 1000) y=$(client_y 4000)
-    if "$XDND_DROP" "$main_window" "$x" "$y" "file://$work/elsewhere/notes.txt"; then
-        fail "a text file was taken"
-    fi
+    # A file of no type the window lists is refused with a message, never silently.
+    "$XDND_DROP" "$main_window" "$x" "$y" "file://$work/elsewhere/notes.txt" ||
+        fail "the text file was not even taken to be refused"
+    dismiss_message "the dropped text file"
     local before
     before=$(summary_digest)
     "$XDND_DROP" "$main_window" "$x" "$y" "file://$work/elsewhere/dropped.obj" ||
@@ -107,6 +109,15 @@ case_drop() {
     click_convert
     wait_rewritten "$work/elsewhere/dropped.obj" "$(original dropped.obj)"
     expect_condensed "$work/elsewhere/dropped.obj" "$(original dropped.obj)"
+    # A model of the other type, dropped while the type is OBJ: the type box follows it.
+    before=$(summary_digest)
+    "$XDND_DROP" "$main_window" "$x" "$y" "file://$work/elsewhere/boat.3ds" ||
+        fail "the 3ds model was not taken"
+    wait_for 10 summary_changed_from "$before" || fail "the dropped 3ds model was not loaded"
+    click_convert
+    wait_rewritten "$work/elsewhere/boat.3ds" "$(original boat.3ds)"
+    expect_condensed "$work/elsewhere/boat.3ds" "$(original boat.3ds)"
+    no_message_box || fail "a message was shown for the 3ds model"
     cmp -s "$models/a.obj" "$(original a.obj)" || fail "a.obj changed"
     exit_by_menu
 }
@@ -344,5 +355,169 @@ case_fold_objects() {
     exit_by_menu
 }
 
+# Keeps a picture of the window for a report when E2E_PICTURES names a folder.
+keep_picture() {  # keep_picture NAME [WINDOW GEOMETRY as WxH+X+Y]
+    [ -n "${E2E_PICTURES:-}" ] || return 0
+    mkdir -p "$E2E_PICTURES"
+    import -window root -crop "${2:-${win_w}x${win_h}+${win_x}+${win_y}}" +repage \
+        "$E2E_PICTURES/$1.png"
+}
+
+# Dark pixels in the right part of the status bar, where the notice stands.
+notice_dark_pixels() {
+    shoot
+    convert "$work/shot.png" -crop "$((win_w * 3 / 5))x14+$((win_x + win_w * 3 / 10))+$((win_y + win_h - 16))" \
+        +repage -colorspace gray -threshold 50% -negate -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+notice_shown() { [ "$(notice_dark_pixels)" -ge 20 ]; }
+notice_empty() { [ "$(notice_dark_pixels)" -eq 0 ]; }
+
+# After a write-back the status bar's second part tells of it, after a load it is empty again,
+# and a write-back that fails tells that too.
+case_save_notice() {
+    local models=$work/models
+    write_model "$models/a.obj" a
+    write_model "$models/b.obj" b
+    start_program "$models"
+    notice_empty || fail "a notice before anything was written"
+    convert_and_check 0 0 "$models/a.obj"
+    wait_for 10 notice_shown || fail "no notice after the save"
+    keep_picture save-notice
+    local height
+    height=$(file_row_height)
+    click_file_row 1 "$height"
+    wait_for 10 notice_empty || fail "the notice stayed after a load"
+    # No entry selected: the file list read anew with F5 after its one entry went away.
+    mv "$models/b.obj" "$work/b.obj"
+    focus "$main_window"
+    xdotool key F5
+    click_convert
+    dismiss_message "the write with no file selected"
+    wait_for 10 notice_shown || fail "no notice after the failed save"
+    keep_picture not-saved-notice
+    exit_by_menu
+}
+
+# A model saved into the folder by another program appears by itself and the selected entry
+# stays selected; in Dir1, typed letters move to the folder whose name starts with them.
+case_follow_folder() {
+    local models=$work/models
+    write_model "$models/m.obj" m
+    mkdir -p "$models/alpha" "$models/beta"
+    write_model "$models/bravo/in_bravo.obj" in_bravo
+    start_program "$models"
+    click_file_row 0
+    local height
+    height=$(file_row_height)
+    find_selected_row 1900 2760 3210 || fail "m.obj is not selected"
+    local top=$sel_top
+    write_model "$models/a_new.obj" a_new  # listed before m.obj
+    moved_down() { find_selected_row 1900 2760 3210 && [ "$sel_top" -eq $((top + height)) ]; }
+    wait_for 10 moved_down || fail "the new model did not appear above the selected m.obj"
+    focus "$main_window"
+    xdotool key F5
+    # The click comes after F5 in the event queue: m.obj, still selected, is what it writes.
+    click_convert
+    wait_rewritten "$models/m.obj" "$(original m.obj)"
+    expect_condensed "$models/m.obj" "$(original m.obj)"
+
+    find_selected_row 1900 480 1890 || fail "Dir1 shows no current folder"
+    click_at "$(client_x 1000)" $((sel_top + sel_height / 2))
+    local file1_before
+    file1_before=$(file1_digest)
+    xdotool key b r
+    xdotool key Return
+    wait_for 10 file1_changed_from "$file1_before" ||
+        fail "typing b r and Enter in Dir1 did not open bravo"
+    convert_and_check 0 0 "$models/bravo/in_bravo.obj"
+    exit_by_menu
+}
+
+# The type box takes what was typed: "obj" stays "obj" when the box loses the focus, so the
+# file list is not read anew and the selected model is the one Convert writes.
+case_type_as_typed() {
+    local models=$work/models
+    write_model "$models/lower.obj" lower
+    start_program "$models"
+    focus "$main_window"
+    click_at "$(client_x 1000)" "$(client_y 2557)"
+    xdotool key ctrl+a o b j
+    click_file_row 0
+    # The focus leaves the type box for the list below.
+    click_at "$(client_x 4000)" "$(client_y 4700)"
+    click_convert
+    no_message_box_for_a_while || fail "Convert said: the selection was lost"
+    wait_rewritten "$models/lower.obj" "$(original lower.obj)"
+    expect_condensed "$models/lower.obj" "$(original lower.obj)"
+    exit_by_menu
+}
+no_message_box_for_a_while() { ! wait_for 1 has_message_box; }
+
+# On a 1024x768 screen, a placement that shows only a corner of the window brings it wholly
+# onto the screen, Convert This File included.
+case_placement_partly_off() {
+    make_home ""
+    printf '[Settings]\nMainLeft=12000\nMainTop=7000\n' >"$(settings_file)"
+    write_model "$work/models/a.obj" a
+    start_program "$work/models"
+    geometry_is 591 335 433 433 || fail "the window stands at $win_x,$win_y ${win_w}x$win_h"
+    keep_picture placement-partly-off 1024x768+0+0
+    convert_and_check 0 0 "$work/models/a.obj"
+    exit_by_menu
+}
+
+# Under a window manager that offers to minimize any window (openbox), the about box offers
+# no maximize, and minimized it comes back at once with the main window, so the program is
+# never left with nothing on the screen.
+case_about_minimize() {
+    start_window_manager
+    write_model "$work/models/a.obj" a
+    start_program "$work/models"
+    xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+h
+    xdotool key a
+    wait_for 10 has_about_box || fail "Alt+H, A showed no about box"
+    local box
+    box=$(about_box)
+    local actions
+    actions=$(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS)
+    [[ "$actions" != *MAXIMIZE* ]] || fail "the about box can be maximized: $actions"
+    keep_picture about-under-openbox 700x600+0+0
+    xdotool windowminimize "$box"
+    both_shown() {
+        xwininfo -id "$box" | grep -q IsViewable && xwininfo -id "$main_window" | grep -q IsViewable
+    }
+    wait_for 10 both_shown || fail "minimized, the about box did not come back with the window"
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    xdotool key Escape
+    wait_for 10 no_about_box || fail "Escape did not close the about box"
+    xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
+}
+
+# Options > Keep a Backup (Alt+O, B): Convert keeps NAME.bak as meshfold-cli --backup does.
+case_keep_backup() {
+    local models=$work/models
+    write_model "$models/a.obj" a
+    write_model "$models/b.obj" b
+    start_program "$models"
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key b
+    convert_and_check 0 0 "$models/a.obj" --backup
+    cmp -s "$models/a.obj.bak" "$(original a.obj)" || fail "a.obj.bak is not the old a.obj"
+    local height
+    height=$(file_row_height)
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key b
+    convert_and_check 1 "$height" "$models/b.obj"
+    [ ! -e "$models/b.obj.bak" ] || fail "unticked, Convert still kept b.obj.bak"
+    exit_by_menu
+}
+
+[ "$case_name" != placement-partly-off ] || XVFB_SCREEN=1024x768x24
 start_x_server
 "case_${case_name//-/_}"

@@ -13,6 +13,7 @@ finish() {
     local status=$?
     if [ "$status" -ne 0 ] && [ -n "$xvfb_pid" ]; then keep_screenshot failed; fi
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -42,10 +43,12 @@ wait_for() {
     done
 }
 
-# A fresh X server on a display number it picks itself.
+# A fresh X server on a display number it picks itself, of XVFB_SCREEN (1280x1024x24 unless
+# told).
 start_x_server() {
     local display_file=$work/display
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$display_file" \
+        >/dev/null 2>&1 &
     xvfb_pid=$!
     wait_for 20 test -s "$display_file" || fail "the X server did not start"
     DISPLAY=:$(head -1 "$display_file")
@@ -79,7 +82,18 @@ start_program() {
     main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Meshfold II$' | head -1)
     [ -n "$main_window" ] || fail "the main window did not appear"
     read_window_geometry "$main_window"
-    measure_menu_bar
+    # Under a window manager the window is framed: the cases there find their way themselves.
+    [ -n "${wm_pid:-}" ] || measure_menu_bar
+}
+
+# A window manager on the X server (openbox), for the cases that are about what one does.
+wm_pid=
+start_window_manager() {
+    command -v openbox >/dev/null || fail "openbox is not installed (scripts/deps.sh installs it)"
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for 10 wm_running || fail "the window manager did not start"
 }
 
 # A copy of the program that USER may run, in the scratch folder (readable by all): the clone it was built in
@@ -139,20 +153,26 @@ dark() { [ $((16#${1:0:2})) -lt 192 ] && [ $((16#${1:2:2})) -lt 192 ]; }
 # The selection colour of the lists: strongly blue.
 selected() { [ $((16#${1:0:2})) -lt 128 ] && [ $((16#${1:4:2})) -gt 160 ]; }
 
-# The layout places Command1 8 pixels below the top of the client area and 41 high; the client
-# area starts under the menu bar. The menu bar's height is found as the one offset at which
-# both of the button's borders are seen, so a changed style or font cannot fool it.
+# The layout places Command1 8 pixels below the top of the client area, 41 high and 233 wide;
+# the client area starts under the menu bar. The menu bar's height is found as the one offset
+# at which both of the button's borders are seen as whole lines across the button, 40 pixels
+# apart: no caption in any font draws a straight line that long, so the fonts a machine has
+# cannot fool it. The rows are read from the window's own position and the layout alone.
 find_convert_button() {
     shoot
-    mapfile -t column < <(pixel_column $((win_x + 152 + 12)) "$win_y" 120)
+    local left=$((win_x + $(twips 2280) + 4)) width=$(($(twips 3495) - 8)) rows=120
     local y
-    for ((y = 8; y + 40 < ${#column[@]}; y++)); do
-        if dark "${column[y]}" && dark "${column[y + 40]}" && ! dark "${column[y + 20]}"; then
-            menu_height=$((y - 8))
-            return 0
-        fi
-    done
-    return 1
+    y=$(convert "$work/shot.png" -crop "${width}x${rows}+${left}+${win_y}" +repage -depth 8 rgb:- |
+        od -An -v -tu1 -w3 | awk -v width="$width" '
+            { whole[int((NR - 1) / width)] += ($1 < 192 && $2 < 192) }
+            END {
+                for (y = 8; y + 40 < '"$rows"'; y++)
+                    if (whole[y] == width && whole[y + 40] == width && whole[y + 20] < width) {
+                        print y; exit
+                    }
+            }')
+    [ -n "$y" ] || return 1
+    menu_height=$((y - 8))
 }
 
 # A window just mapped may not be painted yet: look again until the button shows.

@@ -13,9 +13,9 @@
 
 #include "platform/held_folder.h"
 #include "platform/save_marker.h"
+#include "tests/listing_lines.h"
 #include "tests/ui/window_fixture.h"
 #include "widgets/status_text.h"
-#include "tests/listing_lines.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -224,18 +224,18 @@ TEST_F(ConversionTest, DroppingAModelMovesTheListsToItAndLoadsIt) {
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(window_.get(), &drop);
+    QApplication::processEvents();  // the drop is taken up once it has ended
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(dir1().path(), path("elsewhere"));
     EXPECT_EQ(file1().entry(file1().listIndex()), "dropped.obj");
     EXPECT_EQ(window_->list1().at(0), path("elsewhere/dropped.obj").toStdString());
     EXPECT_EQ(window_->list2().at(0), "g Main");
 
-    QMimeData text;
-    writeFile(path("elsewhere/notes.txt"), "hello\n");
-    text.setUrls({QUrl::fromLocalFile(path("elsewhere/notes.txt"))});
-    QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &text, Qt::LeftButton, {});
+    QMimeData folder;
+    folder.setUrls({QUrl::fromLocalFile(path("elsewhere"))});
+    QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &folder, Qt::LeftButton, {});
     QApplication::sendEvent(window_.get(), &refused);
-    EXPECT_FALSE(refused.isAccepted()) << "not of the chosen type";
+    EXPECT_FALSE(refused.isAccepted()) << "a folder is no model";
 }
 
 // A model whose save in place was stopped halfway: the window asks before it reads a line,

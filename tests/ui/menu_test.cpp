@@ -9,8 +9,8 @@
 namespace meshfold::ui::testing {
 namespace {
 
-// The menu tree as designed: three top-level menus of one item each, Options between Exit and
-// Help, its one item the only checkable one.
+// The menu tree as designed: three top-level menus, Options between Exit and Help, its two
+// items, Fold Objects then Keep a Backup, the only checkable ones.
 TEST(FrmMainMenus, HoldsTheMenuTreeAsDesigned) {
     struct Want {
         const char* name;
@@ -23,6 +23,7 @@ TEST(FrmMainMenus, HoldsTheMenuTreeAsDesigned) {
         {"mnufileexit", "E&xit", "exit", false},
         {"mnuOptions", "&Options", "", false},
         {"mnuOptionsFoldObjects", "Fold &Objects", "mnuOptions", true},
+        {"mnuOptionsKeepBackup", "Keep a &Backup", "mnuOptions", true},
         {"mnuHelp", "&Help", "", false},
         {"mnuHelpAbout", "&About ", "mnuHelp", false},
     };
@@ -52,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(MenuTest, HasThreeMenusOfOneItemEachWithTheirAccessKeys) {
+TEST_F(MenuTest, HasThreeMenusWithTheirItemsAndAccessKeys) {
     frmMain& window = openWindow();
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
@@ -65,7 +66,7 @@ TEST_F(MenuTest, HasThreeMenusOfOneItemEachWithTheirAccessKeys) {
     ASSERT_TRUE(exitMenu && optionsMenu && helpMenu);
     EXPECT_EQ(menus[1], optionsMenu->menuAction());
     ASSERT_EQ(exitMenu->actions().size(), 1);
-    ASSERT_EQ(optionsMenu->actions().size(), 1);
+    ASSERT_EQ(optionsMenu->actions().size(), 2);
     ASSERT_EQ(helpMenu->actions().size(), 1);
     EXPECT_EQ(exitMenu->actions()[0]->objectName(), "mnufileexit");
     EXPECT_EQ(exitMenu->actions()[0]->text(), "E&xit");
@@ -78,26 +79,48 @@ TEST_F(MenuTest, HasThreeMenusOfOneItemEachWithTheirAccessKeys) {
         EXPECT_FALSE(item->isCheckable());
         EXPECT_TRUE(item->isEnabled());
     }
-    QAction* fold = optionsMenu->actions()[0];
-    EXPECT_TRUE(fold->shortcut().isEmpty());
-    EXPECT_TRUE(fold->isCheckable());
-    EXPECT_FALSE(fold->isChecked()) << "unticked at every start";
-    EXPECT_TRUE(fold->isEnabled());
+    EXPECT_EQ(optionsMenu->actions()[1]->objectName(), "mnuOptionsKeepBackup");
+    EXPECT_EQ(optionsMenu->actions()[1]->text(), "Keep a &Backup");
+    for (QAction* option : optionsMenu->actions()) {
+        SCOPED_TRACE(option->objectName().toStdString());
+        EXPECT_TRUE(option->shortcut().isEmpty());
+        EXPECT_TRUE(option->isCheckable());
+        EXPECT_FALSE(option->isChecked()) << "unticked at every start";
+        EXPECT_TRUE(option->isEnabled());
+    }
 }
 
-TEST_F(MenuTest, AltOThenOTogglesFoldObjects) {
+// Each option's access key ticks it and unticks it again; neither is stored, so a new start
+// has both unticked whatever the last one left.
+struct OptionKey {
+    const char* name;
+    Qt::Key key;
+};
+
+class OptionKeyTest : public MenuTest, public ::testing::WithParamInterface<OptionKey> {};
+
+TEST_P(OptionKeyTest, AltOThenItsKeyTogglesItAndANewStartHasItOff) {
     frmMain& window = openWindow();
     activate();
-    auto* fold = window.findChild<QAction*>("mnuOptionsFoldObjects");
-    ASSERT_NE(fold, nullptr);
-    for (const bool ticked : {true, false}) {
-        typeMenuKeys(Qt::Key_O, Qt::Key_O);
-        ASSERT_TRUE(waitUntil([&] { return fold->isChecked() == ticked; }))
-            << "Alt+O, O should leave the item " << (ticked ? "ticked" : "unticked");
+    auto* option = window.findChild<QAction*>(GetParam().name);
+    ASSERT_NE(option, nullptr);
+    for (const bool ticked : {true, false, true}) {
+        typeMenuKeys(Qt::Key_O, GetParam().key);
+        ASSERT_TRUE(waitUntil([&] { return option->isChecked() == ticked; }))
+            << "Alt+O and its key should leave the item " << (ticked ? "ticked" : "unticked");
         ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
     }
-    EXPECT_TRUE(window.isVisible());
+    closeWindow();
+    frmMain& again = openWindow();
+    EXPECT_FALSE(again.findChild<QAction*>(GetParam().name)->isChecked());
 }
+
+INSTANTIATE_TEST_SUITE_P(Options, OptionKeyTest,
+                         ::testing::Values(OptionKey{"mnuOptionsFoldObjects", Qt::Key_O},
+                                           OptionKey{"mnuOptionsKeepBackup", Qt::Key_B}),
+                         [](const ::testing::TestParamInfo<OptionKey>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(MenuTest, AltEThenXClosesTheWindowAndSavesItsPlacement) {
     frmMain& window = openWindow();

@@ -155,11 +155,52 @@ TEST_F(StartupTest, APlacementOffEveryScreenComesBackOntoThePrimaryScreen) {
     EXPECT_EQ(outer().width(), screen.width());
 }
 
-TEST_F(StartupTest, APlacementPartlyOnScreenIsAppliedAsSaved) {
-    storeSetting("MainLeft", "10500");  // its right part beyond the 800 pixel screen
+// A placement partly off every screen, as stored (twips), and where the window must stand:
+// wholly on the screen, moved no further than needed, shrunk only when larger than it.
+struct PartlyOff {
+    const char* name;
+    int left, top, width, height;  // twips
+    // The expected outer geometry from the screen's free area.
+    QRect (*expected)(const QRect& screen);
+};
+
+void PrintTo(const PartlyOff& c, std::ostream* out) { *out << c.name; }
+
+class PartlyOffTest : public StartupTest, public ::testing::WithParamInterface<PartlyOff> {};
+
+TEST_P(PartlyOffTest, ComesWhollyOntoTheScreen) {
+    const PartlyOff& c = GetParam();
+    storeSetting("MainLeft", QString::number(c.left));
+    storeSetting("MainTop", QString::number(c.top));
+    storeSetting("MainWidth", QString::number(c.width));
+    storeSetting("MainHeight", QString::number(c.height));
+    openWindow();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(outer())) << "at " << outer().x() << "," << outer().y();
+    EXPECT_EQ(outer(), c.expected(screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, PartlyOffTest,
+    ::testing::Values(PartlyOff{"RightPartBeyond", 10500, 1500, 6000, 5400,
+                                [](const QRect& s) {
+                                    return QRect(s.right() - 399, 100, 400, 360);
+                                }},
+                      PartlyOff{"OnlyItsTopLeftCornerShown", 10500, 10500, 6000, 5400,
+                                [](const QRect& s) {
+                                    return QRect(s.right() - 399, s.bottom() - 359, 400, 360);
+                                }},
+                      PartlyOff{"AboveAndLeft", -3000, -1500, 6000, 5400,
+                                [](const QRect& s) { return QRect(s.left(), s.top(), 400, 360); }},
+                      PartlyOff{"WiderAndTallerThanTheScreen", 1500, 1500, 30000, 30000,
+                                [](const QRect& s) { return s; }}),
+    [](const ::testing::TestParamInfo<PartlyOff>& param) { return std::string(param.param.name); });
+
+TEST_F(StartupTest, APlacementWhollyOnTheScreenIsAppliedAsSaved) {
+    storeSetting("MainLeft", "4500");
     storeSetting("MainTop", "1500");
     openWindow();
-    EXPECT_EQ(outer().topLeft(), QPoint(700, 100));
+    EXPECT_EQ(outer(), QRect(300, 100, px(6500), px(6500)));
 }
 
 // A store that takes nothing.

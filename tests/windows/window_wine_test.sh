@@ -3,8 +3,8 @@
 # wine's registry, a click on a model in File1 and one on "Convert This File" write exactly what
 # meshfold-cli.exe writes (apart from the date line), and Exit stores the placement again.
 # usage: window_wine_test.sh WINE_RUN PREFIX -- MESHFOLD.exe MESHFOLD-CLI.exe EXAMPLES_DIR
-# PREFIX is a wine prefix of this test alone: its wine desktop belongs to the X server of the
-# first window it showed, so each run starts that prefix's wine session anew.
+# PREFIX is a wine prefix of this test alone, made anew at each run: its wine desktop belongs to
+# the X server of the first window it showed, and a new machine's first run is in a new prefix.
 # The variables shared with x_session.sh are set and read there.
 # shellcheck disable=SC2034,SC2154
 set -euo pipefail
@@ -15,10 +15,22 @@ shift 3
 program=$1 cli=$2 examples=$3
 end_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
 end_wine
+case "$(basename "$prefix")" in
+    wine-prefix-window*) rm -rf "$prefix" ;;
+    *) echo "FAILED: $prefix is not a prefix of this test" >&2; exit 1 ;;
+esac
 case_name=windows-window
 E2E_SCREENSHOTS=${E2E_SCREENSHOTS:-/tmp/meshfold-e2e-screenshots}
 # shellcheck source=tests/e2e/x_session.sh
 . "$here/../e2e/x_session.sh"
+# A failed run ends its wine session too, so the next run can make the prefix anew.
+end_all() {
+    local status=$?
+    end_wine
+    (exit "$status")
+    finish
+}
+trap end_all EXIT
 
 key='HKCU\Software\Meshfold\Meshfold\Settings'
 reg_value() {  # reg_value NAME: the stored text
@@ -28,6 +40,11 @@ reg_value() {  # reg_value NAME: the stored text
 near() { [ $(($1 - $2)) -le 15 ] && [ $(($2 - $1)) -le 15 ]; }  # within a pixel, in twips
 
 start_x_server
+# The very first run in the new prefix already maps the dialog fonts (a window drawn in the
+# fallback face would show no text in the file-type box).
+fonts=$("${runner[@]}" reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v 'MS Shell Dlg' 2>/dev/null | tr -d '\r')
+[[ "$fonts" == *"DejaVu Sans"* ]] || fail "the first run in a new prefix left MS Shell Dlg as: $fonts"
 unset QT_QPA_PLATFORM  # the Windows program has its own window system, wine's
 mkdir -p "$work/models"
 cp "$examples/cube_six_groups.obj" "$work/models/a_ship.obj"

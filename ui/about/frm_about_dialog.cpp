@@ -1,8 +1,10 @@
 #include "ui/about/frm_about_dialog.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "ui/about/about_layout.h"
@@ -71,6 +73,21 @@ void FrmAbout::reject() { cmdOK_Click(); }
 void FrmAbout::cmdOK_Click() {
     emit cmdOKClicked();
     done(QDialog::Accepted);
+}
+
+// The box offers no minimize, but some window managers give one all the same (openbox, from
+// its window menu and title bar), and iconify the owner with it: with no task bar there would
+// be nothing left to click. A minimized box comes back at once, its owner with it.
+void FrmAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+            if (owner->isMinimized()) owner->showNormal();
+        showNormal();
+        raise();
+        activateWindow();
+    });
 }
 
 }  // namespace meshfold::ui

@@ -35,6 +35,9 @@ public:
 public slots:
     void cmdOK_Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     // Sent by cmdOK_Click just before the box closes.
     void cmdOKClicked();
