@@ -239,17 +239,23 @@ public:
           summary_(summary),
           block_(blockSize),
           view_(viewSize),
-          buffer_(new char[blockSize + 1]) {}
+          buffer_(new char[blockSize + TextModelCheck::kMarkWindow]) {}
 
     StreamResult run() {
         // A model whose lines end in LF alone gets a CR copied in after each: nothing is left
         // to write from where it lies, and blocks read serve it faster.
+        // A first view too short to judge the start of the text goes the way of blocks, which
+        // are read on until it is judged.
         if (std::optional<std::string_view> first = source_.view(0, view_); first) {
-            if (!mostlyLineFeedsAlone(*first)) return runOverViews(*first);
+            if (!mostlyLineFeedsAlone(*first) &&
+                (first->empty() || TextModelCheck::judgesStart(*first)))
+                return runOverViews(*first);
             source_.release(*first);
         }
         copyingLines_ = true;
-        std::size_t carried = 0;  // a CR that ended the last block, read again with the next
+        // Bytes read and not yet taken: a CR that ended the last block, read again with the
+        // next, or a start not yet judged.
+        std::size_t carried = 0;
         for (;;) {
             const std::ptrdiff_t got = source_.read(buffer_.get() + carried, block_);
             if (got < 0) return {StreamOutcome::ReadFailed, source_.error()};
@@ -258,7 +264,9 @@ public:
             // Checked before a byte of the block is written: what is out stays, nothing more.
             if (!check_.feed(buffer_.get() + carried, size))
                 return {StreamOutcome::NotText, check_.problem()};
-            const char* end = buffer_.get() + carried + size;
+            carried += size;
+            if (!check_.startJudged()) continue;  // fewer than the check's window: room left
+            const char* end = buffer_.get() + carried;
             const char* stop = take(buffer_.get(), end, false);
             out_.release();  // the block is about to be reused
             carried = static_cast<std::size_t>(end - stop);
@@ -473,6 +481,7 @@ private:
     TextModelCheck check_;
     std::size_t block_;
     std::size_t view_;
+    // A block, after a carried CR or after a start the text check still waits on.
     std::unique_ptr<char[]> buffer_;
     struct HeldView {
         std::string_view bytes;

@@ -6,9 +6,9 @@ namespace meshfold {
 
 BufferedLineReader::BufferedLineReader(std::unique_ptr<ByteSource> source, std::size_t blockSize)
     : source_(std::move(source)), blockSize_(blockSize == 0 ? 1 : blockSize) {
-    // Room for the longest start the text check may wait for, even with tiny blocks.
-    constexpr std::size_t kLongestStart = 4;
-    buffer_.resize(blockSize_ < kLongestStart ? kLongestStart : blockSize_);
+    // Room for a whole block on top of the longest start the text check may wait for, so every
+    // read takes a whole block.
+    buffer_.resize(blockSize_ + TextModelCheck::kMarkWindow);
 }
 
 bool BufferedLineReader::refill() {
@@ -16,7 +16,7 @@ bool BufferedLineReader::refill() {
     begin_ = 0;
     end_ = 0;
     // Nothing is handed out before the start of the input is judged, since a byte-order mark
-    // refuses all of it; after that, one read a block.
+    // borne out names the reason for all of it; after that, one read a block.
     do {
         const std::size_t room = buffer_.size() - end_;
         const std::ptrdiff_t got =

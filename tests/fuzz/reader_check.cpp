@@ -56,6 +56,8 @@ void checkReader(const RunOptions& options, std::string_view bytes, Findings& fi
     std::vector<std::string_view> expected = textsOf(model);
     if (problem)
         expected = linesBeforeFailure(model, refusingReadAt(options, bytes, *problem));
+    else if (options.failAt && startUndecided(bytes.substr(0, *options.failAt)))
+        expected.clear();  // a start held until judged: nothing of it is out
     else if (options.failAt)
         expected = linesBeforeFailure(model, *options.failAt);
 
@@ -83,16 +85,13 @@ std::optional<TextProblem> expectedProblem(const RunOptions& options, std::strin
 
 std::size_t refusingReadAt(const RunOptions& options, std::string_view bytes,
                            const TextProblem& problem) {
-    // A start that may be a byte-order mark is held until judged, so nothing of it is out.
-    if (problem.message.find("NUL") == std::string::npos) return 0;
+    // The start is held until judged: nothing of the reads up to that byte is out.
+    static_cast<void>(bytes);
     const std::size_t read = options.readChunk != 0 && options.readChunk < options.blockSize
                                  ? options.readChunk
                                  : options.blockSize;
-    const std::size_t at = problem.offset / read * read;
-    // FE or FF first is judged with the byte after it, which is read with the first byte held.
-    const unsigned char first = static_cast<unsigned char>(bytes[0]);
-    if (at == 1 && (first == 0xFE || first == 0xFF)) return 0;
-    return at;
+    if (problem.offset / read <= problem.judgedAt / read) return 0;
+    return problem.offset / read * read;
 }
 
 }  // namespace meshfold::fuzz
