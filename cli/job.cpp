@@ -6,8 +6,8 @@
 #include <new>
 #include <optional>
 
-#include "cli/condense_stream.h"
-#include "cli/line_sinks.h"
+#include "core/stream/condense_stream.h"
+#include "core/stream/line_sinks.h"
 #include "cli/options.h"
 #include "core/condenser.h"
 #include "core/window_texts.h"

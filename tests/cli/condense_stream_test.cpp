@@ -1,4 +1,4 @@
-#include "cli/condense_stream.h"
+#include "core/stream/condense_stream.h"
 
 #include <gtest/gtest.h>
 

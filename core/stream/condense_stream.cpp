@@ -1,4 +1,4 @@
-#include "cli/condense_stream.h"
+#include "core/stream/condense_stream.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,13 +8,13 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/plain_run.h"
-#include "cli/write_behind.h"
+#include "core/stream/plain_run.h"
+#include "core/stream/write_behind.h"
 #include "core/condenser.h"
 #include "core/line_end.h"
 #include "core/text_model.h"
 
-namespace meshfold::cli {
+namespace meshfold {
 
 namespace {
 
@@ -508,4 +508,4 @@ StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments,
         .run();
 }
 
-}  // namespace meshfold::cli
+}  // namespace meshfold

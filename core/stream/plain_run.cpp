@@ -1,4 +1,4 @@
-#include "cli/plain_run.h"
+#include "core/stream/plain_run.h"
 
 #include <cstdint>
 
@@ -7,7 +7,7 @@
 #define MESHFOLD_HAVE_SSE2 1
 #endif
 
-namespace meshfold::cli {
+namespace meshfold {
 
 namespace {
 
@@ -205,4 +205,4 @@ const char* plainRunEndKeepingLineFeeds(const char* from, const char* limit, boo
     return end;
 }
 
-}  // namespace meshfold::cli
+}  // namespace meshfold
