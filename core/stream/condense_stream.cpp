@@ -8,10 +8,10 @@
 #include <optional>
 #include <string_view>
 
+#include "core/condense_rules.h"
+#include "core/line_end.h"
 #include "core/stream/plain_run.h"
 #include "core/stream/write_behind.h"
-#include "core/condenser.h"
-#include "core/line_end.h"
 #include "core/text_model.h"
 
 namespace meshfold {
@@ -334,8 +334,7 @@ private:
         if (!check_.finish()) return {StreamOutcome::NotText, check_.problem()};
         take(rest, rest + carried, true);
         if (!atLineStart_) endLine(nullptr, nullptr, nullptr);  // the last line had no end
-        out_.write(text::kEndMarker);
-        out_.write(kCrLf);
+        writeLine(text::kEndMarker);
         if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
         out_.flush(true);
         out_.drain();
@@ -365,7 +364,7 @@ private:
                     // An LF alone the vector scan left (near the block's end): the same, one by
                     // one.
                     while (*stop == '\n' && stop[-1] != '\r' && stop + 2 < end &&
-                           plainStart(stop[1])) {
+                           plainStart(stop + 1)) {
                         out_.write(run_, static_cast<std::size_t>(stop - run_));
                         out_.write(kCrLf);
                         run_ = stop + 1;
@@ -400,37 +399,37 @@ private:
 
     bool plain() const { return copying_ && !toSummary_; }
 
-    // Whether a line that starts with `c` is an ordinary one with something before its end.
-    bool plainStart(char c) const {
-        return c != '\r' && c != '\n' && c != '#' && c != 'g' && c != 'G' &&
-               !(foldObjects_ && c == 'o');
+    LineClass classOf(const char* p) const {
+        return classify(std::string_view(p, 1), [this] { return foldObjects_; });
+    }
+
+    // Whether the line that starts at `p` is an ordinary one with something before its end.
+    bool plainStart(const char* p) const {
+        return *p != '\r' && *p != '\n' && classOf(p) == LineClass::Ordinary;
     }
 
     // Decides what becomes of the line that starts at `p`, by its first byte.
     void startLine(const char* p) {
-        LineClass kind = classify(std::string_view(p, 1));
-        if (kind == LineClass::Ordinary && foldObjects_ && *p == 'o') kind = LineClass::Group;
-        if (kind == LineClass::Ordinary) {
+        const LineClass kind = classOf(p);
+        const LineRules::Fate fate = rules_.take(kind);
+        if (fate == LineRules::Fate::Copied) {
             if (!copying_) run_ = p;
             copying_ = true;
             toSummary_ = false;
             return;
         }
         if (copying_) out_.write(run_, static_cast<std::size_t>(p - run_));
-        toSummary_ = true;
-        copying_ = false;
-        if (kind == LineClass::Group) {
-            if (!groupSeen_) {
-                out_.write(*p == 'G' ? std::string_view("G Main\r\n") : "g Main\r\n");
-                groupSeen_ = true;
-            }
-        } else if (!headerWritten_) {
-            writeHeader();
-            headerWritten_ = true;
-        } else if (keepComments_) {
-            copying_ = true;
-        }
+        toSummary_ = inSummary(kind);
+        copying_ = fate == LineRules::Fate::LaterComment && keepComments_;
+        if (fate == LineRules::Fate::GroupLine) writeLine(groupLine(*p));
+        if (fate == LineRules::Fate::Header)
+            putHeader(clock_, [this](std::string_view line) { writeLine(line); });
         run_ = p;
+    }
+
+    void writeLine(std::string_view line) {
+        out_.write(line);
+        out_.write(kCrLf);
     }
 
     void piece(const char* from, const char* to, bool endsLine) {
@@ -459,19 +458,6 @@ private:
         return next;
     }
 
-    void writeHeader() {
-        for (const std::string_view line : {text::kHeader1, text::kHeader2, text::kHeader3}) {
-            out_.write(line);
-            out_.write(kCrLf);
-        }
-        // Two separate readings, the date first, as the window builds the date line.
-        std::string dateLine = "# " + clock_.dateText();
-        dateLine += ' ';
-        dateLine += clock_.timeText();
-        out_.write(dateLine);
-        out_.write(kCrLf);
-    }
-
     ByteSource& source_;
     Clock& clock_;
     bool keepComments_;
@@ -493,8 +479,7 @@ private:
     bool copying_ = true;        // the current line goes to the output as read
     bool toSummary_ = false;     // the current line goes to the summary
     bool copyingLines_ = false;  // every line is copied, so copying fast on the scan's way pays
-    bool groupSeen_ = false;
-    bool headerWritten_ = false;
+    LineRules rules_;
 };
 
 }  // namespace

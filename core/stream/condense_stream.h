@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <string>
 
-#include "core/stream/line_sinks.h"
 #include "core/byte_source.h"
 #include "core/clock.h"
 #include "core/file_system.h"
+#include "core/stream/line_sinks.h"
 
 namespace meshfold {
 
