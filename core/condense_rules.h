@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/clock.h"
+#include "core/text_model.h"
 
 namespace meshfold {
 
@@ -48,6 +49,10 @@ inline constexpr std::string_view kHeader1 = "# Wavefront OBJ file ";
 inline constexpr std::string_view kHeader2 = "# Converted by Quorvel's";
 inline constexpr std::string_view kHeader3 = "# Meshfold ";
 inline constexpr std::string_view kEndMarker = "# OBJ File End";
+// A DOS end-of-file mark that ended the source ends the condensed file too, after the end
+// marker, where a reader that stops at it misses nothing.
+inline constexpr char kEndOfFileByte = static_cast<char>(text_bytes::kEndOfFile);
+inline constexpr std::string_view kEndOfFileMark{&kEndOfFileByte, 1};
 }  // namespace text
 
 // The group line that takes the place of the first group line, whose first byte is `first`:

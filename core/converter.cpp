@@ -116,6 +116,7 @@ Converter::Outcome Converter::load() {
     Listing& output = window_.list2();
     completeLoad_.reset();
     loadedIdentity_.reset();
+    loadedEndOfFileMark_ = false;
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
@@ -163,6 +164,7 @@ Converter::Outcome Converter::load() {
     condenser.finish(output);
     completeLoad_ = path;
     loadedIdentity_ = opened.identity;
+    loadedEndOfFileMark_ = reader.endOfFileMark();
     return Outcome::Done;
 }
 
@@ -204,6 +206,7 @@ Converter::Outcome Converter::write(const Request& request) {
             slice.restart();
         }
     }
+    if (loadedEndOfFileMark_) writer.writeBytes(text::kEndOfFileMark);
     if (!writer.commit())
         return fail("Could not save " + quoted(path) + ": " + writer.error() +
                     (writer.leftAsItWas() ? ". The file was left as it was." : "."));

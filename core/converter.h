@@ -74,6 +74,7 @@ private:
     // or after one failed. Only this file is written.
     std::optional<std::string> completeLoad_;
     std::optional<FileIdentity> loadedIdentity_;  // the file that load read, where it was one
+    bool loadedEndOfFileMark_ = false;            // that file ended with a ^Z, written last again
     // What the user must hear of though the operation did not fail (an interrupted save that
     // was finished, an attribute that could not be kept); shown when it ends.
     std::string notes_;

@@ -32,6 +32,7 @@ bool BufferedLineReader::refill() {
                 failed_ = true;
                 end_ = 0;
             }
+            holdMark();
             return end_ > 0;
         }
         // Refused before any of these bytes is handed out, so not one line of a binary file's
@@ -43,7 +44,17 @@ bool BufferedLineReader::refill() {
         }
         end_ += static_cast<std::size_t>(got);
     } while (!check_.startJudged());
+    holdMark();
     return true;
+}
+
+// A ^Z that ends the bytes read so far is held back: it is text only as the last byte of the
+// input, and then the input's end-of-file mark, not a line's. Were more to follow, the check
+// refuses them all.
+void BufferedLineReader::holdMark() {
+    if (end_ == 0) return;  // nothing new: a mark held before stays held
+    heldMark_ = buffer_[end_ - 1] == static_cast<char>(text_bytes::kEndOfFile);
+    if (heldMark_) --end_;
 }
 
 bool BufferedLineReader::nextPiece(LinePiece& piece) {
@@ -57,6 +68,7 @@ bool BufferedLineReader::nextPiece(LinePiece& piece) {
             piece = LinePiece{{}, false, true};
             return true;
         }
+        if (begin_ == end_) continue;  // the block was a ^Z alone, held back
         if (skipLineFeed_) {
             skipLineFeed_ = false;
             if (buffer_[begin_] == '\n') {

@@ -267,7 +267,7 @@ public:
             carried += size;
             if (!check_.startJudged()) continue;  // fewer than the check's window: room left
             const char* end = buffer_.get() + carried;
-            const char* stop = take(buffer_.get(), end, false);
+            const char* stop = take(buffer_.get(), beforeMark(end), false);
             out_.release();  // the block is about to be reused
             carried = static_cast<std::size_t>(end - stop);
             if (carried > 0) std::memmove(buffer_.get(), stop, carried);
@@ -292,7 +292,7 @@ private:
             // Zeros in place of bytes the file lost are no reason to call it binary.
             if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
             if (!text) return {StreamOutcome::NotText, check_.problem()};
-            const char* stop = take(begin, end, false);
+            const char* stop = take(begin, beforeMark(end), false);
             // Nothing of a view goes out before it is known to hold the file's bytes.
             if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
             held_.push_back({view, out_.release()});
@@ -329,12 +329,22 @@ private:
         return alone * 4 > ends;
     }
 
+    // Where the lines of bytes that end at `end` stop: before a ^Z that ends them, which is
+    // carried on. It is text only as the input's last byte, its end-of-file mark; were more to
+    // follow, the check refuses them all.
+    static const char* beforeMark(const char* end) {
+        return end[-1] == text::kEndOfFileByte ? end - 1 : end;
+    }
+
     // After the last block: `carried` bytes at `rest` are all that is left.
     StreamResult finish(const char* rest, std::size_t carried) {
         if (!check_.finish()) return {StreamOutcome::NotText, check_.problem()};
-        take(rest, rest + carried, true);
+        const char* end = rest + carried;
+        const bool mark = carried > 0 && beforeMark(end) != end;
+        take(rest, mark ? end - 1 : end, true);
         if (!atLineStart_) endLine(nullptr, nullptr, nullptr);  // the last line had no end
         writeLine(text::kEndMarker);
+        if (mark) out_.write(text::kEndOfFileMark);
         if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
         out_.flush(true);
         out_.drain();

@@ -237,13 +237,13 @@ class TextRule
     : public ::testing::TestWithParam<std::tuple<meshfold::testing::TextRuleCase, std::size_t>> {};
 
 // The loader's rule of what is a text model, in blocks and reads of many sizes and in views: a
-// text model streams, its lines as they are (a ^Z that ends it included), anything else stops
+// text model streams, its lines as they are (a ^Z that ends it last again), anything else stops
 // with the reason before a byte of the block or view that shows it goes out.
 TEST_P(TextRule, DecidesWhatTheStreamTakes) {
     const auto& [row, block] = GetParam();
     std::string expected;
     for (const std::string& line : row.lines) expected += line + "\r\n";
-    expected += kEnd;
+    expected += kEnd + row.tail;
     const auto check = [&](ByteSource& source, std::size_t viewSize) {
         FixedClock clock;
         Collected output;

@@ -265,7 +265,7 @@ TEST(Loader, JudgesEachCommentByTheBoxAsItStandsThen) {
 class TextRule : public ::testing::TestWithParam<TextRuleCase> {};
 
 // A text model is loaded and written back byte for byte but its line ends, a ^Z that ends it
-// included; anything else is refused with the reason and left as it was.
+// last again; anything else is refused with the reason and left as it was.
 TEST_P(TextRule, DecidesWhatTheLoaderTakes) {
     const TextRuleCase& c = GetParam();
     LoaderFixture f;
@@ -284,7 +284,7 @@ TEST_P(TextRule, DecidesWhatTheLoaderTakes) {
     f.converter.Command1_Click();
     std::string written;
     for (const std::string& line : output) written += line + "\r\n";
-    EXPECT_EQ(f.files.files["/models/a.obj"], written);
+    EXPECT_EQ(f.files.files["/models/a.obj"], written + c.tail);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextRule, ::testing::ValuesIn(textRuleCases()),

@@ -18,6 +18,7 @@ struct TextRuleCase {
     std::string bytes;
     std::string reason;              // after "not a text model: "; empty for a text model
     std::vector<std::string> lines;  // a text model's lines, as condensed
+    std::string tail = {};           // what the condensed file has after its end marker
 };
 
 inline void PrintTo(const TextRuleCase& c, std::ostream* os) { *os << c.name; }
@@ -53,8 +54,11 @@ inline const std::vector<TextRuleCase>& textRuleCases() {
     static const std::vector<TextRuleCase> cases{
         // Text: the control bytes text uses, a ^Z that ends the file, 8-bit bytes.
         {"TabVtFfCrLf", "v\t1\v2\f3\r\nv 4\nv 5\r", "", {"v\t1\v2\f3", "v 4", "v 5"}},
-        {"EndOfFileMarkLast", "v 1\r\n\x1a", "", {"v 1", "\x1a"}},
-        {"EndOfFileMarkEndsTheLastLine", "v 1\r\nv 2\x1a", "", {"v 1", "v 2\x1a"}},
+        // A ^Z last is the file's end-of-file mark, and ends the condensed file again.
+        {"EndOfFileMarkLast", "v 1\r\n\x1a", "", {"v 1"}, "\x1a"},
+        {"EndOfFileMarkEndsTheLastLine", "v 1\r\nv 2\x1a", "", {"v 1", "v 2"}, "\x1a"},
+        {"EndOfFileMarkAfterAGroupLine", "g a\r\nv 1\r\ng b\x1a", "", {"g Main", "v 1"}, "\x1a"},
+        {"EndOfFileMarkAlone", "\x1a", "", {}, "\x1a"},
         {"DeleteAndEightBitBytes", "v \x7f\x80\xff\xa0\r\n", "", {"v \x7f\x80\xff\xa0"}},
         // Latin-1 text that opens with the bytes of a byte-order mark, "ÿþ" or "þÿ".
         {"Latin1LikeAUtf16Mark", "\xff\xfe caf\xe9\r\nv 1\r\n", "", {"\xff\xfe caf\xe9", "v 1"}},

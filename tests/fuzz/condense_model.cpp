@@ -25,6 +25,14 @@ std::vector<SourceLine> splitLines(std::string_view bytes) {
     return lines;
 }
 
+bool endsWithMark(std::string_view bytes) {
+    return !bytes.empty() && bytes.back() == kEndOfFileMark.front();
+}
+
+std::string_view withoutMark(std::string_view bytes) {
+    return endsWithMark(bytes) ? bytes.substr(0, bytes.size() - 1) : bytes;
+}
+
 std::vector<std::string_view> linesBeforeFailure(const std::vector<SourceLine>& lines,
                                                  std::size_t failAt) {
     std::vector<std::string_view> delivered;
@@ -49,6 +57,8 @@ std::vector<std::string_view> piecesBeforeStop(std::string_view bytes,
         if (line.terminatorSize == 0 || line.terminatorAt >= stop) break;
         next = line.terminatorAt + line.terminatorSize;
     }
+    // A ^Z that ends what was read is held back: it may be the mark.
+    if (stop > next && stop <= bytes.size() && endsWithMark(bytes.substr(0, stop))) --stop;
     if (next < stop && next < bytes.size()) read.push_back(bytes.substr(next, stop - next));
     return read;
 }

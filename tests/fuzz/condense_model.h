@@ -22,6 +22,13 @@ struct SourceLine {
 // terminator gives no empty line.
 std::vector<SourceLine> splitLines(std::string_view bytes);
 
+// A ^Z as the last byte is a DOS end-of-file mark: no line holds it, and the condensed file
+// ends with it again, after the end marker.
+inline constexpr std::string_view kEndOfFileMark = "\x1a";
+bool endsWithMark(std::string_view bytes);
+// The bytes without that mark: the ones that make the lines.
+std::string_view withoutMark(std::string_view bytes);
+
 // The lines a reader hands over before a read fails at byte `failAt`: those whose terminator
 // starts before it. An unterminated tail is never a line then.
 std::vector<std::string_view> linesBeforeFailure(const std::vector<SourceLine>& lines,

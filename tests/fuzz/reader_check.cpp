@@ -51,7 +51,7 @@ void checkRoundTrip(std::string_view bytes, const std::vector<std::string>& line
 }  // namespace
 
 void checkReader(const RunOptions& options, std::string_view bytes, Findings& findings) {
-    const std::vector<SourceLine> model = splitLines(bytes);
+    const std::vector<SourceLine> model = splitLines(withoutMark(bytes));
     const std::optional<TextProblem> problem = expectedProblem(options, bytes);
     std::vector<std::string_view> expected = textsOf(model);
     if (problem)
@@ -75,7 +75,10 @@ void checkReader(const RunOptions& options, std::string_view bytes, Findings& fi
     if (problem) findings.expectEqual("the reader's reason", reader.error(), problem->message);
     std::string_view after;
     findings.expectTrue(!reader.next(after), "the reader gave a line after it had ended");
-    if (!options.failAt && !problem) checkRoundTrip(bytes, lines, findings);
+    if (!options.failAt && !problem) checkRoundTrip(withoutMark(bytes), lines, findings);
+    if (!options.failAt && !problem)
+        findings.expectTrue(reader.endOfFileMark() == endsWithMark(bytes),
+                            "the reader's endOfFileMark() does not match the last byte");
 }
 
 std::optional<TextProblem> expectedProblem(const RunOptions& options, std::string_view bytes) {

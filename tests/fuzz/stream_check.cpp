@@ -112,10 +112,11 @@ void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_
     findings.expectTrue(result.outcome == StreamOutcome::Done,
                         "the stream failed on a text model: " + result.error);
     const ModelListings model = condenseModel(
-        textsOf(splitLines(bytes)),
+        textsOf(splitLines(withoutMark(bytes))),
         {"", date, time, [&](std::size_t) { return !keepComments; }, true, options.foldObjects});
     std::string expected;
     for (const std::string& line : model.output) expected.append(line).append("\r\n");
+    if (endsWithMark(bytes)) expected += kEndOfFileMark;
     findings.expectEqual("the streamed output", output.bytes, expected);
     // The model's summary also holds the path and the lines around the found ones.
     const std::vector<std::string> found(model.summary.begin() + 2, model.summary.end() - 2);

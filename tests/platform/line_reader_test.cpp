@@ -43,7 +43,8 @@ const ReadCase kReadCases[] = {
     {"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
     {"EightBitBytes", "# caf\xe9 \x80\xff\r\n\xa0g\r\n", {"# caf\xe9 \x80\xff", "\xa0g"}},
     {"TextControlBytes", "a\x0b\x0c\tb\r\n\x7f\r\n", {"a\x0b\x0c\tb", "\x7f"}},
-    {"EndOfFileMarkLast", "v 1\r\n\x1a", {"v 1", "\x1a"}},
+    {"EndOfFileMarkLast", "v 1\r\n\x1a", {"v 1"}},
+    {"EndOfFileMarkEndsALine", "v 1\x1a", {"v 1"}},
     {"Latin1StartLikeAUtf16Mark", "\xff\xfe\n", {"\xff\xfe"}},
     {"HalfAByteOrderMark", "\xff# x\r\n\xfe\r\n", {"\xff# x", "\xfe"}},
     {"ByteOrderMarkLookalikeAlone", "\xfe", {"\xfe"}},
@@ -78,6 +79,9 @@ TEST_P(ReadsLines, FromARealFile) {
         ASSERT_TRUE(source) << error;
         BufferedLineReader reader(std::move(source), blockSize);
         EXPECT_EQ(readAll(reader), testCase.lines);
+        // A ^Z that ends the file is no line's byte, but its end-of-file mark.
+        EXPECT_EQ(reader.endOfFileMark(),
+                  !testCase.bytes.empty() && testCase.bytes.back() == '\x1a');
     }
 }
 

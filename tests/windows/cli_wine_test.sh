@@ -34,7 +34,7 @@ undated "$ship" >a; undated "$out" >b
 cmp -s a b || fail "in place and -o differ"; pass
 
 # Bytes a text-mode stream would change: CR LF (doubled CR on output) and ^Z (the end of input in
-# text mode, which drops it); a ^Z as the last byte is text, and stays.
+# text mode, which drops it); a ^Z as the last byte is text, and ends the output again.
 printf '# model\r\ng one\r\nv 1 2 3\nv 4 5 6\r\ng two\r\nf 1 2 3\r\nvt 0.25 0.75\r\n\x1a' >binary.obj
 run -o file-out.obj binary.obj || fail "-o to a file failed"
 run - <binary.obj >stream-out.obj || fail "standard input to standard output failed"
@@ -43,7 +43,8 @@ undated file-out.obj >a; undated stream-out.obj >b
 cmp -s a b || fail "standard output differs from the file written (text mode?)"; pass
 grep -q $'\r\r' stream-out.obj && fail "CR doubled on standard output"; pass
 grep -q 'vt 0.25 0.75' stream-out.obj || fail "standard input lost its lines"; pass
-grep -q $'^\x1a\r$' stream-out.obj || fail "the ^Z at the end of standard input was dropped"; pass
+tail -c 17 stream-out.obj | cmp -s - <(printf '# OBJ File End\r\n\x1a') ||
+  fail "the ^Z at the end of standard input does not end the output"; pass
 run -o - binary.obj >dash-out.obj || fail "-o - failed"
 undated dash-out.obj >b
 cmp -s a b || fail "-o - differs from the file written"; pass
