@@ -6,6 +6,10 @@
 #include <emmintrin.h>
 #define MESHFOLD_HAVE_SSE2 1
 #endif
+#if defined(MESHFOLD_HAVE_SSE2) && defined(__GNUC__)
+#include <immintrin.h>
+#define MESHFOLD_HAVE_AVX2 1  // built for processors that have it, used where one does
+#endif
 
 namespace meshfold {
 
@@ -29,9 +33,39 @@ using text_bytes::marksBinary;
 }
 #endif
 
+#ifdef MESHFOLD_HAVE_AVX2
+// The same for 32 bytes.
+[[gnu::target("avx2")]] inline __m256i binaryLanes32(const unsigned char* at) {
+    using namespace text_bytes;
+    const __m256i last = _mm256_set1_epi8(static_cast<char>(kLastControl));
+    const __m256i first = _mm256_set1_epi8(static_cast<char>(kFirstTextControl));
+    const __m256i span = _mm256_set1_epi8(static_cast<char>(kLastTextControl - kFirstTextControl));
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i control = _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, last), bytes);
+    const __m256i fromFirst = _mm256_sub_epi8(bytes, first);
+    const __m256i textControl = _mm256_cmpeq_epi8(_mm256_min_epu8(fromFirst, span), fromFirst);
+    return _mm256_andnot_si256(textControl, control);
+}
+
+// Skips the steps of 64 bytes that hold no such byte, twice as wide as the SSE2 loop.
+[[gnu::target("avx2")]] const unsigned char* skipText(const unsigned char* p,
+                                                      const unsigned char* end) {
+    while (end - p >= 64) {
+        const __m256i any = _mm256_or_si256(binaryLanes32(p), binaryLanes32(p + 32));
+        if (_mm256_movemask_epi8(any) != 0) break;
+        p += 64;
+    }
+    return p;
+}
+#endif
+
 // The first byte in [p, end) that text never holds, or `end`. Sixty-four bytes a step: the
 // check sees every byte of a model, so it must cost no more than the copy.
 const unsigned char* firstBinary(const unsigned char* p, const unsigned char* end) {
+#ifdef MESHFOLD_HAVE_AVX2
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) p = skipText(p, end);
+#endif
 #ifdef MESHFOLD_HAVE_SSE2
     while (end - p >= 64) {
         const __m128i any = _mm_or_si128(_mm_or_si128(binaryLanes(p), binaryLanes(p + 16)),
