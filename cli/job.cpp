@@ -6,9 +6,9 @@
 #include <new>
 #include <optional>
 
-#include "cli/condense_stream.h"
 #include "cli/discarding_writer.h"
-#include "cli/line_sinks.h"
+#include "core/stream/condense_stream.h"
+#include "core/stream/line_sinks.h"
 #include "cli/options.h"
 #include "core/condenser.h"
 #include "core/window_texts.h"

@@ -5,14 +5,7 @@
 namespace meshfold {
 
 void Condenser::putHeader(LineSink& output) {
-    output.put(text::kHeader1);
-    output.put(text::kHeader2);
-    output.put(text::kHeader3);
-    // Two separate readings, the date first, as the date line has always been built.
-    std::string dateLine = "# " + clock_.dateText();
-    dateLine += ' ';
-    dateLine += clock_.timeText();
-    output.put(dateLine);
+    meshfold::putHeader(clock_, [&output](std::string_view line) { output.put(line); });
 }
 
 }  // namespace meshfold

@@ -126,6 +126,7 @@ Converter::Outcome Converter::load() {
     Listing& output = window_.list2();
     completeLoad_.reset();
     loadedStamp_.reset();
+    loadedEndOfFileMark_ = false;
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
@@ -180,6 +181,7 @@ Converter::Outcome Converter::load() {
     condenser.finish(output);
     completeLoad_ = path;
     loadedStamp_ = opened.stamp;
+    loadedEndOfFileMark_ = reader.endOfFileMark();
     return Outcome::Done;
 }
 
@@ -223,6 +225,7 @@ Converter::Outcome Converter::write(const Request& request) {
             slice.restart();
         }
     }
+    if (loadedEndOfFileMark_) writer.writeBytes(text::kEndOfFileMark);
     if (!writer.commit())
         return failWrite(writer.error(), saveFailure(path, writer.error(), writer.leftAsItWas()));
     if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");

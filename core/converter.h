@@ -83,6 +83,7 @@ private:
     std::optional<std::string> completeLoad_;
     // The file that load read, as it was then, or as this window's last write left it.
     std::optional<FileStamp> loadedStamp_;
+    bool loadedEndOfFileMark_ = false;  // that file ended with a ^Z, written last again
     // What the user must hear of though the operation did not fail (an interrupted save that
     // was finished, an attribute that could not be kept); shown when it ends.
     std::string notes_;

@@ -6,9 +6,9 @@ namespace meshfold {
 
 BufferedLineReader::BufferedLineReader(std::unique_ptr<ByteSource> source, std::size_t blockSize)
     : source_(std::move(source)), blockSize_(blockSize == 0 ? 1 : blockSize) {
-    // Room for the longest start the text check may wait for, even with tiny blocks.
-    constexpr std::size_t kLongestStart = 4;
-    buffer_.resize(blockSize_ < kLongestStart ? kLongestStart : blockSize_);
+    // Room for a whole block on top of the longest start the text check may wait for, so every
+    // read takes a whole block.
+    buffer_.resize(blockSize_ + TextModelCheck::kMarkWindow);
 }
 
 bool BufferedLineReader::refill() {
@@ -16,7 +16,7 @@ bool BufferedLineReader::refill() {
     begin_ = 0;
     end_ = 0;
     // Nothing is handed out before the start of the input is judged, since a byte-order mark
-    // refuses all of it; after that, one read a block.
+    // borne out names the reason for all of it; after that, one read a block.
     do {
         const std::size_t room = buffer_.size() - end_;
         const std::ptrdiff_t got =
@@ -32,6 +32,7 @@ bool BufferedLineReader::refill() {
                 failed_ = true;
                 end_ = 0;
             }
+            holdMark();
             return end_ > 0;
         }
         // Refused before any of these bytes is handed out, so not one line of a binary file's
@@ -43,7 +44,17 @@ bool BufferedLineReader::refill() {
         }
         end_ += static_cast<std::size_t>(got);
     } while (!check_.startJudged());
+    holdMark();
     return true;
+}
+
+// A ^Z that ends the bytes read so far is held back: it is text only as the last byte of the
+// input, and then the input's end-of-file mark, not a line's. Were more to follow, the check
+// refuses them all.
+void BufferedLineReader::holdMark() {
+    if (end_ == 0) return;  // nothing new: a mark held before stays held
+    heldMark_ = buffer_[end_ - 1] == static_cast<char>(text_bytes::kEndOfFile);
+    if (heldMark_) --end_;
 }
 
 bool BufferedLineReader::nextPiece(LinePiece& piece) {
@@ -57,6 +68,7 @@ bool BufferedLineReader::nextPiece(LinePiece& piece) {
             piece = LinePiece{{}, false, true};
             return true;
         }
+        if (begin_ == end_) continue;  // the block was a ^Z alone, held back
         if (skipLineFeed_) {
             skipLineFeed_ = false;
             if (buffer_[begin_] == '\n') {

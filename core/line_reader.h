@@ -41,6 +41,9 @@ public:
     virtual std::optional<std::uint64_t> sizeHint() const = 0;
     // Whether the file was written to since it was opened; asked once the read has ended.
     virtual bool changedSinceOpened() const { return false; }
+    // Whether the input ended with a DOS end-of-file mark, ^Z: that byte belongs to no line,
+    // and a write-back puts it last again.
+    virtual bool endOfFileMark() const = 0;
 };
 
 // A LineReader over any ByteSource, reading it in blocks of a fixed size.
@@ -62,9 +65,11 @@ public:
     }
     std::optional<std::uint64_t> sizeHint() const override { return source_->sizeHint(); }
     bool changedSinceOpened() const override { return source_->changedSinceOpened(); }
+    bool endOfFileMark() const override { return atEof_ && !failed_ && heldMark_; }
 
 private:
     bool refill();
+    void holdMark();
 
     std::unique_ptr<ByteSource> source_;
     TextModelCheck check_;
@@ -76,6 +81,7 @@ private:
     bool failed_ = false;
     bool skipLineFeed_ = false;  // a CR ended the last block: an LF that follows belongs to it
     bool inLine_ = false;        // a piece of the current line has been handed out
+    bool heldMark_ = false;      // the last byte read was a ^Z, held back from the lines
     std::string joined_;         // next(): a line that came in several pieces
 };
 

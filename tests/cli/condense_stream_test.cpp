@@ -1,4 +1,4 @@
-#include "cli/condense_stream.h"
+#include "core/stream/condense_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "tests/cli/cli_cases.h"
 #include "tests/cli/piece_lines.h"
+#include "tests/core/text_rule_cases.h"
 
 namespace meshfold::cli::testing {
 namespace {
@@ -172,11 +173,12 @@ const StreamCase kCases[] = {
      "g Main\r\nv 1\r\nO big\r\n" + kEnd,
      {"o ship", "o boat"}},
     {"ObjectsNotFolded", "o ship\r\ng x\r\n", false, false, "o ship\r\ng Main\r\n" + kEnd, {"g x"}},
+    // The scan also stops at 0x03 and 0x07, which never reach it: text holds no such byte.
     {"LookalikeBytesAfterLineEnds",
-     "v\r\n\x03 x\r\n\x07y\r\nOz\r\n",
+     "v\r\nOz\r\n\x7fO\r\n",
      false,
      false,
-     "v\r\n\x03 x\r\n\x07y\r\nOz\r\n" + kEnd,
+     "v\r\nOz\r\n\x7fO\r\n" + kEnd,
      {}},
     {"LongLinesOfEveryKind",
      longLine('v') + "\n" + longLine('#') + "\r\n" + longLine('g') + "\r" + longLine('#') + "\n" +
@@ -226,6 +228,52 @@ INSTANTIATE_TEST_SUITE_P(Table, Streams,
                          ::testing::Combine(::testing::ValuesIn(kCases),
                                             ::testing::Values(1u, 2u, 3u, 5u, 16u, 4096u,
                                                               std::size_t{1} << 20)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_Block" +
+                                    std::to_string(std::get<1>(row.param));
+                         });
+
+class TextRule
+    : public ::testing::TestWithParam<std::tuple<meshfold::testing::TextRuleCase, std::size_t>> {};
+
+// The loader's rule of what is a text model, in blocks and reads of many sizes and in views: a
+// text model streams, its lines as they are (a ^Z that ends it last again), anything else stops
+// with the reason before a byte of the block or view that shows it goes out.
+TEST_P(TextRule, DecidesWhatTheStreamTakes) {
+    const auto& [row, block] = GetParam();
+    std::string expected;
+    for (const std::string& line : row.lines) expected += line + "\r\n";
+    expected += kEnd + row.tail;
+    const auto check = [&](ByteSource& source, std::size_t viewSize) {
+        FixedClock clock;
+        Collected output;
+        PieceLines summary;
+        const StreamResult result =
+            condenseStream(source, clock, true, false, &output, summary, block, viewSize);
+        if (row.reason.empty()) {
+            EXPECT_EQ(result.outcome, StreamOutcome::Done) << result.error;
+            EXPECT_EQ(output.bytes, expected);
+            return;
+        }
+        EXPECT_EQ(result.outcome, StreamOutcome::NotText);
+        EXPECT_EQ(result.error, "not a text model: " + row.reason);
+        EXPECT_EQ(output.bytes.find("# OBJ File End"), std::string::npos);
+    };
+    for (const std::size_t chunk : {block, std::size_t{1}}) {
+        SCOPED_TRACE("reads of at most " + std::to_string(chunk));
+        Source source(row.bytes, chunk);
+        check(source, kStreamView);
+    }
+    for (const std::size_t viewSize : {std::max(block, std::size_t{2}), std::size_t{4096}}) {
+        SCOPED_TRACE("views of " + std::to_string(viewSize));
+        ViewSource source(row.bytes);
+        check(source, viewSize);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TextRule,
+                         ::testing::Combine(::testing::ValuesIn(meshfold::testing::textRuleCases()),
+                                            ::testing::Values(1u, 7u, 4096u, std::size_t{1} << 16)),
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).name) + "_Block" +
                                     std::to_string(std::get<1>(row.param));
@@ -369,11 +417,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   {},
                                   StreamOutcome::NotText,
                                   "not a text model: UTF-16 text; save it as UTF-8"},
-                      FailureCase{"Utf16MarkAlone",
-                                  "\xff\xfe",
+                      FailureCase{"ControlByte",
+                                  "v 1\r\n\x02\r\n",
                                   {},
                                   StreamOutcome::NotText,
-                                  "not a text model: UTF-16 text; save it as UTF-8"}),
+                                  "not a text model: binary data (control byte 0x02 at offset 5)"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A file that becomes shorter under its view fails as a read does, with the source's reason,

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/line_sinks.h"
+#include "core/stream/line_sinks.h"
 
 namespace meshfold::cli::testing {
 

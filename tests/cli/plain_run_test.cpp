@@ -1,4 +1,4 @@
-#include "cli/plain_run.h"
+#include "core/stream/plain_run.h"
 
 #include <gtest/gtest.h>
 

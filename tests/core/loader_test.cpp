@@ -2,6 +2,7 @@
 
 #include "core/converter.h"
 #include "tests/core/fakes.h"
+#include "tests/core/text_rule_cases.h"
 #include "tests/listing_lines.h"
 
 namespace meshfold::testing {
@@ -119,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"EmptyLinesBetweenTerminators", "\r\n\r\n\n\r", 1, {"", "", "", ""}, {}},
         LoadCase{"LfCrIsTwoLineEnds", "v 1\n\rv 2", 1, {"v 1", "", "v 2"}, {}},
         LoadCase{"EightBitBytesAndUtf8MarkUntouched",
-                 "\xef\xbb\xbfv 1\r\nv \x01\x7f\xa0\r\n# caf\xe9\r\ng \xff\xfe\r\n",
+                 "\xef\xbb\xbfv 1\r\nv \x0b\x7f\xa0\r\n# caf\xe9\r\ng \xff\xfe\r\n",
                  0,
-                 join({{"\xef\xbb\xbfv 1", "v \x01\x7f\xa0"}, kHeader, {"g Main"}}),
+                 join({{"\xef\xbb\xbfv 1", "v \x0b\x7f\xa0"}, kHeader, {"g Main"}}),
                  {"# caf\xe9", "g \xff\xfe"}},
         LoadCase{"ReloadOfAWrittenFileUnticked",
                  "# Wavefront OBJ file \r\n# Converted by Quorvel's\r\n# Meshfold \r\n"
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"Picture",
                     std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-                    "binary data (NUL byte at offset 8)"},
+                    "binary data (control byte 0x1A at offset 6)"},
         RefusedCase{"NulInTheFirstLine", std::string("v 1 2\0", 6),
                     "binary data (NUL byte at offset 5)"},
         RefusedCase{"NulAfterThreeMegabytes", lateNul(),
@@ -188,7 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "UTF-16 text; save it as UTF-8"},
         RefusedCase{"Utf16BigEndian", std::string("\xfe\xff\0#\0\r\0\n", 8),
                     "UTF-16 text; save it as UTF-8"},
-        RefusedCase{"Utf16MarkAlone", "\xff\xfe", "UTF-16 text; save it as UTF-8"},
         RefusedCase{"Utf32LittleEndian", std::string("\xff\xfe\0\0#\0\0\0", 8),
                     "UTF-32 text; save it as UTF-8"},
         RefusedCase{"Utf32BigEndian", std::string("\0\0\xfe\xff\0\0\0#", 8),
@@ -298,6 +298,34 @@ INSTANTIATE_TEST_SUITE_P(
                        false},
         UnfinishedCase{"LeaveAlone", UnfinishedSaveChoice::LeaveAlone, false, "", true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+class TextRule : public ::testing::TestWithParam<TextRuleCase> {};
+
+// A text model is loaded and written back byte for byte but its line ends, a ^Z that ends it
+// last again; anything else is refused with the reason and left as it was.
+TEST_P(TextRule, DecidesWhatTheLoaderTakes) {
+    const TextRuleCase& c = GetParam();
+    LoaderFixture f;
+    f.load(c.bytes);
+    if (!c.reason.empty()) {
+        ASSERT_EQ(f.window.errors.size(), 1u);
+        EXPECT_EQ(f.window.errors[0], "Could not load \"/models/a.obj\": not a text model: " +
+                                          c.reason + ". It was left as it was.");
+        EXPECT_FALSE(f.window.command1Enabled);
+        return;
+    }
+    EXPECT_EQ(f.window.errors, Lines{});
+    Lines output = c.lines;
+    output.push_back("# OBJ File End");
+    EXPECT_EQ(linesOf(f.window.output), output);
+    f.converter.Command1_Click();
+    std::string written;
+    for (const std::string& line : output) written += line + "\r\n";
+    EXPECT_EQ(f.files.files["/models/a.obj"], written + c.tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TextRule, ::testing::ValuesIn(textRuleCases()),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace meshfold::testing

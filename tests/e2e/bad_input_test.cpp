@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "core/text_model.h"
 #include "tests/e2e/fault_window.h"
 #include "ui/load_limit.h"
 #include "platform/system_memory.h"
@@ -21,15 +22,17 @@ namespace {
 using ui::testing::writeFile;
 
 // Random bytes where line ends, "#" and "g" come often, so every rule is met many times. Any
-// byte but NUL, which makes a file binary data that is refused (see RefusedFileTest).
+// byte text holds: NUL and the other control bytes but TAB, LF, VT, FF and CR make a file
+// binary data that is refused (see RefusedFileTest).
 std::string binaryModel(unsigned seed, std::size_t size) {
-    static constexpr char kFrequent[] = {'\x01', '\r', '\n', '#', 'g', 'G', ' ', '\t'};
+    static constexpr char kFrequent[] = {'\x0b', '\r', '\n', '#', 'g', 'G', ' ', '\t'};
     std::mt19937 random(seed);
     std::string bytes(size, '\0');
     for (char& byte : bytes) {
         const auto pick = static_cast<unsigned>(random());
         byte = pick % 3 == 0 ? kFrequent[(pick >> 8) % sizeof kFrequent]
                              : static_cast<char>((pick >> 8) % 0xff + 1);
+        if (text_bytes::marksBinary(static_cast<unsigned char>(byte))) byte = '\x0c';
     }
     return bytes;
 }
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RefusedFileTest,
     ::testing::Values(
         RefusedFile{"Picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01", 19),
-                    "not a text model: binary data (NUL byte at offset 8)"},
+                    "not a text model: binary data (control byte 0x1A at offset 6)"},
         RefusedFile{"Utf16", std::string("\xff\xfe#\0 \0\r\0\n\0g\0\r\0\n\0", 16),
                     "not a text model: UTF-16 text; save it as UTF-8"},
         RefusedFile{"NulAfterFiveMegabytes", withLateNul(), "binary data (NUL byte at offset"}),

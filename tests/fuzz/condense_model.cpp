@@ -1,5 +1,8 @@
 #include "tests/fuzz/condense_model.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace meshfold::fuzz {
 
 std::vector<SourceLine> splitLines(std::string_view bytes) {
@@ -20,6 +23,14 @@ std::vector<SourceLine> splitLines(std::string_view bytes) {
     }
     if (start < bytes.size()) lines.push_back({bytes.substr(start), bytes.size(), 0});
     return lines;
+}
+
+bool endsWithMark(std::string_view bytes) {
+    return !bytes.empty() && bytes.back() == kEndOfFileMark.front();
+}
+
+std::string_view withoutMark(std::string_view bytes) {
+    return endsWithMark(bytes) ? bytes.substr(0, bytes.size() - 1) : bytes;
 }
 
 std::vector<std::string_view> linesBeforeFailure(const std::vector<SourceLine>& lines,
@@ -46,38 +57,101 @@ std::vector<std::string_view> piecesBeforeStop(std::string_view bytes,
         if (line.terminatorSize == 0 || line.terminatorAt >= stop) break;
         next = line.terminatorAt + line.terminatorSize;
     }
+    // A ^Z that ends what was read is held back: it may be the mark.
+    if (stop > next && stop <= bytes.size() && endsWithMark(bytes.substr(0, stop))) --stop;
     if (next < stop && next < bytes.size()) read.push_back(bytes.substr(next, stop - next));
     return read;
 }
 
-bool startUndecided(std::string_view start) {
+namespace {
+
+enum class Mark { None, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
+constexpr std::size_t kMarkWindow = 4096;
+
+// The mark the bytes begin with; nothing while more bytes could still make it another.
+std::optional<Mark> markIn(std::string_view b, bool complete) {
     using namespace std::string_view_literals;
+    const auto startsWith = [&](std::string_view mark) { return b.substr(0, mark.size()) == mark; };
+    if (startsWith("\xFF\xFE\0\0"sv)) return Mark::Utf32Le;
+    if (startsWith("\0\0\xFE\xFF"sv)) return Mark::Utf32Be;
+    if (startsWith("\xFE\xFF"sv)) return Mark::Utf16Be;
+    if (startsWith("\xFF\xFE"sv) && (complete || b.size() >= 4 || (b.size() == 3 && b[2] != 0)))
+        return Mark::Utf16Le;
     for (const std::string_view mark : {"\xFE\xFF"sv, "\xFF\xFE\0\0"sv, "\0\0\xFE\xFF"sv})
-        if (start.size() < mark.size() && mark.substr(0, start.size()) == start) return true;
+        if (!complete && b.size() < mark.size() && mark.substr(0, b.size()) == b)
+            return std::nullopt;
+    return Mark::None;
+}
+
+bool zeroHalf(Mark mark, std::size_t at) {
+    switch (mark) {
+        case Mark::Utf16Le:
+            return at >= 2 && at % 2 == 1;
+        case Mark::Utf16Be:
+            return at >= 2 && at % 2 == 0;
+        case Mark::Utf32Le:
+            return at >= 4 && at % 4 != 0;
+        case Mark::Utf32Be:
+            return at >= 4 && at % 4 != 3;
+        case Mark::None:
+            break;
+    }
     return false;
 }
 
+// The first NUL byte that bears the mark out, or npos.
+std::size_t evidenceIn(std::string_view b, Mark mark) {
+    for (std::size_t at = 0; at < b.size() && at < kMarkWindow; ++at)
+        if (b[at] == '\0' && zeroHalf(mark, at)) return at;
+    return std::string_view::npos;
+}
+
+// The byte with which a reader judges the start (the size: at the end), or npos while it
+// holds the bytes back.
+std::size_t judgedAt(std::string_view b, bool complete) {
+    std::size_t decided = 0;
+    std::optional<Mark> mark;
+    for (; decided < b.size() && !mark; ++decided) mark = markIn(b.substr(0, decided + 1), false);
+    if (!mark) return complete ? b.size() : std::string_view::npos;
+    --decided;
+    if (*mark == Mark::None) return decided;
+    const std::size_t evidence = evidenceIn(b, *mark);
+    if (evidence != std::string_view::npos) return std::max(decided, evidence);
+    if (b.size() >= kMarkWindow) return std::max(decided, kMarkWindow - 1);
+    return complete ? b.size() : std::string_view::npos;
+}
+
+bool textHolds(unsigned char c) { return c >= 0x20 || (c >= 0x09 && c <= 0x0D); }
+
+}  // namespace
+
+bool startUndecided(std::string_view start) {
+    return judgedAt(start, false) == std::string_view::npos;
+}
+
 std::optional<TextProblem> textProblem(std::string_view bytes, bool complete) {
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const std::size_t n = bytes.size();
-    const std::string utf16 = "not a text model: UTF-16 text; save it as UTF-8";
-    const std::string utf32 = "not a text model: UTF-32 text; save it as UTF-8";
-    // The marks, longest first; a prefix of one that the bytes may still complete waits.
-    if (n >= 4 && at(0) == 0xFF && at(1) == 0xFE && at(2) == 0 && at(3) == 0)
-        return TextProblem{utf32, 3};
-    if (n >= 4 && at(0) == 0 && at(1) == 0 && at(2) == 0xFE && at(3) == 0xFF)
-        return TextProblem{utf32, 3};
-    if (n >= 2 && at(0) == 0xFF && at(1) == 0xFE) {
-        if (n >= 3 && at(2) != 0) return TextProblem{utf16, 2};
-        if (n >= 4 || complete) return TextProblem{utf16, n >= 4 ? 3 : n - 1};
-        return std::nullopt;
+    const std::size_t judged = judgedAt(bytes, complete);
+    if (judged == std::string_view::npos) return std::nullopt;
+    std::size_t bad = 0;
+    while (bad < bytes.size() && textHolds(static_cast<unsigned char>(bytes[bad]))) ++bad;
+    // A ^Z last is text; one that is last only so far is not judged yet.
+    if (bad + 1 >= bytes.size() && bad < bytes.size() && bytes[bad] == '\x1A') return std::nullopt;
+    if (bad == bytes.size()) return std::nullopt;
+    const unsigned char byte = static_cast<unsigned char>(bytes[bad]);
+    const std::size_t shownBy = byte == 0x1A ? bad + 1 : bad;
+    const Mark mark = markIn(bytes, true).value_or(Mark::None);
+    if (mark != Mark::None && evidenceIn(bytes, mark) != std::string_view::npos) {
+        const bool utf16 = mark == Mark::Utf16Le || mark == Mark::Utf16Be;
+        return TextProblem{std::string("not a text model: ") + (utf16 ? "UTF-16" : "UTF-32") +
+                               " text; save it as UTF-8",
+                           shownBy, judged};
     }
-    if (n >= 2 && at(0) == 0xFE && at(1) == 0xFF) return TextProblem{utf16, 1};
-    if (!complete && startUndecided(bytes)) return std::nullopt;
-    const std::size_t nul = bytes.find('\0');
-    if (nul == std::string_view::npos) return std::nullopt;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(byte));
+    const std::string what = byte == 0 ? "NUL byte" : std::string("control byte ") + hex;
     return TextProblem{
-        "not a text model: binary data (NUL byte at offset " + std::to_string(nul) + ")", nul};
+        "not a text model: binary data (" + what + " at offset " + std::to_string(bad) + ")",
+        shownBy, judged};
 }
 
 std::vector<std::string> headerBlock(const std::string& date, const std::string& time) {

@@ -22,6 +22,13 @@ struct SourceLine {
 // terminator gives no empty line.
 std::vector<SourceLine> splitLines(std::string_view bytes);
 
+// A ^Z as the last byte is a DOS end-of-file mark: no line holds it, and the condensed file
+// ends with it again, after the end marker.
+inline constexpr std::string_view kEndOfFileMark = "\x1a";
+bool endsWithMark(std::string_view bytes);
+// The bytes without that mark: the ones that make the lines.
+std::string_view withoutMark(std::string_view bytes);
+
 // The lines a reader hands over before a read fails at byte `failAt`: those whose terminator
 // starts before it. An unterminated tail is never a line then.
 std::vector<std::string_view> linesBeforeFailure(const std::vector<SourceLine>& lines,
@@ -35,14 +42,20 @@ std::vector<std::string_view> piecesBeforeStop(std::string_view bytes,
                                                const std::vector<SourceLine>& lines,
                                                std::size_t stop);
 
-// Whether bytes are a text model. A NUL byte anywhere, or a start of FE FF or FF FE (UTF-16)
-// or of FF FE 00 00 or 00 00 FE FF (UTF-32), says they are not.
+// Whether bytes are a text model. A byte below 0x20 but TAB, LF, VT, FF and CR anywhere says
+// they are not, but for 0x1A (^Z) as the very last byte. The reason is UTF-16 or UTF-32 text
+// when they begin with FE FF or FF FE (UTF-16), or FF FE 00 00 or 00 00 FE FF (UTF-32), and a
+// NUL byte in the first 4096, past the mark, stands where the mark puts a zero: an odd offset
+// after FF FE, an even one after FE FF, any but a multiple of four after FF FE 00 00, any but
+// one before a multiple of four after 00 00 FE FF.
 struct TextProblem {
-    std::string message;  // as the reader reports it
-    std::size_t offset;   // the byte that shows it: the NUL, or the mark's last byte
+    std::string message;   // as the reader reports it
+    std::size_t offset;    // the byte that shows it: that byte, or the one after a ^Z
+    std::size_t judgedAt;  // the byte with which the start is judged; the size: at the end
 };
-// Whether these first bytes of an input could still become a byte-order mark: a reader holds
-// them back until it knows.
+// Whether a reader holds these first bytes of an input back: they may begin a byte-order mark
+// (FF, FE, 00 00 FE, ...), or begin with one whose first 4096 bytes are not all there and do
+// not bear it out yet.
 bool startUndecided(std::string_view start);
 // `complete`: these are all the bytes, so a start cut short is judged as it stands; otherwise
 // a start that could still become a byte-order mark is no problem yet.

@@ -87,7 +87,8 @@ private:
         const std::optional<TextProblem> problem =
             refused ? std::nullopt : expectedProblem(read, source);
         failed_ = refused || problem || read.failAt.has_value();
-        const std::vector<SourceLine> lines = splitLines(source);
+        mark_ = !failed_ && endsWithMark(source);
+        const std::vector<SourceLine> lines = splitLines(withoutMark(source));
         std::vector<std::string_view> handled = textsOf(lines);
         // Lines come in pieces, so a failed load shows the part of a line read before it.
         if (refused)
@@ -162,7 +163,7 @@ private:
             findings_.expectEqual("the file after refusing to write", rig_.files.files[path],
                                   before);
         } else {
-            findings_.expectEqual("the written file", rig_.files.files[path], withCrLf(output));
+            findings_.expectEqual("the written file", rig_.files.files[path], fileOf(output));
         }
         checkIdle(errorsBefore + (failed_ ? 1u : 0u));
         for (std::size_t i = yieldsBefore; i < rig_.window.yields.size(); ++i) {
@@ -178,9 +179,9 @@ private:
     void checkLoadAfterWrite(const std::vector<std::string>& output, std::size_t yieldsBefore,
                              std::size_t errorsBefore, std::size_t check1ReadsBefore) {
         const std::string written = rig_.files.files[selectedPath()];
-        findings_.expectEqual("the file written while a load waited", written, withCrLf(output));
+        findings_.expectEqual("the file written while a load waited", written, fileOf(output));
         const ModelListings expected = condenseModel(
-            textsOf(splitLines(written)),
+            textsOf(splitLines(withoutMark(written))),
             {selectedPath(), kFirstDate, kFirstTime, [this, check1ReadsBefore](std::size_t k) {
                  return options_.tickedAt(check1ReadsBefore + k);
              },
@@ -242,13 +243,18 @@ private:
 
         const bool ticked = options_.ticked;
         const ModelListings model =
-            condenseModel(textsOf(splitLines(written)),
+            condenseModel(textsOf(splitLines(withoutMark(written))),
                           {selectedPath(), date, time, [ticked](std::size_t) { return ticked; },
                            true, options_.foldObjects});
         findings_.expectLines("summary listing of the reload", linesOf(rig_.window.summary),
                               model.summary);
         checkIdle(0);
         return linesOf(rig_.window.output);
+    }
+
+    // The file the write-back makes of `output`: a ^Z that ended the source ends it too.
+    std::string fileOf(const std::vector<std::string>& output) const {
+        return withCrLf(output) + (mark_ ? std::string(kEndOfFileMark) : std::string());
     }
 
     std::vector<std::string> stableForm(const std::vector<std::string>& before,
@@ -288,6 +294,7 @@ private:
     std::string second_;
     bool switched_ = false;
     bool failed_ = false;
+    bool mark_ = false;  // the file of the last complete load ended with a ^Z
     bool loadQueuedByWrite_ = false;
 };
 

@@ -51,11 +51,13 @@ void checkRoundTrip(std::string_view bytes, const std::vector<std::string>& line
 }  // namespace
 
 void checkReader(const RunOptions& options, std::string_view bytes, Findings& findings) {
-    const std::vector<SourceLine> model = splitLines(bytes);
+    const std::vector<SourceLine> model = splitLines(withoutMark(bytes));
     const std::optional<TextProblem> problem = expectedProblem(options, bytes);
     std::vector<std::string_view> expected = textsOf(model);
     if (problem)
         expected = linesBeforeFailure(model, refusingReadAt(options, bytes, *problem));
+    else if (options.failAt && startUndecided(bytes.substr(0, *options.failAt)))
+        expected.clear();  // a start held until judged: nothing of it is out
     else if (options.failAt)
         expected = linesBeforeFailure(model, *options.failAt);
 
@@ -73,7 +75,10 @@ void checkReader(const RunOptions& options, std::string_view bytes, Findings& fi
     if (problem) findings.expectEqual("the reader's reason", reader.error(), problem->message);
     std::string_view after;
     findings.expectTrue(!reader.next(after), "the reader gave a line after it had ended");
-    if (!options.failAt && !problem) checkRoundTrip(bytes, lines, findings);
+    if (!options.failAt && !problem) checkRoundTrip(withoutMark(bytes), lines, findings);
+    if (!options.failAt && !problem)
+        findings.expectTrue(reader.endOfFileMark() == endsWithMark(bytes),
+                            "the reader's endOfFileMark() does not match the last byte");
 }
 
 std::optional<TextProblem> expectedProblem(const RunOptions& options, std::string_view bytes) {
@@ -83,16 +88,13 @@ std::optional<TextProblem> expectedProblem(const RunOptions& options, std::strin
 
 std::size_t refusingReadAt(const RunOptions& options, std::string_view bytes,
                            const TextProblem& problem) {
-    // A start that may be a byte-order mark is held until judged, so nothing of it is out.
-    if (problem.message.find("NUL") == std::string::npos) return 0;
+    // The start is held until judged: nothing of the reads up to that byte is out.
+    static_cast<void>(bytes);
     const std::size_t read = options.readChunk != 0 && options.readChunk < options.blockSize
                                  ? options.readChunk
                                  : options.blockSize;
-    const std::size_t at = problem.offset / read * read;
-    // FE or FF first is judged with the byte after it, which is read with the first byte held.
-    const unsigned char first = static_cast<unsigned char>(bytes[0]);
-    if (at == 1 && (first == 0xFE || first == 0xFF)) return 0;
-    return at;
+    if (problem.offset / read <= problem.judgedAt / read) return 0;
+    return problem.offset / read * read;
 }
 
 }  // namespace meshfold::fuzz

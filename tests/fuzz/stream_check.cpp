@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/condense_stream.h"
+#include "core/stream/condense_stream.h"
 #include "tests/cli/piece_lines.h"
 #include "tests/fuzz/condense_model.h"
 #include "tests/fuzz/memory_fakes.h"
@@ -76,7 +76,7 @@ void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_
 // tool's own, where the scan takes sixty-four bytes a step.
 void checkStream(const RunOptions& options, std::string_view bytes, Findings& findings) {
     checkStreamIn(options, bytes, options.blockSize, false, findings);
-    if (findings.clean()) checkStreamIn(options, bytes, cli::kStreamBlock, false, findings);
+    if (findings.clean()) checkStreamIn(options, bytes, kStreamBlock, false, findings);
     // Shown in views of the fuzzer's small size, as a mapped file is streamed.
     if (findings.clean() && !options.failAt)
         checkStreamIn(options, bytes, options.blockSize, true, findings);
@@ -94,28 +94,29 @@ void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_
     BytesWriter output;
     cli::testing::PieceLines summary;
     const bool keepComments = !options.ticked;
-    const cli::StreamResult result = cli::condenseStream(
+    const StreamResult result = condenseStream(
         source, clock, keepComments, options.foldObjects, &output, summary, blockSize, blockSize);
 
     const std::optional<TextProblem> problem = expectedProblem(options, bytes);
     if (problem) {
-        findings.expectTrue(result.outcome == cli::StreamOutcome::NotText,
+        findings.expectTrue(result.outcome == StreamOutcome::NotText,
                             "the stream did not refuse bytes that are not a text model");
         findings.expectEqual("the stream's reason", result.error, problem->message);
         return;
     }
     if (options.failAt) {
-        findings.expectTrue(result.outcome == cli::StreamOutcome::ReadFailed,
+        findings.expectTrue(result.outcome == StreamOutcome::ReadFailed,
                             "the stream did not report the failed read");
         return;
     }
-    findings.expectTrue(result.outcome == cli::StreamOutcome::Done,
+    findings.expectTrue(result.outcome == StreamOutcome::Done,
                         "the stream failed on a text model: " + result.error);
     const ModelListings model = condenseModel(
-        textsOf(splitLines(bytes)),
+        textsOf(splitLines(withoutMark(bytes))),
         {"", date, time, [&](std::size_t) { return !keepComments; }, true, options.foldObjects});
     std::string expected;
     for (const std::string& line : model.output) expected.append(line).append("\r\n");
+    if (endsWithMark(bytes)) expected += kEndOfFileMark;
     findings.expectEqual("the streamed output", output.bytes, expected);
     // The model's summary also holds the path and the lines around the found ones.
     const std::vector<std::string> found(model.summary.begin() + 2, model.summary.end() - 2);

@@ -42,7 +42,10 @@ const ReadCase kReadCases[] = {
     {"LfThenCrAreTwoEnds", "a\n\rb", {"a", "", "b"}},
     {"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
     {"EightBitBytes", "# caf\xe9 \x80\xff\r\n\xa0g\r\n", {"# caf\xe9 \x80\xff", "\xa0g"}},
-    {"ControlBytes", "a\x01b\r\n\x7f\x1b\r\n", {"a\x01b", "\x7f\x1b"}},
+    {"TextControlBytes", "a\x0b\x0c\tb\r\n\x7f\r\n", {"a\x0b\x0c\tb", "\x7f"}},
+    {"EndOfFileMarkLast", "v 1\r\n\x1a", {"v 1"}},
+    {"EndOfFileMarkEndsALine", "v 1\x1a", {"v 1"}},
+    {"Latin1StartLikeAUtf16Mark", "\xff\xfe\n", {"\xff\xfe"}},
     {"HalfAByteOrderMark", "\xff# x\r\n\xfe\r\n", {"\xff# x", "\xfe"}},
     {"ByteOrderMarkLookalikeAlone", "\xfe", {"\xfe"}},
     {"ByteOrderMark", "\xef\xbb\xbf# model\r\nv 1\r\n", {"\xef\xbb\xbf# model", "v 1"}},
@@ -76,6 +79,9 @@ TEST_P(ReadsLines, FromARealFile) {
         ASSERT_TRUE(source) << error;
         BufferedLineReader reader(std::move(source), blockSize);
         EXPECT_EQ(readAll(reader), testCase.lines);
+        // A ^Z that ends the file is no line's byte, but its end-of-file mark.
+        EXPECT_EQ(reader.endOfFileMark(),
+                  !testCase.bytes.empty() && testCase.bytes.back() == '\x1a');
     }
 }
 
@@ -148,8 +154,8 @@ void PrintTo(const NotTextCase& row, std::ostream* out) { *out << row.name; }
 
 class RefusesWhatIsNoText : public ::testing::TestWithParam<std::tuple<NotTextCase, std::size_t>> {};
 
-// A NUL byte or a UTF-16 or UTF-32 byte-order mark fails the read with the reason, whatever the
-// block size; no line of the block that shows it is handed out.
+// A byte text never holds fails the read with the reason (wide text where a byte-order mark is
+// borne out), whatever the block size; no line of the block that shows it is handed out.
 TEST_P(RefusesWhatIsNoText, AndSaysWhy) {
     const auto& [testCase, blockSize] = GetParam();
     TempFolder folder;
@@ -181,10 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
             NotTextCase{"NulLast", "v 1\r\n\0"s, "binary data (NUL byte at offset 5)"},
             NotTextCase{"Utf16Le", "\xff\xfeg\0\r\0\n\0"s, "UTF-16 text; save it as UTF-8"},
             NotTextCase{"Utf16Be", "\xfe\xff\0g\0\n"s, "UTF-16 text; save it as UTF-8"},
-            NotTextCase{"Utf16MarkThenLineEnd", "\xff\xfe\n"s, "UTF-16 text; save it as UTF-8"},
             NotTextCase{"Utf32Le", "\xff\xfe\0\0g\0\0\0"s, "UTF-32 text; save it as UTF-8"},
             NotTextCase{"Utf32Be", "\0\0\xfe\xff\0\0\0g"s, "UTF-32 text; save it as UTF-8"},
-            NotTextCase{"Utf32BeCutShort", "\0\0\xfe"s, "binary data (NUL byte at offset 0)"}),
+            NotTextCase{"Utf32BeCutShort", "\0\0\xfe"s, "binary data (NUL byte at offset 0)"},
+            NotTextCase{"Utf16MarkNotBorneOut", "\xff\xfe\0v\r\n"s,
+                        "binary data (NUL byte at offset 2)"},
+            NotTextCase{"EscapeByte", "v 1\r\nv\x1b[0m\r\n"s,
+                        "binary data (control byte 0x1B at offset 6)"},
+            NotTextCase{"EndOfFileMarkNotLast", "v 1\x1a\r\n"s,
+                        "binary data (control byte 0x1A at offset 3)"}),
         ::testing::Values(0u, 1u, 2u, 3u, 5u)),
     [](const auto& row) {
         const std::size_t block = std::get<1>(row.param);

@@ -33,17 +33,29 @@ pass
 undated "$ship" >a; undated "$out" >b
 cmp -s a b || fail "in place and -o differ"; pass
 
-# Bytes a text-mode stream would change: CR LF (doubled CR on output) and ^Z (the end of input in text mode).
-printf '# model\r\ng one\r\nv 1 2 3\nv 4\x1a5 6\r\ng two\r\nf 1 2 3\r\nvt 0.25 0.75\r\n' >binary.obj
+# Bytes a text-mode stream would change: CR LF (doubled CR on output) and ^Z (the end of input in
+# text mode, which drops it); a ^Z as the last byte is text, and ends the output again.
+printf '# model\r\ng one\r\nv 1 2 3\nv 4 5 6\r\ng two\r\nf 1 2 3\r\nvt 0.25 0.75\r\n\x1a' >binary.obj
 run -o file-out.obj binary.obj || fail "-o to a file failed"
 run - <binary.obj >stream-out.obj || fail "standard input to standard output failed"
 [ -s stream-out.obj ] || fail "nothing came out on standard output"; pass
 undated file-out.obj >a; undated stream-out.obj >b
 cmp -s a b || fail "standard output differs from the file written (text mode?)"; pass
 grep -q $'\r\r' stream-out.obj && fail "CR doubled on standard output"; pass
-grep -q 'vt 0.25 0.75' stream-out.obj || fail "standard input stopped at ^Z"; pass
+grep -q 'vt 0.25 0.75' stream-out.obj || fail "standard input lost its lines"; pass
+tail -c 17 stream-out.obj | cmp -s - <(printf '# OBJ File End\r\n\x1a') ||
+  fail "the ^Z at the end of standard input does not end the output"; pass
 run -o - binary.obj >dash-out.obj || fail "-o - failed"
 undated dash-out.obj >b
 cmp -s a b || fail "-o - differs from the file written"; pass
+
+# A ^Z with bytes after it marks binary data, read from a file or from standard input.
+printf 'v 1\r\nv 4\x1a5 6\r\n' >mid.obj
+run mid.obj 2>err.txt && fail "a ^Z inside a model was taken as text"
+grep -q 'mid.obj: not a text model: binary data (control byte 0x1A at offset 8)' err.txt ||
+  fail "the refusal of a ^Z inside a model does not say why: $(cat err.txt)"; pass
+run - <mid.obj >/dev/null 2>err.txt && fail "a ^Z inside standard input was taken as text"
+grep -q 'not a text model: binary data (control byte 0x1A at offset 8)' err.txt ||
+  fail "the refusal of a ^Z inside standard input does not say why: $(cat err.txt)"; pass
 
 echo "meshfold-cli.exe under wine: $checks checks passed"

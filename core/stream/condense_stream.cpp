@@ -1,4 +1,4 @@
-#include "cli/condense_stream.h"
+#include "core/stream/condense_stream.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,13 +8,13 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/plain_run.h"
-#include "cli/write_behind.h"
-#include "core/condenser.h"
+#include "core/condense_rules.h"
 #include "core/line_end.h"
+#include "core/stream/plain_run.h"
+#include "core/stream/write_behind.h"
 #include "core/text_model.h"
 
-namespace meshfold::cli {
+namespace meshfold {
 
 namespace {
 
@@ -239,17 +239,23 @@ public:
           summary_(summary),
           block_(blockSize),
           view_(viewSize),
-          buffer_(new char[blockSize + 1]) {}
+          buffer_(new char[blockSize + TextModelCheck::kMarkWindow]) {}
 
     StreamResult run() {
         // A model whose lines end in LF alone gets a CR copied in after each: nothing is left
         // to write from where it lies, and blocks read serve it faster.
+        // A first view too short to judge the start of the text goes the way of blocks, which
+        // are read on until it is judged.
         if (std::optional<std::string_view> first = source_.view(0, view_); first) {
-            if (!mostlyLineFeedsAlone(*first)) return runOverViews(*first);
+            if (!mostlyLineFeedsAlone(*first) &&
+                (first->empty() || TextModelCheck::judgesStart(*first)))
+                return runOverViews(*first);
             source_.release(*first);
         }
         copyingLines_ = true;
-        std::size_t carried = 0;  // a CR that ended the last block, read again with the next
+        // Bytes read and not yet taken: a CR that ended the last block, read again with the
+        // next, or a start not yet judged.
+        std::size_t carried = 0;
         for (;;) {
             const std::ptrdiff_t got = source_.read(buffer_.get() + carried, block_);
             if (got < 0) return {StreamOutcome::ReadFailed, source_.error()};
@@ -258,8 +264,10 @@ public:
             // Checked before a byte of the block is written: what is out stays, nothing more.
             if (!check_.feed(buffer_.get() + carried, size))
                 return {StreamOutcome::NotText, check_.problem()};
-            const char* end = buffer_.get() + carried + size;
-            const char* stop = take(buffer_.get(), end, false);
+            carried += size;
+            if (!check_.startJudged()) continue;  // fewer than the check's window: room left
+            const char* end = buffer_.get() + carried;
+            const char* stop = take(buffer_.get(), beforeMark(end), false);
             out_.release();  // the block is about to be reused
             carried = static_cast<std::size_t>(end - stop);
             if (carried > 0) std::memmove(buffer_.get(), stop, carried);
@@ -284,7 +292,7 @@ private:
             // Zeros in place of bytes the file lost are no reason to call it binary.
             if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
             if (!text) return {StreamOutcome::NotText, check_.problem()};
-            const char* stop = take(begin, end, false);
+            const char* stop = take(begin, beforeMark(end), false);
             // Nothing of a view goes out before it is known to hold the file's bytes.
             if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
             held_.push_back({view, out_.release()});
@@ -321,13 +329,22 @@ private:
         return alone * 4 > ends;
     }
 
+    // Where the lines of bytes that end at `end` stop: before a ^Z that ends them, which is
+    // carried on. It is text only as the input's last byte, its end-of-file mark; were more to
+    // follow, the check refuses them all.
+    static const char* beforeMark(const char* end) {
+        return end[-1] == text::kEndOfFileByte ? end - 1 : end;
+    }
+
     // After the last block: `carried` bytes at `rest` are all that is left.
     StreamResult finish(const char* rest, std::size_t carried) {
         if (!check_.finish()) return {StreamOutcome::NotText, check_.problem()};
-        take(rest, rest + carried, true);
+        const char* end = rest + carried;
+        const bool mark = carried > 0 && beforeMark(end) != end;
+        take(rest, mark ? end - 1 : end, true);
         if (!atLineStart_) endLine(nullptr, nullptr, nullptr);  // the last line had no end
-        out_.write(text::kEndMarker);
-        out_.write(kCrLf);
+        writeLine(text::kEndMarker);
+        if (mark) out_.write(text::kEndOfFileMark);
         if (!source_.viewsIntact()) return {StreamOutcome::ReadFailed, source_.error()};
         out_.flush(true);
         out_.drain();
@@ -357,7 +374,7 @@ private:
                     // An LF alone the vector scan left (near the block's end): the same, one by
                     // one.
                     while (*stop == '\n' && stop[-1] != '\r' && stop + 2 < end &&
-                           plainStart(stop[1])) {
+                           plainStart(stop + 1)) {
                         out_.write(run_, static_cast<std::size_t>(stop - run_));
                         out_.write(kCrLf);
                         run_ = stop + 1;
@@ -392,37 +409,37 @@ private:
 
     bool plain() const { return copying_ && !toSummary_; }
 
-    // Whether a line that starts with `c` is an ordinary one with something before its end.
-    bool plainStart(char c) const {
-        return c != '\r' && c != '\n' && c != '#' && c != 'g' && c != 'G' &&
-               !(foldObjects_ && c == 'o');
+    LineClass classOf(const char* p) const {
+        return classify(std::string_view(p, 1), [this] { return foldObjects_; });
+    }
+
+    // Whether the line that starts at `p` is an ordinary one with something before its end.
+    bool plainStart(const char* p) const {
+        return *p != '\r' && *p != '\n' && classOf(p) == LineClass::Ordinary;
     }
 
     // Decides what becomes of the line that starts at `p`, by its first byte.
     void startLine(const char* p) {
-        LineClass kind = classify(std::string_view(p, 1));
-        if (kind == LineClass::Ordinary && foldObjects_ && *p == 'o') kind = LineClass::Group;
-        if (kind == LineClass::Ordinary) {
+        const LineClass kind = classOf(p);
+        const LineRules::Fate fate = rules_.take(kind);
+        if (fate == LineRules::Fate::Copied) {
             if (!copying_) run_ = p;
             copying_ = true;
             toSummary_ = false;
             return;
         }
         if (copying_) out_.write(run_, static_cast<std::size_t>(p - run_));
-        toSummary_ = true;
-        copying_ = false;
-        if (kind == LineClass::Group) {
-            if (!groupSeen_) {
-                out_.write(*p == 'G' ? std::string_view("G Main\r\n") : "g Main\r\n");
-                groupSeen_ = true;
-            }
-        } else if (!headerWritten_) {
-            writeHeader();
-            headerWritten_ = true;
-        } else if (keepComments_) {
-            copying_ = true;
-        }
+        toSummary_ = inSummary(kind);
+        copying_ = fate == LineRules::Fate::LaterComment && keepComments_;
+        if (fate == LineRules::Fate::GroupLine) writeLine(groupLine(*p));
+        if (fate == LineRules::Fate::Header)
+            putHeader(clock_, [this](std::string_view line) { writeLine(line); });
         run_ = p;
+    }
+
+    void writeLine(std::string_view line) {
+        out_.write(line);
+        out_.write(kCrLf);
     }
 
     void piece(const char* from, const char* to, bool endsLine) {
@@ -451,19 +468,6 @@ private:
         return next;
     }
 
-    void writeHeader() {
-        for (const std::string_view line : {text::kHeader1, text::kHeader2, text::kHeader3}) {
-            out_.write(line);
-            out_.write(kCrLf);
-        }
-        // Two separate readings, the date first, as the window builds the date line.
-        std::string dateLine = "# " + clock_.dateText();
-        dateLine += ' ';
-        dateLine += clock_.timeText();
-        out_.write(dateLine);
-        out_.write(kCrLf);
-    }
-
     ByteSource& source_;
     Clock& clock_;
     bool keepComments_;
@@ -473,6 +477,7 @@ private:
     TextModelCheck check_;
     std::size_t block_;
     std::size_t view_;
+    // A block, after a carried CR or after a start the text check still waits on.
     std::unique_ptr<char[]> buffer_;
     struct HeldView {
         std::string_view bytes;
@@ -484,8 +489,7 @@ private:
     bool copying_ = true;        // the current line goes to the output as read
     bool toSummary_ = false;     // the current line goes to the summary
     bool copyingLines_ = false;  // every line is copied, so copying fast on the scan's way pays
-    bool groupSeen_ = false;
-    bool headerWritten_ = false;
+    LineRules rules_;
 };
 
 }  // namespace
@@ -499,4 +503,4 @@ StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments,
         .run();
 }
 
-}  // namespace meshfold::cli
+}  // namespace meshfold

@@ -1,28 +1,48 @@
-#include "cli/plain_run.h"
+#include "core/stream/plain_run.h"
 
 #include <cstdint>
+#include <string_view>
+
+#include "core/condense_rules.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define MESHFOLD_HAVE_SSE2 1
 #endif
 
-namespace meshfold::cli {
+namespace meshfold {
 
 namespace {
 
-// '#' (0x23), 'g' (0x67), 'G' (0x47) and 'o' (0x6F) with bit 5 set are 0x23, 0x67 or 0x6F:
-// one OR and a compare each find them all (with 0x03, 0x07 and 'O', harmless extra stops).
+// The first bytes of comment, group and object lines, with bit 5 set: '#' stays '#', 'G'
+// becomes 'g'. One OR and a compare each find them all (with 0x03, 0x07 and 'O', harmless
+// extra stops).
 constexpr unsigned char kCaseBit = 0x20;
-constexpr unsigned char kHash = 0x23;
-constexpr unsigned char kGee = 0x67;
-constexpr unsigned char kOh = 0x6F;
+constexpr unsigned char folded(char c) { return static_cast<unsigned char>(c) | kCaseBit; }
+constexpr unsigned char kHash = folded(first_byte::kComment);
+constexpr unsigned char kGee = folded(first_byte::kGroup);
+constexpr unsigned char kOh = folded(first_byte::kObject);
 
 template <bool Objects>
-bool mayStartSpecialLine(unsigned char c) {
-    const unsigned char folded = c | kCaseBit;
-    return folded == kHash || folded == kGee || (Objects && folded == kOh);
+constexpr bool mayStartSpecialLine(unsigned char c) {
+    const unsigned char bits = c | kCaseBit;
+    return bits == kHash || bits == kGee || (Objects && bits == kOh);
 }
+
+// The scan stops at every first byte the rules do not call ordinary, or it would copy a
+// comment or group line as it is.
+template <bool Objects>
+constexpr bool stopsAtEverySpecialLine() {
+    for (int value = 0; value < 256; ++value) {
+        const char c = static_cast<char>(value);
+        const LineClass kind = classify(std::string_view(&c, 1), [] { return Objects; });
+        if (kind != LineClass::Ordinary &&
+            !mayStartSpecialLine<Objects>(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+static_assert(stopsAtEverySpecialLine<false>() && stopsAtEverySpecialLine<true>());
 
 template <bool Objects>
 bool stopsAt(const char* p) {
@@ -205,4 +225,4 @@ const char* plainRunEndKeepingLineFeeds(const char* from, const char* limit, boo
     return end;
 }
 
-}  // namespace meshfold::cli
+}  // namespace meshfold

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string_view>
 
-namespace meshfold::cli {
+namespace meshfold {
 
 // The block in which the command line reads a model and gathers small writes: small enough to
 // stay in the processor's cache between the read, the scan and the write, which makes it
@@ -42,4 +42,4 @@ private:
     std::ostream& out_;
 };
 
-}  // namespace meshfold::cli
+}  // namespace meshfold

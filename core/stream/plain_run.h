@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace meshfold::cli {
+namespace meshfold {
 
 // The end of the stretch from `from` that can be copied to the output as it is: ordinary
 // lines ended by CR LF. It stops at the first position that needs a look of its own:
@@ -37,4 +37,4 @@ CopiedRun copyPlainRun(const char* from, const char* limit, bool objects, char* 
 // Whether copyPlainRun copies anything on this processor.
 bool plainRunCopies();
 
-}  // namespace meshfold::cli
+}  // namespace meshfold

@@ -11,7 +11,7 @@
 
 #include "core/file_system.h"
 
-namespace meshfold::cli {
+namespace meshfold {
 
 // Hands gathered writes to a thread of their own, in the order given, so that the stream
 // makes its next batch while the system copies the last one out: the scan and the copy run
@@ -59,4 +59,4 @@ private:
     std::thread thread_;          // last, so it starts with everything above in place
 };
 
-}  // namespace meshfold::cli
+}  // namespace meshfold

@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <string>
 
-#include "cli/line_sinks.h"
 #include "core/byte_source.h"
 #include "core/clock.h"
 #include "core/file_system.h"
+#include "core/stream/line_sinks.h"
 
-namespace meshfold::cli {
+namespace meshfold {
 
 enum class StreamOutcome {
     Done,
@@ -37,4 +37,4 @@ StreamResult condenseStream(ByteSource& source, Clock& clock, bool keepComments,
                             std::size_t blockSize = kStreamBlock,
                             std::size_t viewSize = kStreamView);
 
-}  // namespace meshfold::cli
+}  // namespace meshfold

@@ -1,8 +1,8 @@
-#include "cli/write_behind.h"
+#include "core/stream/write_behind.h"
 
 #include <system_error>
 
-namespace meshfold::cli {
+namespace meshfold {
 
 bool WriteBehind::startThread() {
     try {
@@ -74,4 +74,4 @@ void WriteBehind::writeQueued() {
     }
 }
 
-}  // namespace meshfold::cli
+}  // namespace meshfold
