@@ -116,6 +116,9 @@ Converter::Outcome Converter::load() {
     Listing& output = window_.list2();
     completeLoad_.reset();
     loadedIdentity_.reset();
+    window_.loadStarting();
+    SummaryPlaces* places = window_.summaryPlaces();
+    if (places) places->clear();
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
@@ -143,6 +146,7 @@ Converter::Outcome Converter::load() {
     TimeSlice slice(clock_);
     // In pieces, so a line of any length is held only in the listings.
     PieceRouter router(condenser);
+    router.notePlacesIn(places);
     LinePiece piece;
     while (reader.nextPiece(piece)) {
         router.take(piece, dropComments, foldObjects, output, summary);
