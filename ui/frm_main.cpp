@@ -12,6 +12,7 @@
 #include "platform/system_memory.h"
 #include "ui/about/app_icon.h"
 #include "ui/frm_main_layout.h"
+#include "ui/frm_preview.h"
 #include "ui/load_limit.h"
 #include "ui/message_sink.h"
 #include "widgets/caption_fit.h"
@@ -62,7 +63,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     wireEvents();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { delete preview_; }
 
 void frmMain::findControls() {
     sbStatusBar_ = controls_.get<QStatusBar>(QStringLiteral("sbStatusBar"));
@@ -84,6 +85,8 @@ void frmMain::buildMenus() {
     connect(menus_.get<QAction>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
             &frmMain::mnuHelpAbout_Click);
     mnuOptionsFoldObjects_ = menus_.get<QAction>(QStringLiteral("mnuOptionsFoldObjects"));
+    mnuOptionsPreview_ = menus_.get<QAction>(QStringLiteral("mnuOptionsPreview"));
+    connect(mnuOptionsPreview_, &QAction::toggled, this, &frmMain::mnuOptionsPreview_Click);
 }
 
 // The lists start at the working folder, before any handler is wired: creating the window

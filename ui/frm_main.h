@@ -31,6 +31,7 @@ class ListingView;
 namespace meshfold::ui {
 
 class MessageSink;
+class frmPreview;
 
 // What the main window reaches outside itself; left null, the real ones.
 struct frmMainServices {
@@ -63,6 +64,11 @@ public:
     std::string file1Entry(int index) const override;
     void refreshListings() override;
     void operationEnded() override;
+    SummaryPlaces* summaryPlaces() override { return &summaryPlaces_; }
+    void loadStarting() override;
+
+    // The preview window, once Options > Preview has opened it.
+    frmPreview* preview() const { return preview_; }
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
     void closeNow() override;
@@ -91,6 +97,8 @@ private:
     void Timer1_Timer();
     void mnufileexit_Click();
     void mnuHelpAbout_Click();
+    void mnuOptionsPreview_Click(bool checked);
+    void previewListings();
 
     // Start-up and shutdown steps.
     void applyPlacement();
@@ -124,6 +132,9 @@ private:
     QCheckBox* Check1_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QAction* mnuOptionsFoldObjects_ = nullptr;
+    QAction* mnuOptionsPreview_ = nullptr;
+    SummaryPlaces summaryPlaces_;
+    frmPreview* preview_ = nullptr;  // a child window; deleted first, as it reads the listings
     widgets::ListingModel* model1_ = nullptr;
     widgets::ListingModel* model2_ = nullptr;
 

@@ -1,0 +1,206 @@
+#include "widgets/preview/software_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <thread>
+#include <vector>
+
+namespace meshfold::widgets {
+
+namespace {
+
+constexpr unsigned kMostThreads = 8;
+constexpr std::uint32_t kLineId = 0x80000000u;  // set on the pixels of line elements
+constexpr int kAmbient = 60;                     // of 255: faces turned away stay visible
+
+// A pixel coordinate of any float, held where it can do no harm.
+int pixel(float value) { return static_cast<int>(std::clamp(value, -2.0f, 1.0e7f)); }
+
+struct ScreenPoint {
+    float x, y, z;  // pixels; z grows towards the viewer, in pixel units
+};
+
+// The pixels of one drawing, shared by the bands that fill them.
+struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> id;  // 0: background; else triangle + 1, or kLineId | segment
+    std::vector<float> depth;
+    std::vector<std::uint8_t> shade;
+};
+
+std::vector<ScreenPoint> project(const PreparedModel& prepared, const Camera& camera, QSize size) {
+    const std::vector<float>& p = prepared.model.positions;
+    const ModelFit& fit = prepared.fit;
+    const float ct = std::cos(camera.turn), st = std::sin(camera.turn);
+    const float cp = std::cos(camera.tip), sp = std::sin(camera.tip);
+    const float scale =
+        camera.zoom * 0.48f * static_cast<float>(std::min(size.width(), size.height())) / fit.radius;
+    const float cx = static_cast<float>(size.width()) / 2, cy = static_cast<float>(size.height()) / 2;
+    std::vector<ScreenPoint> screen(p.size() / 3);
+    for (std::size_t v = 0; v < screen.size(); ++v) {
+        const float x0 = p[3 * v] - fit.centre[0], y0 = p[3 * v + 1] - fit.centre[1],
+                    z0 = p[3 * v + 2] - fit.centre[2];
+        const float x1 = ct * x0 + st * z0, z1 = ct * z0 - st * x0;
+        const float y2 = cp * y0 - sp * z1, z2 = sp * y0 + cp * z1;
+        screen[v] = {cx + x1 * scale, cy - y2 * scale, z2 * scale};
+    }
+    return screen;
+}
+
+// Flat shading by one light above, left of and behind the viewer; both sides of a face lit.
+std::uint8_t shadeOf(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c) {
+    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const float vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    const float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(length > 0)) return kAmbient;
+    constexpr float lx = -0.40f, ly = -0.55f, lz = 0.73f;  // unit length; y points down
+    const float lit = std::fabs(nx * lx + ny * ly + nz * lz) / length;
+    return static_cast<std::uint8_t>(kAmbient + (255 - kAmbient) * std::min(lit, 1.0f));
+}
+
+float edge(const ScreenPoint& a, const ScreenPoint& b, float x, float y) {
+    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
+
+void fillTriangle(Frame& frame, int top, int bottom, const ScreenPoint& a, const ScreenPoint& b,
+                  const ScreenPoint& c, std::uint32_t id) {
+    const float area = edge(a, b, c.x, c.y);
+    if (!(std::fabs(area) > 1e-12f)) return;
+    const int y0 = std::max(top, pixel(std::floor(std::min({a.y, b.y, c.y}))));
+    const int y1 = std::min(bottom - 1, pixel(std::ceil(std::max({a.y, b.y, c.y}))));
+    const int x0 = std::max(0, pixel(std::floor(std::min({a.x, b.x, c.x}))));
+    const int x1 = std::min(frame.width - 1, pixel(std::ceil(std::max({a.x, b.x, c.x}))));
+    if (y0 > y1 || x0 > x1) return;
+    const float inverse = 1.0f / area;
+    std::uint8_t shade = 0;
+    for (int y = y0; y <= y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        for (int x = x0; x <= x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float w0 = edge(b, c, px, py) * inverse, w1 = edge(c, a, px, py) * inverse;
+            const float w2 = 1.0f - w0 - w1;
+            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+            const float z = w0 * a.z + w1 * b.z + w2 * c.z;
+            const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+            if (z <= frame.depth[at]) continue;
+            if (shade == 0) shade = shadeOf(a, b, c);
+            frame.depth[at] = z;
+            frame.id[at] = id;
+            frame.shade[at] = shade;
+        }
+    }
+}
+
+void drawSegment(Frame& frame, int top, int bottom, const ScreenPoint& a, const ScreenPoint& b,
+                 std::uint32_t id, float bias) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float span = std::max(std::fabs(dx), std::fabs(dy));
+    if (!std::isfinite(span)) return;
+    const int steps = static_cast<int>(std::min(span, 1e5f)) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const int x = pixel(a.x + dx * t), y = pixel(a.y + dy * t);
+        if (x < 0 || x >= frame.width || y < top || y >= bottom) continue;
+        const float z = a.z + (b.z - a.z) * t + bias;
+        const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+        if (z <= frame.depth[at]) continue;
+        frame.depth[at] = z;
+        frame.id[at] = id;
+        frame.shade[at] = 255;
+    }
+}
+
+void drawBand(const PreparedModel& prepared, const std::vector<ScreenPoint>& screen, Frame& frame,
+              int top, int bottom) {
+    const preview::PreviewModel& model = prepared.model;
+    const std::uint32_t* t = model.triangles.data();
+    for (std::size_t i = 0; i < model.triangleCount(); ++i, t += 3) {
+        const ScreenPoint& a = screen[t[0]];
+        const ScreenPoint& b = screen[t[1]];
+        const ScreenPoint& c = screen[t[2]];
+        if (std::max({a.y, b.y, c.y}) < static_cast<float>(top) ||
+            std::min({a.y, b.y, c.y}) >= static_cast<float>(bottom))
+            continue;
+        fillTriangle(frame, top, bottom, a, b, c, static_cast<std::uint32_t>(i + 1));
+    }
+    const float bias = 0.01f * static_cast<float>(frame.width);  // lines win over their faces
+    for (std::size_t i = 0; i < model.segmentCount(); ++i)
+        drawSegment(frame, top, bottom, screen[model.segments[2 * i]],
+                    screen[model.segments[2 * i + 1]], kLineId | static_cast<std::uint32_t>(i),
+                    bias);
+}
+
+QRgb shaded(QRgb colour, std::uint8_t shade) {
+    const auto channel = [shade](int value) { return value * shade / 255; };
+    return qRgb(channel(qRed(colour)), channel(qGreen(colour)), channel(qBlue(colour)));
+}
+
+void colourBand(const PreparedModel& prepared, const Frame& frame, int top, int bottom,
+                std::array<QImage, preview::kViews>& images,
+                const std::array<uchar*, preview::kViews>& bits) {
+    const preview::PreviewModel& model = prepared.model;
+    for (std::size_t view = 0; view < preview::kViews; ++view) {
+        const std::vector<QRgb>& colours = prepared.runColour[view];
+        for (int y = top; y < bottom; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(bits[view] + y * images[view].bytesPerLine());
+            for (int x = 0; x < frame.width; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+                const std::uint32_t id = frame.id[at];
+                if (id == 0) {
+                    row[x] = kBackground;
+                    continue;
+                }
+                const std::uint32_t run = (id & kLineId) ? model.segmentRun[id & ~kLineId]
+                                                         : model.triangleRun[id - 1];
+                row[x] = shaded(colours[run], frame.shade[at]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::array<QImage, preview::kViews> renderViews(const PreparedModel& prepared,
+                                                const Camera& camera, QSize size,
+                                                unsigned threads) {
+    size = size.expandedTo(QSize(1, 1));
+    std::array<QImage, preview::kViews> images;
+    std::array<uchar*, preview::kViews> bits{};
+    for (std::size_t view = 0; view < preview::kViews; ++view) {
+        images[view] = QImage(size, QImage::Format_RGB32);
+        bits[view] = images[view].bits();
+    }
+    Frame frame;
+    frame.width = size.width();
+    frame.height = size.height();
+    const std::size_t pixels = static_cast<std::size_t>(frame.width) * frame.height;
+    frame.id.assign(pixels, 0);
+    frame.depth.assign(pixels, std::numeric_limits<float>::lowest());
+    frame.shade.assign(pixels, 0);
+    const std::vector<ScreenPoint> screen = project(prepared, camera, size);
+
+    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(frame.height));
+    const auto band = [&](unsigned i) {
+        const int top = static_cast<int>(frame.height * i / threads);
+        const int bottom = static_cast<int>(frame.height * (i + 1) / threads);
+        drawBand(prepared, screen, frame, top, bottom);
+        colourBand(prepared, frame, top, bottom, images, bits);
+    };
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < threads; ++i) {
+        try {
+            workers.emplace_back(band, i);
+        } catch (const std::system_error&) {
+            band(i);
+        }
+    }
+    band(0);
+    for (std::thread& worker : workers) worker.join();
+    return images;
+}
+
+}  // namespace meshfold::widgets
