@@ -1,9 +1,9 @@
 #include "ui/frm_main.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QAction>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>

@@ -144,9 +144,9 @@ private:
     } readTwips_{};    // the placement as the store held it
     QRect placement_;  // the outer geometry Form_Load chose
     QSize frameKnownAtShow_;
-    bool framePending_ = false;  // the window manager may still report the frame
+    bool framePending_ = false;    // the window manager may still report the frame
     bool showSummaryEnd_ = false;  // since the last write-back began, until a load begins
-    QString refusedPattern_;     // reported once, not on every tick
+    QString refusedPattern_;       // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;
 };

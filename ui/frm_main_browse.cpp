@@ -2,11 +2,11 @@
 // clicks that start the loader and the write-back.
 #include <QComboBox>
 
+#include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/drive_list.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
-#include "ui/frm_main.h"
-#include "ui/message_sink.h"
 
 namespace meshfold::ui {
 

@@ -135,7 +135,8 @@ void frmPreview::takeModel(std::shared_ptr<const widgets::PreparedModel> model, 
 }
 
 void frmPreview::showCounts() {
-    for (const PreviewColumn& column : kColumns) counts_[column.view]->setText(countText(column.view));
+    for (const PreviewColumn& column : kColumns)
+        counts_[column.view]->setText(countText(column.view));
     note_->setText(noteText());
     const preview::PreviewModel& model = model_->model;
     setNotice(model.triangles.empty() && model.segments.empty() ? tr("The model has no faces.")
@@ -156,7 +157,8 @@ QString frmPreview::noteText() const {
     if (counts.faces == 0 && !model_->model.segments.empty())
         notes << tr("The model has no faces; its lines are drawn.");
     if (counts.drawnFaces + counts.badFaces < counts.faces)
-        notes << tr("showing %1 of %2 faces").arg(grouped(counts.drawnFaces), grouped(counts.faces));
+        notes
+            << tr("showing %1 of %2 faces").arg(grouped(counts.drawnFaces), grouped(counts.faces));
     if (counts.badFaces > 0)
         notes << tr("%1 left out: an index names no vertex")
                      .arg(counted(counts.badFaces, "face", "faces"));
@@ -181,14 +183,14 @@ void frmPreview::takeViews(PreviewWorker::Views views, double ms) {
 
 void frmPreview::turn(QPoint delta) {
     camera_.turn += static_cast<float>(delta.x()) * kTurnPerPixel;
-    camera_.tip = std::clamp(camera_.tip + static_cast<float>(delta.y()) * kTurnPerPixel,
-                             -kMostTip, kMostTip);
+    camera_.tip = std::clamp(camera_.tip + static_cast<float>(delta.y()) * kTurnPerPixel, -kMostTip,
+                             kMostTip);
     redraw();
 }
 
 void frmPreview::zoom(int steps) {
-    camera_.zoom = std::clamp(camera_.zoom * std::pow(kZoomStep, static_cast<float>(steps)),
-                              0.05f, 50.0f);
+    camera_.zoom =
+        std::clamp(camera_.zoom * std::pow(kZoomStep, static_cast<float>(steps)), 0.05f, 50.0f);
     redraw();
 }
 
@@ -209,13 +211,16 @@ void frmPreview::showEvent(QShowEvent* event) {
         QPoint at(owner.right() + 1, owner.top());
         if (const QScreen* screen = parentWidget()->screen()) {
             const QRect room = screen->availableGeometry();
-            if (at.x() + width() > room.right()) at.setX(std::max(room.left(), owner.left() - width()));
+            if (at.x() + width() > room.right())
+                at.setX(std::max(room.left(), owner.left() - width()));
         }
         move(at);
         placed_ = true;
     }
-    if (stale_) startBuild();
-    else redraw();
+    if (stale_)
+        startBuild();
+    else
+        redraw();
 }
 
 void frmPreview::closeEvent(QCloseEvent* event) {

@@ -56,8 +56,8 @@ public:
 
 signals:
     void closed();
-    void built();   // a model has been read and its first drawing asked for
-    void drawn();   // a drawing has been shown
+    void built();  // a model has been read and its first drawing asked for
+    void drawn();  // a drawing has been shown
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -90,7 +90,8 @@ void PreviewWorker::runBuild(BuildJob job) {
         read.reset();  // no preview rather than no program
     }
     if (!read) return;
-    auto prepared = std::make_shared<const widgets::PreparedModel>(widgets::prepare(std::move(*read)));
+    auto prepared =
+        std::make_shared<const widgets::PreparedModel>(widgets::prepare(std::move(*read)));
     model_ = prepared;
     job.done(std::move(prepared), millisecondsSince(start));
 }

@@ -23,6 +23,7 @@ TEST(FrmMainMenus, HoldsTheMenuTreeAsDesigned) {
         {"mnufileexit", "E&xit", "exit", false},
         {"mnuOptions", "&Options", "", false},
         {"mnuOptionsFoldObjects", "Fold &Objects", "mnuOptions", true},
+        {"mnuOptionsPreview", "&Preview", "mnuOptions", true},
         {"mnuHelp", "&Help", "", false},
         {"mnuHelpAbout", "&About ", "mnuHelp", false},
     };
@@ -52,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(MenuTest, HasThreeMenusOfOneItemEachWithTheirAccessKeys) {
+TEST_F(MenuTest, HasThreeMenusWithTheirItemsAndAccessKeys) {
     frmMain& window = openWindow();
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
@@ -65,12 +66,14 @@ TEST_F(MenuTest, HasThreeMenusOfOneItemEachWithTheirAccessKeys) {
     ASSERT_TRUE(exitMenu && optionsMenu && helpMenu);
     EXPECT_EQ(menus[1], optionsMenu->menuAction());
     ASSERT_EQ(exitMenu->actions().size(), 1);
-    ASSERT_EQ(optionsMenu->actions().size(), 1);
+    ASSERT_EQ(optionsMenu->actions().size(), 2);
     ASSERT_EQ(helpMenu->actions().size(), 1);
     EXPECT_EQ(exitMenu->actions()[0]->objectName(), "mnufileexit");
     EXPECT_EQ(exitMenu->actions()[0]->text(), "E&xit");
     EXPECT_EQ(optionsMenu->actions()[0]->objectName(), "mnuOptionsFoldObjects");
     EXPECT_EQ(optionsMenu->actions()[0]->text(), "Fold &Objects");
+    EXPECT_EQ(optionsMenu->actions()[1]->objectName(), "mnuOptionsPreview");
+    EXPECT_EQ(optionsMenu->actions()[1]->text(), "&Preview");
     EXPECT_EQ(helpMenu->actions()[0]->objectName(), "mnuHelpAbout");
     EXPECT_EQ(helpMenu->actions()[0]->text(), "&About ") << "the caption ends in a blank";
     for (QAction* item : {exitMenu->actions()[0], helpMenu->actions()[0]}) {

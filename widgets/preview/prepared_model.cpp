@@ -21,8 +21,8 @@ PreparedModel prepare(preview::PreviewModel model) {
         colours.resize(parts.size());
         // Stretches of one part lie together: a new colour only where the part changes.
         for (std::size_t run = 0; run < parts.size(); ++run)
-            colours[run] = run > 0 && parts[run] == parts[run - 1] ? colours[run - 1]
-                                                                   : partColour(parts[run]);
+            colours[run] =
+                run > 0 && parts[run] == parts[run - 1] ? colours[run - 1] : partColour(parts[run]);
     }
     prepared.model = std::move(model);
     return prepared;

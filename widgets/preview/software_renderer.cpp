@@ -12,7 +12,7 @@ namespace {
 
 constexpr unsigned kMostThreads = 8;
 constexpr std::uint32_t kLineId = 0x80000000u;  // set on the pixels of line elements
-constexpr int kAmbient = 60;                     // of 255: faces turned away stay visible
+constexpr int kAmbient = 60;                    // of 255: faces turned away stay visible
 
 // A pixel coordinate of any float, held where it can do no harm.
 int pixel(float value) { return static_cast<int>(std::clamp(value, -2.0f, 1.0e7f)); }
@@ -35,9 +35,10 @@ std::vector<ScreenPoint> project(const PreparedModel& prepared, const Camera& ca
     const ModelFit& fit = prepared.fit;
     const float ct = std::cos(camera.turn), st = std::sin(camera.turn);
     const float cp = std::cos(camera.tip), sp = std::sin(camera.tip);
-    const float scale =
-        camera.zoom * 0.48f * static_cast<float>(std::min(size.width(), size.height())) / fit.radius;
-    const float cx = static_cast<float>(size.width()) / 2, cy = static_cast<float>(size.height()) / 2;
+    const float scale = camera.zoom * 0.48f *
+                        static_cast<float>(std::min(size.width(), size.height())) / fit.radius;
+    const float cx = static_cast<float>(size.width()) / 2,
+                cy = static_cast<float>(size.height()) / 2;
     std::vector<ScreenPoint> screen(p.size() / 3);
     for (std::size_t v = 0; v < screen.size(); ++v) {
         const float x0 = p[3 * v] - fit.centre[0], y0 = p[3 * v + 1] - fit.centre[1],
@@ -153,8 +154,8 @@ void colourBand(const PreparedModel& prepared, const Frame& frame, int top, int 
                     row[x] = kBackground;
                     continue;
                 }
-                const std::uint32_t run = (id & kLineId) ? model.segmentRun[id & ~kLineId]
-                                                         : model.triangleRun[id - 1];
+                const std::uint32_t run =
+                    (id & kLineId) ? model.segmentRun[id & ~kLineId] : model.triangleRun[id - 1];
                 row[x] = shaded(colours[run], frame.shade[at]);
             }
         }
@@ -163,9 +164,8 @@ void colourBand(const PreparedModel& prepared, const Frame& frame, int top, int 
 
 }  // namespace
 
-std::array<QImage, preview::kViews> renderViews(const PreparedModel& prepared,
-                                                const Camera& camera, QSize size,
-                                                unsigned threads) {
+std::array<QImage, preview::kViews> renderViews(const PreparedModel& prepared, const Camera& camera,
+                                                QSize size, unsigned threads) {
     size = size.expandedTo(QSize(1, 1));
     std::array<QImage, preview::kViews> images;
     std::array<uchar*, preview::kViews> bits{};

@@ -13,9 +13,8 @@ namespace meshfold::widgets {
 // flat by one light, and its line elements as lines, in bands of rows on several threads. The
 // model is drawn once; each reading is that drawing in its own colours, so both views always show
 // the same turn of the same faces.
-std::array<QImage, preview::kViews> renderViews(const PreparedModel& prepared,
-                                                const Camera& camera, QSize size,
-                                                unsigned threads = 0);
+std::array<QImage, preview::kViews> renderViews(const PreparedModel& prepared, const Camera& camera,
+                                                QSize size, unsigned threads = 0);
 
 inline constexpr QRgb kBackground = 0xffeeeeee;
 
