@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/listing.h"
 #include "widgets/preview/preview_view.h"
@@ -115,6 +116,7 @@ void frmPreview::startBuild() {
     if (output_.count() == 0) return setNotice(tr("No model loaded."));
     stale_ = false;
     askedGeneration_ = output_.generation();
+    sinceAsked_.start();
     if (!model_) setNotice(tr("Reading the model..."));
     worker_->build(output_, preview::sourceOrderOf(summary_, places_), faceBudget_,
                    [this](std::shared_ptr<const widgets::PreparedModel> model, double ms) {
@@ -129,6 +131,8 @@ void frmPreview::takeModel(std::shared_ptr<const widgets::PreparedModel> model, 
     figures_.modelBytes = model_->model.storageBytes();
     ++figures_.builds;
     camera_ = {};
+    firstDrawing_ = true;
+    figures_.drawnTriangles = model_->model.triangleCount();
     showCounts();
     redraw();
     emit built();
@@ -159,6 +163,10 @@ QString frmPreview::noteText() const {
     if (counts.drawnFaces + counts.badFaces < counts.faces)
         notes
             << tr("showing %1 of %2 faces").arg(grouped(counts.drawnFaces), grouped(counts.faces));
+    const std::size_t triangles = model_->model.triangleCount();
+    if (figures_.drawnTriangles < triangles)
+        notes << tr("%1 of %2 triangles in this view: its faces cover it many times over")
+                     .arg(grouped(figures_.drawnTriangles), grouped(triangles));
     if (counts.badFaces > 0)
         notes << tr("%1 left out: an index names no vertex")
                      .arg(counted(counts.badFaces, "face", "faces"));
@@ -168,16 +176,24 @@ QString frmPreview::noteText() const {
 void frmPreview::redraw() {
     if (!model_ || !isVisible()) return;
     const QSize size = views_[kAsRead]->size();
-    worker_->render(camera_, size, [this](PreviewWorker::Views views, double ms) {
-        QMetaObject::invokeMethod(
-            this, [this, views, ms] { takeViews(views, ms); }, Qt::QueuedConnection);
-    });
+    worker_->render(camera_, size,
+                    [this](PreviewWorker::Views views, double ms, std::size_t drawn) {
+                        QMetaObject::invokeMethod(
+                            this, [this, views, ms, drawn] { takeViews(views, ms, drawn); },
+                            Qt::QueuedConnection);
+                    });
 }
 
-void frmPreview::takeViews(PreviewWorker::Views views, double ms) {
+void frmPreview::takeViews(PreviewWorker::Views views, double ms, std::size_t triangles) {
     for (const PreviewColumn& column : kColumns) views_[column.view]->setImage(views[column.view]);
+    if (triangles != figures_.drawnTriangles) {
+        figures_.drawnTriangles = triangles;
+        note_->setText(noteText());
+    }
     figures_.renderMs = ms;
     ++figures_.renders;
+    if (std::exchange(firstDrawing_, false))
+        figures_.readyMs = static_cast<double>(sinceAsked_.nsecsElapsed()) / 1e6;
     emit drawn();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -25,10 +26,12 @@ namespace meshfold::ui {
 // What the preview shows the latest model with, for the benchmark and the tests.
 struct PreviewFigures {
     double buildMs = 0;   // reading the listings, from the request to the model
+    double readyMs = 0;   // from the request to the first drawing shown
     double renderMs = 0;  // the latest drawing of both views
     std::uint64_t builds = 0;
     std::uint64_t renders = 0;
     std::size_t modelBytes = 0;
+    std::size_t drawnTriangles = 0;  // in the latest drawing
 };
 
 // "Meshfold II - Preview": the model as read and as written, side by side, each part in its
@@ -68,7 +71,7 @@ private:
     void buildLayout();
     void startBuild();
     void takeModel(std::shared_ptr<const widgets::PreparedModel> model, double ms);
-    void takeViews(PreviewWorker::Views views, double ms);
+    void takeViews(PreviewWorker::Views views, double ms, std::size_t triangles);
     void showCounts();
     void redraw();
     void turn(QPoint delta);
@@ -87,7 +90,9 @@ private:
     std::uint64_t faceBudget_ = 1'000'000;
     bool stale_ = true;  // the listings changed since the last build was asked for
     bool placed_ = false;
-    bool waiting_ = false;  // a load is changing the listings
+    bool waiting_ = false;       // a load is changing the listings
+    bool firstDrawing_ = false;  // of the latest model, still to come
+    QElapsedTimer sinceAsked_;   // since the latest build was asked for
     std::uint64_t askedGeneration_ = 0;
     PreviewFigures figures_;
     std::unique_ptr<PreviewWorker> worker_;  // last: it stops before the rest goes

@@ -99,8 +99,9 @@ void PreviewWorker::runBuild(BuildJob job) {
 void PreviewWorker::runRender(const RenderJob& job) {
     if (!model_) return;
     const auto start = std::chrono::steady_clock::now();
-    Views views = widgets::renderViews(*model_, job.camera, job.size);
-    job.done(std::move(views), millisecondsSince(start));
+    std::size_t drawn = 0;
+    Views views = widgets::renderViews(*model_, job.camera, job.size, 0, &drawn);
+    job.done(std::move(views), millisecondsSince(start), drawn);
 }
 
 }  // namespace meshfold::ui

@@ -29,7 +29,8 @@ class PreviewWorker {
 public:
     using Views = std::array<QImage, preview::kViews>;
     using BuildDone = std::function<void(std::shared_ptr<const widgets::PreparedModel>, double ms)>;
-    using RenderDone = std::function<void(Views, double ms)>;
+    // The drawings, the time taken and how many triangles were drawn.
+    using RenderDone = std::function<void(Views, double ms, std::size_t triangles)>;
 
     PreviewWorker();
     ~PreviewWorker();

@@ -13,6 +13,9 @@ namespace {
 constexpr unsigned kMostThreads = 8;
 constexpr std::uint32_t kLineId = 0x80000000u;  // set on the pixels of line elements
 constexpr int kAmbient = 60;                    // of 255: faces turned away stay visible
+// Pixels a drawing may test, about 20 ms of filling: a surface, whose faces cover the view a
+// few times over, stays far below it at any zoom.
+constexpr double kFillBudget = 16e6;
 
 // A pixel coordinate of any float, held where it can do no harm.
 int pixel(float value) { return static_cast<int>(std::clamp(value, -2.0f, 1.0e7f)); }
@@ -25,6 +28,10 @@ struct ScreenPoint {
 struct Frame {
     int width = 0;
     int height = 0;
+    // The triangles drawn: all of them in file order, or, where together they would cover the
+    // view far too many times over, an even share taken `stride` apart.
+    std::size_t drawn = 0;
+    std::size_t stride = 1;
     std::vector<std::uint32_t> id;  // 0: background; else triangle + 1, or kLineId | segment
     std::vector<float> depth;
     std::vector<std::uint8_t> shade;
@@ -76,16 +83,18 @@ void fillTriangle(Frame& frame, int top, int bottom, const ScreenPoint& a, const
     const int x1 = std::min(frame.width - 1, pixel(std::ceil(std::max({a.x, b.x, c.x}))));
     if (y0 > y1 || x0 > x1) return;
     const float inverse = 1.0f / area;
+    // The corner weights and the depth move by a fixed step from pixel to pixel along a row.
+    const float w0dx = -(c.y - b.y) * inverse, w1dx = -(a.y - c.y) * inverse;
+    const float zdx = w0dx * a.z + w1dx * b.z - (w0dx + w1dx) * c.z;
     std::uint8_t shade = 0;
     for (int y = y0; y <= y1; ++y) {
-        const float py = static_cast<float>(y) + 0.5f;
-        for (int x = x0; x <= x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float w0 = edge(b, c, px, py) * inverse, w1 = edge(c, a, px, py) * inverse;
-            const float w2 = 1.0f - w0 - w1;
-            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-            const float z = w0 * a.z + w1 * b.z + w2 * c.z;
-            const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+        const float py = static_cast<float>(y) + 0.5f, px = static_cast<float>(x0) + 0.5f;
+        float w0 = edge(b, c, px, py) * inverse, w1 = edge(c, a, px, py) * inverse;
+        float z = w0 * a.z + w1 * b.z + (1.0f - w0 - w1) * c.z;
+        const std::size_t row = static_cast<std::size_t>(y) * frame.width;
+        for (int x = x0; x <= x1; ++x, w0 += w0dx, w1 += w1dx, z += zdx) {
+            if (w0 < 0 || w1 < 0 || w0 + w1 > 1.0f) continue;
+            const std::size_t at = row + x;
             if (z <= frame.depth[at]) continue;
             if (shade == 0) shade = shadeOf(a, b, c);
             frame.depth[at] = z;
@@ -117,8 +126,9 @@ void drawSegment(Frame& frame, int top, int bottom, const ScreenPoint& a, const 
 void drawBand(const PreparedModel& prepared, const std::vector<ScreenPoint>& screen, Frame& frame,
               int top, int bottom) {
     const preview::PreviewModel& model = prepared.model;
-    const std::uint32_t* t = model.triangles.data();
-    for (std::size_t i = 0; i < model.triangleCount(); ++i, t += 3) {
+    const std::size_t count = model.triangleCount();
+    for (std::size_t k = 0, i = 0; k < frame.drawn; ++k, i = (i + frame.stride) % count) {
+        const std::uint32_t* t = model.triangles.data() + 3 * i;
         const ScreenPoint& a = screen[t[0]];
         const ScreenPoint& b = screen[t[1]];
         const ScreenPoint& c = screen[t[2]];
@@ -162,10 +172,48 @@ void colourBand(const PreparedModel& prepared, const Frame& frame, int top, int 
     }
 }
 
+// The pixels the triangles' boxes cover within the view, the work of filling them.
+double coverOf(const PreparedModel& prepared, const std::vector<ScreenPoint>& screen,
+               const Frame& frame) {
+    const std::vector<std::uint32_t>& t = prepared.model.triangles;
+    const float width = static_cast<float>(frame.width), height = static_cast<float>(frame.height);
+    double cover = 0;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const ScreenPoint& a = screen[t[i]];
+        const ScreenPoint& b = screen[t[i + 1]];
+        const ScreenPoint& c = screen[t[i + 2]];
+        const float x0 = std::max(0.0f, std::min({a.x, b.x, c.x}));
+        const float x1 = std::min(width, std::max({a.x, b.x, c.x}));
+        const float y0 = std::max(0.0f, std::min({a.y, b.y, c.y}));
+        const float y1 = std::min(height, std::max({a.y, b.y, c.y}));
+        if (x1 > x0 && y1 > y0) cover += double{x1 - x0 + 1} * double{y1 - y0 + 1};
+    }
+    return cover;
+}
+
+std::size_t strideFor(std::size_t count) {
+    std::size_t stride = 7919;  // a prime: any count it does not divide, it steps through whole
+    while (count % stride == 0) stride += 2;
+    return stride % count;
+}
+
+void chooseTriangles(const PreparedModel& prepared, const std::vector<ScreenPoint>& screen,
+                     Frame& frame) {
+    const std::size_t count = prepared.model.triangleCount();
+    frame.drawn = count;
+    if (count == 0) return;
+    const double cover = coverOf(prepared, screen, frame);
+    if (cover <= kFillBudget) return;
+    frame.drawn = std::max<std::size_t>(
+        1, static_cast<std::size_t>(static_cast<double>(count) * (kFillBudget / cover)));
+    frame.stride = strideFor(count);
+}
+
 }  // namespace
 
 std::array<QImage, preview::kViews> renderViews(const PreparedModel& prepared, const Camera& camera,
-                                                QSize size, unsigned threads) {
+                                                QSize size, unsigned threads,
+                                                std::size_t* drawnTriangles) {
     size = size.expandedTo(QSize(1, 1));
     std::array<QImage, preview::kViews> images;
     std::array<uchar*, preview::kViews> bits{};
@@ -181,6 +229,8 @@ std::array<QImage, preview::kViews> renderViews(const PreparedModel& prepared, c
     frame.depth.assign(pixels, std::numeric_limits<float>::lowest());
     frame.shade.assign(pixels, 0);
     const std::vector<ScreenPoint> screen = project(prepared, camera, size);
+    chooseTriangles(prepared, screen, frame);
+    if (drawnTriangles) *drawnTriangles = frame.drawn;
 
     if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
     threads = std::min<unsigned>(threads, static_cast<unsigned>(frame.height));
