@@ -118,7 +118,7 @@ void frmPreview::startBuild() {
     askedGeneration_ = output_.generation();
     sinceAsked_.start();
     if (!model_) setNotice(tr("Reading the model..."));
-    worker_->build(output_, preview::sourceOrderOf(summary_, places_), faceBudget_,
+    worker_->build(output_, preview::sourceOrderOf(summary_, places_), triangleBudget_,
                    [this](std::shared_ptr<const widgets::PreparedModel> model, double ms) {
                        QMetaObject::invokeMethod(
                            this, [this, model, ms] { takeModel(model, ms); }, Qt::QueuedConnection);
@@ -222,13 +222,12 @@ void frmPreview::setNotice(const QString& text) {
 void frmPreview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!placed_ && parentWidget()) {
-        // Beside the main window, on its right, where the screen has room.
+        // Beside the main window, on its right; where the screen ends first, against its edge.
         const QRect owner = parentWidget()->frameGeometry();
         QPoint at(owner.right() + 1, owner.top());
         if (const QScreen* screen = parentWidget()->screen()) {
             const QRect room = screen->availableGeometry();
-            if (at.x() + width() > room.right())
-                at.setX(std::max(room.left(), owner.left() - width()));
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
         }
         move(at);
         placed_ = true;

@@ -51,7 +51,7 @@ public:
     // For a preview opened while an operation runs: the listings are not to be read yet.
     void waitForListings() { waiting_ = true; }
 
-    void setFaceBudget(std::uint64_t faces) { faceBudget_ = faces; }
+    void setTriangleBudget(std::uint64_t triangles) { triangleBudget_ = triangles; }
     const PreviewFigures& figures() const { return figures_; }
     widgets::PreviewView* view(preview::View which) const { return views_[which]; }
     QString countText(preview::View which) const;
@@ -87,7 +87,7 @@ private:
     QLabel* note_ = nullptr;
     widgets::Camera camera_;
     std::shared_ptr<const widgets::PreparedModel> model_;
-    std::uint64_t faceBudget_ = 1'000'000;
+    std::uint64_t triangleBudget_ = 1'000'000;
     bool stale_ = true;  // the listings changed since the last build was asked for
     bool placed_ = false;
     bool waiting_ = false;       // a load is changing the listings

@@ -29,10 +29,10 @@ PreviewWorker::~PreviewWorker() {
 }
 
 void PreviewWorker::build(const Listing& output, preview::SourceOrder source,
-                          std::uint64_t faceBudget, BuildDone done) {
+                          std::uint64_t triangleBudget, BuildDone done) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        buildJob_ = BuildJob{&output, std::move(source), faceBudget, std::move(done)};
+        buildJob_ = BuildJob{&output, std::move(source), triangleBudget, std::move(done)};
         cancel_ = true;  // a build under way gives way to this one
     }
     wake_.notify_all();
@@ -81,7 +81,7 @@ void PreviewWorker::run() {
 void PreviewWorker::runBuild(BuildJob job) {
     const auto start = std::chrono::steady_clock::now();
     preview::ReadOptions options;
-    options.faceBudget = job.faceBudget;
+    options.triangleBudget = job.triangleBudget;
     options.cancel = &cancel_;
     std::optional<preview::PreviewModel> read;
     try {

@@ -39,7 +39,7 @@ public:
 
     // Reads `output`, which must stay unchanged until the result is handed over or letGo()
     // returns.
-    void build(const Listing& output, preview::SourceOrder source, std::uint64_t faceBudget,
+    void build(const Listing& output, preview::SourceOrder source, std::uint64_t triangleBudget,
                BuildDone done);
     // Stops any build; once it returns, nothing reads the listing.
     void letGo();
@@ -50,7 +50,7 @@ private:
     struct BuildJob {
         const Listing* output;
         preview::SourceOrder source;
-        std::uint64_t faceBudget;
+        std::uint64_t triangleBudget;
         BuildDone done;
     };
     struct RenderJob {

@@ -13,10 +13,19 @@ namespace meshfold::preview {
 namespace {
 
 constexpr std::size_t kLinesBetweenChecks = 1 << 15;
-// A polygon is drawn as a fan; many-cornered ones may not run the triangles past this many per
-// sampled face on average, so memory stays bounded whatever the file holds.
-constexpr std::uint64_t kTrianglesPerFace = 3;
 constexpr std::uint64_t kSlack = 1024;
+
+// Runs of bytes between blanks.
+std::uint64_t fieldsIn(std::string_view text) {
+    std::uint64_t fields = 0;
+    bool inField = false;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\t';
+        fields += !blank && !inField;
+        inField = !blank;
+    }
+    return fields;
+}
 
 bool checkpoint(std::size_t line, const ReadOptions& options) {
     return line % kLinesBetweenChecks == 0 && isCancelled(options);
@@ -32,11 +41,12 @@ class ChunkReading {
 public:
     ChunkReading(const ChunkShared& shared, Chunk& chunk)
         : shared_(shared), chunk_(chunk), vertex_(chunk.vertexBase), face_(chunk.faceBase) {
-        // The chunk's share of the sampled faces, as it holds its share of the face lines.
+        // The triangles of the chunk's share of the sampled faces, as it holds its share of the
+        // face lines; a sample of faces with more corners than most may run a little over.
         const std::uint64_t kept = std::min(shared.faceBudget, shared.faceLines);
         const std::uint64_t share =
-            shared.faceLines == 0 ? 0 : kept * chunk.faceLines / shared.faceLines;
-        triangleRoom_ = 3 * (share * kTrianglesPerFace + kSlack);
+            shared.faceLines == 0 ? 0 : chunk.triangleGuess * kept / shared.faceLines;
+        triangleRoom_ = 3 * (share + share / 4 + kSlack);
         segmentRoom_ = 2 * (shared.faceBudget / shared.chunks + kSlack);
         run_ = chunk.firstRun;
         chunk.runFlags.assign(1, 0);
@@ -144,11 +154,15 @@ void scanChunk(const Listing& output, const SourceOrder& source, const ReadOptio
                          [](std::uint64_t line, const auto& range) { return line < range.second; });
     for (std::size_t i = chunk.begin; i < chunk.end; ++i) {
         if (checkpoint(i, options)) return;
-        const Keyword keyword = keywordOf(output.at(i)).keyword;
+        const std::string_view line = output.at(i);
+        const KeywordAt found = keywordOf(line);
+        const Keyword keyword = found.keyword;
         if (keyword == Keyword::Vertex) {
             ++chunk.vertices;
         } else if (keyword == Keyword::Face) {
             ++chunk.faceLines;
+            const std::uint64_t corners = fieldsIn(line.substr(found.rest));
+            chunk.triangleGuess += corners > 2 ? corners - 2 : 1;
         } else if (startsPart(keyword)) {
             while (next != made.end() && next->second <= i) ++next;
             const bool madeHere = next != made.end() && next->first <= i;

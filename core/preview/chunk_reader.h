@@ -21,7 +21,8 @@ struct Chunk {
     // The scan.
     std::uint64_t vertices = 0;
     std::uint64_t faceLines = 0;
-    std::vector<PartCut> cuts;  // the chunk's own group and object lines
+    std::uint64_t triangleGuess = 0;  // its faces' fans, by their blank-separated corners
+    std::vector<PartCut> cuts;        // the chunk's own group and object lines
     // The reading.
     std::uint64_t vertexBase = 0;  // vertices and face lines before the chunk
     std::uint64_t faceBase = 0;
@@ -40,8 +41,8 @@ struct ChunkShared {
     std::uint64_t faceLines = 0;  // the same
     std::vector<PartCut> cuts;    // of both readings, by key
     std::size_t chunks = 1;
-    std::uint64_t faceBudget = 0;
-    float* positions = nullptr;  // room for every vertex
+    std::uint64_t faceBudget = 0;  // face lines to keep
+    float* positions = nullptr;    // room for every vertex
 };
 
 bool isCancelled(const ReadOptions& options);

@@ -113,15 +113,20 @@ std::optional<PreviewModel> readModel(const Listing& output, const SourceOrder& 
     if (isCancelled(options)) return std::nullopt;
 
     ChunkShared shared;
+    std::uint64_t triangles = 0;
     for (Chunk& chunk : chunks) {
         chunk.vertexBase = shared.vertices;
         chunk.faceBase = shared.faceLines;
         shared.vertices += chunk.vertices;
         shared.faceLines += chunk.faceLines;
+        triangles += chunk.triangleGuess;
     }
+    // As many faces as give about the budget's triangles, where there are more.
+    shared.faceBudget = triangles <= options.triangleBudget
+                            ? shared.faceLines
+                            : shared.faceLines * options.triangleBudget / triangles;
     shared.cuts = allCuts(chunks, source);
     shared.chunks = chunks.size();
-    shared.faceBudget = options.faceBudget;
     PreviewModel model;
     model.counts.vertices = shared.vertices;
     model.positions.resize(static_cast<std::size_t>(shared.vertices) * 3);

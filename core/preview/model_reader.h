@@ -14,7 +14,8 @@ class Listing;
 namespace meshfold::preview {
 
 struct ReadOptions {
-    std::uint64_t faceBudget = 1'000'000;       // above it an even sample of the faces is kept
+    // Above this many triangles (faces cut into fans), an even sample of the faces is kept.
+    std::uint64_t triangleBudget = 1'000'000;
     unsigned threads = 0;                       // 0: as many as the machine has, up to 8
     const std::atomic<bool>* cancel = nullptr;  // set: stop soon and give nothing
 };

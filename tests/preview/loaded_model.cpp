@@ -11,7 +11,8 @@
 
 namespace meshfold::testing {
 
-LoadedModel loadInWindow(const std::string& source, bool foldObjects, std::uint64_t faceBudget) {
+LoadedModel loadInWindow(const std::string& source, bool foldObjects,
+                         std::uint64_t triangleBudget) {
     FakeWindow window;
     MemoryFileSystem files;
     FakeClock clock;
@@ -27,7 +28,7 @@ LoadedModel loadInWindow(const std::string& source, bool foldObjects, std::uint6
         loaded.written.append("\r\n");
     }
     preview::ReadOptions options;
-    options.faceBudget = faceBudget;
+    options.triangleBudget = triangleBudget;
     loaded.model = *preview::readModel(
         window.output, preview::sourceOrderOf(window.summary, window.places), options);
     return loaded;

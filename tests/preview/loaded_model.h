@@ -14,7 +14,7 @@ struct LoadedModel {
 };
 
 LoadedModel loadInWindow(const std::string& source, bool foldObjects,
-                         std::uint64_t faceBudget = 1'000'000);
+                         std::uint64_t triangleBudget = 1'000'000);
 
 // What tinyobjloader makes of a text, faces kept as written.
 struct TinyCounts {

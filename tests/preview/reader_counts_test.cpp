@@ -77,7 +77,7 @@ TEST(PreviewReader, AboveTheBudgetAnEvenSampleIsKept) {
     std::string text = kSquare;
     for (int i = 0; i < 1000; ++i) text += i % 2 ? "f 1 2 3\n" : "f 1 3 4\n";
     preview::ReadOptions options;
-    options.faceBudget = 100;
+    options.triangleBudget = 100;
     const auto model = readText(text, options);
     EXPECT_EQ(model.counts.faces, 1000u);
     EXPECT_EQ(model.counts.drawnFaces, 100u);
@@ -89,6 +89,17 @@ TEST(PreviewReader, AboveTheBudgetAnEvenSampleIsKept) {
     EXPECT_EQ(first, 100u);  // faces 9, 19, ... (from 0) are all odd ones: "f 1 2 3"
 }
 
+TEST(PreviewReader, TheBudgetCountsTrianglesSoPolygonsKeepFewerFaces) {
+    std::string text = kSquare;
+    for (int i = 0; i < 1000; ++i) text += "f 1 2 3 4\n";
+    preview::ReadOptions options;
+    options.triangleBudget = 500;
+    const auto model = readText(text, options);
+    EXPECT_EQ(model.counts.faces, 1000u);
+    EXPECT_EQ(model.counts.drawnFaces, 250u);
+    EXPECT_EQ(model.triangleCount(), 500u);
+}
+
 TEST(PreviewReader, TheSampleSpansTheWholeFileInEveryPartSplitAcrossThreads) {
     std::string text = kSquare;
     for (int group = 0; group < 8; ++group) {
@@ -96,7 +107,7 @@ TEST(PreviewReader, TheSampleSpansTheWholeFileInEveryPartSplitAcrossThreads) {
         for (int i = 0; i < 20000; ++i) text += "f 1 2 3\n";
     }
     preview::ReadOptions options;
-    options.faceBudget = 8000;
+    options.triangleBudget = 8000;
     options.threads = 4;
     const auto model = readText(text, options);
     EXPECT_EQ(model.counts.readings[kAsRead].parts, 8u);

@@ -106,7 +106,7 @@ TEST_F(PreviewTest, AboveTheBudgetItSaysHowManyFacesItShows) {
     writeFile(path("models/many.obj"), QByteArray::fromStdString(model));
     frmPreview& preview = openPreview(kCube);
     ASSERT_TRUE(waitDrawn(preview));
-    preview.setFaceBudget(1000);
+    preview.setTriangleBudget(1000);
     clickFile("many.obj");
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(waitUntil([&] { return preview.figures().builds >= 2; }));

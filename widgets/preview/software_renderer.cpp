@@ -37,7 +37,8 @@ struct Frame {
     std::vector<std::uint8_t> shade;
 };
 
-std::vector<ScreenPoint> project(const PreparedModel& prepared, const Camera& camera, QSize size) {
+void project(const PreparedModel& prepared, const Camera& camera, QSize size,
+             std::vector<ScreenPoint>& screen, std::size_t first, std::size_t end) {
     const std::vector<float>& p = prepared.model.positions;
     const ModelFit& fit = prepared.fit;
     const float ct = std::cos(camera.turn), st = std::sin(camera.turn);
@@ -46,15 +47,13 @@ std::vector<ScreenPoint> project(const PreparedModel& prepared, const Camera& ca
                         static_cast<float>(std::min(size.width(), size.height())) / fit.radius;
     const float cx = static_cast<float>(size.width()) / 2,
                 cy = static_cast<float>(size.height()) / 2;
-    std::vector<ScreenPoint> screen(p.size() / 3);
-    for (std::size_t v = 0; v < screen.size(); ++v) {
+    for (std::size_t v = first; v < end; ++v) {
         const float x0 = p[3 * v] - fit.centre[0], y0 = p[3 * v + 1] - fit.centre[1],
                     z0 = p[3 * v + 2] - fit.centre[2];
         const float x1 = ct * x0 + st * z0, z1 = ct * z0 - st * x0;
         const float y2 = cp * y0 - sp * z1, z2 = sp * y0 + cp * z1;
         screen[v] = {cx + x1 * scale, cy - y2 * scale, z2 * scale};
     }
-    return screen;
 }
 
 // Flat shading by one light above, left of and behind the viewer; both sides of a face lit.
@@ -172,13 +171,30 @@ void colourBand(const PreparedModel& prepared, const Frame& frame, int top, int 
     }
 }
 
-// The pixels the triangles' boxes cover within the view, the work of filling them.
+// Runs work(0) .. work(count - 1), each on a thread of its own but the first.
+template <typename Work>
+void onThreads(unsigned count, const Work& work) {
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < count; ++i) {
+        try {
+            workers.emplace_back(work, i);
+        } catch (const std::system_error&) {
+            work(i);
+        }
+    }
+    work(0);
+    for (std::thread& worker : workers) worker.join();
+}
+
+// The pixels the triangles' boxes cover within the view, the work of filling them, judged from
+// an even sample of them.
 double coverOf(const PreparedModel& prepared, const std::vector<ScreenPoint>& screen,
                const Frame& frame) {
     const std::vector<std::uint32_t>& t = prepared.model.triangles;
     const float width = static_cast<float>(frame.width), height = static_cast<float>(frame.height);
+    constexpr std::size_t kEvery = 8;
     double cover = 0;
-    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3 * kEvery) {
         const ScreenPoint& a = screen[t[i]];
         const ScreenPoint& b = screen[t[i + 1]];
         const ScreenPoint& c = screen[t[i + 2]];
@@ -188,7 +204,7 @@ double coverOf(const PreparedModel& prepared, const std::vector<ScreenPoint>& sc
         const float y1 = std::min(height, std::max({a.y, b.y, c.y}));
         if (x1 > x0 && y1 > y0) cover += double{x1 - x0 + 1} * double{y1 - y0 + 1};
     }
-    return cover;
+    return cover * kEvery;
 }
 
 std::size_t strideFor(std::size_t count) {
@@ -228,28 +244,21 @@ std::array<QImage, preview::kViews> renderViews(const PreparedModel& prepared, c
     frame.id.assign(pixels, 0);
     frame.depth.assign(pixels, std::numeric_limits<float>::lowest());
     frame.shade.assign(pixels, 0);
-    const std::vector<ScreenPoint> screen = project(prepared, camera, size);
-    chooseTriangles(prepared, screen, frame);
-    if (drawnTriangles) *drawnTriangles = frame.drawn;
-
     if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
     threads = std::min<unsigned>(threads, static_cast<unsigned>(frame.height));
-    const auto band = [&](unsigned i) {
+    std::vector<ScreenPoint> screen(prepared.model.positions.size() / 3);
+    onThreads(threads, [&](unsigned i) {
+        project(prepared, camera, size, screen, screen.size() * i / threads,
+                screen.size() * (i + 1) / threads);
+    });
+    chooseTriangles(prepared, screen, frame);
+    if (drawnTriangles) *drawnTriangles = frame.drawn;
+    onThreads(threads, [&](unsigned i) {
         const int top = static_cast<int>(frame.height * i / threads);
         const int bottom = static_cast<int>(frame.height * (i + 1) / threads);
         drawBand(prepared, screen, frame, top, bottom);
         colourBand(prepared, frame, top, bottom, images, bits);
-    };
-    std::vector<std::thread> workers;
-    for (unsigned i = 1; i < threads; ++i) {
-        try {
-            workers.emplace_back(band, i);
-        } catch (const std::system_error&) {
-            band(i);
-        }
-    }
-    band(0);
-    for (std::thread& worker : workers) worker.join();
+    });
     return images;
 }
 
