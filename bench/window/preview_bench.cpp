@@ -138,6 +138,9 @@ void benchOne(ui::frmMain& window, const QString& folder, const QString& name) {
     probe.stop();
     const double added = double(probe.mostResident() - before) / 1e6;
     const ui::PreviewFigures opened = preview.figures();
+    const QString picture =
+        QDir::temp().filePath(QStringLiteral("meshfold-preview-%1.png").arg(name));
+    preview.grab().save(picture);
 
     // Open while the model loads: drawn after the listings are complete.
     const std::uint64_t builds = preview.figures().builds;
@@ -156,8 +159,8 @@ void benchOne(ui::frmMain& window, const QString& folder, const QString& name) {
     std::printf("  the model held %.0f MB; %zu triangles; note: \"%s\"\n",
                 double(opened.modelBytes) / 1e6, preview.figures().drawnTriangles,
                 preview.noteText().toUtf8().constData());
-    std::printf("  opened over a loaded model: read %.0f ms, first drawing %.0f ms\n",
-                opened.buildMs, opened.renderMs);
+    std::printf("  opened over a loaded model: read %.0f ms, first drawing %.0f ms (%s)\n",
+                opened.buildMs, opened.renderMs, picture.toUtf8().constData());
     verdict("listings complete to both views drawn", loaded.readyMs, "ms", 1000);
     verdict("memory the preview adds (peak)", added, "MB", 150);
     verdict("longest event-loop pause, opening it", probe.longestMs(), "ms", 50);
