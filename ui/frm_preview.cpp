@@ -89,6 +89,7 @@ void frmPreview::buildLayout() {
     }
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("lblNote"));
+    note_->setWordWrap(true);  // a long note takes lines, not width
     grid->addWidget(note_, 3, 0, 1, static_cast<int>(kColumns.size()));
     grid->setRowStretch(1, 1);
 }
@@ -118,10 +119,16 @@ void frmPreview::startBuild() {
     askedGeneration_ = output_.generation();
     sinceAsked_.start();
     if (!model_) setNotice(tr("Reading the model..."));
+    const std::uint64_t serial = ++buildSerial_;
     worker_->build(output_, preview::sourceOrderOf(summary_, places_), triangleBudget_,
-                   [this](std::shared_ptr<const widgets::PreparedModel> model, double ms) {
+                   [this, serial](std::shared_ptr<const widgets::PreparedModel> model, double ms) {
                        QMetaObject::invokeMethod(
-                           this, [this, model, ms] { takeModel(model, ms); }, Qt::QueuedConnection);
+                           this,
+                           [this, serial, model, ms] {
+                               // A model of listings since changed is of no use.
+                               if (serial == buildSerial_ && !waiting_) takeModel(model, ms);
+                           },
+                           Qt::QueuedConnection);
                    });
 }
 

@@ -94,6 +94,7 @@ private:
     bool firstDrawing_ = false;  // of the latest model, still to come
     QElapsedTimer sinceAsked_;   // since the latest build was asked for
     std::uint64_t askedGeneration_ = 0;
+    std::uint64_t buildSerial_ = 0;  // of the latest build asked for
     PreviewFigures figures_;
     std::unique_ptr<PreviewWorker> worker_;  // last: it stops before the rest goes
 };

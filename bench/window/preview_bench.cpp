@@ -157,7 +157,7 @@ void benchOne(ui::frmMain& window, const QString& folder, const QString& name) {
                 preview.countText(preview::kAsRead).toUtf8().constData(),
                 preview.countText(preview::kAsWritten).toUtf8().constData());
     std::printf("  the model held %.0f MB; %zu triangles; note: \"%s\"\n",
-                double(opened.modelBytes) / 1e6, preview.figures().drawnTriangles,
+                double(opened.modelBytes) / 1e6, opened.drawnTriangles,
                 preview.noteText().toUtf8().constData());
     std::printf("  opened over a loaded model: read %.0f ms, first drawing %.0f ms (%s)\n",
                 opened.buildMs, opened.renderMs, picture.toUtf8().constData());
