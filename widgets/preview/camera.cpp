@@ -26,7 +26,8 @@ ModelFit fitOf(const preview::PreviewModel& model) {
         squared += half * half;
     }
     const double radius = std::sqrt(squared);
-    fit.radius = radius > 0 && std::isfinite(radius) ? static_cast<float>(radius) : 1.0f;
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    fit.radius = radius > 0 ? static_cast<float>(std::min(radius, kLargest)) : 1.0f;
     return fit;
 }
 

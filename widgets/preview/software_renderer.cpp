@@ -18,7 +18,10 @@ constexpr int kAmbient = 60;                    // of 255: faces turned away sta
 constexpr double kFillBudget = 16e6;
 
 // A pixel coordinate of any float, held where it can do no harm.
-int pixel(float value) { return static_cast<int>(std::clamp(value, -2.0f, 1.0e7f)); }
+int pixel(float value) {
+    if (!(value >= -2.0f)) return -2;  // NaN too
+    return static_cast<int>(std::min(value, 1.0e7f));
+}
 
 struct ScreenPoint {
     float x, y, z;  // pixels; z grows towards the viewer, in pixel units
