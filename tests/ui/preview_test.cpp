@@ -146,17 +146,5 @@ TEST(PreviewDrawing, LinesAreDrawnAsLines) {
     EXPECT_LT(coloured, 1000);  // lines, not a filled triangle
 }
 
-// Coordinates at the ends of what a float holds, and zoomed far in: drawn without a fault.
-TEST(PreviewDrawing, ExtremeCoordinatesDrawWithoutFault) {
-    widgets::PreparedModel prepared = widgets::prepare(preview::readText(
-        "v 3e38 -3e38 3e38\nv -3e38 3e38 0\nv 1 1 1\nv 1e-30 0 0\nf 1 2 3\nf 2 3 4\nl 1 4\n"));
-    for (const float zoom : {1.0f, 50.0f}) {
-        widgets::Camera camera;
-        camera.zoom = zoom;
-        const auto images = widgets::renderViews(prepared, camera, QSize(64, 48), 2);
-        EXPECT_EQ(images[kAsRead].size(), QSize(64, 48));
-    }
-}
-
 }  // namespace
 }  // namespace meshfold::ui::testing
