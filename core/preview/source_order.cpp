@@ -9,7 +9,8 @@ SourceOrder sourceOrderOf(const Listing& summary, const SummaryPlaces& places) {
     for (const SummaryPlace& place : places) {
         if (place.outputAfter > place.outputBefore)
             order.madeLines.emplace_back(place.outputBefore, place.outputAfter);
-        const Keyword keyword = keywordOf(summary.at(place.summaryLine)).keyword;
+        const auto line = static_cast<std::size_t>(place.summaryLine);
+        const Keyword keyword = keywordOf(summary.at(line)).keyword;
         if (startsPart(keyword)) order.cuts.push_back({2 * place.outputBefore, keyword, kInRead});
     }
     return order;
