@@ -127,6 +127,9 @@ Converter::Outcome Converter::load() {
     completeLoad_.reset();
     loadedStamp_.reset();
     loadedEndOfFileMark_ = false;
+    window_.loadStarting();
+    SummaryPlaces* places = window_.summaryPlaces();
+    if (places) places->clear();
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
@@ -157,6 +160,7 @@ Converter::Outcome Converter::load() {
     TimeSlice slice(clock_);
     // In pieces, so a line of any length is held only in the listings.
     PieceRouter router(condenser);
+    router.notePlacesIn(places);
     LinePiece piece;
     while (reader.nextPiece(piece)) {
         router.take(piece, dropComments, foldObjects, output, summary);

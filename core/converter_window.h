@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/summary_places.h"
+
 namespace meshfold {
 
 class Listing;
@@ -30,6 +32,11 @@ public:
     virtual std::string dir1Path() const = 0;
     virtual int file1ListIndex() const = 0;
     virtual std::string file1Entry(int index) const = 0;  // "" for -1
+
+    // Where a load notes the places of its summary lines among the output's; null: not noted.
+    virtual SummaryPlaces* summaryPlaces() { return nullptr; }
+    // A load is about to empty the listings: whatever still reads them lets go first.
+    virtual void loadStarting() {}
 
     // Shows what the listings hold now, or soon; called before every yield.
     virtual void refreshListings() = 0;

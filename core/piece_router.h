@@ -5,6 +5,7 @@
 #include "core/condenser.h"
 #include "core/line_reader.h"
 #include "core/listing.h"
+#include "core/summary_places.h"
 
 namespace meshfold {
 
@@ -16,6 +17,8 @@ namespace meshfold {
 class PieceRouter {
 public:
     explicit PieceRouter(Condenser& condenser) : condenser_(condenser) {}
+    // Notes where each summary line stood among the output's lines; null: nowhere.
+    void notePlacesIn(SummaryPlaces* places) { places_ = places; }
 
     template <typename DropComments, typename FoldObjects>
     void take(const LinePiece& piece, DropComments&& dropComments, FoldObjects&& foldObjects,
@@ -26,19 +29,26 @@ public:
             if (toSummary_) summary.extendLast(piece.bytes);
             return;
         }
+        const std::size_t before = output.count();
         if (piece.endsLine) {
             // A whole line, as nearly every line is: nothing follows it to route.
             if (condenser_.take(piece.bytes, dropComments, foldObjects, output))
-                summary.append(piece.bytes);
+                toSummary(piece.bytes, before, output, summary);
             return;
         }
         Tracker tracker(output, piece.bytes.data());
         toSummary_ = condenser_.take(piece.bytes, dropComments, foldObjects, tracker);
         toOutput_ = tracker.passedThrough;
-        if (toSummary_) summary.append(piece.bytes);
+        if (toSummary_) toSummary(piece.bytes, before, output, summary);
     }
 
 private:
+    void toSummary(std::string_view line, std::size_t before, const Listing& output,
+                   Listing& summary) {
+        if (places_) places_->push_back({summary.count(), before, output.count()});
+        summary.append(line);
+    }
+
     // Tells whether the rules put the line itself into the output, not a replacement.
     class Tracker final : public LineSink {
     public:
@@ -57,6 +67,7 @@ private:
     Condenser& condenser_;
     bool toOutput_ = false;
     bool toSummary_ = false;
+    SummaryPlaces* places_ = nullptr;
 };
 
 }  // namespace meshfold

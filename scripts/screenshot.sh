@@ -136,6 +136,35 @@ capture_about_box() {
     xdotool key Return
 }
 
+# Options > Preview (Alt+O, P) beside the main window, over the model clicked in the file list
+# at ROW (rows of 12 pixels).
+capture_preview() {  # capture_preview ROW NAME
+    local menu_height=24
+    focus_window "$main_window"
+    xdotool mousemove --window "$main_window" 40 $((184 + menu_height + 4 + 12 * $1)) click 1
+    sleep 1
+    local preview
+    preview=$(xdotool search --onlyvisible --name '^Meshfold II - Preview$' | head -1 || true)
+    if [ -z "$preview" ]; then
+        focus_window "$main_window"
+        xdotool key --clearmodifiers alt+o
+        sleep 0.5
+        xdotool key p
+        preview=$(timeout 10 xdotool search --sync --onlyvisible --name '^Meshfold II - Preview$' |
+            head -1)
+        xdotool windowsize "$preview" 600 330
+        # Against the screen's right edge, clear of the file list.
+        xdotool windowmove "$preview" $((1024 - 600)) 0
+    fi
+    sleep 1.5
+    # Without dithering: the shading of a face is one flat colour.
+    mkdir -p "$out_dir"
+    import -window "$preview" "png:$out_dir/$2.png.tmp"
+    convert "png:$out_dir/$2.png.tmp" +dither -colors 64 "PNG8:$out_dir/$2.png"
+    rm -f "$out_dir/$2.png.tmp"
+    echo "saved $out_dir/$2.png"
+}
+
 main() {
     build_program
     start_x_server
@@ -144,6 +173,8 @@ main() {
     capture_main_window
     capture_options_menu
     capture_about_box
+    capture_preview 0 preview
+    capture_preview 1 preview-pyramid
 }
 
 main "$@"

@@ -14,6 +14,7 @@
 #include "platform/system_memory.h"
 #include "ui/about/app_icon.h"
 #include "ui/frm_main_layout.h"
+#include "ui/frm_preview.h"
 #include "ui/load_limit.h"
 #include "ui/message_sink.h"
 #include "widgets/caption_fit.h"
@@ -75,7 +76,7 @@ void frmMain::showFocusFrames() {
     Drive1_->setFocus();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { delete preview_; }
 
 void frmMain::findControls() {
     sbStatusBar_ = controls_.get<QStatusBar>(QStringLiteral("sbStatusBar"));
@@ -98,6 +99,8 @@ void frmMain::buildMenus() {
             &frmMain::mnuHelpAbout_Click);
     mnuOptionsFoldObjects_ = menus_.get<QAction>(QStringLiteral("mnuOptionsFoldObjects"));
     mnuOptionsKeepBackup_ = menus_.get<QAction>(QStringLiteral("mnuOptionsKeepBackup"));
+    mnuOptionsPreview_ = menus_.get<QAction>(QStringLiteral("mnuOptionsPreview"));
+    connect(mnuOptionsPreview_, &QAction::toggled, this, &frmMain::mnuOptionsPreview_Click);
 }
 
 // The lists start at the working folder, before any handler is wired: creating the window

@@ -33,6 +33,7 @@ class ListingView;
 namespace meshfold::ui {
 
 class MessageSink;
+class frmPreview;
 
 // What the main window reaches outside itself; left null, the real ones.
 struct frmMainServices {
@@ -67,6 +68,11 @@ public:
     void refreshListings() override;
     void operationEnded() override;
     void writeEnded(const std::string& path, const std::string& reason) override;
+    SummaryPlaces* summaryPlaces() override { return &summaryPlaces_; }
+    void loadStarting() override;
+
+    // The preview window, once Options > Preview has opened it.
+    frmPreview* preview() const { return preview_; }
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
     UnfinishedSaveChoice askAboutUnfinishedSave(std::string_view message) override;
@@ -100,6 +106,8 @@ private:
     void Timer1_Timer();
     void mnufileexit_Click();
     void mnuHelpAbout_Click();
+    void mnuOptionsPreview_Click(bool checked);
+    void previewListings();
 
     // Start-up and shutdown steps.
     void applyPlacement();
@@ -136,6 +144,9 @@ private:
     QTimer* Timer1_ = nullptr;
     QAction* mnuOptionsFoldObjects_ = nullptr;
     QAction* mnuOptionsKeepBackup_ = nullptr;
+    QAction* mnuOptionsPreview_ = nullptr;
+    SummaryPlaces summaryPlaces_;
+    frmPreview* preview_ = nullptr;  // a child window; deleted first, as it reads the listings
     widgets::ListingModel* model1_ = nullptr;
     widgets::ListingModel* model2_ = nullptr;
 

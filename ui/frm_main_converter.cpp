@@ -68,6 +68,7 @@ void frmMain::refreshListings() {
 // The last lines of an operation are shown at once.
 void frmMain::operationEnded() {
     if (model1_->behind() || model2_->behind()) syncListings();
+    previewListings();
 }
 
 void frmMain::syncListings() {

@@ -33,13 +33,15 @@ constexpr std::array<ControlRow, 12> kRows{{
 }};
 
 // name, caption, the menu an item drops from, checkable
-constexpr std::array<widgets::MenuRow, 7> kMenus{{
+constexpr std::array<widgets::MenuRow, 8> kMenus{{
     {"exit",                  "&Exit"},
     {"mnufileexit",           "E&xit",         "exit"},
     // Unticked at every start and never stored: each goes beyond the usual rules.
     {"mnuOptions",            "&Options"},
     {"mnuOptionsFoldObjects", "Fold &Objects",    "mnuOptions", true},
     {"mnuOptionsKeepBackup",  "Keep a &Backup",   "mnuOptions", true},
+    // Unticked at every start and never stored; its window's placement is not stored either.
+    {"mnuOptionsPreview",     "&Preview",         "mnuOptions", true},
     {"mnuHelp",               "&Help"},
     {"mnuHelpAbout",          "&About ",       "mnuHelp"},
 }};

@@ -1,7 +1,9 @@
 // The main window on a large model and a large folder, offscreen, against the targets:
 //   loading until both listings are complete and shown: at most 4 x `cat IN > OUT`;
 //   peak memory at most 2.5 x the file; the longest gap between two event-loop turns < 50 ms;
-//   a folder of 10,000 files listed in under 0.2 s; 100 unchanged pattern ticks under 1 ms.
+//   a folder of 10,000 files listed in under 0.2 s; 100 unchanged pattern ticks under 1 ms;
+//   Options > Preview drawn within 1 s of the listings, adding at most 150 MB, a turn redrawn
+//   within 50 ms, the event loop never held over 50 ms.
 // usage: meshfold_window_bench [--size-mb N] [--data DIR]
 #include <sys/resource.h>
 
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "bench/headless_window.h"
+#include "bench/window/preview_bench.h"
 #include "bench/window/synthetic_model.h"
 #include "core/converter.h"
 #include "core/converter_window.h"
@@ -337,5 +340,7 @@ int main(int argc, char** argv) {
     benchLongLine(window, options);
     std::printf("\n");
     benchLoad(window, options);
+    std::printf("\n");
+    meshfold::bench::benchPreview(window, options.data, options.sizeMb);
     return 0;
 }

@@ -88,8 +88,10 @@ public:
     int closes = 0;
     std::function<void()> onProcessEvents;  // what the user does while an operation yields
 
+    SummaryPlaces places;  // where the summary's lines stood among the output's
     Listing& list1() override { return summary; }
     Listing& list2() override { return output; }
+    SummaryPlaces* summaryPlaces() override { return &places; }
     int check1Value() const override { return check1; }
     bool mnuOptionsFoldObjectsChecked() const override { return foldObjects; }
     void setCommand1Enabled(bool enabled) override {

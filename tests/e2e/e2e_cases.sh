@@ -519,5 +519,50 @@ case_keep_backup() {
 }
 
 [ "$case_name" != placement-partly-off ] || XVFB_SCREEN=1024x768x24
+
+preview_window() { xdotool search --onlyvisible --name '^Meshfold II - Preview$' | head -1; }
+
+# The hues of the strongly coloured pixels of a rectangle of the last shot (ImageMagick gives
+# hue in degrees), as groups of neighbouring hues: one group per part colour seen, however the
+# light shades it.
+hue_groups() {  # hue_groups WIDTH HEIGHT X Y
+    convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -colorspace HSB -depth 8 txt:- |
+        awk -F'[(),%]+' 'NR > 1 && $4 > 40 && $5 > 15 { n[int($3) % 360]++ }
+            END { for (h = 0; h < 360; h++) if (n[h] >= 20 && n[(h + 359) % 360] < 20) g++
+                  print g + 0 }'
+}
+
+views_drawn() {  # views_drawn WINDOW: the left view in several colours, the right in one
+    read_window_geometry "$1"
+    shoot
+    local half=$((win_w / 2))
+    left=$(hue_groups "$half" "$win_h" "$win_x" "$win_y")
+    right=$(hue_groups "$half" "$win_h" "$((win_x + half))" "$win_y")
+    [ "$left" -ge 3 ] && [ "$right" -eq 1 ]
+}
+
+case_preview() {
+    local models=$work/models
+    mkdir -p "$models"
+    cp "$(dirname "$0")/../../examples/cube_six_groups.obj" "$models/cube.obj"
+    start_program "$models"
+    click_file_row 0 0
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key p
+    wait_for 10 test -n "$(preview_window)" || fail "Alt+O, P showed no preview window"
+    local preview
+    preview=$(preview_window)
+    wait_for 10 views_drawn "$preview" ||
+        fail "the views are not drawn: $left hue(s) as read, $right as written"
+    # A drag turns both views; they stay drawn.
+    read_window_geometry "$preview"
+    xdotool mousemove $((win_x + win_w / 4)) $((win_y + win_h / 2)) mousedown 1 \
+        mousemove $((win_x + win_w / 4 + 80)) $((win_y + win_h / 2 + 40)) mouseup 1
+    wait_for 10 views_drawn "$preview" || fail "after a turn: $left hue(s) as read, $right as written"
+    exit_by_menu
+    [ -z "$(preview_window)" ] || fail "the preview outlived the main window"
+}
+
 start_x_server
 "case_${case_name//-/_}"

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz/condense_model.h"
 #include "core/converter.h"
+#include "tests/fuzz/condense_model.h"
 #include "tests/fuzz/memory_fakes.h"
+#include "tests/fuzz/preview_check.h"
 #include "tests/fuzz/reader_check.h"
 #include "tests/listing_lines.h"
 
@@ -60,6 +61,8 @@ public:
     void run() {
         const ModelListings loaded = checkLoad();
         if (!findings_.clean()) return;
+        if (!failed_) checkPreview(rig_.window, switched_ ? second_ : first_, findings_);
+        if (!findings_.clean()) return;
         checkWrite(loaded.output);
         if (!findings_.clean() || failed_ || options_.tickedVaries || loadQueuedByWrite_) return;
         checkReloadIsStable(loaded.output);
@@ -100,10 +103,10 @@ private:
                 source, lines,
                 startUndecided(std::string_view(source).substr(0, *read.failAt)) ? 0
                                                                                  : *read.failAt);
-        const ModelListings expected = condenseModel(
-            handled, {selectedPath(), kFirstDate, kFirstTime,
-                      [this](std::size_t k) { return options_.tickedAt(k); }, !failed_,
-                      options_.foldObjects});
+        const ModelListings expected =
+            condenseModel(handled, {selectedPath(), kFirstDate, kFirstTime,
+                                    [this](std::size_t k) { return options_.tickedAt(k); },
+                                    !failed_, options_.foldObjects});
 
         findings_.expectLines("output listing", linesOf(rig_.window.output), expected.output);
         findings_.expectLines("summary listing", linesOf(rig_.window.summary), expected.summary);
@@ -116,9 +119,9 @@ private:
                 rig_.window.errors.back().find(selectedPath()) != std::string::npos,
                 "the message of a failed load does not name the file");
         if (problem && !rig_.window.errors.empty())
-            findings_.expectTrue(rig_.window.errors.back().find(problem->message) != std::string::npos,
-                                 "the message of a refused load does not say why: " +
-                                     rig_.window.errors.back());
+            findings_.expectTrue(
+                rig_.window.errors.back().find(problem->message) != std::string::npos,
+                "the message of a refused load does not say why: " + rig_.window.errors.back());
         for (const YieldSnapshot& seen : rig_.window.yields) {
             findings_.expectEqual("status text while loading", seen.status, "Reading File");
             findings_.expectTrue(!seen.command1Enabled, "Command1 is enabled during a load");
@@ -153,8 +156,8 @@ private:
         if (loadQueuedByWrite_)
             return checkLoadAfterWrite(output, yieldsBefore, errorsBefore, check1ReadsBefore);
 
-        findings_.expectLines("summary listing after the write-back",
-                              linesOf(rig_.window.summary), summary);
+        findings_.expectLines("summary listing after the write-back", linesOf(rig_.window.summary),
+                              summary);
         findings_.expectLines("output listing after the write-back", linesOf(rig_.window.output),
                               output);
         if (failed_) {

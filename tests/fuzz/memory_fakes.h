@@ -98,8 +98,10 @@ public:
     std::function<void()> onFirstYield;  // what the user does the first time events run
     bool foldObjects = false;
 
+    SummaryPlaces places;
     Listing& list1() override { return summary; }
     Listing& list2() override { return output; }
+    SummaryPlaces* summaryPlaces() override { return &places; }
     int check1Value() const override { return check1Script ? check1Script(check1Reads++) : 0; }
     bool mnuOptionsFoldObjectsChecked() const override { return foldObjects; }
     void setCommand1Enabled(bool enabled) override { command1Enabled = enabled; }

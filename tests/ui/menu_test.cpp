@@ -24,6 +24,7 @@ TEST(FrmMainMenus, HoldsTheMenuTreeAsDesigned) {
         {"mnuOptions", "&Options", "", false},
         {"mnuOptionsFoldObjects", "Fold &Objects", "mnuOptions", true},
         {"mnuOptionsKeepBackup", "Keep a &Backup", "mnuOptions", true},
+        {"mnuOptionsPreview", "&Preview", "mnuOptions", true},
         {"mnuHelp", "&Help", "", false},
         {"mnuHelpAbout", "&About ", "mnuHelp", false},
     };
@@ -66,12 +67,16 @@ TEST_F(MenuTest, HasThreeMenusWithTheirItemsAndAccessKeys) {
     ASSERT_TRUE(exitMenu && optionsMenu && helpMenu);
     EXPECT_EQ(menus[1], optionsMenu->menuAction());
     ASSERT_EQ(exitMenu->actions().size(), 1);
-    ASSERT_EQ(optionsMenu->actions().size(), 2);
+    ASSERT_EQ(optionsMenu->actions().size(), 3);
     ASSERT_EQ(helpMenu->actions().size(), 1);
     EXPECT_EQ(exitMenu->actions()[0]->objectName(), "mnufileexit");
     EXPECT_EQ(exitMenu->actions()[0]->text(), "E&xit");
     EXPECT_EQ(optionsMenu->actions()[0]->objectName(), "mnuOptionsFoldObjects");
     EXPECT_EQ(optionsMenu->actions()[0]->text(), "Fold &Objects");
+    EXPECT_EQ(optionsMenu->actions()[1]->objectName(), "mnuOptionsKeepBackup");
+    EXPECT_EQ(optionsMenu->actions()[1]->text(), "Keep a &Backup");
+    EXPECT_EQ(optionsMenu->actions()[2]->objectName(), "mnuOptionsPreview");
+    EXPECT_EQ(optionsMenu->actions()[2]->text(), "&Preview");
     EXPECT_EQ(helpMenu->actions()[0]->objectName(), "mnuHelpAbout");
     EXPECT_EQ(helpMenu->actions()[0]->text(), "&About ") << "the caption ends in a blank";
     for (QAction* item : {exitMenu->actions()[0], helpMenu->actions()[0]}) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "core/preview/preview_model.h"
+
+namespace meshfold::widgets {
+
+// Where a model sits: the centre and radius of the box around its vertices.
+struct ModelFit {
+    std::array<float, 3> centre{};
+    float radius = 1.0f;
+};
+
+ModelFit fitOf(const preview::PreviewModel& model);
+
+// How the model is looked at: turned about the vertical axis, then tipped towards the viewer,
+// and zoomed; the default fits the model to the view.
+struct Camera {
+    float turn = 0.6f;  // radians
+    float tip = 0.45f;
+    float zoom = 1.0f;
+};
+
+}  // namespace meshfold::widgets
