@@ -12,7 +12,6 @@
 #include "cli/options.h"
 #include "core/condenser.h"
 #include "core/window_texts.h"
-#include "platform/disk_file_system.h"
 #include "platform/file_byte_source.h"
 #include "platform/null_device.h"
 #include "platform/standard_streams.h"
@@ -21,7 +20,6 @@ namespace meshfold::cli {
 
 namespace {
 
-using platform::DiskFileSystem;
 
 // A file destination is replaced only on success, so a failure leaves it as it was; what went
 // to standard output before a failure is already out.
@@ -49,7 +47,7 @@ std::string settleHint(const Job& job) {
            " to put it back, or --keep-as-is " + job.input + " to keep the file as it is";
 }
 
-Input openInput(const Job& job, std::string& error) {
+Input openInput(const Job& job, FileSystem& files, std::string& error) {
     if (job.input == kStandardStream) return {platform::standardInputByteSource(), std::nullopt};
     // /dev/stdin names the file the shell opened, not standard input: condensed "in place" it
     // would rewrite that file and leave the redirected output empty.
@@ -57,7 +55,7 @@ Input openInput(const Job& job, std::string& error) {
         error = job.input + std::string(kProcessName) + "give standard input as -";
         return {};
     }
-    Opened<ByteSource> opened = DiskFileSystem::openBytesForReading(job.input);
+    Opened<ByteSource> opened = files.openBytesForReading(job.input);
     if (opened.unfinished)
         error = inputName(job) + ": " + opened.error + settleHint(job) + unchangedNote(job);
     else if (!opened.file)
@@ -65,7 +63,8 @@ Input openInput(const Job& job, std::string& error) {
     return {std::move(opened.file), opened.stamp};
 }
 
-std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input, std::string& error) {
+std::unique_ptr<LineWriter> openOutput(const Job& job, FileSystem& files, const Input& input,
+                                       std::string& error) {
     if (job.destination == Job::Destination::StandardOutput)
         return platform::standardOutputWriter();
     if (job.destination == Job::Destination::Discard) return std::make_unique<DiscardingWriter>();
@@ -80,7 +79,6 @@ std::unique_ptr<LineWriter> openOutput(const Job& job, const Input& input, std::
     // In place, the file replaced must be the very file read; -o PATH is held to the file that
     // PATH names when the save starts.
     if (job.destination == Job::Destination::InPlace) options.expected = input.stamp;
-    DiskFileSystem files;
     Opened<LineWriter> opened = files.openForSaving(job.outputPath, options);
     if (!opened.file)
         error = job.outputPath + ": cannot save: " + opened.error + unchangedNote(job);
@@ -94,7 +92,7 @@ std::string streamError(const Job& job, const StreamResult& result) {
     return inputName(job) + ": cannot read: " + result.error + unchangedNote(job);
 }
 
-bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
+bool dryRun(const Job& job, FileSystem& files, ByteSource& source, Clock& clock, std::ostream& out,
             std::string& error) {
     errno = 0;
     TextSink summary(out);
@@ -112,7 +110,7 @@ bool dryRun(const Job& job, ByteSource& source, Clock& clock, std::ostream& out,
     if (platform::isNullDevice(job.outputPath))
         summary.putLine("save: none: the output goes to the null device");
     else if (job.outputPath != kStandardStream)
-        summary.putLine("save: " + DiskFileSystem::saveMethod(job.outputPath));
+        summary.putLine("save: " + files.describeSave(job.outputPath));
     out.flush();
     if (!out) {
         error = inputName(job) + ": " + standardOutputFailure();
@@ -128,15 +126,16 @@ bool readUnchanged(const Job& job, const ByteSource& source, std::string& error)
     return false;
 }
 
-bool condense(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
+bool condense(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,
+              std::vector<std::string>& notes,
               std::string& error) {
-    Input input = openInput(job, error);
+    Input input = openInput(job, files, error);
     if (!input.source) return false;
     if (job.destination == Job::Destination::Nowhere)
-        return dryRun(job, *input.source, clock, out, error) &&
+        return dryRun(job, files, *input.source, clock, out, error) &&
                readUnchanged(job, *input.source, error);
 
-    const std::unique_ptr<LineWriter> writer = openOutput(job, input, error);
+    const std::unique_ptr<LineWriter> writer = openOutput(job, files, input, error);
     if (!writer) return false;
     DiscardSink summary;
     const StreamResult result =
@@ -169,8 +168,7 @@ std::string standardOutputFailure() {
            (code != 0 ? std::string(": ") + std::strerror(code) : std::string());
 }
 
-bool settle(const Job& job, std::string& error) {
-    DiskFileSystem files;
+bool settle(const Job& job, FileSystem& files, std::string& error) {
     const bool restoring = job.action == Job::Action::Restore;
     if (restoring ? files.restoreEarlierContent(job.input, error)
                   : files.keepAsItIs(job.input, error))
@@ -180,11 +178,12 @@ bool settle(const Job& job, std::string& error) {
     return false;
 }
 
-bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
+bool runJob(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,
+            std::vector<std::string>& notes,
             std::string& error) {
-    if (job.action != Job::Action::Condense) return settle(job, error);
+    if (job.action != Job::Action::Condense) return settle(job, files, error);
     try {
-        return condense(job, clock, out, notes, error);
+        return condense(job, files, clock, out, notes, error);
     } catch (const std::bad_alloc&) {
         // Everything the job held is released on the way here, its temporary file included.
         error = inputName(job) + ": out of memory" + unchangedNote(job);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/file_system.h"
 
 namespace meshfold::cli {
 
@@ -29,7 +30,8 @@ struct Job {
 // that was to be replaced is then as it was, unless the error says otherwise. `notes` gets
 // what the user must hear of even on success (each naming the file): an attribute the new
 // file could not keep.
-bool runJob(const Job& job, Clock& clock, std::ostream& out, std::vector<std::string>& notes,
+bool runJob(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,
+            std::vector<std::string>& notes,
             std::string& error);
 
 // The reason a write to standard output failed, from the error the failed write left.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/disk_file_system.h"
 #include "platform/file_identity.h"
 #include "platform/null_device.h"
 #include "cli/file_arguments.h"
@@ -118,6 +119,7 @@ int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
     if (options.output && options.files.size() > 1)
         return usageError(err, "-o takes exactly one FILE");
 
+    platform::DiskFileSystem files;
     int status = kAllDone;
     const auto earlier = earlierNames(options.files);
     for (std::size_t i = 0; i < options.files.size(); ++i) {
@@ -133,7 +135,7 @@ int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
         }
         std::string error;
         std::vector<std::string> notes;
-        const bool done = runJob(jobFor(options, input), clock, out, notes, error);
+        const bool done = runJob(jobFor(options, input), files, clock, out, notes, error);
         for (const std::string& note : notes) report(err, note);
         if (!done) {
             report(err, error);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/byte_source.h"
 #include "core/file_identity.h"
 #include "core/line_reader.h"
 
@@ -77,6 +78,18 @@ public:
     // The separator placed between a folder path and a file name.
     virtual std::string_view separator() const = 0;
     virtual Opened<LineReader> openForReading(const std::string& path) = 0;
+    // The same file as bytes, for a reader that takes its lines itself (the command line's
+    // stream). File systems without real files (test doubles) have none to give.
+    virtual Opened<ByteSource> openBytesForReading(const std::string& path) {
+        Opened<ByteSource> opened;
+        opened.error = "no file " + path + " to read as bytes";
+        return opened;
+    }
+    // How a save of `path` would go and why, for a person (the dry run), changing nothing.
+    virtual std::string describeSave(const std::string& path) {
+        static_cast<void>(path);
+        return "replaced";
+    }
     // Starts a replacement of the file at `path`: a new file beside it that commit() puts in
     // its place, keeping the original's permissions; through a symbolic link, the target is
     // replaced and the link kept.

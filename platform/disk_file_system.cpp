@@ -69,8 +69,8 @@ bool DiskFileSystem::keepAsItIs(const std::string& path, std::string& error) {
     return platform::keepAsItIs(normalizedPath(path), error);
 }
 
-std::string DiskFileSystem::saveMethod(const std::string& path) {
-    return describeSave(normalizedPath(path));
+std::string DiskFileSystem::describeSave(const std::string& path) {
+    return platform::describeSave(normalizedPath(path));
 }
 
 }  // namespace meshfold::platform

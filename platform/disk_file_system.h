@@ -14,15 +14,13 @@ class DiskFileSystem final : public FileSystem {
 public:
     std::string_view separator() const override;
     Opened<LineReader> openForReading(const std::string& path) override;
-    // The same file as bytes, for a reader that takes its lines itself (the CLI's stream).
-    static Opened<ByteSource> openBytesForReading(const std::string& path);
+    Opened<ByteSource> openBytesForReading(const std::string& path) override;
     Opened<LineWriter> openForReplacing(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
     bool restoreEarlierContent(const std::string& path, std::string& error) override;
     bool keepAsItIs(const std::string& path, std::string& error) override;
-    // How a save of `path` would go and why, for a person (the CLI's dry run).
-    static std::string saveMethod(const std::string& path);
+    std::string describeSave(const std::string& path) override;
 };
 
 }  // namespace meshfold::platform
