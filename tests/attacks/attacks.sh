@@ -14,6 +14,8 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     stopped_save_other_user)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
+# LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 readonly user_a=$((4711 + 10 * index)) user_b=$((4712 + 10 * index)) shared_group=$((4710 + 10 * index))
 checks=0
 fail() { echo "FAIL: $*" >&2; exit 1; }
