@@ -10,22 +10,26 @@ namespace meshfold::platform {
 namespace {
 
 // Characters folded to one case, so "*.obj" finds "SHIP.OBJ" as Windows' own search does.
-bool matches(const QString& pattern, const QString& name) {
+bool sameLetter(QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); }
+
+}  // namespace
+
+bool matchesWildcard(const QString& pattern, const QString& name) {
+    // Greedy scan that backtracks only to the latest "*": linear for the patterns people type.
     qsizetype p = 0;
     qsizetype n = 0;
-    qsizetype starP = -1;
-    qsizetype starN = 0;
+    qsizetype starAt = -1;
+    qsizetype resumeAt = 0;
     while (n < name.size()) {
         if (p < pattern.size() && pattern[p] == u'*') {
-            starP = p++;
-            starN = n;
-        } else if (p < pattern.size() &&
-                   (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+            starAt = p++;
+            resumeAt = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || sameLetter(pattern[p], name[n]))) {
             ++p;
             ++n;
-        } else if (starP >= 0) {
-            p = starP + 1;
-            n = ++starN;
+        } else if (starAt >= 0) {
+            p = starAt + 1;
+            n = ++resumeAt;
         } else {
             return false;
         }
@@ -33,6 +37,8 @@ bool matches(const QString& pattern, const QString& name) {
     while (p < pattern.size() && pattern[p] == u'*') ++p;
     return p == pattern.size();
 }
+
+namespace {
 
 // Where the folder part of a path ends: after its last separator, or after a drive ("C:").
 std::size_t nameStart(const std::string& path) {
@@ -56,7 +62,7 @@ std::vector<std::string> filesMatching(const std::string& pattern) {
         readFileNames(QString::fromStdString(folder.empty() ? "." : folder));
     QStringList found;
     for (const QString& name : entries.names)
-        if (matches(namePattern, name)) found.push_back(name);
+        if (matchesWildcard(namePattern, name)) found.push_back(name);
     std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
         const int order = a.compare(b, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a < b;

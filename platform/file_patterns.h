@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace meshfold::platform {
+
+// A file-name wildcard: "*" stands for any run of characters, "?" for any one, every other
+// character for itself; letter case is ignored, as in Windows' own search.
+bool matchesWildcard(const QString& pattern, const QString& name);
 
 // Whether a name holds a wildcard: * for any run of characters, ? for any one.
 bool holdsWildcard(std::string_view name);
