@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
 #include "core/file_system.h"
@@ -16,7 +14,6 @@ public:
     Opened<LineReader> openForReading(const std::string& path) override;
     // The same file as bytes, for a reader that takes its lines itself (the CLI's stream).
     static Opened<ByteSource> openBytesForReading(const std::string& path);
-    Opened<LineWriter> openForReplacing(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
     bool restoreEarlierContent(const std::string& path, std::string& error) override;

@@ -79,27 +79,20 @@ Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
     return opened;
 }
 
-Opened<LineWriter> MemoryFileSystem::openForReplacing(const std::string& path) {
+Opened<LineWriter> MemoryFileSystem::openForSaving(const std::string& path,
+                                                   const ReplaceOptions& options) {
+    lastSaveOptions = options;
     Opened<LineWriter> opened;
-    if (refuseOpenForReplacing) {
-        opened.error = *refuseOpenForReplacing;
+    if (options.expected && files.contains(path) && *options.expected != stampOf(path)) {
+        opened.error = kChangedWhileRead;
+    } else if (refuseOpenForSaving) {
+        opened.error = *refuseOpenForSaving;
     } else if (!path.empty() && path.back() == '/') {
         opened.error = "it is a folder, not a file";
     } else {
         opened.file = std::make_unique<MemoryWriter>(*this, path);
     }
     return opened;
-}
-
-Opened<LineWriter> MemoryFileSystem::openForSaving(const std::string& path,
-                                                   const ReplaceOptions& options) {
-    lastSaveOptions = options;
-    if (options.expected && files.contains(path) && *options.expected != stampOf(path)) {
-        Opened<LineWriter> refused;
-        refused.error = kChangedWhileRead;
-        return refused;
-    }
-    return openForReplacing(path);
 }
 
 FileStamp MemoryFileSystem::stampOf(const std::string& path) const {

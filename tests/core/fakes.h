@@ -39,14 +39,13 @@ public:
     std::map<std::string, std::string> files;
     std::optional<std::string> refuseOpenForReading;    // the reason given
     std::optional<std::size_t> failReadingAfterBytes;   // the read fails past this many bytes
-    std::optional<std::string> refuseOpenForReplacing;  // the reason given
+    std::optional<std::string> refuseOpenForSaving;  // the reason given
     std::optional<std::string> failCommit;              // the reason given
     std::size_t readBlockSize = 64 * 1024;
     int commits = 0;
 
     std::string_view separator() const override { return "/"; }
     Opened<LineReader> openForReading(const std::string& path) override;
-    Opened<LineWriter> openForReplacing(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
 

@@ -125,7 +125,7 @@ TEST_P(WriteFailures, LeaveTheOriginalAndSayWhy) {
 INSTANTIATE_TEST_SUITE_P(Cases, WriteFailures,
                          ::testing::Values(FailureCase{"CannotOpen",
                                                        [](MemoryFileSystem& f) {
-                                                           f.refuseOpenForReplacing =
+                                                           f.refuseOpenForSaving =
                                                                "Read-only file system";
                                                        },
                                                        "Read-only file system"},

@@ -69,7 +69,9 @@ Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
     return opened;
 }
 
-Opened<LineWriter> MemoryFileSystem::openForReplacing(const std::string& path) {
+Opened<LineWriter> MemoryFileSystem::openForSaving(const std::string& path,
+                                                   const ReplaceOptions& options) {
+    static_cast<void>(options);
     ++replaceOpens;
     Opened<LineWriter> opened;
     opened.file = std::make_unique<MemoryLineWriter>(*this, path);

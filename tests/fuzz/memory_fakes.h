@@ -54,7 +54,8 @@ public:
 
     std::string_view separator() const override { return "/"; }
     Opened<LineReader> openForReading(const std::string& path) override;
-    Opened<LineWriter> openForReplacing(const std::string& path) override;
+    Opened<LineWriter> openForSaving(const std::string& path,
+                                     const ReplaceOptions& options) override;
 };
 
 class FixedClock final : public Clock {
