@@ -26,7 +26,7 @@ declare -A allowed=(
 # options, the icon files from the icon.
 declare -A packaging_uses=(
   [packaging/cli_man_page.cpp]="cli"
-  [packaging/icon_export.cpp]="ui"
+  [packaging/icon_export.cpp]="widgets"
 )
 system_headers_allowed=" platform bench "
 system_headers='unistd|fcntl|dirent|windows|poll|pwd|grp|signal|sys/[a-z_]+'

@@ -10,7 +10,7 @@
 
 #include "tests/layout_faults.h"
 #include "ui/about/about_layout.h"
-#include "ui/about/app_icon.h"
+#include "widgets/app_icon.h"
 #include "ui/about/frm_about_dialog.h"
 #include "widgets/caption_fit.h"
 #include "widgets/twips_pixels.h"
@@ -40,7 +40,7 @@ TEST_F(AboutBox, HasItsCaptionAndTheProgramIcon) {
     const QImage shown =
         box->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_FALSE(shown.isNull());
-    EXPECT_EQ(shown, applicationIconImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(shown, widgets::applicationIconImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(AboutBox, IsAFixedDialogWithOnlyACloseButton) {

@@ -84,6 +84,7 @@ public:
     int yields = 0;
     // The status and the number of errors shown when each operation ended.
     std::vector<std::pair<std::string, std::size_t>> endings;
+    std::vector<OperationKind> starts;  // each operation, as the converter names it
     int closes = 0;
     std::function<void()> onProcessEvents;  // what the user does while an operation yields
 
@@ -104,6 +105,7 @@ public:
         return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : "";
     }
     void refreshListings() override {}
+    void operationStarted(OperationKind kind) override { starts.push_back(kind); }
     void operationEnded() override { endings.emplace_back(status(), errors.size()); }
     void processEvents() override {
         ++yields;

@@ -224,6 +224,7 @@ TEST(Loader, ShowsProgressThroughStatusAndCommand1) {
     LoaderFixture f;
     f.load("v 1\r\n");
     EXPECT_EQ(f.window.statusHistory, (Lines{"Idle", "Reading File", "Idle"}));
+    EXPECT_EQ(f.window.starts, std::vector<OperationKind>{OperationKind::Load});
     EXPECT_EQ(f.window.command1History, (std::vector<bool>{false, true}));
 }
 

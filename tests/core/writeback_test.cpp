@@ -49,6 +49,8 @@ TEST_F(WriteBack, NotesIndexAndPathInTheSummaryAndShowsItsStatus) {
               (Lines{"OBJ File Completed", "2", "/models/c.obj"}));
     EXPECT_EQ(Lines(window.statusHistory.end() - 2, window.statusHistory.end()),
               (Lines{"Writing File", "Idle"}));
+    ASSERT_FALSE(window.starts.empty());
+    EXPECT_EQ(window.starts.back(), OperationKind::WriteBack);
     EXPECT_TRUE(window.errors.empty());
 }
 
