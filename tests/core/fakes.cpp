@@ -2,34 +2,11 @@
 
 #include <functional>
 
-#include <algorithm>
-#include <cstring>
+#include "tests/support/memory_byte_source.h"
 
 namespace meshfold::testing {
 
 namespace {
-
-class MemorySource final : public ByteSource {
-public:
-    MemorySource(std::string bytes, std::optional<std::size_t> failAfter)
-        : bytes_(std::move(bytes)), failAfter_(failAfter) {}
-
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        if (failAfter_ && position_ >= *failAfter_) return -1;
-        std::size_t n = std::min(capacity, bytes_.size() - position_);
-        if (failAfter_) n = std::min(n, *failAfter_ - position_);
-        std::memcpy(buffer, bytes_.data() + position_, n);
-        position_ += n;
-        return static_cast<std::ptrdiff_t>(n);
-    }
-    std::string error() const override { return "Input/output error"; }
-    std::optional<std::uint64_t> sizeHint() const override { return bytes_.size(); }
-
-private:
-    std::string bytes_;
-    std::optional<std::size_t> failAfter_;
-    std::size_t position_ = 0;
-};
 
 class MemoryWriter final : public LineWriter {
 public:
@@ -73,7 +50,8 @@ Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
         opened.error = "No such file or directory";
     } else {
         opened.file = std::make_unique<BufferedLineReader>(
-            std::make_unique<MemorySource>(file->second, failReadingAfterBytes), readBlockSize);
+            std::make_unique<MemoryByteSource>(
+                file->second, MemoryReads{0, failReadingAfterBytes, true}), readBlockSize);
         opened.stamp = stampOf(path);
     }
     return opened;

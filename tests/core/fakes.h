@@ -3,7 +3,6 @@
 // Stand-ins for the window, the file system and the clock, so the loader and the write-back
 // run in a test exactly as they run behind the real window.
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,26 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/clock.h"
 #include "core/converter_window.h"
 #include "core/file_system.h"
 #include "core/listing.h"
+#include "tests/support/fixed_clock.h"
 
 namespace meshfold::testing {
-
-class FakeClock final : public Clock {
-public:
-    std::string date = "22/12/2026";
-    std::string time = "01:02:03";
-    std::chrono::nanoseconds step{0};  // how far the steady clock moves at each reading
-
-    std::string dateText() override { return date; }
-    std::string timeText() override { return time; }
-    std::chrono::steady_clock::time_point now() override { return current_ += step; }
-
-private:
-    std::chrono::steady_clock::time_point current_{};
-};
 
 // Files held in memory, with switches that make an operation fail.
 class MemoryFileSystem final : public FileSystem {

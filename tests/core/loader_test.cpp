@@ -35,7 +35,7 @@ public:
 
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
 };
 

@@ -26,7 +26,7 @@ protected:
 
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
 };
 
@@ -90,7 +90,7 @@ TEST_F(WriteBack, NothingSelectedNamesTheFolderAndFailsWithAMessage) {
 TEST(WriteBackBeforeAnyLoad, NothingSelectedSaysToSelectAModel) {
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
     window.entries = {"a.obj"};
     converter.Command1_Click();
@@ -226,7 +226,7 @@ class LoadFailures : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(LoadFailures, ReportAndKeepTheFileSafe) {
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
     window.entries = {"a.obj"};
     window.selected = 0;
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadLimit, RefusesAFileLargerThanTheWindowMayHoldBeforeReadingIt) {
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
     window.entries = {"big.obj"};
     window.selected = 0;

@@ -1,5 +1,6 @@
 #include "tests/fuzz/converter_check.h"
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -33,7 +34,7 @@ std::string withCrLf(const std::vector<std::string>& lines) {
 // The loader, the write-back and their surroundings, all in memory.
 struct Rig {
     MemoryFileSystem files;
-    FixedClock clock{kFirstDate, kFirstTime};
+    FixedClock clock{kFirstDate, kFirstTime, std::chrono::seconds(1)};
     FakeWindow window;
     Converter converter{window, files, clock};
 };

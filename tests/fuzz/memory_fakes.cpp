@@ -1,8 +1,5 @@
 #include "tests/fuzz/memory_fakes.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace meshfold::fuzz {
 
 namespace {
@@ -31,28 +28,6 @@ private:
 
 }  // namespace
 
-MemoryByteSource::MemoryByteSource(std::string bytes, std::size_t chunk,
-                                   std::optional<std::size_t> failAt, bool tellsSize)
-    : bytes_(std::move(bytes)), chunk_(chunk), failAt_(failAt), tellsSize_(tellsSize) {}
-
-std::ptrdiff_t MemoryByteSource::read(char* buffer, std::size_t capacity) {
-    if (failAt_ && position_ >= *failAt_) {
-        error_ = "Input/output error";
-        return -1;
-    }
-    std::size_t n = std::min(capacity, bytes_.size() - position_);
-    if (chunk_ != 0) n = std::min(n, chunk_);
-    if (failAt_) n = std::min(n, *failAt_ - position_);
-    if (n > 0) std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += n;
-    return static_cast<std::ptrdiff_t>(n);
-}
-
-std::optional<std::uint64_t> MemoryByteSource::sizeHint() const {
-    if (!tellsSize_) return std::nullopt;
-    return bytes_.size();
-}
-
 Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
     ++readOpens;
     Opened<LineReader> opened;
@@ -63,8 +38,8 @@ Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
     }
     const auto found = readSettings.find(path);
     const ReadSettings settings = found == readSettings.end() ? ReadSettings{} : found->second;
-    auto source = std::make_unique<MemoryByteSource>(file->second, settings.chunk, settings.failAt,
-                                                     settings.tellsSize);
+    auto source = std::make_unique<MemoryByteSource>(file->second, 
+        testing::MemoryReads{settings.chunk, settings.failAt, settings.tellsSize});
     opened.file = std::make_unique<BufferedLineReader>(std::move(source), settings.blockSize);
     return opened;
 }

@@ -1,42 +1,24 @@
 #pragma once
 
-// In-memory stand-ins for the file system, the window and the clock, for running the loader and
-// the write-back on fuzzed bytes without a disk or a screen.
+// In-memory stand-ins for the file system and the window, for running the loader and the
+// write-back on fuzzed bytes without a disk or a screen.
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/byte_source.h"
-#include "core/clock.h"
 #include "core/converter_window.h"
 #include "core/file_system.h"
 #include "core/listing.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/memory_byte_source.h"
 
 namespace meshfold::fuzz {
 
-// Bytes from memory, in reads of at most `chunk` bytes (0: as many as asked), failing for good
-// once `failAt` is reached.
-class MemoryByteSource final : public ByteSource {
-public:
-    MemoryByteSource(std::string bytes, std::size_t chunk, std::optional<std::size_t> failAt,
-                     bool tellsSize);
-
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override;
-    std::string error() const override { return error_; }
-    std::optional<std::uint64_t> sizeHint() const override;
-
-private:
-    std::string bytes_;
-    std::size_t position_ = 0;
-    std::size_t chunk_;
-    std::optional<std::size_t> failAt_;
-    bool tellsSize_;
-    std::string error_;
-};
+using testing::FixedClock;
+using testing::MemoryByteSource;
 
 struct ReadSettings {
     std::size_t blockSize = 1;
@@ -56,24 +38,6 @@ public:
     Opened<LineReader> openForReading(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
-};
-
-class FixedClock final : public Clock {
-public:
-    std::string date;
-    std::string time;
-
-    FixedClock(std::string dateText, std::string timeOfDay)
-        : date(std::move(dateText)), time(std::move(timeOfDay)) {}
-    std::string dateText() override { return date; }
-    std::string timeText() override { return time; }
-    // A whole second per reading, so every check of a time slice finds it used up and yields.
-    std::chrono::steady_clock::time_point now() override {
-        return current_ += std::chrono::seconds(1);
-    }
-
-private:
-    std::chrono::steady_clock::time_point current_{};
 };
 
 // What the window showed each time an operation let events through.

@@ -56,8 +56,9 @@ void checkReader(const RunOptions& options, std::string_view bytes, Findings& fi
         expected = linesBeforeFailure(model, *options.failAt);
 
     BufferedLineReader reader(
-        std::make_unique<MemoryByteSource>(std::string(bytes), options.readChunk, options.failAt,
-                                           options.sizeHint),
+        std::make_unique<MemoryByteSource>(
+            std::string(bytes),
+            testing::MemoryReads{options.readChunk, options.failAt, options.sizeHint}),
         options.blockSize);
     const std::vector<std::string> lines = testing::readLines(reader);
     findings.expectLines("reader lines", lines, {expected.begin(), expected.end()});
