@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins for the window, the file system and the clock, so the loader and the write-back
-// run in a test exactly as they run behind the real window.
+// A stand-in for the window, so the loader and the write-back run in a test exactly as they
+// run behind the real window; the file system and the clock are the shared ones.
 
 #include <cstdint>
 #include <functional>
@@ -15,43 +15,9 @@
 #include "core/file_system.h"
 #include "core/listing.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/memory_file_system.h"
 
 namespace meshfold::testing {
-
-// Files held in memory, with switches that make an operation fail.
-class MemoryFileSystem final : public FileSystem {
-public:
-    std::map<std::string, std::string> files;
-    std::optional<std::string> refuseOpenForReading;    // the reason given
-    std::optional<std::size_t> failReadingAfterBytes;   // the read fails past this many bytes
-    std::optional<std::string> refuseOpenForSaving;  // the reason given
-    std::optional<std::string> failCommit;              // the reason given
-    std::size_t readBlockSize = 64 * 1024;
-    int commits = 0;
-
-    std::string_view separator() const override { return "/"; }
-    Opened<LineReader> openForReading(const std::string& path) override;
-    Opened<LineWriter> openForSaving(const std::string& path,
-                                     const ReplaceOptions& options) override;
-
-    // What a real file system reports beside the work: a note on a successful commit (an
-    // attribute not kept), a failed commit that could not clean up.
-    std::string commitNotice;
-    bool commitLeavesTrouble = false;
-    // The options of the last save. Each file's stamp is its identity (from the path), its
-    // size and its version, which every commit and every write by "another program"
-    // (touch()) moves on; a save held to another stamp is refused, as on a disk.
-    std::optional<ReplaceOptions> lastSaveOptions;
-    std::map<std::string, std::int64_t> versions;
-    FileStamp stampOf(const std::string& path) const;
-    void touch(const std::string& path, std::string content);
-    // Files whose save was stopped halfway: the earlier content each kept, which a restore
-    // puts back and a keep drops.
-    std::map<std::string, std::string> earlierContent;
-
-    bool restoreEarlierContent(const std::string& path, std::string& error) override;
-    bool keepAsItIs(const std::string& path, std::string& error) override;
-};
 
 class FakeWindow final : public ConverterWindow {
 public:

@@ -233,7 +233,7 @@ TEST_P(LoadFailures, ReportAndKeepTheFileSafe) {
     std::string original;
     for (int i = 0; i < 5000; ++i) original += "v 1 2 3\r\n";
     files.files["/models/a.obj"] = original;
-    files.readBlockSize = 4096;
+    files.reading.blockSize = 4096;
     GetParam().arrange(files);
 
     converter.File1_Click();
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "Permission denied"},
                       FailureCase{"ReadFailsPartway",
-                                  [](MemoryFileSystem& f) { f.failReadingAfterBytes = 20000; },
+                                  [](MemoryFileSystem& f) { f.reading.reads.failAt = 20000; },
                                   "Input/output error"},
                       FailureCase{"FileVanished", [](MemoryFileSystem& f) { f.files.clear(); },
                                   "No such file or directory"}),

@@ -47,9 +47,9 @@ public:
         second_ = std::string(bytes.rbegin(), bytes.rend());
         rig_.files.files[pathOf("a.obj")] = first_;
         rig_.files.files[pathOf("b.obj")] = second_;
-        ReadSettings settings{options.blockSize, options.readChunk, options.sizeHint, {}};
+        ReadSettings settings{options.blockSize, {options.readChunk, std::nullopt, options.sizeHint}};
         rig_.files.readSettings[pathOf("b.obj")] = settings;
-        settings.failAt = options.failAt;
+        settings.reads.failAt = options.failAt;
         rig_.files.readSettings[pathOf("a.obj")] = settings;
         rig_.window.dir = kFolder;
         rig_.window.foldObjects = options.foldObjects;
@@ -127,7 +127,7 @@ private:
             findings_.expectEqual("status text while loading", seen.status, "Reading File");
             findings_.expectTrue(!seen.command1Enabled, "Command1 is enabled during a load");
         }
-        findings_.expectTrue(rig_.files.replaceOpens == 0, "the loader opened a file for writing");
+        findings_.expectTrue(rig_.files.saveOpens == 0, "the loader opened a file for writing");
         findings_.expectTrue(rig_.files.files[pathOf("a.obj")] == first_ &&
                                  rig_.files.files[pathOf("b.obj")] == second_,
                              "the loader changed a file");
@@ -162,7 +162,7 @@ private:
         findings_.expectLines("output listing after the write-back", linesOf(rig_.window.output),
                               output);
         if (failed_) {
-            findings_.expectTrue(rig_.files.replaceOpens == 0,
+            findings_.expectTrue(rig_.files.saveOpens == 0,
                                  "a failed load's partial listing was opened for writing");
             findings_.expectEqual("the file after refusing to write", rig_.files.files[path],
                                   before);
@@ -238,7 +238,7 @@ private:
 
     std::vector<std::string> reload(const std::string& date, const std::string& time) {
         const std::string written = rig_.files.files[selectedPath()];
-        rig_.files.readSettings[selectedPath()].failAt.reset();
+        rig_.files.readSettings[selectedPath()].reads.failAt.reset();
         rig_.clock.date = date;
         rig_.clock.time = time;
         rig_.window.check1Reads = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-// In-memory stand-ins for the file system and the window, for running the loader and the
-// write-back on fuzzed bytes without a disk or a screen.
+// A stand-in for the window, for running the loader and the write-back on fuzzed bytes without
+// a disk or a screen; the files and the clock are the shared ones.
 
 #include <functional>
 #include <map>
@@ -14,31 +14,14 @@
 #include "core/listing.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/memory_byte_source.h"
+#include "tests/support/memory_file_system.h"
 
 namespace meshfold::fuzz {
 
 using testing::FixedClock;
 using testing::MemoryByteSource;
-
-struct ReadSettings {
-    std::size_t blockSize = 1;
-    std::size_t chunk = 0;
-    bool tellsSize = false;
-    std::optional<std::size_t> failAt;
-};
-
-class MemoryFileSystem final : public FileSystem {
-public:
-    std::map<std::string, std::string> files;
-    std::map<std::string, ReadSettings> readSettings;  // per path; defaults otherwise
-    int readOpens = 0;
-    int replaceOpens = 0;
-
-    std::string_view separator() const override { return "/"; }
-    Opened<LineReader> openForReading(const std::string& path) override;
-    Opened<LineWriter> openForSaving(const std::string& path,
-                                     const ReplaceOptions& options) override;
-};
+using testing::MemoryFileSystem;
+using testing::ReadSettings;
 
 // What the window showed each time an operation let events through.
 struct YieldSnapshot {

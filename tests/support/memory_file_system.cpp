@@ -1,8 +1,10 @@
-#include "tests/core/fakes.h"
+#include "tests/support/memory_file_system.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
-#include "tests/support/memory_byte_source.h"
+#include "core/line_reader.h"
 
 namespace meshfold::testing {
 
@@ -39,6 +41,7 @@ private:
 }  // namespace
 
 Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
+    ++readOpens;
     Opened<LineReader> opened;
     const auto file = files.find(path);
     if (refuseOpenForReading) {
@@ -49,9 +52,10 @@ Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
     } else if (file == files.end()) {
         opened.error = "No such file or directory";
     } else {
+        const auto own = readSettings.find(path);
+        const ReadSettings& settings = own == readSettings.end() ? reading : own->second;
         opened.file = std::make_unique<BufferedLineReader>(
-            std::make_unique<MemoryByteSource>(
-                file->second, MemoryReads{0, failReadingAfterBytes, true}), readBlockSize);
+            std::make_unique<MemoryByteSource>(file->second, settings.reads), settings.blockSize);
         opened.stamp = stampOf(path);
     }
     return opened;
@@ -59,6 +63,7 @@ Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
 
 Opened<LineWriter> MemoryFileSystem::openForSaving(const std::string& path,
                                                    const ReplaceOptions& options) {
+    ++saveOpens;
     lastSaveOptions = options;
     Opened<LineWriter> opened;
     if (options.expected && files.contains(path) && *options.expected != stampOf(path)) {
