@@ -72,21 +72,24 @@ while IFS= read -r -d '' file; do
   fi
 done < <(find packaging -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 
-# The streaming condenser stays in core, where the rules above hold it to core alone.
-for file in condense_stream.h condense_stream.cpp plain_run.cpp write_behind.cpp; do
-  [ -f "core/stream/$file" ] || fail "core/stream/$file is missing: the streaming condenser left core"
-done
-stray=$(find . -path ./core -prune -o -path './build*' -prune -o -type f \
-  \( -name 'condense_stream.*' -o -name 'plain_run.*' -o -name 'write_behind.*' \) -print)
-[ -z "$stray" ] || fail "the streaming condenser outside core/stream/: $stray"
-
-# So does the preview's model reader.
-for file in model_reader.h model_reader.cpp chunk_reader.cpp part_rules.cpp; do
-  [ -f "core/preview/$file" ] || fail "core/preview/$file is missing: the preview's reader left core"
-done
-stray=$(find . -path ./core -prune -o -path './build*' -prune -o -type f \
-  \( -name 'model_reader.*' -o -name 'chunk_reader.*' -o -name 'part_rules.*' \) -print)
-[ -z "$stray" ] || fail "the preview's reader outside core/preview/: $stray"
+# stays_in_core FOLDER WHAT FILE...: the files stand in core/FOLDER, where the rules above hold
+# them to core alone, and no file of those names stands outside core.
+stays_in_core() {
+  local folder=$1 what=$2 file stray
+  shift 2
+  local names=()
+  for file in "$@"; do
+    [ -f "core/$folder/$file" ] || fail "core/$folder/$file is missing: $what left core"
+    names+=(-o -name "${file%.*}.*")
+  done
+  stray=$(find . -path ./core -prune -o -path './build*' -prune -o -type f \
+    \( "${names[@]:1}" \) -print)
+  [ -z "$stray" ] || fail "$what outside core/$folder/: $stray"
+}
+stays_in_core stream "the streaming condenser" condense_stream.h condense_stream.cpp plain_run.cpp \
+  write_behind.cpp
+stays_in_core preview "the preview's reader" model_reader.h model_reader.cpp chunk_reader.cpp \
+  part_rules.cpp
 
 # Their libraries link the core alone (and the thread library), never a library above it.
 for target in meshfold_stream meshfold_preview; do
