@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
-#include <QString>
 #include <optional>
 #include <set>
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/about/about_layout.h"
 
