@@ -137,6 +137,7 @@ Converter::Outcome Converter::load() {
     summary.append(text::kBlank);
     Condenser condenser(clock_);
     window_.setCommand1Enabled(false);
+    window_.operationStarted(OperationKind::Load);
     window_.setStatusText(text::kReading);
 
     Opened<LineReader> opened = files_.openForReading(path);
@@ -195,6 +196,7 @@ Converter::Outcome Converter::write(const Request& request) {
     const std::string& path = request.path;
     summary.append(std::to_string(request.index));
     summary.append(path);
+    window_.operationStarted(OperationKind::WriteBack);
     window_.setStatusText(text::kWriting);
     // With no entry selected the path is the folder's: say what to do, not what went wrong.
     if (request.index < 0)

@@ -9,6 +9,9 @@ namespace meshfold {
 
 class Listing;
 
+// The operations a converter runs.
+enum class OperationKind { Load, WriteBack };
+
 // What the user chose for a file whose save was stopped halfway.
 enum class UnfinishedSaveChoice { Restore, KeepAsItIs, LeaveAlone };
 
@@ -38,6 +41,9 @@ public:
     // A load is about to empty the listings: whatever still reads them lets go first.
     virtual void loadStarting() {}
 
+    // A load or a write-back starts; its status text follows. The window is told which one
+    // here, never from the text it shows.
+    virtual void operationStarted(OperationKind kind) { static_cast<void>(kind); }
     // Shows what the listings hold now, or soon; called before every yield.
     virtual void refreshListings() = 0;
     // A load or a write-back has ended, done or failed, and the status is back to idle: shows

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,15 +91,10 @@ public:
     }
     // Starts a replacement of the file at `path`: a new file beside it that commit() puts in
     // its place, keeping the original's permissions; through a symbolic link, the target is
-    // replaced and the link kept.
-    virtual Opened<LineWriter> openForReplacing(const std::string& path) = 0;
-    // The same, with the file that was read and the backup asked for. File systems that hold
-    // no real files (test doubles) take it as the plain replacement.
+    // replaced and the link kept. `options` hold the file that was read and the backup asked
+    // for.
     virtual Opened<LineWriter> openForSaving(const std::string& path,
-                                             const ReplaceOptions& options) {
-        static_cast<void>(options);
-        return openForReplacing(path);
-    }
+                                             const ReplaceOptions& options) = 0;
     // For a file with an unfinished save: puts its earlier content back in one step and
     // forgets the stopped save. False with `error` when it could not; nothing was changed then.
     virtual bool restoreEarlierContent(const std::string& path, std::string& error) {

@@ -102,22 +102,4 @@ bool BufferedLineReader::nextPiece(LinePiece& piece) {
     }
 }
 
-bool BufferedLineReader::next(std::string_view& line) {
-    LinePiece piece;
-    if (!nextPiece(piece)) return false;
-    if (piece.endsLine) {
-        line = piece.bytes;
-        return true;
-    }
-    joined_.assign(piece.bytes);
-    while (nextPiece(piece)) {
-        joined_.append(piece.bytes);
-        if (piece.endsLine) {
-            line = joined_;
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace meshfold

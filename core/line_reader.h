@@ -28,9 +28,6 @@ struct LinePiece {
 class LineReader {
 public:
     virtual ~LineReader() = default;
-    // The next line, valid until the next call; false at the end or on a failure. The whole
-    // line is held, however long: a reader of any length of line takes pieces instead.
-    virtual bool next(std::string_view& line) = 0;
     // The next piece of a line, valid until the next call; false at the end or on a failure.
     // Holds no more than one block, whatever the length of the line.
     virtual bool nextPiece(LinePiece& piece) = 0;
@@ -56,7 +53,6 @@ public:
     explicit BufferedLineReader(std::unique_ptr<ByteSource> source,
                                 std::size_t blockSize = kDefaultBlock);
 
-    bool next(std::string_view& line) override;
     bool nextPiece(LinePiece& piece) override;
     bool failed() const override { return failed_; }
     bool refused() const override { return check_.refused(); }
@@ -82,7 +78,6 @@ private:
     bool skipLineFeed_ = false;  // a CR ended the last block: an LF that follows belongs to it
     bool inLine_ = false;        // a piece of the current line has been handed out
     bool heldMark_ = false;      // the last byte read was a ^Z, held back from the lines
-    std::string joined_;         // next(): a line that came in several pieces
 };
 
 }  // namespace meshfold

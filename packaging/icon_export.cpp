@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/about/app_icon.h"
+#include "widgets/app_icon.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
-    const QImage image = meshfold::ui::applicationIconImage();
+    const QImage image = meshfold::widgets::applicationIconImage();
     if (path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive))
         return writeFile(path, icoFile(image), argv[1]) ? 0 : 1;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))

@@ -49,10 +49,6 @@ Opened<LineReader> DiskFileSystem::openForReading(const std::string& path) {
     return opened;
 }
 
-Opened<LineWriter> DiskFileSystem::openForReplacing(const std::string& path) {
-    return openForSaving(path, {});
-}
-
 Opened<LineWriter> DiskFileSystem::openForSaving(const std::string& path,
                                                  const ReplaceOptions& options) {
     Opened<LineWriter> opened;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
 #include "core/file_system.h"
@@ -15,7 +13,6 @@ public:
     std::string_view separator() const override;
     Opened<LineReader> openForReading(const std::string& path) override;
     Opened<ByteSource> openBytesForReading(const std::string& path) override;
-    Opened<LineWriter> openForReplacing(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
     bool restoreEarlierContent(const std::string& path, std::string& error) override;

@@ -12,7 +12,7 @@
 
 #include "core/window_texts.h"
 #include "platform/system_memory.h"
-#include "ui/about/app_icon.h"
+#include "widgets/app_icon.h"
 #include "ui/frm_main_layout.h"
 #include "ui/frm_preview.h"
 #include "ui/load_limit.h"
@@ -44,10 +44,10 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     : QMainWindow(parent),
       settings_(given<platform::QtSettingsStore>(services.settings, ownSettings_)),
       messages_(given<MessageBoxSink>(services.messages, ownMessages_)),
-      converter_(*this, files_, clock_) {
+      converter_(*this, *services.files, *services.clock) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);
-    setWindowIcon(applicationIcon());
+    setWindowIcon(widgets::applicationIcon());
     setAcceptDrops(true);
     buildMenus();
     controls_ = widgets::buildControls(frmMainLayout(), *this, widgets::logicalDpi());

@@ -8,9 +8,7 @@
 #include "core/converter.h"
 #include "core/converter_window.h"
 #include "core/listing.h"
-#include "platform/disk_file_system.h"
 #include "platform/folder_watcher.h"
-#include "platform/qt_clock.h"
 #include "platform/settings_store.h"
 #include "widgets/control_set.h"
 
@@ -35,10 +33,14 @@ namespace meshfold::ui {
 class MessageSink;
 class frmPreview;
 
-// What the main window reaches outside itself; left null, the real ones.
+// What the main window reaches outside itself. The settings and the messages, left null, are
+// the real ones; the files and the clock the caller always gives (the program gives the disk's
+// and the system's), and they outlive the window.
 struct frmMainServices {
     platform::SettingsStore* settings = nullptr;
     MessageSink* messages = nullptr;
+    FileSystem* files = nullptr;
+    Clock* clock = nullptr;
 };
 
 // The main window: the file browser on the left, the listings on the right, and the handlers
@@ -46,7 +48,7 @@ struct frmMainServices {
 class frmMain final : public QMainWindow, public ConverterWindow {
     Q_OBJECT
 public:
-    explicit frmMain(frmMainServices services = {}, QWidget* parent = nullptr);
+    explicit frmMain(frmMainServices services, QWidget* parent = nullptr);
     ~frmMain() override;
 
     const Converter& converter() const { return converter_; }
@@ -66,6 +68,7 @@ public:
     int file1ListIndex() const override;
     std::string file1Entry(int index) const override;
     void refreshListings() override;
+    void operationStarted(OperationKind kind) override;
     void operationEnded() override;
     void writeEnded(const std::string& path, const std::string& reason) override;
     SummaryPlaces* summaryPlaces() override { return &summaryPlaces_; }
@@ -126,8 +129,6 @@ private:
 
     Listing list1_;
     Listing list2_;
-    platform::DiskFileSystem files_;
-    platform::QtClock clock_;
     Converter converter_;
 
     widgets::ControlSet controls_;

@@ -34,14 +34,14 @@ bool frmMain::mnuOptionsKeepBackupChecked() const { return mnuOptionsKeepBackup_
 
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 
-void frmMain::setStatusText(std::string_view text) {
+void frmMain::operationStarted(OperationKind kind) {
     // A write-back appends its lines to the summary: they are shown, as the sign it happened.
-    if (text == text::kWriting) showSummaryEnd_ = true;
-    if (text == text::kReading) {
-        showSummaryEnd_ = false;
-        // The notice tells of the last write-back; a load leaves nothing there.
-        widgets::setStatusNotice(*sbStatusBar_, {}, {});
-    }
+    showSummaryEnd_ = kind == OperationKind::WriteBack;
+    // The notice tells of the last write-back; a load leaves nothing there.
+    if (kind == OperationKind::Load) widgets::setStatusNotice(*sbStatusBar_, {}, {});
+}
+
+void frmMain::setStatusText(std::string_view text) {
     widgets::setStatusText(*sbStatusBar_, QString::fromUtf8(text));
 }
 

@@ -2,8 +2,6 @@
 
 #include <QPointer>
 
-#include "ui/frm_main.h"
-
 namespace meshfold::ui::Module1 {
 
 namespace {
@@ -15,8 +13,8 @@ QPointer<frmMain>& mainWindowReference() {
 
 }  // namespace
 
-void Main() {
-    auto* window = new frmMain();
+void Main(frmMainServices services) {
+    auto* window = new frmMain(services);
     // Unloading destroys the window, as the close of the last window ends the program.
     window->setAttribute(Qt::WA_DeleteOnClose);
     mainWindowReference() = window;

@@ -1,14 +1,14 @@
 #pragma once
 
-namespace meshfold::ui {
+#include "ui/frm_main.h"
 
-class frmMain;
+namespace meshfold::ui {
 
 namespace Module1 {
 
-// Creates the main window, keeps it for the whole run and shows it; the program then runs on
-// its events until its last window closes.
-void Main();
+// Creates the main window over `services`, keeps it for the whole run and shows it; the
+// program then runs on its events until its last window closes.
+void Main(frmMainServices services);
 
 // The main window, null before Main() and after the window has closed.
 frmMain* mainWindow();

@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "bench/headless_window.h"
 #include "bench/window/preview_bench.h"
@@ -332,7 +331,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     MemoryStore store;
     PrintingSink messages;
-    meshfold::ui::frmMain window(meshfold::ui::frmMainServices{&store, &messages});
+    meshfold::platform::DiskFileSystem files;
+    meshfold::platform::QtClock clock;
+    meshfold::ui::frmMain window(meshfold::ui::frmMainServices{&store, &messages, &files, &clock});
     window.show();
     settle(100);
     benchFolder(window, options);

@@ -6,11 +6,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "tests/layout_faults.h"
 #include "ui/about/about_layout.h"
-#include "ui/about/app_icon.h"
+#include "widgets/app_icon.h"
 #include "ui/about/frm_about_dialog.h"
 #include "widgets/caption_fit.h"
 #include "widgets/twips_pixels.h"
@@ -40,7 +44,7 @@ TEST_F(AboutBox, HasItsCaptionAndTheProgramIcon) {
     const QImage shown =
         box->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_FALSE(shown.isNull());
-    EXPECT_EQ(shown, applicationIconImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(shown, widgets::applicationIconImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(AboutBox, IsAFixedDialogWithOnlyACloseButton) {
@@ -125,15 +129,55 @@ INSTANTIATE_TEST_SUITE_P(
                      "before or after conversion."}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(AboutBox, PlacesEveryControlAtItsTwipsPositionWithinItsParent) {
-    for (const ControlRow& row : about::layout()) {
-        const QWidget* widget = box->control(QString::fromUtf8(row.name));
-        ASSERT_NE(widget, nullptr) << row.name;
-        const QWidget* expectedParent =
-            row.parent.empty() ? box.get() : box->control(QString::fromUtf8(row.parent));
-        EXPECT_EQ(widget->parentWidget(), expectedParent) << row.name;
-        EXPECT_EQ(widget->geometry(), pixels(row.left, row.top, row.width, row.height)) << row.name;
-    }
+// The box as designed: name, kind, twips within the parent, tab index, parent.
+struct DesignedControl {
+    const char* name;
+    ControlKind kind;
+    int left, top, width, height, tabIndex;
+    const char* parent;
+};
+
+void PrintTo(const DesignedControl& designed, std::ostream* os) { *os << designed.name; }
+
+using enum ControlKind;
+const DesignedControl kDesign[] = {
+    {"cmdOK", CommandButton, 3360, 3000, 1935, 585, 0, ""},
+    {"Frame1", Frame, 120, 120, 5655, 2775, 1, ""},
+    {"Label1", Label, 240, 240, 5295, 1095, 2, "Frame1"},
+    {"Label2", Label, 240, 1200, 5055, 855, 3, "Frame1"},
+    {"Label3", Label, 120, 2985, 3135, 255, 4, ""},
+    {"Label4", Label, 120, 3240, 2535, 255, 5, ""},
+    {"Label5", Label, 240, 2040, 5295, 615, 6, "Frame1"},
+};
+
+class AboutBoxControl : public AboutBox, public ::testing::WithParamInterface<DesignedControl> {};
+
+TEST_P(AboutBoxControl, StandsAtItsTwipsPositionWithinItsParent) {
+    const DesignedControl& designed = GetParam();
+    const QWidget* widget = box->control(QString::fromUtf8(designed.name));
+    ASSERT_NE(widget, nullptr) << designed.name;
+    const QWidget* expectedParent = *designed.parent == '\0'
+                                        ? box.get()
+                                        : box->control(QString::fromUtf8(designed.parent));
+    EXPECT_EQ(widget->parentWidget(), expectedParent);
+    EXPECT_EQ(widget->geometry(),
+              pixels(designed.left, designed.top, designed.width, designed.height));
+    // The kind and the tab index build nothing a test can see apart from the class and the
+    // order of creation: they are read from the row the box was built from.
+    const auto row = std::find_if(about::layout().begin(), about::layout().end(),
+                                  [&](const ControlRow& r) { return r.name == designed.name; });
+    ASSERT_NE(row, about::layout().end());
+    EXPECT_EQ(row->kind, designed.kind);
+    EXPECT_EQ(row->tabIndex, designed.tabIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(AsDesigned, AboutBoxControl, ::testing::ValuesIn(kDesign),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AboutBox, EveryRowOfItsTableIsDesignedAndBuilt) {
+    ASSERT_EQ(about::layout().size(), std::size(kDesign));
+    for (const ControlRow& row : about::layout())
+        EXPECT_NE(box->control(QString::fromUtf8(row.name)), nullptr) << row.name;
 }
 
 TEST_F(AboutBox, LabelsAreLeftAlignedAndWrapAtWords) {

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QSet>
 
-#include "ui/about/app_icon.h"
+#include "widgets/app_icon.h"
 
-namespace meshfold::ui {
+namespace meshfold::widgets {
 namespace {
 
 TEST(ApplicationIcon, IsOne32By32ImageOfAtMost16Colours) {
@@ -34,4 +34,4 @@ TEST(ApplicationIcon, OffersTheImageAt32Pixels) {
 }
 
 }  // namespace
-}  // namespace meshfold::ui
+}  // namespace meshfold::widgets

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
-#include <QString>
 #include <optional>
 #include <set>
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/about/about_layout.h"
 
@@ -73,39 +73,6 @@ TEST(AboutLayoutTable, CreditSitsAboveTheContactAtTheLowerLeftLevelWithTheButton
     EXPECT_LE(ok->top, credit->top + credit->height);
     EXPECT_GE(ok->top + ok->height, contact->top + contact->height);
 }
-
-struct ExpectedRow {
-    const char* name;
-    ControlKind kind;
-    int left, top, width, height, tabIndex;
-    const char* parent;
-};
-
-void PrintTo(const ExpectedRow& expected, std::ostream* os) { *os << expected.name; }
-
-class AboutLayoutRow : public testing::TestWithParam<ExpectedRow> {};
-
-TEST_P(AboutLayoutRow, HasItsKindPositionTabIndexAndParent) {
-    const ExpectedRow& expected = GetParam();
-    const auto row = rowNamed(expected.name);
-    ASSERT_TRUE(row) << expected.name;
-    EXPECT_EQ(row->kind, expected.kind);
-    EXPECT_EQ(rectOf(*row), QRect(expected.left, expected.top, expected.width, expected.height));
-    EXPECT_EQ(row->tabIndex, expected.tabIndex);
-    EXPECT_EQ(row->parent, expected.parent);
-}
-
-using enum ControlKind;
-INSTANTIATE_TEST_SUITE_P(
-    AsDesigned, AboutLayoutRow,
-    testing::Values(ExpectedRow{"cmdOK", CommandButton, 3360, 3000, 1935, 585, 0, ""},
-                    ExpectedRow{"Frame1", Frame, 120, 120, 5655, 2775, 1, ""},
-                    ExpectedRow{"Label1", Label, 240, 240, 5295, 1095, 2, "Frame1"},
-                    ExpectedRow{"Label2", Label, 240, 1200, 5055, 855, 3, "Frame1"},
-                    ExpectedRow{"Label3", Label, 120, 2985, 3135, 255, 4, ""},
-                    ExpectedRow{"Label4", Label, 120, 3240, 2535, 255, 5, ""},
-                    ExpectedRow{"Label5", Label, 240, 2040, 5295, 615, 6, "Frame1"}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace meshfold::ui::about

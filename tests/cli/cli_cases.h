@@ -1,10 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <string>
-#include <vector>
 
-#include "core/clock.h"
+#include "tests/support/fixed_clock.h"
 
 namespace meshfold::cli::testing {
 
@@ -16,16 +14,13 @@ inline const std::string kSourceLf =
     "# exported by Modeller\nmtllib ship.mtl\ng hull\nv 1 2 3\nf 1 2 3\n"
     "# second comment\nG deck\n\n  g indented\nvn 0 0 1\n";
 
-// A clock that always reads the same date and time, so whole outputs can be compared.
-class FixedClock final : public Clock {
-public:
-    std::string dateText() override { return "02/01/2026"; }
-    std::string timeText() override { return "03:04:05"; }
-    std::chrono::steady_clock::time_point now() override { return {}; }
-};
+// The date and time the tests' clock reads, and the date line it gives.
+inline const std::string kDate = "02/01/2026";
+inline const std::string kTime = "03:04:05";
+inline const std::string kDateLine = "# " + kDate + " " + kTime;
 
-// The date line as the fixed clock gives it.
-inline const std::string kDateLine = "# 02/01/2026 03:04:05";
+// A clock that always reads kDate and kTime, so whole outputs can be compared.
+inline meshfold::testing::FixedClock fixedClock() { return {kDate, kTime}; }
 
 inline std::string condensed(bool keepComments, const std::string& dateLine = kDateLine) {
     return "# Wavefront OBJ file \r\n# Converted by Quorvel's\r\n# Meshfold \r\n" + dateLine +

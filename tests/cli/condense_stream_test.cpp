@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -16,94 +14,19 @@
 #include "tests/cli/cli_cases.h"
 #include "tests/cli/piece_lines.h"
 #include "tests/core/text_rule_cases.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/memory_byte_source.h"
 
 namespace meshfold::cli::testing {
 namespace {
 
 using std::string_literals::operator""s;
 
-// Bytes from memory, at most `chunk` a read, failing once `failAt` is reached.
-class Source final : public ByteSource {
-public:
-    Source(std::string bytes, std::size_t chunk, std::optional<std::size_t> failAt = {})
-        : bytes_(std::move(bytes)), chunk_(chunk), failAt_(failAt) {}
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        if (failAt_ && position_ >= *failAt_) return -1;
-        std::size_t n = std::min({capacity, chunk_, bytes_.size() - position_});
-        if (failAt_) n = std::min(n, *failAt_ - position_);
-        std::memcpy(buffer, bytes_.data() + position_, n);
-        position_ += n;
-        return static_cast<std::ptrdiff_t>(n);
-    }
-    std::string error() const override { return "Input/output error"; }
+using meshfold::testing::MemoryByteSource;
+using meshfold::testing::ViewedByteSource;
 
-private:
-    std::string bytes_;
-    std::size_t chunk_;
-    std::optional<std::size_t> failAt_;
-    std::size_t position_ = 0;
-};
-
-// The same bytes shown in views, as a mapped file shows them. Each view is a fresh copy,
-// overwritten when it is given back, so a stream that keeps using a released view writes
-// garbage; a stream that holds more views at once than a source shows fails the test.
-// From `shrinkAt` on, the "file" has lost its bytes: they read as zeros, as under the fault
-// handling, and viewsIntact() says so.
-class ViewSource final : public ByteSource {
-public:
-    ViewSource(std::string bytes, std::optional<std::size_t> shrinkAt = {})
-        : bytes_(std::move(bytes)), shrinkAt_(shrinkAt) {}
-    // A stream that finds the first view holds LF line ends reads instead.
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        const std::size_t n = std::min(capacity, bytes_.size() - position_);
-        std::memcpy(buffer, bytes_.data() + position_, n);
-        position_ += n;
-        return static_cast<std::ptrdiff_t>(n);
-    }
-    std::string error() const override { return error_; }
-    std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) override {
-        const auto from = static_cast<std::size_t>(offset);
-        EXPECT_LE(from, bytes_.size());
-        auto shown = std::make_unique<std::string>(bytes_.substr(from, size));
-        if (shrinkAt_ && from + shown->size() > *shrinkAt_) {
-            std::fill(
-                shown->begin() + static_cast<std::ptrdiff_t>(std::max(from, *shrinkAt_) - from),
-                shown->end(), '\0');
-            shrunk_ = true;
-        }
-        ++views;
-        if (shown->empty()) return std::string_view();
-        shown_.push_back(std::move(shown));
-        ++held_;
-        mostHeld = std::max(mostHeld, held_);
-        EXPECT_LE(held_, kMostViews);
-        return std::string_view(*shown_.back());
-    }
-    void release(std::string_view view) override {
-        for (const auto& shown : shown_)
-            if (!shown->empty() && shown->front() != 'Z' && view.data() == shown->data()) {
-                std::fill(shown->begin(), shown->end(), 'Z');
-                --held_;
-                return;
-            }
-        ADD_FAILURE() << "a view given back twice, or never shown";
-    }
-    bool viewsIntact() override {
-        if (shrunk_) error_ = "the file became shorter while it was read";
-        return !shrunk_;
-    }
-    int views = 0;
-    std::size_t mostHeld = 0;
-
-private:
-    std::string bytes_;
-    std::optional<std::size_t> shrinkAt_;
-    std::size_t position_ = 0;
-    std::vector<std::unique_ptr<std::string>> shown_;  // kept, so a stale view shows garbage
-    std::size_t held_ = 0;
-    bool shrunk_ = false;
-    std::string error_;
-};
+// What a viewed source finds wrong in the stream's use of its views fails the test.
+void failTest(std::string_view problem) { ADD_FAILURE() << problem; }
 
 class Collected final : public LineWriter {
 public:
@@ -198,8 +121,8 @@ TEST_P(Streams, TheWayTheRulesSay) {
     const auto& [row, block] = GetParam();
     for (const std::size_t chunk : {block, std::size_t{3}, std::size_t{1}}) {
         SCOPED_TRACE("reads of at most " + std::to_string(chunk));
-        Source source(row.input, chunk);
-        FixedClock clock;
+        MemoryByteSource source(row.input, {chunk, std::nullopt, false});
+        auto clock = fixedClock();
         Collected output;
         PieceLines summary;
         const StreamResult result = condenseStream(source, clock, row.keepComments, row.foldObjects,
@@ -212,8 +135,8 @@ TEST_P(Streams, TheWayTheRulesSay) {
     for (const std::size_t viewSize :
          {std::max(block, std::size_t{2}), std::size_t{2}, std::size_t{3}}) {
         SCOPED_TRACE("views of " + std::to_string(viewSize));
-        ViewSource source(row.input);
-        FixedClock clock;
+        ViewedByteSource source(row.input, failTest);
+        auto clock = fixedClock();
         Collected output;
         PieceLines summary;
         const StreamResult result = condenseStream(source, clock, row.keepComments, row.foldObjects,
@@ -245,7 +168,7 @@ TEST_P(TextRule, DecidesWhatTheStreamTakes) {
     for (const std::string& line : row.lines) expected += line + "\r\n";
     expected += kEnd + row.tail;
     const auto check = [&](ByteSource& source, std::size_t viewSize) {
-        FixedClock clock;
+        auto clock = fixedClock();
         Collected output;
         PieceLines summary;
         const StreamResult result =
@@ -261,12 +184,12 @@ TEST_P(TextRule, DecidesWhatTheStreamTakes) {
     };
     for (const std::size_t chunk : {block, std::size_t{1}}) {
         SCOPED_TRACE("reads of at most " + std::to_string(chunk));
-        Source source(row.bytes, chunk);
+        MemoryByteSource source(row.bytes, {chunk, std::nullopt, false});
         check(source, kStreamView);
     }
     for (const std::size_t viewSize : {std::max(block, std::size_t{2}), std::size_t{4096}}) {
         SCOPED_TRACE("views of " + std::to_string(viewSize));
-        ViewSource source(row.bytes);
+        ViewedByteSource source(row.bytes, failTest);
         check(source, viewSize);
     }
 }
@@ -283,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TextRule,
 TEST(Stream, CopiesUnchangedLinesInWholeBlocks) {
     std::string input = "# c\r\n";
     while (input.size() < (8u << 20)) input += "v 1.0 2.0 3.0\r\nf 1 2 3\r\n";
-    Source source(input, std::size_t{1} << 20);
-    FixedClock clock;
+    MemoryByteSource source(input, {std::size_t{1} << 20, std::nullopt, false});
+    auto clock = fixedClock();
     Collected output;
     PieceLines summary;
     ASSERT_EQ(condenseStream(source, clock, false, false, &output, summary).outcome,
@@ -319,8 +242,8 @@ TEST_P(GatheredWrites, EndOnWholeStepsAndStayBounded) {
     }
     input += "v 1";  // no line end: the last write is no whole step
     expected += "v 1\r\n" + kEnd;
-    ViewSource source(input);
-    FixedClock clock;
+    ViewedByteSource source(input, failTest);
+    auto clock = fixedClock();
     Collected output;
     PieceLines summary;
     ASSERT_EQ(
@@ -371,8 +294,8 @@ class StopsStreaming : public ::testing::TestWithParam<FailureCase> {};
 // of the block that shows a NUL byte is written.
 TEST_P(StopsStreaming, WithTheReason) {
     const FailureCase& row = GetParam();
-    Source source(row.input, 1024, row.failAt);
-    FixedClock clock;
+    MemoryByteSource source(row.input, {1024, row.failAt, false});
+    auto clock = fixedClock();
     Collected output;
     PieceLines summary;
     const StreamResult result = condenseStream(source, clock, false, false, &output, summary, 1024);
@@ -382,7 +305,7 @@ TEST_P(StopsStreaming, WithTheReason) {
     EXPECT_EQ(output.bytes.find("# OBJ File End"), std::string::npos);
     if (row.failAt) return;  // a failed read is a read's
     // The same in views: nothing of the view that shows the NUL byte goes out.
-    ViewSource views(row.input);
+    ViewedByteSource views(row.input, failTest);
     Collected viewed;
     const StreamResult viewResult =
         condenseStream(views, clock, false, false, &viewed, summary, 1024, 1024);
@@ -429,8 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Stream, AFileThatShrinksUnderItsViewFailsTheRead) {
     for (const std::size_t shrinkAt : {std::size_t{0}, std::size_t{5000}, std::size_t{10003}}) {
         SCOPED_TRACE("shrinks at " + std::to_string(shrinkAt));
-        ViewSource source(manyLinesThen("v 4 5 6\r\n"), shrinkAt);
-        FixedClock clock;
+        ViewedByteSource source(manyLinesThen("v 4 5 6\r\n"), failTest, shrinkAt);
+        auto clock = fixedClock();
         Collected output;
         PieceLines summary;
         const StreamResult result =
@@ -482,15 +405,15 @@ TEST(Stream, LineFeedModelsCondenseLikeTheirCrLfTwins) {
         mixed += line + (random() % 8 == 0 ? "\n" : "\r\n");
     }
     for (const bool fold : {false, true}) {
-        FixedClock clock;
+        auto clock = fixedClock();
         Collected twin;
         PieceLines twinSummary;
-        ViewSource viewed(crLf);
+        ViewedByteSource viewed(crLf, failTest);
         ASSERT_EQ(condenseStream(viewed, clock, false, fold, &twin, twinSummary).outcome,
                   StreamOutcome::Done);
         for (const std::size_t chunk : {kStreamBlock, std::size_t{4093}}) {
             SCOPED_TRACE("reads of " + std::to_string(chunk) + (fold ? ", folding" : ""));
-            Source source(lf, chunk);
+            MemoryByteSource source(lf, {chunk, std::nullopt, false});
             Collected output;
             PieceLines summary;
             ASSERT_EQ(condenseStream(source, clock, false, fold, &output, summary).outcome,
@@ -498,7 +421,7 @@ TEST(Stream, LineFeedModelsCondenseLikeTheirCrLfTwins) {
             EXPECT_TRUE(output.bytes == twin.bytes) << "the outputs differ";
             EXPECT_EQ(summary.lines, twinSummary.lines);
         }
-        ViewSource mixedViews(mixed);
+        ViewedByteSource mixedViews(mixed, failTest);
         Collected output;
         PieceLines summary;
         ASSERT_EQ(condenseStream(mixedViews, clock, false, fold, &output, summary).outcome,
@@ -525,8 +448,8 @@ TEST(Stream, GivesBackNoViewBeforeItsBytesAreWritten) {
     expected += kEnd;
     for (const std::size_t viewSize : {std::size_t{4097}, std::size_t{1} << 20}) {
         SCOPED_TRACE("views of " + std::to_string(viewSize));
-        ViewSource source(input);
-        FixedClock clock;
+        ViewedByteSource source(input, failTest);
+        auto clock = fixedClock();
         Collected output(std::chrono::microseconds(300));
         PieceLines summary;
         ASSERT_EQ(
@@ -554,8 +477,8 @@ TEST(Stream, AWriteThatRunsOutOfMemoryThrowsToTheCaller) {
     };
     std::string input;
     while (input.size() < (4u << 20)) input += "v 1.0 2.0 3.0\r\n";
-    ViewSource source(input);
-    FixedClock clock;
+    ViewedByteSource source(input, failTest);
+    auto clock = fixedClock();
     RunsOut output;
     PieceLines summary;
     EXPECT_THROW(condenseStream(source, clock, false, false, &output, summary), std::bad_alloc);

@@ -42,7 +42,7 @@ struct Ran {
 };
 
 Ran runWith(std::vector<std::string> arguments) {
-    FixedClock clock;
+    auto clock = fixedClock();
     std::ostringstream out;
     std::ostringstream err;
     const int status = run(arguments, clock, out, err);

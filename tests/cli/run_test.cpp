@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <sstream>
@@ -108,7 +107,7 @@ class RunsTheCommand : public RunsTheCommandIn<RunCase> {};
 TEST_P(RunsTheCommand, AndLeavesTheFolderAsExpected) {
     const RunCase& row = GetParam();
     for (const Entry& entry : row.before) create(entry);
-    FixedClock clock;
+    auto clock = fixedClock();
     std::ostringstream out;
     std::ostringstream err;
     const int status = run(row.arguments, clock, out, err);
@@ -424,7 +423,7 @@ class ExpandsPatterns : public RunsTheCommandIn<ExpandCase> {};
 TEST_P(ExpandsPatterns, AndLeavesTheFolderAsExpected) {
     const ExpandCase& row = GetParam();
     for (const Entry& entry : row.before) create(entry);
-    FixedClock clock;
+    auto clock = fixedClock();
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(run(row.arguments, clock, out, err, row.expand), row.status);
@@ -499,7 +498,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Run, HelpDescribesTheOptions) {
-    FixedClock clock;
+    auto clock = fixedClock();
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(run(std::vector<std::string>{"--help"}, clock, out, err), 0);
@@ -523,7 +522,7 @@ TEST(Run, AReadOnlyFileFailsAndTheOthersAreDone) {
     const std::string good = folder.file("good.obj");
     writeBytes(good, kSource);
 
-    FixedClock clock;
+    auto clock = fixedClock();
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(run(std::vector<std::string>{locked, good}, clock, out, err), 1);

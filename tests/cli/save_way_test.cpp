@@ -51,7 +51,7 @@ protected:
         ASSERT_EQ(::chdir(previous_.c_str()), 0);
     }
     Ran runWith(const std::vector<std::string>& arguments) {
-        FixedClock clock;
+        auto clock = fixedClock();
         std::ostringstream out;
         std::ostringstream err;
         const int status = run(arguments, clock, out, err);

@@ -13,7 +13,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr const char* kDateLine = "# 22/12/2026 01:02:03";  // as FakeClock gives it
+constexpr const char* kDateLine = "# 22/12/2026 01:02:03";  // as FixedClock gives it
 
 class FoldingWindow final {
 public:
@@ -31,7 +31,7 @@ public:
 
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
 };
 

@@ -35,7 +35,7 @@ public:
 
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
 };
 
@@ -224,6 +224,7 @@ TEST(Loader, ShowsProgressThroughStatusAndCommand1) {
     LoaderFixture f;
     f.load("v 1\r\n");
     EXPECT_EQ(f.window.statusHistory, (Lines{"Idle", "Reading File", "Idle"}));
+    EXPECT_EQ(f.window.starts, std::vector<OperationKind>{OperationKind::Load});
     EXPECT_EQ(f.window.command1History, (std::vector<bool>{false, true}));
 }
 
@@ -285,7 +286,9 @@ TEST_P(UnfinishedSaveOnLoad, AsksAndDoesWhatTheUserChose) {
     EXPECT_NE(f.window.questions[0].find("/models/a.obj.earlier"), std::string::npos);
     EXPECT_EQ(f.window.command1Enabled, GetParam().loads);
     EXPECT_EQ(f.window.errors.empty(), GetParam().loads);
-    if (GetParam().loads) EXPECT_EQ(f.window.output.at(0), GetParam().firstOutputLine);
+    if (GetParam().loads) {
+        EXPECT_EQ(f.window.output.at(0), GetParam().firstOutputLine);
+    }
     EXPECT_EQ(f.files.earlierContent.contains("/models/a.obj"), GetParam().earlierKept);
     EXPECT_EQ(f.window.status(), "Idle");
 }

@@ -51,7 +51,7 @@ protected:
 
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
 };
 

@@ -26,7 +26,7 @@ protected:
 
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
 };
 
@@ -49,6 +49,8 @@ TEST_F(WriteBack, NotesIndexAndPathInTheSummaryAndShowsItsStatus) {
               (Lines{"OBJ File Completed", "2", "/models/c.obj"}));
     EXPECT_EQ(Lines(window.statusHistory.end() - 2, window.statusHistory.end()),
               (Lines{"Writing File", "Idle"}));
+    ASSERT_FALSE(window.starts.empty());
+    EXPECT_EQ(window.starts.back(), OperationKind::WriteBack);
     EXPECT_TRUE(window.errors.empty());
 }
 
@@ -88,7 +90,7 @@ TEST_F(WriteBack, NothingSelectedNamesTheFolderAndFailsWithAMessage) {
 TEST(WriteBackBeforeAnyLoad, NothingSelectedSaysToSelectAModel) {
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
     window.entries = {"a.obj"};
     converter.Command1_Click();
@@ -125,7 +127,7 @@ TEST_P(WriteFailures, LeaveTheOriginalAndSayWhy) {
 INSTANTIATE_TEST_SUITE_P(Cases, WriteFailures,
                          ::testing::Values(FailureCase{"CannotOpen",
                                                        [](MemoryFileSystem& f) {
-                                                           f.refuseOpenForReplacing =
+                                                           f.refuseOpenForSaving =
                                                                "Read-only file system";
                                                        },
                                                        "Read-only file system"},
@@ -224,14 +226,14 @@ class LoadFailures : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(LoadFailures, ReportAndKeepTheFileSafe) {
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
     window.entries = {"a.obj"};
     window.selected = 0;
     std::string original;
     for (int i = 0; i < 5000; ++i) original += "v 1 2 3\r\n";
     files.files["/models/a.obj"] = original;
-    files.readBlockSize = 4096;
+    files.reading.blockSize = 4096;
     GetParam().arrange(files);
 
     converter.File1_Click();
@@ -257,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "Permission denied"},
                       FailureCase{"ReadFailsPartway",
-                                  [](MemoryFileSystem& f) { f.failReadingAfterBytes = 20000; },
+                                  [](MemoryFileSystem& f) { f.reading.reads.failAt = 20000; },
                                   "Input/output error"},
                       FailureCase{"FileVanished", [](MemoryFileSystem& f) { f.files.clear(); },
                                   "No such file or directory"}),
@@ -266,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadLimit, RefusesAFileLargerThanTheWindowMayHoldBeforeReadingIt) {
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter{window, files, clock};
     window.entries = {"big.obj"};
     window.selected = 0;

@@ -70,7 +70,7 @@ TEST_P(DiskFull, LeavesTheOriginalAndNoTemporaryFile) {
     const auto namesBefore = namesIn(folder_.path());
 
     meshfold::platform::DiskFileSystem files;
-    auto opened = files.openForReplacing(target());
+    auto opened = files.openForSaving(target(), {});
     std::string error = opened.error;
     EXPECT_EQ(opened.file == nullptr, c.refusedAtOpen) << error;
     if (opened.file) {

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
     meshfold::platform::DiskFileSystem files;
     report("open");
-    auto opened = files.openForReplacing(target);
+    auto opened = files.openForSaving(target, {});
     if (!opened.file) {
         std::fprintf(stderr, "could not open: %s\n", opened.error.c_str());
         return 1;

@@ -1,5 +1,6 @@
 #include "tests/fuzz/converter_check.h"
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -33,7 +34,7 @@ std::string withCrLf(const std::vector<std::string>& lines) {
 // The loader, the write-back and their surroundings, all in memory.
 struct Rig {
     MemoryFileSystem files;
-    FixedClock clock{kFirstDate, kFirstTime};
+    FixedClock clock{kFirstDate, kFirstTime, std::chrono::seconds(1)};
     FakeWindow window;
     Converter converter{window, files, clock};
 };
@@ -46,11 +47,13 @@ public:
         second_ = std::string(bytes.rbegin(), bytes.rend());
         rig_.files.files[pathOf("a.obj")] = first_;
         rig_.files.files[pathOf("b.obj")] = second_;
-        ReadSettings settings{options.blockSize, options.readChunk, options.sizeHint, {}};
+        ReadSettings settings{options.blockSize, {options.readChunk, std::nullopt, options.sizeHint}};
         rig_.files.readSettings[pathOf("b.obj")] = settings;
-        settings.failAt = options.failAt;
+        settings.reads.failAt = options.failAt;
         rig_.files.readSettings[pathOf("a.obj")] = settings;
         rig_.window.dir = kFolder;
+        rig_.window.entries = {"a.obj", "b.obj"};
+        rig_.window.selected = 0;
         rig_.window.foldObjects = options.foldObjects;
         if (options.loadLimit) rig_.converter.setLoadLimit(*options.loadLimit);
         rig_.window.check1Script = [this](std::size_t k) {
@@ -122,11 +125,11 @@ private:
             findings_.expectTrue(
                 rig_.window.errors.back().find(problem->message) != std::string::npos,
                 "the message of a refused load does not say why: " + rig_.window.errors.back());
-        for (const YieldSnapshot& seen : rig_.window.yields) {
+        for (const YieldSnapshot& seen : rig_.window.snapshots) {
             findings_.expectEqual("status text while loading", seen.status, "Reading File");
             findings_.expectTrue(!seen.command1Enabled, "Command1 is enabled during a load");
         }
-        findings_.expectTrue(rig_.files.replaceOpens == 0, "the loader opened a file for writing");
+        findings_.expectTrue(rig_.files.saveOpens == 0, "the loader opened a file for writing");
         findings_.expectTrue(rig_.files.files[pathOf("a.obj")] == first_ &&
                                  rig_.files.files[pathOf("b.obj")] == second_,
                              "the loader changed a file");
@@ -139,7 +142,7 @@ private:
         std::vector<std::string> summary = linesOf(rig_.window.summary);
         summary.push_back(std::to_string(rig_.window.selected));
         summary.push_back(path);
-        const std::size_t yieldsBefore = rig_.window.yields.size();
+        const std::size_t yieldsBefore = rig_.window.snapshots.size();
         const std::size_t errorsBefore = rig_.window.errors.size();
         const std::size_t check1ReadsBefore = rig_.window.check1Reads;
         if (options_.clickFileWhileWriting && !failed_) {
@@ -161,7 +164,7 @@ private:
         findings_.expectLines("output listing after the write-back", linesOf(rig_.window.output),
                               output);
         if (failed_) {
-            findings_.expectTrue(rig_.files.replaceOpens == 0,
+            findings_.expectTrue(rig_.files.saveOpens == 0,
                                  "a failed load's partial listing was opened for writing");
             findings_.expectEqual("the file after refusing to write", rig_.files.files[path],
                                   before);
@@ -169,10 +172,10 @@ private:
             findings_.expectEqual("the written file", rig_.files.files[path], fileOf(output));
         }
         checkIdle(errorsBefore + (failed_ ? 1u : 0u));
-        for (std::size_t i = yieldsBefore; i < rig_.window.yields.size(); ++i) {
-            findings_.expectEqual("status text while writing", rig_.window.yields[i].status,
+        for (std::size_t i = yieldsBefore; i < rig_.window.snapshots.size(); ++i) {
+            findings_.expectEqual("status text while writing", rig_.window.snapshots[i].status,
                                   "Writing File");
-            findings_.expectTrue(rig_.window.yields[i].command1Enabled == !failed_,
+            findings_.expectTrue(rig_.window.snapshots[i].command1Enabled == !failed_,
                                  "the write-back changed Command1");
         }
     }
@@ -200,8 +203,8 @@ private:
         checkIdle(errorsBefore);
         findings_.expectTrue(rig_.window.command1Enabled, "Command1 is not enabled after the load");
         bool loading = false;
-        for (std::size_t i = yieldsBefore; i < rig_.window.yields.size(); ++i) {
-            const YieldSnapshot& seen = rig_.window.yields[i];
+        for (std::size_t i = yieldsBefore; i < rig_.window.snapshots.size(); ++i) {
+            const YieldSnapshot& seen = rig_.window.snapshots[i];
             loading = loading || seen.status == "Reading File";
             findings_.expectEqual("status text while a load waits for a write", seen.status,
                                   loading ? "Reading File" : "Writing File");
@@ -237,7 +240,7 @@ private:
 
     std::vector<std::string> reload(const std::string& date, const std::string& time) {
         const std::string written = rig_.files.files[selectedPath()];
-        rig_.files.readSettings[selectedPath()].failAt.reset();
+        rig_.files.readSettings[selectedPath()].reads.failAt.reset();
         rig_.clock.date = date;
         rig_.clock.time = time;
         rig_.window.check1Reads = 0;
@@ -278,7 +281,7 @@ private:
     }
 
     void checkIdle(std::size_t errors) {
-        findings_.expectEqual("status text afterwards", rig_.window.status, "Idle");
+        findings_.expectEqual("status text afterwards", rig_.window.status(), "Idle");
         findings_.expectTrue(!rig_.converter.busy(), "the converter is still busy afterwards");
         if (rig_.window.errors.size() < errors)
             findings_.fail("an expected error message was not shown");

@@ -7,17 +7,11 @@
 #include "core/line_reader.h"
 #include "tests/fuzz/condense_model.h"
 #include "tests/fuzz/memory_fakes.h"
+#include "tests/support/read_lines.h"
 
 namespace meshfold::fuzz {
 
 namespace {
-
-std::vector<std::string> readAll(LineReader& reader) {
-    std::vector<std::string> lines;
-    std::string_view line;
-    while (reader.next(line)) lines.emplace_back(line);
-    return lines;
-}
 
 // The terminator that follows a line ending at `at`: CR LF counts as one.
 std::size_t terminatorSizeAt(std::string_view bytes, std::size_t at) {
@@ -62,10 +56,11 @@ void checkReader(const RunOptions& options, std::string_view bytes, Findings& fi
         expected = linesBeforeFailure(model, *options.failAt);
 
     BufferedLineReader reader(
-        std::make_unique<MemoryByteSource>(std::string(bytes), options.readChunk, options.failAt,
-                                           options.sizeHint),
+        std::make_unique<MemoryByteSource>(
+            std::string(bytes),
+            testing::MemoryReads{options.readChunk, options.failAt, options.sizeHint}),
         options.blockSize);
-    const std::vector<std::string> lines = readAll(reader);
+    const std::vector<std::string> lines = testing::readLines(reader);
     findings.expectLines("reader lines", lines, {expected.begin(), expected.end()});
     findings.expectTrue(reader.failed() == (problem || options.failAt),
                         "the reader's failed() does not match whether the read failed");
@@ -73,8 +68,8 @@ void checkReader(const RunOptions& options, std::string_view bytes, Findings& fi
                         problem ? "the reader took bytes that are not a text model"
                                 : "the reader refused a text model");
     if (problem) findings.expectEqual("the reader's reason", reader.error(), problem->message);
-    std::string_view after;
-    findings.expectTrue(!reader.next(after), "the reader gave a line after it had ended");
+    LinePiece after;
+    findings.expectTrue(!reader.nextPiece(after), "the reader gave a piece after it had ended");
     if (!options.failAt && !problem) checkRoundTrip(withoutMark(bytes), lines, findings);
     if (!options.failAt && !problem)
         findings.expectTrue(reader.endOfFileMark() == endsWithMark(bytes),

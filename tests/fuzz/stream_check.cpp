@@ -1,7 +1,6 @@
 #include "tests/fuzz/stream_check.h"
 
-#include <algorithm>
-#include <memory>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,47 +25,6 @@ public:
     std::string bytes;
 };
 
-// The bytes shown in views, as a mapped file shows them: each a fresh copy, overwritten when
-// it is given back, so bytes written from a view after its release show as garbage. A
-// stream that holds more views than a source shows at once is a finding.
-class ViewingSource final : public ByteSource {
-public:
-    ViewingSource(std::string_view bytes, Findings& findings)
-        : bytes_(bytes), findings_(findings) {}
-    // Read instead when the first view holds LF line ends.
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        const std::size_t n = std::min(capacity, bytes_.size() - position_);
-        std::copy_n(bytes_.data() + position_, n, buffer);
-        position_ += n;
-        return static_cast<std::ptrdiff_t>(n);
-    }
-    std::string error() const override { return {}; }
-    std::optional<std::string_view> view(std::uint64_t offset, std::size_t size) override {
-        const std::string_view bytes = bytes_.substr(static_cast<std::size_t>(offset), size);
-        if (bytes.empty()) return std::string_view();
-        findings_.expectTrue(held_ < kMostViews, "the stream held more views than shown at once");
-        shown_.push_back(std::make_unique<std::string>(bytes));
-        ++held_;
-        return std::string_view(*shown_.back());
-    }
-    void release(std::string_view view) override {
-        for (const auto& shown : shown_)
-            if (view.data() == shown->data()) {
-                std::fill(shown->begin(), shown->end(), '\x7f');
-                --held_;
-                return;
-            }
-        findings_.expectTrue(false, "the stream gave back a view it was never shown");
-    }
-
-private:
-    std::string_view bytes_;
-    Findings& findings_;
-    std::size_t position_ = 0;
-    std::vector<std::unique_ptr<std::string>> shown_;  // kept, so a stale view shows garbage
-    std::size_t held_ = 0;
-};
-
 void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_t blockSize,
                    bool views, Findings& findings);
 
@@ -87,9 +45,11 @@ namespace {
 void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_t blockSize,
                    bool views, Findings& findings) {
     const std::string date = "2026-12-22", time = "01:02:03";
-    FixedClock clock(date, time);
-    MemoryByteSource memory(std::string(bytes), options.readChunk, options.failAt, false);
-    ViewingSource viewing(bytes, findings);
+    FixedClock clock(date, time, std::chrono::seconds(1));
+    MemoryByteSource memory(std::string(bytes), {options.readChunk, options.failAt, false});
+    testing::ViewedByteSource viewing(std::string(bytes), [&](std::string_view problem) {
+        findings.expectTrue(false, problem);
+    });
     ByteSource& source = views ? static_cast<ByteSource&>(viewing) : memory;
     BytesWriter output;
     cli::testing::PieceLines summary;

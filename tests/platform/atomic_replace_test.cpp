@@ -26,7 +26,7 @@ struct Attempt {
 // Everything the write-back does: open the replacement, write every line, commit.
 Attempt replace(const std::string& path, const std::vector<std::string>& lines) {
     platform::DiskFileSystem files;
-    auto opened = files.openForReplacing(path);
+    auto opened = files.openForSaving(path, {});
     if (!opened.file) return {false, opened.error};
     for (const auto& line : lines) opened.file->writeLine(line);
     if (!opened.file->commit()) return {false, opened.file->error()};
@@ -174,7 +174,7 @@ TEST(AtomicReplace, AWriterDroppedWithoutCommitLeavesTheFile) {
     writeBytes(path, "original\r\n");
     {
         platform::DiskFileSystem files;
-        auto opened = files.openForReplacing(path);
+        auto opened = files.openForSaving(path, {});
         ASSERT_TRUE(opened.file) << opened.error;
         opened.file->writeLine("half");
     }

@@ -9,6 +9,7 @@
 #include "platform/file_byte_source.h"
 #include "platform/disk_file_system.h"
 #include "tests/platform/test_support.h"
+#include "tests/support/read_lines.h"
 
 namespace meshfold::testing {
 namespace {
@@ -17,9 +18,7 @@ using Lines = std::vector<std::string>;
 using std::string_literals::operator""s;
 
 Lines readAll(LineReader& reader) {
-    Lines lines;
-    std::string_view line;
-    while (reader.next(line)) lines.emplace_back(line);
+    Lines lines = readLines(reader);
     EXPECT_FALSE(reader.failed()) << reader.error();
     return lines;
 }
@@ -165,9 +164,7 @@ TEST_P(RefusesWhatIsNoText, AndSaysWhy) {
     auto source = platform::openFileByteSource(path, error);
     ASSERT_TRUE(source) << error;
     BufferedLineReader reader(std::move(source), blockSize == 0 ? std::size_t{1} << 20 : blockSize);
-    Lines lines;
-    std::string_view line;
-    while (reader.next(line)) lines.emplace_back(line);
+    const Lines lines = readLines(reader);
     EXPECT_TRUE(reader.failed());
     EXPECT_TRUE(reader.refused());
     EXPECT_EQ(reader.error(), "not a text model: " + testCase.reason);

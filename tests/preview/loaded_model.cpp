@@ -15,7 +15,7 @@ LoadedModel loadInWindow(const std::string& source, bool foldObjects,
                          std::uint64_t triangleBudget) {
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter(window, files, clock);
     files.files["/models/model.obj"] = source;
     window.entries = {"model.obj"};

@@ -19,7 +19,7 @@ namespace {
 std::string condensedByTheWindow(const std::string& model, bool foldObjects) {
     FakeWindow window;
     MemoryFileSystem files;
-    FakeClock clock;
+    FixedClock clock;
     Converter converter(window, files, clock);
     files.files["/models/model.obj"] = model;
     window.entries = {"model.obj"};
@@ -39,7 +39,7 @@ std::string condensedByTheCommandLine(const std::string& model, bool foldObjects
     writeBytes(path, model);
     std::vector<std::string> arguments{path};
     if (foldObjects) arguments.insert(arguments.begin(), "--fold-objects");
-    FakeClock clock;
+    FixedClock clock;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(cli::run(arguments, clock, out, err), 0) << err.str();

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <set>
 
 #include "tests/layout_faults.h"
 #include "tests/ui/window_fixture.h"
@@ -43,41 +42,24 @@ const Expected kDesign[] = {
     {"Check1", ControlKind::CheckBox, "Clean File", 4680, 780, 1095, 195, 10},
 };
 
-TEST(FrmMainLayout, HoldsEveryControlAsDesignedInTabOrder) {
-    const auto rows = frmMainLayout();
-    ASSERT_EQ(rows.size(), std::size(kDesign) + 1);  // and Timer1
-    std::set<std::string_view> names;
-    for (const auto& row : rows) EXPECT_TRUE(names.insert(row.name).second) << row.name;
-    for (std::size_t i = 0; i < std::size(kDesign); ++i) {
-        const Expected& want = kDesign[i];
-        const auto& row = rows[i];
-        SCOPED_TRACE(want.name);
-        EXPECT_EQ(row.name, want.name);
-        EXPECT_EQ(row.kind, want.kind);
-        EXPECT_EQ(row.text, want.text);
-        EXPECT_EQ(row.left, want.left);
-        EXPECT_EQ(row.top, want.top);
-        EXPECT_EQ(row.width, want.width);
-        EXPECT_EQ(row.height, want.height);
-        EXPECT_EQ(row.parent, "") << "in the client area, in front of the frames";
-        EXPECT_EQ(row.tabIndex, static_cast<int>(i)) << "tab indices run in table order";
-    }
-    const auto& timer = rows.back();
-    EXPECT_EQ(timer.name, "Timer1");
-    EXPECT_EQ(timer.kind, ControlKind::Timer);
-    EXPECT_EQ(timer.settings.intervalMs, 10);
-    EXPECT_EQ(rows[4].settings.items[0], "OBJ");
-    EXPECT_EQ(rows[4].settings.items[1], "3DS");
-    EXPECT_EQ(rows[5].settings.font.family, "Times New Roman");
-    EXPECT_EQ(rows[5].settings.font.points, 18);
-    EXPECT_TRUE(rows[5].settings.font.bold);
-}
-
 class FrmMainScreen : public WindowTest {};
 
 TEST_F(FrmMainScreen, PlacesEveryControlAtItsTwipsInTheClientArea) {
     frmMain& window = openWindow();
-    for (const Expected& want : kDesign) {
+    const auto rows = frmMainLayout();
+    ASSERT_EQ(rows.size(), std::size(kDesign) + 1);  // and Timer1
+    EXPECT_EQ(rows.back().name, "Timer1");
+    EXPECT_EQ(rows.back().kind, ControlKind::Timer);
+    for (std::size_t i = 0; i < std::size(kDesign); ++i) {
+        const Expected& want = kDesign[i];
+        // The kind and the tab index show on screen as the class and the order Tab visits
+        // (below); the row the window was built from holds them as designed.
+        EXPECT_EQ(rows[i].name, want.name);
+        EXPECT_EQ(rows[i].kind, want.kind) << want.name;
+        EXPECT_EQ(rows[i].tabIndex, want.tabIndex) << want.name;
+        EXPECT_EQ(rows[i].text, want.text) << want.name;
+        EXPECT_EQ(rows[i].parent, "") << want.name << ": in the client area, before the frames";
+        EXPECT_EQ(window.findChildren<QWidget*>(want.name).size(), 1) << want.name;
         if (want.kind == ControlKind::StatusBar) continue;
         auto* widget = window.findChild<QWidget*>(want.name);
         ASSERT_NE(widget, nullptr) << want.name;

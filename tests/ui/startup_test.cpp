@@ -28,7 +28,7 @@ TEST_F(StartupTest, AFirstStartUsesTheDefaultsTickedCleanFileAndObjPattern) {
     writeFile(path("start/three.3ds"), "v\n");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(path("start")));
-    frmMain window(frmMainServices{&store_, &messages_});
+    frmMain window(frmMainServices{&store_, &messages_, &files_, &clock_});
     QDir::setCurrent(previous);
     auto* check1 = window.findChild<QCheckBox*>("Check1");
     auto* list = window.findChild<widgets::FileList*>("File1");
@@ -221,7 +221,7 @@ public:
 
 TEST_F(StartupTest, AFailingStoreIsReportedOnStandardErrorAndTheCloseProceeds) {
     FailingStore failing;
-    frmMain window(frmMainServices{&failing, &messages_});
+    frmMain window(frmMainServices{&failing, &messages_, &files_, &clock_});
     window.show();
     ::testing::internal::CaptureStderr();
     window.close();
@@ -236,7 +236,7 @@ TEST_F(StartupTest, MainCreatesShowsAndKeepsTheWindowUntilItCloses) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
     writeFile(path("model.obj"), "v 1 2 3\n");
-    Module1::Main();
+    Module1::Main(frmMainServices{nullptr, nullptr, &files_, &clock_});
     QPointer<frmMain> window = Module1::mainWindow();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());

@@ -14,7 +14,7 @@ protected:
     // A window whose messages go to real message boxes.
     frmMain& openWithBoxes() {
         closeWindow();
-        window_ = std::make_unique<frmMain>(frmMainServices{&store_, &boxes_});
+        window_ = std::make_unique<frmMain>(frmMainServices{&store_, &boxes_, &files_, &clock_});
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         QApplication::setActiveWindow(window_.get());

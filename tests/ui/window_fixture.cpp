@@ -67,7 +67,7 @@ void WindowTest::TearDown() { closeWindow(); }
 
 frmMain& WindowTest::openWindow() {
     closeWindow();
-    window_ = std::make_unique<frmMain>(frmMainServices{&store_, &messages_});
+    window_ = std::make_unique<frmMain>(frmMainServices{&store_, &messages_, &files_, &clock_});
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     // The timer's first tick replaces the start pattern "*.obj" with "*.OBJ", which re-reads the

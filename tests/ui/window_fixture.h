@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "core/listing.h"
+#include "platform/disk_file_system.h"
+#include "platform/qt_clock.h"
 #include "platform/settings_store.h"
 #include "ui/frm_main.h"
 #include "ui/message_sink.h"
@@ -81,6 +83,8 @@ protected:
     QTemporaryDir folder_;
     RecordingSink messages_;
     platform::QtSettingsStore store_;
+    platform::DiskFileSystem files_;
+    platform::QtClock clock_;
     std::unique_ptr<frmMain> window_;
 };
 

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "ui/about/about_layout.h"
-#include "ui/about/app_icon.h"
+#include "widgets/app_icon.h"
 #include "widgets/caption_fit.h"
 #include "widgets/control_set.h"
 #include "widgets/twips_pixels.h"
@@ -46,7 +46,7 @@ QPoint centredFramePosition(const QRect& ownerFrame, const QSize& clientSize,
 FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
     setObjectName("frmAbout");
     setWindowTitle(QString::fromUtf8(about::kCaption));
-    setWindowIcon(applicationIcon());
+    setWindowIcon(widgets::applicationIcon());
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);
 

@@ -1,15 +1,15 @@
-#include "ui/about/app_icon.h"
+#include "widgets/app_icon.h"
 
 #include <QPixmap>
 
-namespace meshfold::ui {
+namespace meshfold::widgets {
 
 namespace {
-#include "ui/about/meshfold.xpm"
+#include "widgets/meshfold.xpm"
 }  // namespace
 
 QImage applicationIconImage() { return QImage(meshfold_xpm); }
 
 QIcon applicationIcon() { return QIcon(QPixmap::fromImage(applicationIconImage())); }
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::widgets

@@ -1,35 +1,14 @@
-#include "tests/core/fakes.h"
+#include "tests/support/memory_file_system.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
-#include <algorithm>
-#include <cstring>
+#include "core/line_reader.h"
 
 namespace meshfold::testing {
 
 namespace {
-
-class MemorySource final : public ByteSource {
-public:
-    MemorySource(std::string bytes, std::optional<std::size_t> failAfter)
-        : bytes_(std::move(bytes)), failAfter_(failAfter) {}
-
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        if (failAfter_ && position_ >= *failAfter_) return -1;
-        std::size_t n = std::min(capacity, bytes_.size() - position_);
-        if (failAfter_) n = std::min(n, *failAfter_ - position_);
-        std::memcpy(buffer, bytes_.data() + position_, n);
-        position_ += n;
-        return static_cast<std::ptrdiff_t>(n);
-    }
-    std::string error() const override { return "Input/output error"; }
-    std::optional<std::uint64_t> sizeHint() const override { return bytes_.size(); }
-
-private:
-    std::string bytes_;
-    std::optional<std::size_t> failAfter_;
-    std::size_t position_ = 0;
-};
 
 class MemoryWriter final : public LineWriter {
 public:
@@ -62,6 +41,7 @@ private:
 }  // namespace
 
 Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
+    ++readOpens;
     Opened<LineReader> opened;
     const auto file = files.find(path);
     if (refuseOpenForReading) {
@@ -72,34 +52,30 @@ Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
     } else if (file == files.end()) {
         opened.error = "No such file or directory";
     } else {
+        const auto own = readSettings.find(path);
+        const ReadSettings& settings = own == readSettings.end() ? reading : own->second;
         opened.file = std::make_unique<BufferedLineReader>(
-            std::make_unique<MemorySource>(file->second, failReadingAfterBytes), readBlockSize);
+            std::make_unique<MemoryByteSource>(file->second, settings.reads), settings.blockSize);
         opened.stamp = stampOf(path);
-    }
-    return opened;
-}
-
-Opened<LineWriter> MemoryFileSystem::openForReplacing(const std::string& path) {
-    Opened<LineWriter> opened;
-    if (refuseOpenForReplacing) {
-        opened.error = *refuseOpenForReplacing;
-    } else if (!path.empty() && path.back() == '/') {
-        opened.error = "it is a folder, not a file";
-    } else {
-        opened.file = std::make_unique<MemoryWriter>(*this, path);
     }
     return opened;
 }
 
 Opened<LineWriter> MemoryFileSystem::openForSaving(const std::string& path,
                                                    const ReplaceOptions& options) {
+    ++saveOpens;
     lastSaveOptions = options;
+    Opened<LineWriter> opened;
     if (options.expected && files.contains(path) && *options.expected != stampOf(path)) {
-        Opened<LineWriter> refused;
-        refused.error = kChangedWhileRead;
-        return refused;
+        opened.error = kChangedWhileRead;
+    } else if (refuseOpenForSaving) {
+        opened.error = *refuseOpenForSaving;
+    } else if (!path.empty() && path.back() == '/') {
+        opened.error = "it is a folder, not a file";
+    } else {
+        opened.file = std::make_unique<MemoryWriter>(*this, path);
     }
-    return openForReplacing(path);
+    return opened;
 }
 
 FileStamp MemoryFileSystem::stampOf(const std::string& path) const {

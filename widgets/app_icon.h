@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QImage>
 
-namespace meshfold::ui {
+namespace meshfold::widgets {
 
 // The program's icon: one 32 x 32 image in 16 colours, kept in the sources as data.
 QIcon applicationIcon();
@@ -11,4 +11,4 @@ QIcon applicationIcon();
 // The same image; needs no running application, so build tools can write it out.
 QImage applicationIconImage();
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::widgets
