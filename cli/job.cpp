@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "cli/discarding_writer.h"
-#include "core/stream/condense_stream.h"
-#include "core/stream/line_sinks.h"
 #include "cli/options.h"
 #include "core/condenser.h"
+#include "core/stream/condense_stream.h"
+#include "core/stream/line_sinks.h"
 #include "core/window_texts.h"
 #include "platform/file_byte_source.h"
 #include "platform/null_device.h"
@@ -19,7 +19,6 @@
 namespace meshfold::cli {
 
 namespace {
-
 
 // A file destination is replaced only on success, so a failure leaves it as it was; what went
 // to standard output before a failure is already out.
@@ -127,8 +126,7 @@ bool readUnchanged(const Job& job, const ByteSource& source, std::string& error)
 }
 
 bool condense(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,
-              std::vector<std::string>& notes,
-              std::string& error) {
+              std::vector<std::string>& notes, std::string& error) {
     Input input = openInput(job, files, error);
     if (!input.source) return false;
     if (job.destination == Job::Destination::Nowhere)
@@ -138,9 +136,8 @@ bool condense(const Job& job, FileSystem& files, Clock& clock, std::ostream& out
     const std::unique_ptr<LineWriter> writer = openOutput(job, files, input, error);
     if (!writer) return false;
     DiscardSink summary;
-    const StreamResult result =
-        condenseStream(*input.source, clock, job.keepComments, job.foldObjects, writer.get(),
-                       summary);
+    const StreamResult result = condenseStream(*input.source, clock, job.keepComments,
+                                               job.foldObjects, writer.get(), summary);
     if (result.outcome != StreamOutcome::Done) {
         error = streamError(job, result);
         return false;
@@ -156,7 +153,8 @@ bool condense(const Job& job, FileSystem& files, Clock& clock, std::ostream& out
                           (writer->leftAsItWas() ? unchangedNote(job) : std::string());
         return false;
     }
-    if (!writer->notice().empty()) notes.push_back(job.outputPath + ": saved, but " + writer->notice());
+    if (!writer->notice().empty())
+        notes.push_back(job.outputPath + ": saved, but " + writer->notice());
     return true;
 }
 
@@ -179,8 +177,7 @@ bool settle(const Job& job, FileSystem& files, std::string& error) {
 }
 
 bool runJob(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,
-            std::vector<std::string>& notes,
-            std::string& error) {
+            std::vector<std::string>& notes, std::string& error) {
     if (job.action != Job::Action::Condense) return settle(job, files, error);
     try {
         return condense(job, files, clock, out, notes, error);

@@ -31,8 +31,7 @@ struct Job {
 // what the user must hear of even on success (each naming the file): an attribute the new
 // file could not keep.
 bool runJob(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,
-            std::vector<std::string>& notes,
-            std::string& error);
+            std::vector<std::string>& notes, std::string& error);
 
 // The reason a write to standard output failed, from the error the failed write left.
 std::string standardOutputFailure();

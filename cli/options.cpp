@@ -18,7 +18,8 @@ std::string checkCombination(const Options& options) {
     if (options.output && options.output->empty()) return "-o needs a PATH";
     if (options.restore || options.keepAsIs) {
         const char* name = options.restore ? "--restore" : "--keep-as-is";
-        if (options.restore && options.keepAsIs) return "--restore and --keep-as-is exclude each other";
+        if (options.restore && options.keepAsIs)
+            return "--restore and --keep-as-is exclude each other";
         if (options.output || options.dryRun || options.backup || options.keepComments ||
             options.foldObjects)
             return std::string(name) + " takes FILEs and no other option";

@@ -16,7 +16,7 @@ inline constexpr std::string_view kStandardStream = "-";
 struct Options {
     std::vector<std::string> files;
     std::vector<std::size_t> fileArguments;  // where each FILE stands among the arguments
-    std::optional<std::string> output;  // -o PATH
+    std::optional<std::string> output;       // -o PATH
     bool keepComments = false;
     bool foldObjects = false;  // object lines count as group lines
     bool backup = false;

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/disk_file_system.h"
-#include "platform/file_identity.h"
-#include "platform/null_device.h"
 #include "cli/file_arguments.h"
 #include "cli/job.h"
 #include "cli/options.h"
+#include "platform/disk_file_system.h"
+#include "platform/file_identity.h"
+#include "platform/null_device.h"
 
 namespace meshfold::cli {
 
@@ -107,8 +107,8 @@ int usageError(std::ostream& err, const std::string& message) {
 
 }  // namespace
 
-int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
-        std::ostream& err, const std::vector<bool>& expand) {
+int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out, std::ostream& err,
+        const std::vector<bool>& expand) {
     const ParsedArguments parsed = parseArguments(arguments);
     if (!parsed.usageError.empty()) return usageError(err, parsed.usageError);
     Options options = parsed.options;

@@ -253,11 +253,11 @@ std::string Converter::saveFailure(const std::string& path, const std::string& e
 bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened) {
     const UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(
         "A save of " + quoted(path) + " was stopped halfway, so the file may be incomplete. " +
-        "Its content from before that save is kept in " + quoted(opened.unfinished->earlier) +
-        ".");
+        "Its content from before that save is kept in " + quoted(opened.unfinished->earlier) + ".");
     std::string error;
     if (choice == UnfinishedSaveChoice::LeaveAlone) {
-        failure_ = "Did not load " + quoted(path) + ": " + opened.error + ". It was left as it was.";
+        failure_ =
+            "Did not load " + quoted(path) + ": " + opened.error + ". It was left as it was.";
         return false;
     }
     const bool settled = choice == UnfinishedSaveChoice::Restore

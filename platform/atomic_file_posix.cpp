@@ -72,9 +72,7 @@ public:
     PosixAtomicFile(Target target, Scratches scratches, WriteBuffer buffer)
         : t_(std::move(target)), s_(std::move(scratches)), buffer_(std::move(buffer)) {}
 
-    void append(const char* data, std::size_t size) override {
-        buffer_.append(data, size, out());
-    }
+    void append(const char* data, std::size_t size) override { buffer_.append(data, size, out()); }
 
     void appendLine(const char* data, std::size_t size) override {
         buffer_.appendLine(data, size, out());
@@ -210,8 +208,10 @@ private:
         const int file = t_.file.get();
         if (!copyBytes(s_.content.fd(), file, written_) ||
             ::ftruncate(file, static_cast<off_t>(written_)) != 0 || ::fsync(file) != 0) {
-            error_ = errnoText() + "; the file is unfinished, and its content from before this "
-                                   "save is kept in " + earlierPath(earlier);
+            error_ = errnoText() +
+                     "; the file is unfinished, and its content from before this "
+                     "save is kept in " +
+                     earlierPath(earlier);
             leftAsItWas_ = false;
             if (earlier) earlier->keepName();
             return;
@@ -322,8 +322,8 @@ bool takeTarget(const std::string& path, const ReplaceOptions& options, Target& 
     t.file.reset(::openat(t.folder(), t.held.name.c_str(),
                           (inPlace ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat opened {};
-    if (t.file && (::fstat(t.file.get(), &opened) != 0 ||
-                   stampOf(opened) != stampOf(*t.original))) {
+    if (t.file &&
+        (::fstat(t.file.get(), &opened) != 0 || stampOf(opened) != stampOf(*t.original))) {
         error = kChangedWhileRead;
         return false;
     }
@@ -354,25 +354,25 @@ bool makeContent(const Target& t, Scratches& s, std::string& error) {
     if (!t.plan.scratchBeside) {
         s.stateFolder = openStateFolder(s.stateFolderPath);
         if (!s.stateFolder) {
-            error = "its folder takes no new file, and there is no state folder of this user's "
-                    "to hold the new content while the file is written in place";
+            error =
+                "its folder takes no new file, and there is no state folder of this user's "
+                "to hold the new content while the file is written in place";
             return false;
         }
     }
     const int folder = t.plan.scratchBeside ? t.folder() : s.stateFolder.get();
-    s.content = ScratchFile::make(folder,
-                                  t.plan.scratchBeside ? besidePrefix(t.held.name, "saving")
-                                                       : std::string("saving-"),
-                                  0600);
+    s.content = ScratchFile::make(
+        folder, t.plan.scratchBeside ? besidePrefix(t.held.name, "saving") : std::string("saving-"),
+        0600);
     if (!s.content.valid()) {
         error = errnoText();
         return false;
     }
     if (t.plan.method == SaveMethod::GuardedInPlace) return true;
     std::string refused;
-    const bool kept = t.original ? copyMetadata(t.file ? t.file.get() : -1, s.content.fd(),
-                                                *t.original, refused)
-                                 : ::fchmod(s.content.fd(), defaultFileMode()) == 0;
+    const bool kept =
+        t.original ? copyMetadata(t.file ? t.file.get() : -1, s.content.fd(), *t.original, refused)
+                   : ::fchmod(s.content.fd(), defaultFileMode()) == 0;
     appendSentence(s.notice, refused);
     if (!kept) error = errnoText();
     return kept;
@@ -402,11 +402,11 @@ bool makeBackup(const Target& t, Scratches& s, std::string& error) {
     }
     s.backup = ScratchFile::make(t.folder(), besidePrefix(t.held.name, "backup"), 0600);
     std::string refused;
-    const bool copied = s.backup.valid() &&
-                        copyBytes(t.file.get(), s.backup.fd(),
-                                  static_cast<std::uint64_t>(t.original->st_size)) &&
-                        copyMetadata(t.file.get(), s.backup.fd(), *t.original, refused) &&
-                        ::fsync(s.backup.fd()) == 0;
+    const bool copied =
+        s.backup.valid() &&
+        copyBytes(t.file.get(), s.backup.fd(), static_cast<std::uint64_t>(t.original->st_size)) &&
+        copyMetadata(t.file.get(), s.backup.fd(), *t.original, refused) &&
+        ::fsync(s.backup.fd()) == 0;
     if (!refused.empty()) appendSentence(s.notice, "the backup " + refused);
     if (!copied) error = "cannot back up to " + name + ": " + errnoText();
     return copied;
@@ -461,8 +461,7 @@ bool restoreEarlierContent(const std::string& path, std::string& error) {
     for (std::uint64_t done = 0; done < size;) {
         const ssize_t got = ::pread(from, block.data(), block.size(), static_cast<off_t>(done));
         if (got <= 0) {
-            error = got == 0 ? "its earlier content became shorter while it was read"
-                             : errnoText();
+            error = got == 0 ? "its earlier content became shorter while it was read" : errnoText();
             return false;
         }
         save->append(block.data(), static_cast<std::size_t>(got));

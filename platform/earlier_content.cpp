@@ -38,8 +38,7 @@ UniqueFd folderAllowedFor(const MarkedFile& marked, const SplitPath& where) {
 
 }  // namespace
 
-std::optional<MarkedFile> openMarkedFile(const std::string& path, std::string& error,
-                                         bool lock) {
+std::optional<MarkedFile> openMarkedFile(const std::string& path, std::string& error, bool lock) {
     MarkedFile marked;
     if (!holdName(path, marked.held, error)) return std::nullopt;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -86,12 +85,11 @@ std::optional<EarlierContent> openEarlierContent(const MarkedFile& marked, std::
                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!earlier.fd || ::fstat(earlier.fd.get(), &info) != 0) {
-        error = "its earlier content " + marked.mark.earlierPath + " cannot be read: " +
-                errnoText();
+        error =
+            "its earlier content " + marked.mark.earlierPath + " cannot be read: " + errnoText();
         return std::nullopt;
     }
-    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 ||
-        identityOf(info) != marked.mark.earlier ||
+    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || identityOf(info) != marked.mark.earlier ||
         static_cast<std::uint64_t>(info.st_size) != marked.mark.size) {
         error = "its earlier content " + marked.mark.earlierPath +
                 " is not the copy the save kept (it has been changed or replaced)";
@@ -116,7 +114,8 @@ void EarlierContent::remove() {
 
 std::string unfinishedSaveMessage(const SaveMark& mark) {
     return "a save of it was stopped halfway, so it may be incomplete; its content from before "
-           "that save is kept in " + mark.earlierPath;
+           "that save is kept in " +
+           mark.earlierPath;
 }
 
 std::optional<SaveMark> stoppedSaveMark(int fd, bool& retry) {

@@ -13,9 +13,8 @@ namespace meshfold::platform {
 // before anything waits on them, so a name that is not a file cannot hang the caller. A file
 // that carries the mark of a save stopped halfway is not opened either: `error` says so, and
 // `unfinished` (when given) where its earlier content is.
-std::unique_ptr<ByteSource> openFileByteSource(
-    const std::string& path, std::string& error,
-    std::optional<UnfinishedSave>* unfinished = nullptr);
+std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error,
+                                               std::optional<UnfinishedSave>* unfinished = nullptr);
 
 std::unique_ptr<ByteSource> standardInputByteSource();
 

@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 
-#include "platform/file_identity.h"
 #include "platform/disk_file_system.h"
+#include "platform/file_identity.h"
 
 namespace meshfold::platform {
 

@@ -126,9 +126,9 @@ bool stepInto(Walk& walk, const std::string& name, std::string& error) {
 bool ownedAsTheLinkAllows(const Walk& walk, const std::optional<struct stat>& file) {
     if (!walk.foreignOwner) return true;
     struct stat folder {};
-    const uid_t owner = file ? file->st_uid
-                             : (::fstat(walk.folder.get(), &folder) == 0 ? folder.st_uid
-                                                                         : ::geteuid());
+    const uid_t owner =
+        file ? file->st_uid
+             : (::fstat(walk.folder.get(), &folder) == 0 ? folder.st_uid : ::geteuid());
     return owner == *walk.foreignOwner;
 }
 

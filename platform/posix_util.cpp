@@ -14,7 +14,6 @@
 
 namespace meshfold::platform {
 
-
 bool posixWriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);

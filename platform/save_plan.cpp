@@ -63,8 +63,7 @@ std::string refusalOfWhatIsThere(int folder, const std::string& name, const stru
 SavePlan planSave(const HeldName& held, const std::optional<struct stat>& file) {
     const int folder = held.folder.get();
     const bool appendOnly = folderIsAppendOnly(folder);
-    const bool takesFiles =
-        ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0 && !appendOnly;
+    const bool takesFiles = ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0 && !appendOnly;
     if (!file) {
         if (takesFiles) return replaced("created: a new file renamed into place");
         return refused(appendOnly ? "its folder lets no file be renamed into place (append-only)"

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/write_buffer.h"
 #include "platform/error_text.h"
+#include "platform/write_buffer.h"
 
 namespace meshfold::platform {
 

@@ -1,9 +1,9 @@
-#include "platform/volumes.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
+
+#include "platform/volumes.h"
 
 namespace meshfold::platform {
 

@@ -60,7 +60,6 @@ std::string windowsErrorText(DWORD code) {
 
 std::string lastErrorText() { return windowsErrorText(::GetLastError()); }
 
-
 std::string resolveSymbolicLink(const std::string& path, std::string& error) {
     const std::wstring wide = systemPath(path);
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());

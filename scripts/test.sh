@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in a normal build, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer; the command line's tests, whose streaming writes on a second
-# thread, also under ThreadSanitizer.
+# Checks that every C++ file matches .clang-format, then builds everything and runs every test:
+# once in a normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer; the
+# command line's tests, whose streaming writes on a second thread, also under ThreadSanitizer.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$top/scripts/deps.sh"
+
+echo "== formatting (.clang-format) =="
+"$top/scripts/check_format.sh"
 
 echo "== build and test =="
 "$top/scripts/build.sh" "$top/build"

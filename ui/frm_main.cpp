@@ -12,11 +12,11 @@
 
 #include "core/window_texts.h"
 #include "platform/system_memory.h"
-#include "widgets/app_icon.h"
 #include "ui/frm_main_layout.h"
 #include "ui/frm_preview.h"
 #include "ui/load_limit.h"
 #include "ui/message_sink.h"
+#include "widgets/app_icon.h"
 #include "widgets/caption_fit.h"
 #include "widgets/drive_list.h"
 #include "widgets/file_list.h"

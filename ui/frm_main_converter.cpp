@@ -97,8 +97,9 @@ void frmMain::showError(std::string_view title, std::string_view message) {
 UnfinishedSaveChoice frmMain::askAboutUnfinishedSave(std::string_view message) {
     const int choice = messages_.ask(
         this, QString::fromUtf8(text::kCaption),
-        QString::fromUtf8(message) + QStringLiteral("\n\nPut that earlier content back, or keep the "
-                                                    "file as it is now?"),
+        QString::fromUtf8(message) +
+            QStringLiteral("\n\nPut that earlier content back, or keep the "
+                           "file as it is now?"),
         {QStringLiteral("&Restore Earlier Content"), QStringLiteral("&Keep As It Is")});
     if (choice == 0) return UnfinishedSaveChoice::Restore;
     if (choice == 1) return UnfinishedSaveChoice::KeepAsItIs;

@@ -30,7 +30,8 @@ int MessageBoxSink::ask(QWidget* owner, const QString& title, const QString& tex
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
     box.setObjectName(QStringLiteral("question"));
     QList<QAbstractButton*> buttons;
-    for (const QString& choice : choices) buttons.append(box.addButton(choice, QMessageBox::AcceptRole));
+    for (const QString& choice : choices)
+        buttons.append(box.addButton(choice, QMessageBox::AcceptRole));
     box.setEscapeButton(box.addButton(QMessageBox::Cancel));
     box.exec();
     return static_cast<int>(buttons.indexOf(box.clickedButton()));

@@ -50,7 +50,8 @@ bool showCutRowToolTip(const QAbstractItemView& view, const QStyleOptionViewItem
         return true;
     }
     const QString text = wholeText ? wholeText(index) : index.data(Qt::DisplayRole).toString();
-    QToolTip::showText(event.globalPos(), toolTipFor(text), view.viewport(), view.visualRect(index));
+    QToolTip::showText(event.globalPos(), toolTipFor(text), view.viewport(),
+                       view.visualRect(index));
     return true;
 }
 

@@ -14,8 +14,8 @@
 
 #include "tests/layout_faults.h"
 #include "ui/about/about_layout.h"
-#include "widgets/app_icon.h"
 #include "ui/about/frm_about_dialog.h"
+#include "widgets/app_icon.h"
 #include "widgets/caption_fit.h"
 #include "widgets/twips_pixels.h"
 
@@ -156,9 +156,8 @@ TEST_P(AboutBoxControl, StandsAtItsTwipsPositionWithinItsParent) {
     const DesignedControl& designed = GetParam();
     const QWidget* widget = box->control(QString::fromUtf8(designed.name));
     ASSERT_NE(widget, nullptr) << designed.name;
-    const QWidget* expectedParent = *designed.parent == '\0'
-                                        ? box.get()
-                                        : box->control(QString::fromUtf8(designed.parent));
+    const QWidget* expectedParent =
+        *designed.parent == '\0' ? box.get() : box->control(QString::fromUtf8(designed.parent));
     EXPECT_EQ(widget->parentWidget(), expectedParent);
     EXPECT_EQ(widget->geometry(),
               pixels(designed.left, designed.top, designed.width, designed.height));
@@ -253,12 +252,12 @@ TEST_P(CentredFramePosition, PutsTheOuterFrameOnTheOwnersCentre) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CentredFramePosition,
     ::testing::Values(CentringCase{"NoFrame", QRect(0, 0, 400, 300), QSize(200, 100), QMargins(),
-                                 QPoint(100, 100)},
-                    // The title bar counts towards the height that is centred.
-                    CentringCase{"TitleBar", QRect(100, 50, 433, 433), QSize(391, 242),
-                                 QMargins(4, 24, 4, 4), QPoint(100 + 216 - 199, 50 + 216 - 135)},
-                    CentringCase{"OwnerPartlyOffTheScreen", QRect(-300, -200, 400, 300),
-                                 QSize(200, 100), QMargins(), QPoint(-200, -100)}),
+                                   QPoint(100, 100)},
+                      // The title bar counts towards the height that is centred.
+                      CentringCase{"TitleBar", QRect(100, 50, 433, 433), QSize(391, 242),
+                                   QMargins(4, 24, 4, 4), QPoint(100 + 216 - 199, 50 + 216 - 135)},
+                      CentringCase{"OwnerPartlyOffTheScreen", QRect(-300, -200, 400, 300),
+                                   QSize(200, 100), QMargins(), QPoint(-200, -100)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

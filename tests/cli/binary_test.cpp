@@ -169,17 +169,29 @@ TEST_P(LosesItsStandardOutput, AndSaysSoInOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LosesItsStandardOutput,
     ::testing::Values(
-        LostOutputCase{"DryRunIntoAFullDisk", {"--dry-run", "a.obj"}, "/dev/full",
+        LostOutputCase{"DryRunIntoAFullDisk",
+                       {"--dry-run", "a.obj"},
+                       "/dev/full",
                        "a.obj: could not write to standard output: No space left on device"},
-        LostOutputCase{"DryRunOfTwoIntoAFullDisk", {"--dry-run", "a.obj", "b.obj"}, "/dev/full",
+        LostOutputCase{"DryRunOfTwoIntoAFullDisk",
+                       {"--dry-run", "a.obj", "b.obj"},
+                       "/dev/full",
                        "a.obj: could not write to standard output: No space left on device"},
-        LostOutputCase{"VersionIntoAFullDisk", {"--version"}, "/dev/full",
+        LostOutputCase{"VersionIntoAFullDisk",
+                       {"--version"},
+                       "/dev/full",
                        "could not write to standard output: No space left on device"},
-        LostOutputCase{"HelpIntoAClosedPipe", {"--help"}, kClosedPipe,
+        LostOutputCase{"HelpIntoAClosedPipe",
+                       {"--help"},
+                       kClosedPipe,
                        "could not write to standard output: Broken pipe"},
-        LostOutputCase{"DryRunIntoAClosedPipe", {"--dry-run", "a.obj"}, kClosedPipe,
+        LostOutputCase{"DryRunIntoAClosedPipe",
+                       {"--dry-run", "a.obj"},
+                       kClosedPipe,
                        "a.obj: could not write to standard output: Broken pipe"},
-        LostOutputCase{"CondensedTextIntoAClosedPipe", {"-o", "-", "a.obj"}, kClosedPipe,
+        LostOutputCase{"CondensedTextIntoAClosedPipe",
+                       {"-o", "-", "a.obj"},
+                       kClosedPipe,
                        "a.obj: could not write to standard output: Broken pipe"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -211,8 +223,10 @@ TEST(TheBinary, AbandonsAStreamAtALateNulByte) {
 
     const Outcome toStdout = runBinary(folder, {"-o", "-", "late.obj"});
     EXPECT_EQ(toStdout.status, 1);
-    EXPECT_EQ(toStdout.err, "meshfold-cli: late.obj: not a text model: binary data (NUL byte at "
-                            "offset " + std::to_string(nulAt) + ")\n");
+    EXPECT_EQ(toStdout.err,
+              "meshfold-cli: late.obj: not a text model: binary data (NUL byte at "
+              "offset " +
+                  std::to_string(nulAt) + ")\n");
     const std::string header = "# Wavefront OBJ file \r\n";
     ASSERT_FALSE(toStdout.out.empty()) << "the blocks before the NUL byte were written";
     EXPECT_TRUE(toStdout.out.starts_with(header));

@@ -39,7 +39,8 @@ inline const std::string kCreatedSave = "save: created: a new file renamed into 
 // A dry run's lines for one file: its summary, then how a real run would save it.
 inline std::string summary(const std::string& name, const std::string& save = kReplacedSave) {
     return name +
-           "\n \n# exported by Modeller\ng hull\n# second comment\nG deck\n \nOBJ File Completed\n" +
+           "\n \n# exported by Modeller\ng hull\n# second comment\nG deck\n \nOBJ File "
+           "Completed\n" +
            (name == "-" ? std::string() : save);
 }
 

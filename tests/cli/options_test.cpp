@@ -51,14 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   true,
                   true},
-        ParseCase{"FoldObjects",
-                  {"a.obj", "--fold-objects"},
-                  {"a.obj"},
-                  "",
-                  false,
-                  false,
-                  false,
-                  true},
+        ParseCase{
+            "FoldObjects", {"a.obj", "--fold-objects"}, {"a.obj"}, "", false, false, false, true},
         ParseCase{"DashDashEndsOptions", {"--", "-x.obj", "--backup"}, {"-x.obj", "--backup"}, ""},
         ParseCase{"FlagsAfterFiles", {"a.obj", "--backup"}, {"a.obj"}, "", false, true}),
     [](const auto& row) { return std::string(row.param.name); });

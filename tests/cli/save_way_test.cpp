@@ -2,8 +2,8 @@
 // the way, a file whose save in place was stopped refused until the user restores or keeps
 // it, names planted beside a model left alone.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,9 +97,8 @@ protected:
         struct stat info {};
         ASSERT_EQ(::stat(earlierFile.c_str(), &info), 0);
         platform::UniqueFd model(::open("m.obj", O_RDWR | O_CLOEXEC));
-        ASSERT_TRUE(platform::setMark(
-            model.get(), {earlierPath, platform::identityOf(info),
-                          static_cast<std::uint64_t>(info.st_size)}));
+        ASSERT_TRUE(platform::setMark(model.get(), {earlierPath, platform::identityOf(info),
+                                                    static_cast<std::uint64_t>(info.st_size)}));
     }
     static constexpr const char* kEarlier = ".m.obj.meshfold-earlier-abc123";
     const std::string kPartWritten = "# half new, half old: a mix\r\ng one\r\n";
@@ -108,9 +107,11 @@ protected:
 // Reading it writes nothing: every way of reading fails that file with the message, names the
 // earlier content and the way to settle it, and leaves both files as they are.
 TEST_F(StoppedSave, IsRefusedByEveryReadAndChangedByNone) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"m.obj"}, {"--dry-run", "m.obj"}, {"-o", "-", "m.obj"},
-          {"-o", "out.obj", "m.obj"}, {"--backup", "m.obj"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"m.obj"},
+                                                      {"--dry-run", "m.obj"},
+                                                      {"-o", "-", "m.obj"},
+                                                      {"-o", "out.obj", "m.obj"},
+                                                      {"--backup", "m.obj"}}) {
         const Ran ran = runWith(arguments);
         EXPECT_EQ(ran.status, 1) << arguments.front();
         EXPECT_EQ(ran.out, "");
@@ -169,8 +170,7 @@ TEST_F(StoppedSave, AMarkNamingAnotherFileRestoresNothing) {
     mark(secret, secret);
     const Ran ran = runWith({"--restore", "m.obj"});
     EXPECT_EQ(ran.status, 1);
-    EXPECT_NE(ran.err.find("not where a save keeps earlier content"), std::string::npos)
-        << ran.err;
+    EXPECT_NE(ran.err.find("not where a save keeps earlier content"), std::string::npos) << ran.err;
     EXPECT_EQ(readBytes("m.obj"), kPartWritten);
     EXPECT_EQ(readBytes(secret), "private");
 }
@@ -188,10 +188,9 @@ TEST_F(SaveWay, NamesPlantedBesideAModelAreLeftAlone) {
     EXPECT_EQ(readBytes("a.obj.bak"), kSource);
     EXPECT_EQ(readBytes(".a.obj.meshfold-saving"), "planted");
     EXPECT_EQ(readBytes(".a.obj.meshfold-backup"), "planted");
-    EXPECT_EQ(namesIn("."), (std::vector<std::string>{".a.obj.meshfold-backup",
-                                                      ".a.obj.meshfold-record",
-                                                      ".a.obj.meshfold-saving", "a.obj",
-                                                      "a.obj.bak"}));
+    EXPECT_EQ(namesIn("."),
+              (std::vector<std::string>{".a.obj.meshfold-backup", ".a.obj.meshfold-record",
+                                        ".a.obj.meshfold-saving", "a.obj", "a.obj.bak"}));
     EXPECT_FALSE(fs::exists(elsewhere_.file("target")));
     EXPECT_FALSE(fs::exists(stateFolder())) << "a save that needs no guard makes no state folder";
 }
@@ -206,8 +205,9 @@ TEST_F(SaveWay, ANewFileInAnAppendOnlyFolderIsRefusedTruly) {
     const auto names = namesIn("drop");
     EXPECT_EQ(std::system("chattr -a drop"), 0);
     EXPECT_EQ(ran.status, 1);
-    EXPECT_EQ(ran.err, "meshfold-cli: drop/new.obj: cannot save: its folder lets no file be "
-                       "renamed into place (append-only); nothing was changed\n");
+    EXPECT_EQ(ran.err,
+              "meshfold-cli: drop/new.obj: cannot save: its folder lets no file be "
+              "renamed into place (append-only); nothing was changed\n");
     EXPECT_EQ(names, std::vector<std::string>{});
 }
 

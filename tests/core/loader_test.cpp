@@ -70,7 +70,6 @@ TEST_P(LoaderCases, FillsBothListings) {
 const std::string kExample =
     "# made by hand\r\nv 1 2 3\r\ng hull\r\nf 1 2 3\r\n# second note\r\nG deck\r\nf 3 2 1\r\n";
 
-
 INSTANTIATE_TEST_SUITE_P(
     Rules, LoaderCases,
     ::testing::Values(
@@ -176,23 +175,21 @@ std::string lateNul() {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusesWhatIsNoTextModel,
-    ::testing::Values(
-        RefusedCase{"Picture",
-                    std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-                    "binary data (control byte 0x1A at offset 6)"},
-        RefusedCase{"NulInTheFirstLine", std::string("v 1 2\0", 6),
-                    "binary data (NUL byte at offset 5)"},
-        RefusedCase{"NulAfterThreeMegabytes", lateNul(),
-                    "binary data (NUL byte at offset " + std::to_string(lateNul().size() - 1) +
-                        ")"},
-        RefusedCase{"Utf16LittleEndian", std::string("\xff\xfe#\0 \0\r\0\n\0", 10),
-                    "UTF-16 text; save it as UTF-8"},
-        RefusedCase{"Utf16BigEndian", std::string("\xfe\xff\0#\0\r\0\n", 8),
-                    "UTF-16 text; save it as UTF-8"},
-        RefusedCase{"Utf32LittleEndian", std::string("\xff\xfe\0\0#\0\0\0", 8),
-                    "UTF-32 text; save it as UTF-8"},
-        RefusedCase{"Utf32BigEndian", std::string("\0\0\xfe\xff\0\0\0#", 8),
-                    "UTF-32 text; save it as UTF-8"}),
+    ::testing::Values(RefusedCase{"Picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                                  "binary data (control byte 0x1A at offset 6)"},
+                      RefusedCase{"NulInTheFirstLine", std::string("v 1 2\0", 6),
+                                  "binary data (NUL byte at offset 5)"},
+                      RefusedCase{"NulAfterThreeMegabytes", lateNul(),
+                                  "binary data (NUL byte at offset " +
+                                      std::to_string(lateNul().size() - 1) + ")"},
+                      RefusedCase{"Utf16LittleEndian", std::string("\xff\xfe#\0 \0\r\0\n\0", 10),
+                                  "UTF-16 text; save it as UTF-8"},
+                      RefusedCase{"Utf16BigEndian", std::string("\xfe\xff\0#\0\r\0\n", 8),
+                                  "UTF-16 text; save it as UTF-8"},
+                      RefusedCase{"Utf32LittleEndian", std::string("\xff\xfe\0\0#\0\0\0", 8),
+                                  "UTF-32 text; save it as UTF-8"},
+                      RefusedCase{"Utf32BigEndian", std::string("\0\0\xfe\xff\0\0\0#", 8),
+                                  "UTF-32 text; save it as UTF-8"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Loader, ReadsFarMoreThanTenThousandLinesAndAVeryLongLine) {
@@ -234,8 +231,7 @@ TEST(Loader, SecondLoadOfTheSameFileStartsAfresh) {
     f.files.files["/models/a.obj"] = "v 9\r\n";
     f.converter.File1_Click();
     EXPECT_EQ(linesOf(f.window.output), (Lines{"v 9", "# OBJ File End"}));
-    EXPECT_EQ(linesOf(f.window.summary),
-              (Lines{"/models/a.obj", " ", " ", "OBJ File Completed"}));
+    EXPECT_EQ(linesOf(f.window.summary), (Lines{"/models/a.obj", " ", " ", "OBJ File Completed"}));
 }
 
 // Long loads must let the window breathe, but on a time slice, never line by line.
@@ -297,8 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, UnfinishedSaveOnLoad,
     ::testing::Values(
         UnfinishedCase{"Restore", UnfinishedSaveChoice::Restore, true, "v 1 whole old", false},
-        UnfinishedCase{"KeepAsItIs", UnfinishedSaveChoice::KeepAsItIs, true, "v 9 part new",
-                       false},
+        UnfinishedCase{"KeepAsItIs", UnfinishedSaveChoice::KeepAsItIs, true, "v 9 part new", false},
         UnfinishedCase{"LeaveAlone", UnfinishedSaveChoice::LeaveAlone, false, "", true}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         NoteCase{"FailureThatLeftSomethingBehind",
                  [](MemoryFileSystem& f) {
-                     f.failCommit = "its temporary file .c.obj.meshfold-saving could not be removed";
+                     f.failCommit =
+                         "its temporary file .c.obj.meshfold-saving could not be removed";
                      f.commitLeavesTrouble = true;
                  },
                  false,
@@ -253,16 +254,14 @@ TEST_P(LoadFailures, ReportAndKeepTheFileSafe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadFailures,
-    ::testing::Values(FailureCase{"CannotOpen",
-                                  [](MemoryFileSystem& f) {
-                                      f.refuseOpenForReading = "Permission denied";
-                                  },
-                                  "Permission denied"},
-                      FailureCase{"ReadFailsPartway",
-                                  [](MemoryFileSystem& f) { f.reading.reads.failAt = 20000; },
-                                  "Input/output error"},
-                      FailureCase{"FileVanished", [](MemoryFileSystem& f) { f.files.clear(); },
-                                  "No such file or directory"}),
+    ::testing::Values(
+        FailureCase{"CannotOpen",
+                    [](MemoryFileSystem& f) { f.refuseOpenForReading = "Permission denied"; },
+                    "Permission denied"},
+        FailureCase{"ReadFailsPartway", [](MemoryFileSystem& f) { f.reading.reads.failAt = 20000; },
+                    "Input/output error"},
+        FailureCase{"FileVanished", [](MemoryFileSystem& f) { f.files.clear(); },
+                    "No such file or directory"}),
     caseName);
 
 TEST(LoadLimit, RefusesAFileLargerThanTheWindowMayHoldBeforeReadingIt) {

@@ -12,9 +12,9 @@
 #include <random>
 
 #include "core/text_model.h"
+#include "platform/system_memory.h"
 #include "tests/e2e/fault_window.h"
 #include "ui/load_limit.h"
-#include "platform/system_memory.h"
 
 namespace meshfold::e2e {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "tests/e2e/expected_output.h"
-#include "widgets/status_text.h"
 #include "tests/ui/window_fixture.h"
+#include "widgets/status_text.h"
 
 namespace meshfold::e2e {
 

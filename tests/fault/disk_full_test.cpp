@@ -10,12 +10,12 @@
 #include <string>
 
 #include "core/converter.h"
-#include "tests/fault/fault_content.h"
-#include "platform/qt_clock.h"
 #include "platform/disk_file_system.h"
+#include "platform/qt_clock.h"
+#include "tests/core/fakes.h"
+#include "tests/fault/fault_content.h"
 #include "tests/fault/scratch_folder.h"
 #include "tests/fault/tmpfs_mount.h"
-#include "tests/core/fakes.h"
 #include "tests/listing_lines.h"
 
 namespace {

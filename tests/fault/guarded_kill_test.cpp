@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,8 +16,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <sys/xattr.h>
 
 #include "platform/atomic_file.h"
 #include "platform/file_byte_source.h"
@@ -255,10 +254,11 @@ TEST_P(GuardedSaveKilledAtRandom, NeverLeavesAnUnknownMix) {
         if (left == Left::New) current = next;
     }
     const std::size_t stray = strayCopies(folder_.path()) + strayCopies(stateFolder());
-    std::printf("guarded in-place save (%s) of %zu bytes killed at random moments: old %d, "
-                "new %d, marked and restored %d; stray copies of earlier content %zu\n",
-                linked() ? "hard-linked" : "unwritable folder", versions_[0].size(),
-                table[Left::Old], table[Left::New], table[Left::Marked], stray);
+    std::printf(
+        "guarded in-place save (%s) of %zu bytes killed at random moments: old %d, "
+        "new %d, marked and restored %d; stray copies of earlier content %zu\n",
+        linked() ? "hard-linked" : "unwritable folder", versions_[0].size(), table[Left::Old],
+        table[Left::New], table[Left::Marked], stray);
     EXPECT_GT(table[Left::Old] + table[Left::Marked], 0) << "no kill landed before the end";
     // Only the moment between clearing the mark and removing the copy can leave one.
     EXPECT_LE(stray, 3u);

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/fault/fault_content.h"
 #include "platform/disk_file_system.h"
+#include "tests/fault/fault_content.h"
 
 namespace {
 

@@ -72,7 +72,7 @@ struct ModelRun {
     std::string time;
     // Whether the k-th comment line after the first is dropped.
     std::function<bool(std::size_t)> dropLaterComment;
-    bool complete = true;  // false: the read failed, so no end lines
+    bool complete = true;      // false: the read failed, so no end lines
     bool foldObjects = false;  // a line beginning with "o" counts as a group line
 };
 

@@ -47,7 +47,8 @@ public:
         second_ = std::string(bytes.rbegin(), bytes.rend());
         rig_.files.files[pathOf("a.obj")] = first_;
         rig_.files.files[pathOf("b.obj")] = second_;
-        ReadSettings settings{options.blockSize, {options.readChunk, std::nullopt, options.sizeHint}};
+        ReadSettings settings{options.blockSize,
+                              {options.readChunk, std::nullopt, options.sizeHint}};
         rig_.files.readSettings[pathOf("b.obj")] = settings;
         settings.reads.failAt = options.failAt;
         rig_.files.readSettings[pathOf("a.obj")] = settings;
@@ -186,12 +187,13 @@ private:
                              std::size_t errorsBefore, std::size_t check1ReadsBefore) {
         const std::string written = rig_.files.files[selectedPath()];
         findings_.expectEqual("the file written while a load waited", written, fileOf(output));
-        const ModelListings expected = condenseModel(
-            textsOf(splitLines(withoutMark(written))),
-            {selectedPath(), kFirstDate, kFirstTime, [this, check1ReadsBefore](std::size_t k) {
-                 return options_.tickedAt(check1ReadsBefore + k);
-             },
-             true, options_.foldObjects});
+        const ModelListings expected =
+            condenseModel(textsOf(splitLines(withoutMark(written))),
+                          {selectedPath(), kFirstDate, kFirstTime,
+                           [this, check1ReadsBefore](std::size_t k) {
+                               return options_.tickedAt(check1ReadsBefore + k);
+                           },
+                           true, options_.foldObjects});
         findings_.expectLines("output of the load that waited for the write-back",
                               linesOf(rig_.window.output), expected.output);
         findings_.expectLines("summary of the load that waited for the write-back",

@@ -47,15 +47,14 @@ void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_
     const std::string date = "2026-12-22", time = "01:02:03";
     FixedClock clock(date, time, std::chrono::seconds(1));
     MemoryByteSource memory(std::string(bytes), {options.readChunk, options.failAt, false});
-    testing::ViewedByteSource viewing(std::string(bytes), [&](std::string_view problem) {
-        findings.expectTrue(false, problem);
-    });
+    testing::ViewedByteSource viewing(
+        std::string(bytes), [&](std::string_view problem) { findings.expectTrue(false, problem); });
     ByteSource& source = views ? static_cast<ByteSource&>(viewing) : memory;
     BytesWriter output;
     cli::testing::PieceLines summary;
     const bool keepComments = !options.ticked;
-    const StreamResult result = condenseStream(
-        source, clock, keepComments, options.foldObjects, &output, summary, blockSize, blockSize);
+    const StreamResult result = condenseStream(source, clock, keepComments, options.foldObjects,
+                                               &output, summary, blockSize, blockSize);
 
     const std::optional<TextProblem> problem = expectedProblem(options, bytes);
     if (problem) {

@@ -375,9 +375,8 @@ TEST(AtomicReplace, LeavesNamesThatLookLikeItsScratchFilesAlone) {
     const Attempt attempt = replace(path, {"new"});
     ASSERT_TRUE(attempt.saved) << attempt.error;
     EXPECT_EQ(readBytes(path), "new\r\n");
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{notOurs, killedBackup,
-                                                                killedSave, otherFile,
-                                                                "model.obj"}));
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{notOurs, killedBackup, killedSave,
+                                                                otherFile, "model.obj"}));
     EXPECT_EQ(readBytes(folder.file(killedSave)), "partial content, longer than the new one");
 }
 
@@ -401,8 +400,8 @@ TEST_P(ReadOnlyModel, IsRefusedEvenWhereItCouldBeReplaced) {
     writeBytes(path, "old\r\n");
     ASSERT_EQ(::chmod(path.c_str(), row.mode), 0);
     if (*row.attribute != '\0' &&
-        std::system(("chattr +" + std::string(row.attribute) + " '" + path + "' 2>/dev/null")
-                        .c_str()) != 0)
+        std::system(
+            ("chattr +" + std::string(row.attribute) + " '" + path + "' 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "chattr +" << row.attribute << " does not work here (needs root, ext4)";
     const Attempt attempt = replace(path, {"new"});
     if (*row.attribute != '\0')
@@ -415,14 +414,14 @@ TEST_P(ReadOnlyModel, IsRefusedEvenWhereItCouldBeReplaced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadOnlyModel,
-    ::testing::Values(
-        ReadOnlyCase{"NoWriteBitForItsOwner", 0444, "",
-                     "the file is read-only; make it writable first"},
-        ReadOnlyCase{"WritableForOthersOnly", 0466, "",
-                     "the file is read-only; make it writable first"},
-        ReadOnlyCase{"Immutable", 0644, "i",
-                     "the file is marked immutable or append-only (chattr); make it writable "
-                     "first"}),
+    ::testing::Values(ReadOnlyCase{"NoWriteBitForItsOwner", 0444, "",
+                                   "the file is read-only; make it writable first"},
+                      ReadOnlyCase{"WritableForOthersOnly", 0466, "",
+                                   "the file is read-only; make it writable first"},
+                      ReadOnlyCase{
+                          "Immutable", 0644, "i",
+                          "the file is marked immutable or append-only (chattr); make it writable "
+                          "first"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

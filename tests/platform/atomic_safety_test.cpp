@@ -104,9 +104,9 @@ TEST_P(NameSwapped, DuringTheSaveChangesNothing) {
         if (row.swap == Swap::ForAnotherFile) writeBytes(model, "someone else's\r\n");
     };
     const std::function<void()> none;
-    const Outcome outcome = save(model, {"new"}, row.backup,
-                                 row.when == When::BeforeTheRename ? swapName : none,
-                                 row.when == When::AfterTheRead ? swapName : none);
+    const Outcome outcome =
+        save(model, {"new"}, row.backup, row.when == When::BeforeTheRename ? swapName : none,
+             row.when == When::AfterTheRead ? swapName : none);
 
     if (row.swap == Swap::ForNothing) {
         // A file removed meanwhile is written anew under its name, as a save always has; but
@@ -134,25 +134,20 @@ TEST_P(NameSwapped, DuringTheSaveChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NameSwapped,
-    ::testing::Values(SwapCase{"ForALinkAfterTheRead", Swap::ForALink, When::AfterTheRead, false},
-                      SwapCase{"ForALinkBeforeTheRename", Swap::ForALink, When::BeforeTheRename,
-                               false},
-                      SwapCase{"ForALinkBeforeTheRenameWithBackup", Swap::ForALink,
-                               When::BeforeTheRename, true},
-                      SwapCase{"ForALinkAfterTheReadWithBackup", Swap::ForALink,
-                               When::AfterTheRead, true},
-                      SwapCase{"ForAnotherFileAfterTheRead", Swap::ForAnotherFile,
-                               When::AfterTheRead, false},
-                      SwapCase{"ForAnotherFileBeforeTheRename", Swap::ForAnotherFile,
-                               When::BeforeTheRename, true},
-                      SwapCase{"RemovedAfterTheRead", Swap::ForNothing, When::AfterTheRead,
-                               false},
-                      SwapCase{"HardLinkedForALinkAfterTheRead", Swap::ForALink,
-                               When::AfterTheRead, false, true},
-                      SwapCase{"HardLinkedForALinkBeforeTheOverwrite", Swap::ForALink,
-                               When::BeforeTheRename, true, true},
-                      SwapCase{"HardLinkedForAnotherFileBeforeTheOverwrite",
-                               Swap::ForAnotherFile, When::BeforeTheRename, false, true}),
+    ::testing::Values(
+        SwapCase{"ForALinkAfterTheRead", Swap::ForALink, When::AfterTheRead, false},
+        SwapCase{"ForALinkBeforeTheRename", Swap::ForALink, When::BeforeTheRename, false},
+        SwapCase{"ForALinkBeforeTheRenameWithBackup", Swap::ForALink, When::BeforeTheRename, true},
+        SwapCase{"ForALinkAfterTheReadWithBackup", Swap::ForALink, When::AfterTheRead, true},
+        SwapCase{"ForAnotherFileAfterTheRead", Swap::ForAnotherFile, When::AfterTheRead, false},
+        SwapCase{"ForAnotherFileBeforeTheRename", Swap::ForAnotherFile, When::BeforeTheRename,
+                 true},
+        SwapCase{"RemovedAfterTheRead", Swap::ForNothing, When::AfterTheRead, false},
+        SwapCase{"HardLinkedForALinkAfterTheRead", Swap::ForALink, When::AfterTheRead, false, true},
+        SwapCase{"HardLinkedForALinkBeforeTheOverwrite", Swap::ForALink, When::BeforeTheRename,
+                 true, true},
+        SwapCase{"HardLinkedForAnotherFileBeforeTheOverwrite", Swap::ForAnotherFile,
+                 When::BeforeTheRename, false, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The attack itself, raced: another user (nobody) in a shared folder swaps the model for a link
@@ -210,7 +205,8 @@ TEST(BackupOnAFullDisk, KeepsTheOlderBackup) {
     writeBytes(model, oldModel);
     writeBytes(model + ".bak", "older backup");
 
-    const Outcome outcome = save(model, std::vector<std::string>(1000, std::string(100, 'v')), true);
+    const Outcome outcome =
+        save(model, std::vector<std::string>(1000, std::string(100, 'v')), true);
     EXPECT_FALSE(outcome.saved);
     EXPECT_NE(outcome.error.find("No space left on device"), std::string::npos) << outcome.error;
     EXPECT_TRUE(outcome.leftAsItWas);
@@ -234,7 +230,8 @@ TEST(GuardedSaveOnAFullDisk, ChangesNothing) {
     for (const std::size_t lines : {std::size_t{1400}, std::size_t{4000}}) {
         const Outcome outcome = save(model, std::vector<std::string>(lines, std::string(98, 'v')));
         EXPECT_FALSE(outcome.saved) << lines;
-        EXPECT_NE(outcome.error.find("No space left on device"), std::string::npos) << outcome.error;
+        EXPECT_NE(outcome.error.find("No space left on device"), std::string::npos)
+            << outcome.error;
         EXPECT_TRUE(outcome.leftAsItWas);
         EXPECT_EQ(readBytes(model), oldModel);
         EXPECT_EQ(readBytes(mountPoint + "/n.obj"), oldModel);
@@ -276,8 +273,8 @@ TEST(HardLinks, ALinkMadeDuringTheSaveIsNotSplitOff) {
     TempFolder folder;
     const std::string a = folder.file("a.obj");
     writeBytes(a, "old\r\n");
-    const Outcome outcome =
-        save(a, {"new"}, false, [&] { ASSERT_EQ(::link(a.c_str(), folder.file("b.obj").c_str()), 0); });
+    const Outcome outcome = save(
+        a, {"new"}, false, [&] { ASSERT_EQ(::link(a.c_str(), folder.file("b.obj").c_str()), 0); });
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(outcome.error, kChangedWhileRead);
     EXPECT_EQ(readBytes(a), "old\r\n");
@@ -364,8 +361,7 @@ TEST_P(UnwritableFolder, WritableModel) {
             if (platform::describeSave(model).rfind("in place, guarded", 0) != 0) return 3;
             const Outcome outcome = save(model, {"new"});
             if (outcome.saved != row.saved) return 1;
-            if (!outcome.saved && outcome.error.find("state folder") == std::string::npos)
-                return 2;
+            if (!outcome.saved && outcome.error.find("state folder") == std::string::npos) return 2;
             return 0;
         },
         true);
@@ -415,8 +411,7 @@ TEST(Metadata, KeepsTheAccessListAndExtendedAttributes) {
     EXPECT_EQ(outcome.notice, "");
     EXPECT_EQ(readBytes(model), "new\r\n");
     EXPECT_EQ(commandOutput("getfacl -p '" + model + "' 2>/dev/null"), before);
-    EXPECT_EQ(commandOutput("getfattr --only-values -n user.tag '" + model + "' 2>/dev/null"),
-              "k");
+    EXPECT_EQ(commandOutput("getfattr --only-values -n user.tag '" + model + "' 2>/dev/null"), "k");
     EXPECT_EQ(permissionsOf(model), 0660u) << "the group class shows the access list's mask";
 }
 
@@ -473,8 +468,7 @@ TEST(Metadata, KeepsTheGroupWhenTheOwnerCannotBeKept) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         const gid_t groups[] = {3000};
-        if (::setgroups(1, groups) != 0 || ::setgid(1235) != 0 || ::setuid(1235) != 0)
-            ::_exit(120);
+        if (::setgroups(1, groups) != 0 || ::setgid(1235) != 0 || ::setuid(1235) != 0) ::_exit(120);
         ::_exit(save(model, {"new"}).saved ? 0 : 1);
     }
     int status = 0;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_byte_source.h"
 #include "platform/disk_file_system.h"
+#include "platform/file_byte_source.h"
 #include "tests/platform/test_support.h"
 #include "tests/support/read_lines.h"
 
@@ -151,7 +151,8 @@ struct NotTextCase {
 
 void PrintTo(const NotTextCase& row, std::ostream* out) { *out << row.name; }
 
-class RefusesWhatIsNoText : public ::testing::TestWithParam<std::tuple<NotTextCase, std::size_t>> {};
+class RefusesWhatIsNoText : public ::testing::TestWithParam<std::tuple<NotTextCase, std::size_t>> {
+};
 
 // A byte text never holds fails the read with the reason (wide text where a byte-order mark is
 // borne out), whatever the block size; no line of the block that shows it is handed out.

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/file_identity.h"
 #include "platform/disk_file_system.h"
+#include "platform/file_identity.h"
 #include "tests/platform/test_support.h"
 
 namespace meshfold::testing {

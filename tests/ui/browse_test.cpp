@@ -8,9 +8,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "tests/listing_lines.h"
 #include "tests/ui/window_fixture.h"
 #include "widgets/drive_list.h"
-#include "tests/listing_lines.h"
 
 namespace meshfold::ui::testing {
 namespace {

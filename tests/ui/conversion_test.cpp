@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
@@ -242,7 +242,7 @@ TEST_F(ConversionTest, DroppingAModelMovesTheListsToItAndLoadsIt) {
 // and does what the user chose; closed without a choice, it reads and writes nothing.
 struct QuestionCase {
     const char* name;
-    int answer;  // the button, -1 for none
+    int answer;               // the button, -1 for none
     std::size_t outputLines;  // "g Main", the lines of the content kept, the end marker
     bool loads;
 };
@@ -268,7 +268,8 @@ TEST_P(StoppedSaveQuestion, IsAskedAndAnswered) {
     clickFile("small.obj");
     ASSERT_TRUE(waitIdle());
     ASSERT_EQ(messages_.questions.size(), 1);
-    EXPECT_TRUE(messages_.questions[0].contains("stopped halfway")) << messages_.questions[0].toStdString();
+    EXPECT_TRUE(messages_.questions[0].contains("stopped halfway"))
+        << messages_.questions[0].toStdString();
     EXPECT_TRUE(messages_.questions[0].contains(earlier));
     EXPECT_EQ(messages_.offered.size(), 2);
     EXPECT_EQ(control<QPushButton>("Command1")->isEnabled(), GetParam().loads);

@@ -5,8 +5,8 @@
 #include <QSettings>
 
 #include "tests/core/fold_cases.h"
-#include "tests/ui/window_fixture.h"
 #include "tests/listing_lines.h"
+#include "tests/ui/window_fixture.h"
 
 namespace meshfold::ui::testing {
 namespace {

@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         LongLineCase{"FiftyMegabytes", "f " + std::string(std::size_t{50} << 20, '7'),
                      "f " + QString(qsizetype(kShownBytes - 2), '7') + kEllipsis},
         // 4096 is not a multiple of three: the cut steps back to the start of a character.
-        LongLineCase{"ThreeByteCharactersAreNotSplit", [] {
+        LongLineCase{"ThreeByteCharactersAreNotSplit",
+                     [] {
                          std::string line;
                          while (line.size() < 2 * kShownBytes) line += "\xe2\x82\xac";
                          return line;

@@ -1,11 +1,12 @@
 // Rows cut short by their list show their whole text as a tooltip; whole rows show none.
+#include "widgets/row_tool_tip.h"
+
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QToolTip>
 
 #include "tests/ui/window_fixture.h"
 #include "widgets/listing_view.h"
-#include "widgets/row_tool_tip.h"
 
 namespace meshfold::ui::testing {
 namespace {
