@@ -299,7 +299,9 @@ private:
             carried = static_cast<std::size_t>(end - stop);
             offset += static_cast<std::uint64_t>(stop - begin);
             giveBackViews();
-            std::optional<std::string_view> next = source_.view(offset, view_);
+            // Room for new bytes beyond those carried (a CR, and a ^Z after it), or a view
+            // no longer than them would look like the end.
+            std::optional<std::string_view> next = source_.view(offset, view_ + carried);
             if (!next) return {StreamOutcome::ReadFailed, source_.error()};
             view = *next;
         }
