@@ -211,7 +211,7 @@ private:
             error_ = errnoText() +
                      "; the file is unfinished, and its content from before this "
                      "save is kept in " +
-                     earlierPath(earlier);
+                     earlierPath();
             leftAsItWas_ = false;
             if (earlier) earlier->keepName();
             return;
@@ -219,7 +219,7 @@ private:
         if (!clearMark(file)) {
             appendSentence(s_.notice, "its mark of an unfinished save could not be removed (" +
                                           errnoText() + "); its earlier content is kept in " +
-                                          earlierPath(earlier));
+                                          earlierPath());
             if (earlier) earlier->keepName();
             return;
         }
@@ -267,9 +267,7 @@ private:
         return copy;
     }
 
-    std::string earlierPath(const std::optional<ScratchFile>&) const {
-        return s_.adopted ? s_.adopted->path : earlierPath_;
-    }
+    std::string earlierPath() const { return s_.adopted ? s_.adopted->path : earlierPath_; }
 
     // A restore that is done no longer needs the copy it put back.
     void forgetAdopted() {

@@ -103,10 +103,7 @@ std::optional<EarlierContent> openEarlierContent(const MarkedFile& marked, std::
 }
 
 void EarlierContent::remove() {
-    struct stat mine {};
-    bool failed = false;
-    const auto named = statAt(folder.get(), name, failed);
-    if (named && ::fstat(fd.get(), &mine) == 0 && identityOf(*named) == identityOf(mine)) {
+    if (namesTheFile(folder.get(), name, fd.get())) {
         ::unlinkat(folder.get(), name.c_str(), 0);
         syncFolderAt(folder.get());
     }

@@ -211,6 +211,13 @@ FileIdentity identityOf(const struct stat& info) {
                         static_cast<std::uint64_t>(info.st_ino)};
 }
 
+bool namesTheFile(int folder, const std::string& name, int fd) {
+    struct stat open {};
+    bool failed = false;
+    const auto named = statAt(folder, name, failed);
+    return named && ::fstat(fd, &open) == 0 && identityOf(*named) == identityOf(open);
+}
+
 FileStamp stampOf(const struct stat& info) {
     const auto ns = [](const struct timespec& t) {
         return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;

@@ -33,6 +33,10 @@ bool holdName(const std::string& path, HeldName& held, std::string& error);
 std::optional<struct stat> statAt(int folder, const std::string& name, bool& failed);
 
 FileIdentity identityOf(const struct stat& info);
+
+// Whether `name` in `folder` still names the very file open as `fd`: the check made before a
+// file of this run is renamed or removed, so that nothing put in its place is touched.
+bool namesTheFile(int folder, const std::string& name, int fd);
 FileStamp stampOf(const struct stat& info);
 // The stamp of an open file; nothing when it cannot be looked at.
 std::optional<FileStamp> stampOf(int fd);

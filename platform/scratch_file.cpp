@@ -43,10 +43,7 @@ ScratchFile ScratchFile::make(int folder, const std::string& prefix, mode_t mode
     file.folder_ = folder;
     file.prefix_ = prefix;
     file.fd_.reset(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
-    if (file.fd_ && linkable(file.fd_.get())) {
-        file.unnamed_ = true;
-        return file;
-    }
+    if (file.fd_ && linkable(file.fd_.get())) return file;
     if (!file.fd_ && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return file;
     file.fd_.reset();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -70,7 +67,6 @@ ScratchFile& ScratchFile::operator=(ScratchFile&& other) noexcept {
         prefix_ = std::move(other.prefix_);
         fd_ = std::move(other.fd_);
         name_ = std::move(other.name_);
-        unnamed_ = other.unnamed_;
         removedOnSignal_ = std::move(other.removedOnSignal_);
         other.name_.clear();
     }
@@ -98,16 +94,9 @@ bool ScratchFile::giveName() {
     return false;
 }
 
-bool ScratchFile::nameStillHoldsIt() const {
-    struct stat mine {};
-    bool failed = false;
-    const auto named = statAt(folder_, name_, failed);
-    return named && ::fstat(fd_.get(), &mine) == 0 && identityOf(*named) == identityOf(mine);
-}
-
 bool ScratchFile::renameOver(const std::string& target) {
     if (!giveName()) return false;
-    if (!nameStillHoldsIt()) {
+    if (!namesTheFile(folder_, name_, fd_.get())) {
         errno = ESTALE;
         return false;
     }
@@ -121,7 +110,8 @@ bool ScratchFile::removeName() {
     if (name_.empty()) return true;
     removedOnSignal_.reset();
     bool removed = true;
-    if (nameStillHoldsIt()) removed = ::unlinkat(folder_, name_.c_str(), 0) == 0 || errno == ENOENT;
+    if (namesTheFile(folder_, name_, fd_.get()))
+        removed = ::unlinkat(folder_, name_.c_str(), 0) == 0 || errno == ENOENT;
     if (removed) name_.clear();
     return removed;
 }

@@ -40,13 +40,10 @@ public:
     void keepName();
 
 private:
-    bool nameStillHoldsIt() const;
-
     int folder_ = -1;
     std::string prefix_;
     UniqueFd fd_;
     std::string name_;
-    bool unnamed_ = false;
     std::unique_ptr<RemovedOnSignal> removedOnSignal_;
 };
 
