@@ -1,8 +1,8 @@
 #include "platform/disk_file_system.h"
 
-#include "platform/atomic_file.h"
 #include "platform/file_byte_source.h"
 #include "platform/paths.h"
+#include "platform/save/atomic_file.h"
 
 namespace meshfold::platform {
 

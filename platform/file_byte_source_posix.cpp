@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/earlier_content.h"
 #include "platform/file_byte_source.h"
-#include "platform/held_folder.h"
 #include "platform/posix_util.h"
+#include "platform/save/earlier_content.h"
+#include "platform/save/held_folder.h"
 
 namespace meshfold::platform {
 

@@ -17,8 +17,8 @@
 #include "cli/run.h"
 #include "core/clock.h"
 #include "platform/file_identity.h"
-#include "platform/held_folder.h"
-#include "platform/save_marker.h"
+#include "platform/save/held_folder.h"
+#include "platform/save/save_marker.h"
 #include "tests/cli/cli_cases.h"
 #include "tests/platform/test_support.h"
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
 #include "platform/file_byte_source.h"
-#include "platform/save_marker.h"
+#include "platform/save/atomic_file.h"
+#include "platform/save/save_marker.h"
 #include "tests/fault/child_process.h"
 #include "tests/fault/fault_content.h"
 #include "tests/fault/scratch_folder.h"

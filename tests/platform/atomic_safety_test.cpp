@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
 #include "platform/disk_file_system.h"
+#include "platform/save/atomic_file.h"
 #include "tests/platform/test_support.h"
 
 namespace meshfold::testing {

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "platform/held_folder.h"
-#include "platform/save_marker.h"
+#include "platform/save/held_folder.h"
+#include "platform/save/save_marker.h"
 #include "tests/listing_lines.h"
 #include "tests/ui/window_fixture.h"
 #include "widgets/status_text.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
 #include "platform/file_byte_source.h"
 #include "platform/file_identity.h"
 #include "platform/folder_reader.h"
+#include "platform/save/atomic_file.h"
 #include "tests/windows/win_files.h"
 
 namespace meshfold::testing {

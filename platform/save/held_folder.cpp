@@ -1,4 +1,4 @@
-#include "platform/held_folder.h"
+#include "platform/save/held_folder.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>

@@ -1,4 +1,4 @@
-#include "platform/scratch_file.h"
+#include "platform/save/scratch_file.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "platform/held_folder.h"
+#include "platform/save/held_folder.h"
 
 namespace meshfold::platform {
 

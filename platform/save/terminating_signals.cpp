@@ -1,4 +1,4 @@
-#include "platform/terminating_signals.h"
+#include "platform/save/terminating_signals.h"
 
 #include <fcntl.h>
 #include <limits.h>

@@ -1,4 +1,4 @@
-#include "platform/earlier_content.h"
+#include "platform/save/earlier_content.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/file_system.h"
-#include "platform/save_method.h"
+#include "platform/save/save_method.h"
 
 namespace meshfold::platform {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/atomic_file.h"
+#include "platform/save/atomic_file.h"
 #include "platform/win_util.h"
 #include "platform/write_buffer.h"
 

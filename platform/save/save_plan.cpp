@@ -1,10 +1,10 @@
-#include "platform/save_plan.h"
+#include "platform/save/save_plan.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/posix_util.h"
-#include "platform/save_marker.h"
+#include "platform/save/save_marker.h"
 
 namespace meshfold::platform {
 

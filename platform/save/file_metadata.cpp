@@ -1,4 +1,4 @@
-#include "platform/file_metadata.h"
+#include "platform/save/file_metadata.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/posix_util.h"
-#include "platform/save_marker.h"
+#include "platform/save/save_marker.h"
 
 namespace meshfold::platform {
 

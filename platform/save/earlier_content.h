@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/file_identity.h"
-#include "platform/held_folder.h"
-#include "platform/save_marker.h"
+#include "platform/save/held_folder.h"
+#include "platform/save/save_marker.h"
 #include "platform/unique_fd.h"
 
 namespace meshfold::platform {

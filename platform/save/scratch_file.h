@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/terminating_signals.h"
+#include "platform/save/terminating_signals.h"
 #include "platform/unique_fd.h"
 
 namespace meshfold::platform {

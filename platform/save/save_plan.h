@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/held_folder.h"
-#include "platform/save_method.h"
+#include "platform/save/held_folder.h"
+#include "platform/save/save_method.h"
 
 namespace meshfold::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/save_marker.h"
+#include "platform/save/save_marker.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -11,15 +11,15 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/atomic_file.h"
-#include "platform/earlier_content.h"
-#include "platform/file_metadata.h"
-#include "platform/held_folder.h"
 #include "platform/posix_util.h"
-#include "platform/save_marker.h"
-#include "platform/save_plan.h"
-#include "platform/scratch_file.h"
-#include "platform/terminating_signals.h"
+#include "platform/save/atomic_file.h"
+#include "platform/save/earlier_content.h"
+#include "platform/save/file_metadata.h"
+#include "platform/save/held_folder.h"
+#include "platform/save/save_marker.h"
+#include "platform/save/save_plan.h"
+#include "platform/save/scratch_file.h"
+#include "platform/save/terminating_signals.h"
 #include "platform/write_buffer.h"
 
 namespace meshfold::platform {
