@@ -166,19 +166,23 @@ std::string standardOutputFailure() {
            (code != 0 ? std::string(": ") + std::strerror(code) : std::string());
 }
 
-bool settle(const Job& job, FileSystem& files, std::string& error) {
+bool settle(const Job& job, FileSystem& files, std::vector<std::string>& notes,
+            std::string& error) {
     const bool restoring = job.action == Job::Action::Restore;
-    if (restoring ? files.restoreEarlierContent(job.input, error)
-                  : files.keepAsItIs(job.input, error))
-        return true;
-    error = job.input + (restoring ? ": cannot restore: " : ": cannot keep as it is: ") + error +
-            "; nothing was changed";
+    const Settled settled =
+        restoring ? files.restoreEarlierContent(job.input) : files.keepAsItIs(job.input);
+    if (!settled.notice.empty())
+        notes.push_back(job.input + (restoring ? ": restored, but " : ": kept as it is, but ") +
+                        settled.notice);
+    if (settled.done) return true;
+    error = job.input + (restoring ? ": cannot restore: " : ": cannot keep as it is: ") +
+            settled.error + "; nothing was changed";
     return false;
 }
 
 bool runJob(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,
             std::vector<std::string>& notes, std::string& error) {
-    if (job.action != Job::Action::Condense) return settle(job, files, error);
+    if (job.action != Job::Action::Condense) return settle(job, files, notes, error);
     try {
         return condense(job, files, clock, out, notes, error);
     } catch (const std::bad_alloc&) {

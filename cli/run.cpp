@@ -120,6 +120,12 @@ int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
         return usageError(err, "-o takes exactly one FILE");
 
     platform::DiskFileSystem files;
+    // Said once a wait, on standard error: a run that seems to hang is waiting for another
+    // program, which then has the time the wait allows to let go.
+    files.setLockWait([&err](const std::string& name, bool first) {
+        if (first) report(err, name + ": waiting for another program to release it");
+        return true;
+    });
     int status = kAllDone;
     const auto earlier = earlierNames(options.files);
     for (std::size_t i = 0; i < options.files.size(); ++i) {

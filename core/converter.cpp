@@ -26,7 +26,29 @@ std::string megabytes(std::uint64_t bytes) {
 }  // namespace
 
 Converter::Converter(ConverterWindow& window, FileSystem& files, Clock& clock)
-    : window_(window), files_(files), clock_(clock) {}
+    : window_(window), files_(files), clock_(clock) {
+    files_.setLockWait(
+        [this](const std::string& name, bool first) { return waitFor(name, first); });
+}
+
+Converter::~Converter() { files_.setLockWait({}); }
+
+// Another program holds the file: the window stays served meanwhile, and the wait ends as soon
+// as the user turns to something else (another click, a close) or the load is cancelled.
+bool Converter::waitFor(const std::string& name, bool first) {
+    if (first) {
+        queuedWhenWaitBegan_ = queued_.size();
+        window_.setStatusText("Waiting for another program to release " + name);
+        waited_ = true;
+    }
+    const bool goOn = yieldToEvents();
+    return goOn && !closing_ && queued_.size() == queuedWhenWaitBegan_;
+}
+
+// After a wait, the status says again what runs.
+void Converter::statusAfterWait(std::string_view status) {
+    if (std::exchange(waited_, false)) window_.setStatusText(status);
+}
 
 void Converter::File1_Click() { request(Operation::Load); }
 
@@ -141,6 +163,8 @@ Converter::Outcome Converter::load() {
     window_.setStatusText(text::kReading);
 
     Opened<LineReader> opened = files_.openForReading(path);
+    statusAfterWait(text::kReading);
+    if (cancelLoad_) return Outcome::Cancelled;
     if (opened.unfinished) {
         if (!settleUnfinishedSave(path, opened)) return Outcome::Failed;
         if (cancelLoad_) return Outcome::Cancelled;
@@ -218,7 +242,8 @@ Converter::Outcome Converter::write(const Request& request) {
     // or a write into it by another program, is left alone.
     const ReplaceOptions options{loadedStamp_, window_.mnuOptionsKeepBackupChecked()};
     Opened<LineWriter> opened = files_.openForSaving(path, options);
-    if (!opened.file) return failWrite(opened.error, saveFailure(path, opened.error, true));
+    if (!opened.file)
+        return failWrite(opened.error, saveFailure(path, opened.outcome, opened.error, true));
     LineWriter& writer = *opened.file;
 
     // Loads wait while this runs, so the listing cannot change under the loop.
@@ -232,17 +257,20 @@ Converter::Outcome Converter::write(const Request& request) {
         }
     }
     if (loadedEndOfFileMark_) writer.writeBytes(text::kEndOfFileMark);
-    if (!writer.commit())
-        return failWrite(writer.error(), saveFailure(path, writer.error(), writer.leftAsItWas()));
+    const bool saved = writer.commit();
+    statusAfterWait(text::kWriting);
+    if (!saved)
+        return failWrite(writer.error(),
+                         saveFailure(path, writer.outcome(), writer.error(), writer.leftAsItWas()));
     if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");
     // The file is now what this window wrote: a second click writes the listing again.
     loadedStamp_ = writer.savedStamp();
     return Outcome::Done;
 }
 
-std::string Converter::saveFailure(const std::string& path, const std::string& error,
-                                   bool leftAsItWas) const {
-    if (error == kChangedWhileRead)
+std::string Converter::saveFailure(const std::string& path, SaveOutcome outcome,
+                                   const std::string& error, bool leftAsItWas) const {
+    if (outcome == SaveOutcome::ChangedWhileRead)
         return "Could not save " + quoted(path) +
                ": the file has changed since it was loaded. Click it in the file list to load "
                "it again. The file was left as it was.";
@@ -254,21 +282,23 @@ bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>
     const UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(
         "A save of " + quoted(path) + " was stopped halfway, so the file may be incomplete. " +
         "Its content from before that save is kept in " + quoted(opened.unfinished->earlier) + ".");
-    std::string error;
     if (choice == UnfinishedSaveChoice::LeaveAlone) {
         failure_ =
             "Did not load " + quoted(path) + ": " + opened.error + ". It was left as it was.";
         return false;
     }
-    const bool settled = choice == UnfinishedSaveChoice::Restore
-                             ? files_.restoreEarlierContent(path, error)
-                             : files_.keepAsItIs(path, error);
-    if (!settled) {
+    const Settled settled = choice == UnfinishedSaveChoice::Restore
+                                ? files_.restoreEarlierContent(path)
+                                : files_.keepAsItIs(path);
+    if (!settled.done) {
         failure_ = "Could not " +
                    std::string(choice == UnfinishedSaveChoice::Restore ? "restore " : "keep ") +
-                   quoted(path) + ": " + error + ". It was left as it was.";
+                   quoted(path) + ": " + settled.error + ". It was left as it was.";
         return false;
     }
+    if (!settled.notice.empty())
+        note(std::string(choice == UnfinishedSaveChoice::Restore ? "Restored " : "Kept ") +
+             quoted(path) + ", but " + settled.notice + ".");
     opened = files_.openForReading(path);
     return true;
 }

@@ -24,6 +24,9 @@ class ConverterWindow;
 class Converter {
 public:
     Converter(ConverterWindow& window, FileSystem& files, Clock& clock);
+    ~Converter();
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
 
     // The click on an entry of the file list: condenses the selected file into the listings.
     void File1_Click();
@@ -60,8 +63,10 @@ private:
     std::string sourcePath() const;
     bool yieldToEvents();
     Outcome fail(std::string message);
-    std::string saveFailure(const std::string& path, const std::string& error,
+    std::string saveFailure(const std::string& path, SaveOutcome outcome, const std::string& error,
                             bool leftAsItWas) const;
+    bool waitFor(const std::string& name, bool first);
+    void statusAfterWait(std::string_view status);
     // Asks what to do with a file whose save was stopped halfway, and does it; false with
     // failure_ set when the load is not to go on.
     bool settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened);
@@ -76,6 +81,8 @@ private:
     std::deque<Request> queued_;
     bool cancelLoad_ = false;
     bool closing_ = false;
+    bool waited_ = false;
+    std::size_t queuedWhenWaitBegan_ = 0;
     std::string failure_;       // what the failed operation tells the user
     std::string writeFailure_;  // why the write-back failed, in a few words
     // The file whose whole, successful load the output listing holds; none while a load runs

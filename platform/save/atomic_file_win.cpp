@@ -170,7 +170,10 @@ public:
     bool commit() override {
         flush();
         if (error_.empty() && !::FlushFileBuffers(s_.content.file.get())) error_ = lastErrorText();
-        if (error_.empty() && !stillTheFileRead()) error_ = kChangedWhileRead;
+        if (error_.empty() && !stillTheFileRead()) {
+            error_ = kChangedWhileRead;
+            outcome_ = SaveOutcome::ChangedWhileRead;
+        }
         if (error_.empty()) nameTheBackup();
         if (error_.empty() && !s_.content.renameTo(s_.target, s_.attributes, error_) &&
             backupNamed_) {
@@ -178,6 +181,7 @@ public:
             leftAsItWas_ = false;
         }
         if (!error_.empty()) {
+            if (outcome_ == SaveOutcome::Saved) outcome_ = SaveOutcome::Io;
             if (!s_.content.remove() || !s_.backup.remove()) leftAsItWas_ = false;
             return false;
         }
@@ -187,6 +191,7 @@ public:
     }
 
     const std::string& error() const override { return error_; }
+    SaveOutcome outcome() const override { return outcome_; }
     const std::string& notice() const override { return notice_; }
     bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return SaveMethod::Replace; }
@@ -236,6 +241,7 @@ private:
     std::string error_;
     std::string notice_;
     std::optional<FileStamp> saved_;
+    SaveOutcome outcome_ = SaveOutcome::Saved;
     bool backupNamed_ = false;
     bool leftAsItWas_ = true;
 };
@@ -243,7 +249,9 @@ private:
 }  // namespace
 
 std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
-                                               const ReplaceOptions& options, std::string& error) {
+                                               const ReplaceOptions& options, std::string& error,
+                                               SaveOutcome& outcome) {
+    outcome = SaveOutcome::Refused;
     // Through a link, the file it leads to is replaced and the link itself kept.
     const std::string resolved = resolveSymbolicLink(path, error);
     if (resolved.empty()) return nullptr;
@@ -270,12 +278,14 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         s.original = stampOf(source.get());
         if (!s.original || (options.expected && s.original != options.expected)) {
             error = kChangedWhileRead;
+            outcome = SaveOutcome::ChangedWhileRead;
             return nullptr;
         }
         // Windows itself refuses to rename over a read-only file, but not every system that
         // runs this program does (wine replaces it): refuse it here, as saving in place would.
         if (existing & FILE_ATTRIBUTE_READONLY) {
             error = "the file is read-only; make it writable first";
+            outcome = SaveOutcome::ReadOnly;
             return nullptr;
         }
         // The replacement takes the old file's attributes (archive, hidden, system...) in place
@@ -286,6 +296,7 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         if (s.attributes == 0) s.attributes = FILE_ATTRIBUTE_NORMAL;
     }
 
+    outcome = SaveOutcome::Io;
     s.content.file = createScratch(s.target, kSavingRole, s.content.name);
     if (!s.content.file) {
         error = lastErrorText();
@@ -328,13 +339,11 @@ std::string describeSave(const std::string& path) {
 }
 
 // Nothing is ever written in place on Windows, so no save is left halfway through a file.
-bool restoreEarlierContent(const std::string&, std::string& error) {
-    error = "no save of it was stopped halfway; there is nothing to restore or keep";
-    return false;
+Settled restoreEarlierContent(const std::string&) {
+    return Settled{
+        false, "no save of it was stopped halfway; there is nothing to restore or keep", {}};
 }
 
-bool keepAsItIs(const std::string& path, std::string& error) {
-    return restoreEarlierContent(path, error);
-}
+Settled keepAsItIs(const std::string& path) { return restoreEarlierContent(path); }
 
 }  // namespace meshfold::platform
