@@ -28,6 +28,12 @@ public:
     static std::unique_ptr<AtomicFile> create(const std::string& path,
                                               const ReplaceOptions& options, std::string& error,
                                               SaveOutcome& outcome);
+    // The same, for a caller that needs only the message.
+    static std::unique_ptr<AtomicFile> create(const std::string& path,
+                                              const ReplaceOptions& options, std::string& error) {
+        SaveOutcome outcome = SaveOutcome::Io;
+        return create(path, options, error, outcome);
+    }
     virtual ~AtomicFile() = default;
 
     virtual void append(const char* data, std::size_t size) = 0;
