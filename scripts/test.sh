@@ -13,6 +13,7 @@ echo "== formatting (.clang-format) =="
 echo "== build and test =="
 "$top/scripts/build.sh" "$top/build"
 ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs" --timeout 600
+echo "== clang-tidy over the production code (.clang-tidy) =="; "$top/scripts/check_tidy.sh" "$top/build"
 
 echo "== build and test under address and undefined-behaviour sanitizers =="
 "$top/scripts/build.sh" "$top/build-asan" -DMESHFOLD_SANITIZE=ON -DMESHFOLD_BUILD_BENCH=OFF \

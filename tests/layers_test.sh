@@ -86,7 +86,8 @@ stays_in_core() {
     \( "${names[@]:1}" \) -print)
   [ -z "$stray" ] || fail "$what outside core/$folder/: $stray"
 }
-stays_in_core stream "the streaming condenser" condense_stream.h condense_stream.cpp plain_run.cpp \
+stays_in_core stream "the streaming condenser" condense_stream.h condense_stream.cpp \
+  gathered_output.h gathered_output.cpp plain_run.cpp \
   write_behind.cpp
 stays_in_core preview "the preview's reader" model_reader.h model_reader.cpp chunk_reader.cpp \
   part_rules.cpp
