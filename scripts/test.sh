@@ -5,6 +5,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+# Everything runs here: a test whose tool is missing fails rather than skips.
+export MESHFOLD_REQUIRE_ALL_TOOLS=1
 "$top/scripts/deps.sh" test
 
 echo "== formatting (.clang-format) =="
