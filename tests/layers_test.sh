@@ -13,6 +13,31 @@
 set -uo pipefail
 cd "$1" || exit 2
 
+# The source files alone, wherever a build tree stands and whatever it is called: in a git
+# checkout those git knows (tracked, or new and not ignored) outside any build tree in it; in
+# the source package the list it was made from (MANIFEST).
+source_files() {
+  if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+    local listed build_trees
+    listed=$(git ls-files --cached --others --exclude-standard)
+    build_trees=$(sed -n 's|/CMakeCache\.txt$|/|p' <<<"$listed")
+    if [ -n "$build_trees" ]; then
+      grep -v -F -f <(printf '%s\n' "$build_trees") <<<"$listed" | grep -vx 'CMakeCache\.txt'
+    else
+      printf '%s\n' "$listed"
+    fi
+  elif [ -f MANIFEST ]; then
+    cat MANIFEST
+  else
+    echo "no list of the source files: neither a git checkout nor a MANIFEST" >&2
+    return 1
+  fi
+}
+all_files=$(source_files) || exit 2
+[ -n "$all_files" ] || { echo "the list of source files is empty"; exit 2; }
+# files_under FOLDER: the C++ files of the list under FOLDER/.
+files_under() { grep -E "^$1/.*\.(h|cpp)\$" <<<"$all_files"; }
+
 declare -A allowed=(
   [core]="core"
   [platform]="core platform"
@@ -59,18 +84,19 @@ check_file() {
 }
 
 for layer in "${!allowed[@]}"; do
-  while IFS= read -r -d '' file; do
-    check_file "$file" "$layer" "${allowed[$layer]}"
-  done < <(find "$layer" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+  while IFS= read -r file; do
+    [ -n "$file" ] && check_file "$file" "$layer" "${allowed[$layer]}"
+  done < <(files_under "$layer")
 done
 
-while IFS= read -r -d '' file; do
+while IFS= read -r file; do
+  [ -n "$file" ] || continue
   if [[ -z ${packaging_uses[$file]+set} ]]; then
     fail "$file: a packaging program without its layer in packaging_uses"
   else
     check_file "$file" packaging "${packaging_uses[$file]}"
   fi
-done < <(find packaging -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+done < <(files_under packaging)
 
 # stays_in_core FOLDER WHAT FILE...: the files stand in core/FOLDER, where the rules above hold
 # them to core alone, and no file of those names stands outside core.
@@ -80,10 +106,10 @@ stays_in_core() {
   local names=()
   for file in "$@"; do
     [ -f "core/$folder/$file" ] || fail "core/$folder/$file is missing: $what left core"
-    names+=(-o -name "${file%.*}.*")
+    names+=("${file%.*}")
   done
-  stray=$(find . -path ./core -prune -o -path './build*' -prune -o -type f \
-    \( "${names[@]:1}" \) -print)
+  stray=$(grep -v '^core/' <<<"$all_files" |
+    grep -E "(^|/)($(IFS='|'; echo "${names[*]}"))\.[^/]*\$")
   [ -z "$stray" ] || fail "$what outside core/$folder/: $stray"
 }
 stays_in_core stream "the streaming condenser" condense_stream.h condense_stream.cpp \

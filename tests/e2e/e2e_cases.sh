@@ -4,6 +4,9 @@
 # Each case starts its own X server, so the cases run side by side.
 set -uo pipefail
 case_name=${1:?usage: e2e_cases.sh CASE}
+# shellcheck source=../tools.sh
+source "$(dirname "$0")/../tools.sh"
+need_tools Xvfb xdotool xdpyinfo xprop xwininfo import convert
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 

@@ -5,6 +5,9 @@
 # validate, and that its programs run from a throwaway root where it is unpacked.
 # usage: deb_test.sh BUILD_DIR
 set -euo pipefail
+# shellcheck source=../tools.sh
+source "$(dirname "$0")/../tools.sh"
+need_tools dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli man ldd
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
