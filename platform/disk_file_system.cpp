@@ -1,8 +1,11 @@
 #include "platform/disk_file_system.h"
 
 #include "platform/file_byte_source.h"
+#include "platform/file_identity.h"
+#include "platform/null_device.h"
 #include "platform/paths.h"
 #include "platform/save/atomic_file.h"
+#include "platform/standard_streams.h"
 
 namespace meshfold::platform {
 
@@ -67,6 +70,20 @@ bool DiskFileSystem::keepAsItIs(const std::string& path, std::string& error) {
 
 std::string DiskFileSystem::describeSave(const std::string& path) {
     return platform::describeSave(normalizedPath(path));
+}
+
+std::unique_ptr<ByteSource> DiskFileSystem::openStandardInput() {
+    return standardInputByteSource();
+}
+
+std::unique_ptr<LineWriter> DiskFileSystem::openStandardOutput() { return standardOutputWriter(); }
+
+bool DiskFileSystem::isProcessStream(const std::string& path) { return isProcessStreamPath(path); }
+
+bool DiskFileSystem::isNullDevice(const std::string& path) { return platform::isNullDevice(path); }
+
+std::optional<FileIdentity> DiskFileSystem::identity(const std::string& path) {
+    return fileIdentity(path);
 }
 
 }  // namespace meshfold::platform

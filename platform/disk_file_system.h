@@ -18,6 +18,11 @@ public:
     bool restoreEarlierContent(const std::string& path, std::string& error) override;
     bool keepAsItIs(const std::string& path, std::string& error) override;
     std::string describeSave(const std::string& path) override;
+    std::unique_ptr<ByteSource> openStandardInput() override;
+    std::unique_ptr<LineWriter> openStandardOutput() override;
+    bool isProcessStream(const std::string& path) override;
+    bool isNullDevice(const std::string& path) override;
+    std::optional<FileIdentity> identity(const std::string& path) override;
 };
 
 }  // namespace meshfold::platform
