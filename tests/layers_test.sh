@@ -89,7 +89,8 @@ stays_in_core() {
 }
 stays_in_core stream "the streaming condenser" condense_stream.h condense_stream.cpp plain_run.cpp \
   write_behind.cpp
-stays_in_core batch "the job of one model file" job.h job.cpp watched_source.cpp same_file.cpp
+stays_in_core batch "the job of one model file" job.h job.cpp watched_source.cpp same_file.cpp \
+  batch_run.cpp
 stays_in_core preview "the preview's reader" model_reader.h model_reader.cpp chunk_reader.cpp \
   part_rules.cpp
 
