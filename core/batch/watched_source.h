@@ -25,10 +25,12 @@ public:
 
 private:
     bool stopped();
+    void tell(std::uint64_t reached);
 
     ByteSource& source_;
     JobWatch* watch_;
-    std::uint64_t read_ = 0;
+    std::uint64_t read_ = 0;      // by read()
+    std::uint64_t furthest_ = 0;  // told to the watch
     bool stopped_ = false;
 };
 
