@@ -2,6 +2,7 @@
 // held still while it goes on.
 #include <QAction>
 #include <QComboBox>
+#include <QTimer>
 #include <utility>
 
 #include "ui/convert_all/convert_all_run.h"
@@ -62,9 +63,11 @@ void frmMain::convertAllEnded(const QString& notice) {
         return;
     }
     if (std::exchange(folderChangedDuringRun_, false)) followFolder();
-    // The clicks put off, in the order they came.
-    for (const PutOff click : putOff)
-        click == PutOff::Load ? converter_.File1_Click() : converter_.Command1_Click();
+    // The clicks put off, in the order they came, once the run's end has been told.
+    QTimer::singleShot(0, this, [this, putOff] {
+        for (const PutOff click : putOff)
+            click == PutOff::Load ? converter_.File1_Click() : converter_.Command1_Click();
+    });
 }
 
 bool frmMain::putOffDuringConvertAll(PutOff click) {

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <algorithm>
 
-namespace meshfold::ui {
+namespace meshfold::ui::convert_all {
 
 namespace {
 
@@ -119,4 +119,4 @@ QString timeLeftText(std::optional<std::chrono::seconds> left) {
     return QObject::tr("About %1 hours left").arg((minutes + 30) / 60);
 }
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::convert_all

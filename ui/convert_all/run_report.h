@@ -8,7 +8,7 @@
 
 #include "core/batch/batch_run.h"
 
-namespace meshfold::ui {
+namespace meshfold::ui::convert_all {
 
 // What became of a model, in groups the summary sorts by: the ones that need a look first.
 enum class ResultGroup { NotSaved = 0, NotReached = 1, Saved = 2 };
@@ -48,4 +48,4 @@ std::optional<std::chrono::seconds> timeLeft(std::chrono::steady_clock::duration
 // "About 3 minutes left", "About 20 seconds left", "Less than 5 seconds left"; empty for none.
 QString timeLeftText(std::optional<std::chrono::seconds> left);
 
-}  // namespace meshfold::ui
+}  // namespace meshfold::ui::convert_all
