@@ -129,6 +129,31 @@ public:
     // for.
     virtual Opened<LineWriter> openForSaving(const std::string& path,
                                              const ReplaceOptions& options) = 0;
+    // The process's standard input as bytes, for a command in a pipe; none where there is no
+    // process to read from (test doubles).
+    virtual std::unique_ptr<ByteSource> openStandardInput() { return nullptr; }
+    // Lines written to the process's standard output as they come, each with CR LF, flushed by
+    // commit(); none where there is no process to write to.
+    virtual std::unique_ptr<LineWriter> openStandardOutput() { return nullptr; }
+    // Whether `path` leads, through any of its links, to a stream of the process (/dev/stdin,
+    // /dev/fd/N) rather than a file: reading or replacing "the file" by such a name would reach
+    // another file than the one meant.
+    virtual bool isProcessStream(const std::string& path) {
+        static_cast<void>(path);
+        return false;
+    }
+    // Whether `path` names the null device, whose writes vanish: output sent there is
+    // discarded, not saved like a model.
+    virtual bool isNullDevice(const std::string& path) {
+        static_cast<void>(path);
+        return false;
+    }
+    // The identity of the file `path` names, through links, to tell two names of one file
+    // apart from two files; nothing when it names none.
+    virtual std::optional<FileIdentity> identity(const std::string& path) {
+        static_cast<void>(path);
+        return std::nullopt;
+    }
     // For a file with an unfinished save: puts its earlier content back in one step and
     // forgets the stopped save. False with `error` when it could not; nothing was changed then.
     virtual Settled restoreEarlierContent(const std::string& path) {

@@ -1,9 +1,12 @@
 #include "platform/disk_file_system.h"
 
 #include "platform/file_byte_source.h"
+#include "platform/file_identity.h"
+#include "platform/null_device.h"
 #include "platform/paths.h"
 #include "platform/save/atomic_file.h"
 #include "platform/save/lock_wait.h"
+#include "platform/standard_streams.h"
 
 namespace meshfold::platform {
 
@@ -73,6 +76,20 @@ void DiskFileSystem::setLockWait(LockWait wait) { platform::setLockWait(std::mov
 
 std::string DiskFileSystem::describeSave(const std::string& path) {
     return platform::describeSave(normalizedPath(path));
+}
+
+std::unique_ptr<ByteSource> DiskFileSystem::openStandardInput() {
+    return standardInputByteSource();
+}
+
+std::unique_ptr<LineWriter> DiskFileSystem::openStandardOutput() { return standardOutputWriter(); }
+
+bool DiskFileSystem::isProcessStream(const std::string& path) { return isProcessStreamPath(path); }
+
+bool DiskFileSystem::isNullDevice(const std::string& path) { return platform::isNullDevice(path); }
+
+std::optional<FileIdentity> DiskFileSystem::identity(const std::string& path) {
+    return fileIdentity(path);
 }
 
 }  // namespace meshfold::platform

@@ -24,6 +24,11 @@ public:
     Settled keepAsItIs(const std::string& path) override;
     void setLockWait(LockWait wait) override;
     std::string describeSave(const std::string& path) override;
+    std::unique_ptr<ByteSource> openStandardInput() override;
+    std::unique_ptr<LineWriter> openStandardOutput() override;
+    bool isProcessStream(const std::string& path) override;
+    bool isNullDevice(const std::string& path) override;
+    std::optional<FileIdentity> identity(const std::string& path) override;
 };
 
 }  // namespace meshfold::platform

@@ -3,9 +3,10 @@
 # layers beneath it: core (the rules, standard C++ only), platform (the system seams),
 # widgets (the Qt controls), ui (the windows), with cli and app at the top. System headers
 # stand only in platform/, where each platform has its own files. The streaming condenser
-# (core/stream/) and the preview's model reader (core/preview/) are part of core, so they
-# too include only core and no system header, and their libraries link only the core: the
-# fuzzer and the Windows build take them as they are.
+# (core/stream/), the preview's model reader (core/preview/) and the one job of a model file
+# that both programs run (core/batch/) are part of core, so they too include only core and no
+# system header, and their libraries link only the core (the job: the core and the stream):
+# the fuzzer and the Windows build take them as they are.
 # Beside the layers: the benchmarks may use every library they measure, and system headers,
 # since they measure the POSIX back end; each packaging program includes only the one layer
 # it writes out, and a new one has to be given its layer here.
@@ -115,15 +116,18 @@ stays_in_core() {
 stays_in_core stream "the streaming condenser" condense_stream.h condense_stream.cpp \
   gathered_output.h gathered_output.cpp plain_run.cpp \
   write_behind.cpp
+stays_in_core batch "the job of one model file" job.h job.cpp watched_source.cpp same_file.cpp \
+  batch_run.cpp
 stays_in_core preview "the preview's reader" model_reader.h model_reader.cpp chunk_reader.cpp \
   part_rules.cpp
 
-# Their libraries link the core alone (and the thread library), never a library above it.
-for target in meshfold_stream meshfold_preview; do
-  links=$(cat core/CMakeLists.txt core/stream/CMakeLists.txt | tr '\n' ' ' |
+# Their libraries link the core alone (and the thread library; the job the stream too), never a
+# library above it.
+for target in meshfold_stream meshfold_preview meshfold_batch; do
+  links=$(cat core/CMakeLists.txt core/stream/CMakeLists.txt core/batch/CMakeLists.txt | tr '\n' ' ' |
     grep -o "target_link_libraries($target [^)]*)" | tr -s ' ()' '\n' |
     grep -v -x -E "target_link_libraries|$target|PUBLIC|PRIVATE|INTERFACE|")
-  bad=$(grep -v -x -E 'meshfold_core|meshfold_warnings|Threads::Threads' <<<"$links")
+  bad=$(grep -v -x -E 'meshfold_core|meshfold_stream|meshfold_warnings|Threads::Threads' <<<"$links")
   [ -n "$links" ] || fail "$target: no target_link_libraries found in core/"
   [ -z "$bad" ] || fail "$target links more than the core: $(tr '\n' ' ' <<<"$bad")"
 done

@@ -45,6 +45,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
       settings_(given<platform::QtSettingsStore>(services.settings, ownSettings_)),
       messages_(given<MessageBoxSink>(services.messages, ownMessages_)),
       converter_(*this, *services.files, *services.clock) {
+    files_ = services.files;
+    clock_ = services.clock;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);
     setWindowIcon(widgets::applicationIcon());
@@ -101,6 +103,8 @@ void frmMain::buildMenus() {
     mnuOptionsKeepBackup_ = menus_.get<QAction>(QStringLiteral("mnuOptionsKeepBackup"));
     mnuOptionsPreview_ = menus_.get<QAction>(QStringLiteral("mnuOptionsPreview"));
     connect(mnuOptionsPreview_, &QAction::toggled, this, &frmMain::mnuOptionsPreview_Click);
+    mnuOptionsConvertAll_ = menus_.get<QAction>(QStringLiteral("mnuOptionsConvertAll"));
+    connect(mnuOptionsConvertAll_, &QAction::triggered, this, &frmMain::mnuOptionsConvertAll_Click);
 }
 
 // The lists start at the working folder, before any handler is wired: creating the window

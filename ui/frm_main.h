@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "core/converter.h"
 #include "core/converter_window.h"
@@ -30,8 +31,13 @@ class ListingView;
 
 namespace meshfold::ui {
 
+namespace convert_all {
+class ConvertAllRun;
+}
+
 class MessageSink;
 class frmPreview;
+struct CollectedModels;
 
 // What the main window reaches outside itself. The settings and the messages, left null, are
 // the real ones; the files and the clock the caller always gives (the program gives the disk's
@@ -74,6 +80,9 @@ public:
     SummaryPlaces* summaryPlaces() override { return &summaryPlaces_; }
     void loadStarting() override;
 
+    // The Convert All run going on, or null.
+    convert_all::ConvertAllRun* convertAllRun() const { return convertAll_; }
+
     // The preview window, once Options > Preview has opened it.
     frmPreview* preview() const { return preview_; }
     void processEvents() override;
@@ -110,6 +119,14 @@ private:
     void mnufileexit_Click();
     void mnuHelpAbout_Click();
     void mnuOptionsPreview_Click(bool checked);
+    // Options > Convert All Listed Files: the question, then the run.
+    void mnuOptionsConvertAll_Click();
+    void startConvertAll(CollectedModels models);
+    void convertAllEnded(const QString& notice);
+    // While a run goes on, the lists stay as they are: a click on a file or on Convert This
+    // File waits for the run to end (true: it was put off), a change seen in the folder too.
+    enum class PutOff { Load, Write };
+    bool putOffDuringConvertAll(PutOff click);
     void previewListings();
 
     // Start-up and shutdown steps.
@@ -146,6 +163,13 @@ private:
     QAction* mnuOptionsFoldObjects_ = nullptr;
     QAction* mnuOptionsKeepBackup_ = nullptr;
     QAction* mnuOptionsPreview_ = nullptr;
+    QAction* mnuOptionsConvertAll_ = nullptr;
+    convert_all::ConvertAllRun* convertAll_ = nullptr;  // a child, while a run goes on
+    std::vector<PutOff> putOff_;
+    bool folderChangedDuringRun_ = false;
+    bool closeAfterConvertAll_ = false;
+    FileSystem* files_ = nullptr;
+    Clock* clock_ = nullptr;
     SummaryPlaces summaryPlaces_;
     frmPreview* preview_ = nullptr;  // a child window; deleted first, as it reads the listings
     widgets::ListingModel* model1_ = nullptr;

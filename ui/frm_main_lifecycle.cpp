@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "ui/about/frm_about.h"
+#include "ui/convert_all/convert_all_run.h"
 #include "ui/frm_main.h"
 #include "ui/placement_settings.h"
 #include "widgets/file_list.h"
@@ -83,6 +84,14 @@ void frmMain::applyOuterGeometry(const QRect& outer) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // A Convert All run is cancelled; the window closes once the model it is at is finished
+    // or left as it was.
+    if (convertAll_) {
+        closeAfterConvertAll_ = true;
+        convertAll_->cancel();
+        event->ignore();
+        return;
+    }
     // A running load ends and a running write-back finishes first; the converter then calls
     // closeNow() and the close comes round again.
     if (!converter_.requestClose()) {

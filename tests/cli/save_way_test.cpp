@@ -16,6 +16,7 @@
 
 #include "cli/run.h"
 #include "core/clock.h"
+#include "platform/disk_file_system.h"
 #include "platform/file_identity.h"
 #include "platform/save/held_folder.h"
 #include "platform/save/save_marker.h"
@@ -51,10 +52,11 @@ protected:
         ASSERT_EQ(::chdir(previous_.c_str()), 0);
     }
     Ran runWith(const std::vector<std::string>& arguments) {
+        platform::DiskFileSystem disk;
         auto clock = fixedClock();
         std::ostringstream out;
         std::ostringstream err;
-        const int status = run(arguments, clock, out, err);
+        const int status = run(arguments, disk, clock, out, err);
         return {status, out.str(), err.str()};
     }
     std::string stateFolder() const { return state_.path() + "/meshfold"; }
