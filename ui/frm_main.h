@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/converter.h"
 #include "core/converter_window.h"
@@ -11,6 +13,7 @@
 #include "platform/folder_watcher.h"
 #include "platform/settings_store.h"
 #include "widgets/control_set.h"
+#include "widgets/listing_view.h"
 
 class QAction;
 class QCheckBox;
@@ -25,7 +28,6 @@ class DriveList;
 class FileList;
 class FolderList;
 class ListingModel;
-class ListingView;
 }  // namespace meshfold::widgets
 
 namespace meshfold::ui {
@@ -110,6 +112,8 @@ private:
     void mnufileexit_Click();
     void mnuHelpAbout_Click();
     void mnuOptionsPreview_Click(bool checked);
+    // Clean File or Fold Objects changed: the listing follows.
+    void optionsChanged();
     void previewListings();
 
     // Start-up and shutdown steps.
@@ -159,7 +163,10 @@ private:
     QSize frameKnownAtShow_;
     bool framePending_ = false;    // the window manager may still report the frame
     bool showSummaryEnd_ = false;  // since the last write-back began, until a load begins
-    QString refusedPattern_;       // reported once, not on every tick
+    // Where both lists stood when a reload began, put back when it ends.
+    std::optional<std::pair<widgets::ListingView::Place, widgets::ListingView::Place>>
+        reloadPlaces_;
+    QString refusedPattern_;  // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;
     platform::FolderWatcher watcher_{[this] { followFolder(); }};

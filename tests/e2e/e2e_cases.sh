@@ -355,6 +355,38 @@ case_fold_objects() {
     exit_by_menu
 }
 
+# An option changed after a model is loaded reads it again: Convert writes what is ticked.
+case_options_after_load() {
+    local models=$work/models
+    mkdir -p "$models"
+    for name in a b; do
+        printf '# exported %s\r\no Hull\r\nv 0 0 0\r\n# hull note\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\nf 2 2 2\r\n' \
+            "$name" >"$models/$name.obj"
+        cp "$models/$name.obj" "$work/original-$name.obj"
+    done
+    start_program "$models"
+    click_file_row 0 0
+    local before
+    before=$(list2_digest)
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key o
+    wait_for 10 list2_changed_from "$before" || fail "ticking Fold Objects left the listing as it was"
+    click_convert
+    wait_rewritten "$models/a.obj" "$(original a.obj)"
+    expect_condensed "$models/a.obj" "$(original a.obj)" --fold-objects
+    local height
+    height=$(file_row_height)
+    click_file_row 1 "$height"
+    before=$(list2_digest)
+    click_at "$(client_x 4740)" "$(client_y 870)"  # Clean File, unticked
+    wait_for 10 list2_changed_from "$before" || fail "unticking Clean File left the listing as it was"
+    click_convert
+    wait_rewritten "$models/b.obj" "$(original b.obj)"
+    expect_condensed "$models/b.obj" "$(original b.obj)" --fold-objects --keep-comments
+    exit_by_menu
+}
+
 # Keeps a picture of the window for a report when E2E_PICTURES names a folder.
 keep_picture() {  # keep_picture NAME [WINDOW GEOMETRY as WxH+X+Y]
     [ -n "${E2E_PICTURES:-}" ] || return 0
