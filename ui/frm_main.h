@@ -76,6 +76,10 @@ public:
     SummaryPlaces* summaryPlaces() override { return &summaryPlaces_; }
     void loadStarting() override;
 
+    // A file handed over from outside (the command line): the lists move to it and it is
+    // loaded, as a file dropped on the window is; anything else is refused with a message.
+    void openFile(const QString& path);
+
     // The preview window, once Options > Preview has opened it.
     frmPreview* preview() const { return preview_; }
     void processEvents() override;

@@ -387,6 +387,46 @@ case_options_after_load() {
     exit_by_menu
 }
 
+# `meshfold FILE` opens the lists on FILE and loads it, as the desktop entry's Exec line does
+# for a file manager; a second file is refused with a message and status 2.
+case_open_from_outside() {
+    write_model "$work/models/start-here.obj" start
+    write_model "$work/elsewhere/boat.3ds" boat
+    write_model "$work/other place/ship.obj" ship
+    program_args=("$work/elsewhere/boat.3ds")
+    start_program "$work/models"
+    no_message_box_for_a_while || fail "meshfold FILE said something"
+    click_convert
+    wait_rewritten "$work/elsewhere/boat.3ds" "$(original boat.3ds)"
+    expect_condensed "$work/elsewhere/boat.3ds" "$(original boat.3ds)"
+    exit_by_menu
+
+    # The entry's own Exec line, its %f given the path as a file manager gives it.
+    local exec
+    exec=$(sed -n 's/^Exec=//p' "$(dirname "$0")/../../packaging/meshfold.desktop")
+    [ "$exec" = "meshfold %f" ] || fail "the desktop entry's Exec line is \"$exec\""
+    read -ra program_args <<<"${exec#meshfold }"
+    program_args=("${program_args[@]/\%f/$work/other place/ship.obj}")
+    start_program "$work/models"
+    click_convert
+    wait_rewritten "$work/other place/ship.obj" "$(original ship.obj)"
+    expect_condensed "$work/other place/ship.obj" "$(original ship.obj)"
+    exit_by_menu
+    cmp -s "$work/models/start-here.obj" "$(original start-here.obj)" || fail "start-here.obj changed"
+
+    (cd "$work/models" && exec env HOME="$work/home" "$MESHFOLD" a.obj b.obj) \
+        >"$work/refused.log" 2>&1 &
+    app_pid=$!
+    dismiss_message "two files on the command line"
+    wait_for 10 program_ended || fail "the program did not end after refusing two files"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" -eq 2 ] || fail "two files: exit status $status"
+    grep -q 'usage: meshfold \[FILE\]' "$work/refused.log" ||
+        fail "two files: no usage on standard error: $(cat "$work/refused.log")"
+}
+
 # Keeps a picture of the window for a report when E2E_PICTURES names a folder.
 keep_picture() {  # keep_picture NAME [WINDOW GEOMETRY as WxH+X+Y]
     [ -n "${E2E_PICTURES:-}" ] || return 0
