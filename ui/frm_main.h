@@ -123,6 +123,8 @@ private:
     // Start-up and shutdown steps.
     void applyPlacement();
     void applyOuterGeometry(const QRect& outer);
+    // `outer` grown, for a default height, to show the whole layout under the menu bar.
+    QRect tallEnough(QRect outer) const;
     void savePlacement();
     void closeOtherWindows();
     // Drag and drop: the local file a drop would load, or empty.
@@ -162,8 +164,9 @@ private:
     bool loaded_ = false;
     struct {
         float left, top, width, height;
-    } readTwips_{};    // the placement as the store held it
-    QRect placement_;  // the outer geometry Form_Load chose
+    } readTwips_{};               // the placement as the store held it
+    QRect placement_;             // the outer geometry Form_Load chose
+    bool defaultHeight_ = false;  // no height was stored: it grows to show every row
     QSize frameKnownAtShow_;
     bool framePending_ = false;    // the window manager may still report the frame
     bool showSummaryEnd_ = false;  // since the last write-back began, until a load begins

@@ -170,11 +170,34 @@ move_window() {  # move_window X Y W H
 
 stored() { sed -n "s/^$1=//p" "$(settings_file)"; }
 
+# The outer height of a first start: 6500 twips, or more where the menu bar would push the
+# layout's lowest rows under the status bar (no window manager: no frame).
+default_height() {
+    local needed=$((menu_height + $(twips 6300)))
+    echo $((needed > 433 ? needed : 433))
+}
+
+# Whether the row of pixels at client Y (twips) across LEFT..RIGHT (twips) is a whole dark line
+# on the screen: the bottom border of a list, which the status bar would hide.
+whole_border_at() {  # whole_border_at Y LEFT RIGHT
+    shoot
+    local y=$(($(client_y "$1") - 1)) x=$(($(client_x "$2") + 2)) width=$(($(twips $(($3 - $2))) - 4))
+    local dark_count
+    dark_count=$(convert "$work/shot.png" -crop "${width}x1+${x}+${y}" +repage -depth 8 rgb:- |
+        od -An -v -tu1 -w3 | awk '$1 < 192 && $2 < 192 { n++ } END { print n + 0 }')
+    [ "$dark_count" -ge $((width * 9 / 10)) ]
+}
+
 case_placement() {
     mkdir -p "$work/models"
     start_program "$work/models"
-    # The defaults, 1000 and 6500 twips, in whole pixels.
-    geometry_is 67 67 433 433 || fail "first start at $win_x,$win_y ${win_w}x$win_h"
+    # The defaults, 1000 and 6500 twips, in whole pixels; the height grown to show every row.
+    geometry_is 67 67 433 "$(default_height)" || fail "first start at $win_x,$win_y ${win_w}x$win_h"
+    [ $((win_y + win_h - $(twips 270))) -ge "$(client_y 5970)" ] ||
+        fail "the status bar begins above the bottom of File1"
+    whole_border_at 5970 120 2175 || fail "the bottom edge of File1 is not shown whole"
+    whole_border_at 5805 2400 5655 || fail "the bottom edge of List2 is not shown whole"
+    keep_picture default-size
     wait_for 10 move_window 200 150 600 500 || fail "the window did not move"
     exit_by_menu
     local values
@@ -201,7 +224,8 @@ case_other_user() {
     printf '[Settings]\nMainLeft=3000\nMainTop=2250\n' >"$(settings_file)"
     chmod 600 "$(settings_file)"  # root's: nobody can neither read nor write it
     start_program "$models" nobody
-    geometry_is 67 67 433 433 || fail "unreadable settings gave $win_x,$win_y ${win_w}x$win_h"
+    geometry_is 67 67 433 "$(default_height)" ||
+        fail "unreadable settings gave $win_x,$win_y ${win_w}x$win_h"
 
     chmod 000 "$models/a-gone.obj"
     click_file_row 0
@@ -532,7 +556,10 @@ case_placement_partly_off() {
     printf '[Settings]\nMainLeft=12000\nMainTop=7000\n' >"$(settings_file)"
     write_model "$work/models/a.obj" a
     start_program "$work/models"
-    geometry_is 591 335 433 433 || fail "the window stands at $win_x,$win_y ${win_w}x$win_h"
+    local height
+    height=$(default_height)
+    geometry_is 591 $((768 - height)) 433 "$height" ||
+        fail "the window stands at $win_x,$win_y ${win_w}x$win_h"
     keep_picture placement-partly-off 1024x768+0+0
     convert_and_check 0 0 "$work/models/a.obj"
     exit_by_menu
