@@ -61,6 +61,23 @@ bool Converter::requestClose() {
     return false;
 }
 
+void Converter::optionsChanged() {
+    if (closing_) return;
+    if (busy()) {
+        optionsChangedMeanwhile_ = true;
+        return;
+    }
+    if (const std::optional<Request> reload = reloadRequest()) {
+        run(*reload);
+        runQueued();
+    }
+}
+
+std::optional<Converter::Request> Converter::reloadRequest() const {
+    if (!completeLoad_ || *completeLoad_ != sourcePath()) return std::nullopt;
+    return Request{Operation::Load, -1, {}, true};
+}
+
 void Converter::request(Operation operation) {
     if (closing_) return;
     Request asked{operation, -1, {}};
@@ -80,7 +97,13 @@ void Converter::request(Operation operation) {
 }
 
 void Converter::runQueued() {
-    while (!queued_.empty() && !closing_) {
+    while (!closing_) {
+        // Options changed during the last operation: the listing is read again after it, unless
+        // a load already waits, which reads with them anyway.
+        if (queued_.empty() && std::exchange(optionsChangedMeanwhile_, false)) {
+            if (const std::optional<Request> reload = reloadRequest()) queued_.push_back(*reload);
+        }
+        if (queued_.empty()) break;
         const Request next = std::move(queued_.front());
         queued_.pop_front();
         run(next);
@@ -94,7 +117,8 @@ void Converter::runQueued() {
 void Converter::run(const Request& request) {
     running_ = request.operation;
     cancelLoad_ = false;
-    const Outcome outcome = request.operation == Operation::Load ? load() : write(request);
+    const Outcome outcome =
+        request.operation == Operation::Load ? load(request.reload) : write(request);
     // A cancelled load is no end: the load or the close that cancelled it takes over.
     if (outcome != Outcome::Cancelled) end(request, outcome);
     running_ = Operation::None;
@@ -143,7 +167,9 @@ Converter::Outcome Converter::failWrite(std::string reason, std::string message)
     return fail(std::move(message));
 }
 
-Converter::Outcome Converter::load() {
+Converter::Outcome Converter::load(bool reload) {
+    // This load reads the options as they are now; only a change from here on counts.
+    optionsChangedMeanwhile_ = false;
     Listing& summary = window_.list1();
     Listing& output = window_.list2();
     completeLoad_.reset();
@@ -159,7 +185,7 @@ Converter::Outcome Converter::load() {
     summary.append(text::kBlank);
     Condenser condenser(clock_);
     window_.setCommand1Enabled(false);
-    window_.operationStarted(OperationKind::Load);
+    window_.operationStarted(reload ? OperationKind::Reload : OperationKind::Load);
     window_.setStatusText(text::kReading);
 
     Opened<LineReader> opened = files_.openForReading(path);

@@ -33,6 +33,11 @@ public:
     // The click on "Convert This File": writes the output listing over the selected file.
     void Command1_Click();
 
+    // Clean File or Fold Objects changed. The file the listing is a complete load of, while it
+    // is still the one selected, is read again with the options as they now are: at once, or
+    // when the running operation ends, so the listing written is always the one ticked.
+    void optionsChanged();
+
     // Asked when the window is about to close. True: close now. False: an operation is running
     // and the window will be told through ConverterWindow::closeNow() once it has ended.
     bool requestClose();
@@ -52,13 +57,16 @@ private:
         Operation operation = Operation::None;
         int index = -1;
         std::string path;
+        bool reload = false;  // a load of the listing's file again, for changed options
     };
 
     void request(Operation operation);
     void runQueued();
     void run(const Request& request);
     void end(const Request& request, Outcome outcome);
-    Outcome load();
+    Outcome load(bool reload);
+    // The load that reads the listing's file again, if the file is still the one selected.
+    std::optional<Request> reloadRequest() const;
     Outcome write(const Request& request);
     std::string sourcePath() const;
     bool yieldToEvents();
@@ -83,8 +91,9 @@ private:
     bool closing_ = false;
     bool waited_ = false;
     std::size_t queuedWhenWaitBegan_ = 0;
-    std::string failure_;       // what the failed operation tells the user
-    std::string writeFailure_;  // why the write-back failed, in a few words
+    bool optionsChangedMeanwhile_ = false;  // during the running operation
+    std::string failure_;                   // what the failed operation tells the user
+    std::string writeFailure_;              // why the write-back failed, in a few words
     // The file whose whole, successful load the output listing holds; none while a load runs
     // or after one failed. Only this file is written.
     std::optional<std::string> completeLoad_;

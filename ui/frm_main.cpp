@@ -130,11 +130,15 @@ void frmMain::wireEvents() {
                 report(tr("The folder \"%1\" cannot be opened: %2.").arg(path, reason));
             });
     connect(Timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    connect(Check1_, &QCheckBox::toggled, this, &frmMain::optionsChanged);
+    connect(mnuOptionsFoldObjects_, &QAction::toggled, this, &frmMain::optionsChanged);
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
             &frmMain::followFolder);
     syncTimer_.setSingleShot(true);
     connect(&syncTimer_, &QTimer::timeout, this, &frmMain::syncListings);
 }
+
+void frmMain::optionsChanged() { converter_.optionsChanged(); }
 
 void frmMain::report(const QString& text) { messages_.warn(this, kCaption, text); }
 

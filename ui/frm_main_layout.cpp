@@ -1,5 +1,6 @@
 #include "ui/frm_main_layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/window_texts.h"
@@ -52,6 +53,12 @@ constexpr std::array<widgets::MenuRow, 9> kMenus{{
 }  // namespace
 
 std::span<const ControlRow> frmMainLayout() { return kRows; }
+
+int frmMainClientHeight() {
+    int bottom = 0;
+    for (const ControlRow& row : kRows) bottom = std::max(bottom, row.top + row.height);
+    return bottom;
+}
 
 std::span<const widgets::MenuRow> frmMainMenus() { return kMenus; }
 

@@ -65,7 +65,9 @@ make_home() {  # make_home [USER]
     [ -z "${1:-}" ] || chown -R "$1" "$work/home"
 }
 
-# start_program FOLDER [USER]: the program in FOLDER with a home of its own; sets main_window.
+# start_program FOLDER [USER]: the program in FOLDER with a home of its own, given the
+# arguments in program_args; sets main_window.
+program_args=()
 start_program() {
     local folder=$1 user=${2:-}
     make_home ""
@@ -74,7 +76,8 @@ start_program() {
         copy_program_for "$user"
         program=$user_program
     fi
-    local run=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$program")
+    local run=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$program"
+        "${program_args[@]}")
     if [ -n "$user" ]; then
         run=(setpriv --reuid="$user" --regid=nogroup --clear-groups env
              LSAN_OPTIONS="$(readable_lsan_options)" "${run[@]:1}")
