@@ -263,9 +263,15 @@ private:
             return;
         }
         if (!clearMark(file)) {
-            appendSentence(s_.notice, "its mark of an unfinished save could not be removed (" +
-                                          errnoText() + "); its earlier content is kept in " +
-                                          earlierPath());
+            // Removed but not flushed, the mark may come back after a crash: its copy stays,
+            // bound, until a later save finds no mark naming it.
+            const std::string why = errnoText();
+            const bool gone = !markOf(file);
+            appendSentence(
+                s_.notice,
+                std::string("its mark of an unfinished save ") +
+                    (gone ? "was removed but could not be flushed (" : "could not be removed (") +
+                    why + "); its earlier content is kept in " + earlierPath());
             if (earlier) earlier->keepName();
             return;
         }
@@ -327,7 +333,7 @@ private:
 
     // A restore that is done no longer needs the copy it put back.
     void forgetAdopted() {
-        if (s_.adopted) s_.adopted->remove();
+        if (s_.adopted) appendSentence(s_.notice, s_.adopted->remove());
     }
 
     Target t_;
@@ -568,8 +574,7 @@ Settled keepAsItIs(const std::string& path) {
     // Only the copy that save kept for this very file is removed; anything else the mark
     // named is left alone.
     if (!earlier) return Settled{true, {}, noCopy + "; only the mark was removed"};
-    earlier->remove();
-    return Settled{true, {}, {}};
+    return Settled{true, {}, earlier->remove()};
 }
 
 }  // namespace meshfold::platform
