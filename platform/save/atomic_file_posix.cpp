@@ -486,9 +486,15 @@ bool makeBackup(const Target& t, Scratches& s, Failure& failure) {
     return copied || failure.set(SaveOutcome::Io, "cannot back up to " + name + ": " + ioText());
 }
 
-// What stopped saves of this very file left behind, and no mark names, goes first.
-void sweepFor(const Target& t, const Scratches& s) {
-    if (!t.binding || !t.file) return;
+// What stopped saves of this very file left behind, and no mark names, goes first. Only where
+// a save leaves named files for more than an instant: one in place (its copy of the earlier
+// content), one with a backup, and any where the folder makes no unnamed files. A plain
+// replacement names its file only for the rename, and its folder may hold thousands of files
+// that would be listed for nothing.
+void sweepFor(const Target& t, const Scratches& s, bool backup) {
+    const bool namesFiles =
+        t.plan.method == SaveMethod::GuardedInPlace || backup || !s.content.name().empty();
+    if (!t.binding || !t.file || !namesFiles) return;
     const int folder = s.scratchFolder(t);
     if (folder >= 0)
         sweepLeftovers(folder, t.keptIn(), t.held.name, t.binding->model, t.file.get());
@@ -506,7 +512,7 @@ std::unique_ptr<AtomicFile> makeSave(const std::string& path, SaveRequest reques
     s.block = copyBlock();
     WriteBuffer buffer;
     if (!makeContent(t, s, failure)) return nullptr;
-    if (!s.adopted) sweepFor(t, s);
+    if (!s.adopted) sweepFor(t, s, request.options.backup);
     if (t.original && request.options.backup && !makeBackup(t, s, failure)) return nullptr;
     return std::make_unique<PosixAtomicFile>(std::move(t), std::move(s), std::move(buffer));
 }
