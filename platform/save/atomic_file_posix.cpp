@@ -84,13 +84,15 @@ public:
     PosixAtomicFile(Target target, Scratches scratches, WriteBuffer buffer)
         : t_(std::move(target)), s_(std::move(scratches)), buffer_(std::move(buffer)) {}
 
-    void append(const char* data, std::size_t size) override { buffer_.append(data, size, out()); }
-
-    void appendLine(const char* data, std::size_t size) override {
-        buffer_.appendLine(data, size, out());
+    void writeBytes(std::string_view bytes) override {
+        buffer_.append(bytes.data(), bytes.size(), out());
     }
 
-    void appendGathered(const std::string_view* pieces, std::size_t count) override {
+    void writeLine(std::string_view line) override {
+        buffer_.appendLine(line.data(), line.size(), out());
+    }
+
+    void writeGathered(const std::string_view* pieces, std::size_t count) override {
         flush();
         if (!error_.empty()) return;
         if (!posixWriteGathered(s_.content.fd(), pieces, count)) {
@@ -128,9 +130,9 @@ public:
         return true;
     }
 
-    const std::string& error() const override { return error_; }
+    std::string error() const override { return error_; }
     SaveOutcome outcome() const override { return outcome_; }
-    const std::string& notice() const override { return s_.notice; }
+    std::string notice() const override { return s_.notice; }
     bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return t_.plan.method; }
     std::optional<FileStamp> savedStamp() const override { return saved_; }
