@@ -215,7 +215,7 @@ case_concurrent_users() {
             saved=$((saved + 1))
         else
             check "a refused save says why: $(cat "$err")" \
-                grep -Eq "changed while it was read|another save of this file" "$err"
+                grep -Eq "changed while it was read|another program holds the file" "$err"
         fi
     done
     echo "concurrent saves by two users: $saved of 10 saved, the others refused"
