@@ -16,11 +16,8 @@ namespace meshfold::platform {
 
 bool posixWriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
+        const ssize_t written = retryInterrupted([&] { return ::write(fd, data, size); });
+        if (written < 0) return false;
         data += written;
         size -= static_cast<std::size_t>(written);
     }
@@ -38,11 +35,9 @@ bool posixWriteGathered(int fd, const std::string_view* pieces, std::size_t coun
             vectors[i].iov_base = const_cast<char*>(pieces[i].data() + from);
             vectors[i].iov_len = pieces[i].size() - from;
         }
-        const ssize_t written = ::writev(fd, vectors, static_cast<int>(n));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
+        const ssize_t written =
+            retryInterrupted([&] { return ::writev(fd, vectors, static_cast<int>(n)); });
+        if (written < 0) return false;
         // Past the pieces written whole; a piece written in part is taken up again.
         auto left = static_cast<std::size_t>(written);
         while (count > 0 && left >= pieces[0].size() - skip) {
@@ -57,10 +52,7 @@ bool posixWriteGathered(int fd, const std::string_view* pieces, std::size_t coun
 }
 
 long posixRead(int fd, char* buffer, std::size_t capacity) {
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, capacity);
-        if (got >= 0 || errno != EINTR) return static_cast<long>(got);
-    }
+    return static_cast<long>(retryInterrupted([&] { return ::read(fd, buffer, capacity); }));
 }
 
 std::string folderOf(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,6 +10,16 @@
 #include "platform/error_text.h"
 
 namespace meshfold::platform {
+
+// Calls `call` again for as long as a signal interrupts it (-1 with errno EINTR): the one retry
+// of an interrupted system call.
+template <typename Call>
+auto retryInterrupted(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) return result;
+    }
+}
 
 // Writes every byte, retrying short writes and interruptions; false with errno set.
 bool posixWriteAll(int fd, const char* data, std::size_t size);

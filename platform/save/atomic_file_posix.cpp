@@ -84,13 +84,15 @@ public:
     PosixAtomicFile(Target target, Scratches scratches, WriteBuffer buffer)
         : t_(std::move(target)), s_(std::move(scratches)), buffer_(std::move(buffer)) {}
 
-    void append(const char* data, std::size_t size) override { buffer_.append(data, size, out()); }
-
-    void appendLine(const char* data, std::size_t size) override {
-        buffer_.appendLine(data, size, out());
+    void writeBytes(std::string_view bytes) override {
+        buffer_.append(bytes.data(), bytes.size(), out());
     }
 
-    void appendGathered(const std::string_view* pieces, std::size_t count) override {
+    void writeLine(std::string_view line) override {
+        buffer_.appendLine(line.data(), line.size(), out());
+    }
+
+    void writeGathered(const std::string_view* pieces, std::size_t count) override {
         flush();
         if (!error_.empty()) return;
         if (!posixWriteGathered(s_.content.fd(), pieces, count)) {
@@ -128,9 +130,9 @@ public:
         return true;
     }
 
-    const std::string& error() const override { return error_; }
+    std::string error() const override { return error_; }
     SaveOutcome outcome() const override { return outcome_; }
-    const std::string& notice() const override { return s_.notice; }
+    std::string notice() const override { return s_.notice; }
     bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return t_.plan.method; }
     std::optional<FileStamp> savedStamp() const override { return saved_; }
@@ -263,9 +265,15 @@ private:
             return;
         }
         if (!clearMark(file)) {
-            appendSentence(s_.notice, "its mark of an unfinished save could not be removed (" +
-                                          errnoText() + "); its earlier content is kept in " +
-                                          earlierPath());
+            // Removed but not flushed, the mark may come back after a crash: its copy stays,
+            // bound, until a later save finds no mark naming it.
+            const std::string why = errnoText();
+            const bool gone = !markOf(file);
+            appendSentence(
+                s_.notice,
+                std::string("its mark of an unfinished save ") +
+                    (gone ? "was removed but could not be flushed (" : "could not be removed (") +
+                    why + "); its earlier content is kept in " + earlierPath());
             if (earlier) earlier->keepName();
             return;
         }
@@ -327,7 +335,7 @@ private:
 
     // A restore that is done no longer needs the copy it put back.
     void forgetAdopted() {
-        if (s_.adopted) s_.adopted->remove();
+        if (s_.adopted) appendSentence(s_.notice, s_.adopted->remove());
     }
 
     Target t_;
@@ -480,9 +488,15 @@ bool makeBackup(const Target& t, Scratches& s, Failure& failure) {
     return copied || failure.set(SaveOutcome::Io, "cannot back up to " + name + ": " + ioText());
 }
 
-// What stopped saves of this very file left behind, and no mark names, goes first.
-void sweepFor(const Target& t, const Scratches& s) {
-    if (!t.binding || !t.file) return;
+// What stopped saves of this very file left behind, and no mark names, goes first. Only where
+// a save leaves named files for more than an instant: one in place (its copy of the earlier
+// content), one with a backup, and any where the folder makes no unnamed files. A plain
+// replacement names its file only for the rename, and its folder may hold thousands of files
+// that would be listed for nothing.
+void sweepFor(const Target& t, const Scratches& s, bool backup) {
+    const bool namesFiles =
+        t.plan.method == SaveMethod::GuardedInPlace || backup || !s.content.name().empty();
+    if (!t.binding || !t.file || !namesFiles) return;
     const int folder = s.scratchFolder(t);
     if (folder >= 0)
         sweepLeftovers(folder, t.keptIn(), t.held.name, t.binding->model, t.file.get());
@@ -500,7 +514,7 @@ std::unique_ptr<AtomicFile> makeSave(const std::string& path, SaveRequest reques
     s.block = copyBlock();
     WriteBuffer buffer;
     if (!makeContent(t, s, failure)) return nullptr;
-    if (!s.adopted) sweepFor(t, s);
+    if (!s.adopted) sweepFor(t, s, request.options.backup);
     if (t.original && request.options.backup && !makeBackup(t, s, failure)) return nullptr;
     return std::make_unique<PosixAtomicFile>(std::move(t), std::move(s), std::move(buffer));
 }
@@ -568,8 +582,7 @@ Settled keepAsItIs(const std::string& path) {
     // Only the copy that save kept for this very file is removed; anything else the mark
     // named is left alone.
     if (!earlier) return Settled{true, {}, noCopy + "; only the mark was removed"};
-    earlier->remove();
-    return Settled{true, {}, {}};
+    return Settled{true, {}, earlier->remove()};
 }
 
 }  // namespace meshfold::platform

@@ -161,10 +161,12 @@ class WinAtomicFile final : public AtomicFile {
 public:
     explicit WinAtomicFile(Setup setup) : s_(std::move(setup)) {}
 
-    void append(const char* data, std::size_t size) override { buffer_.append(data, size, out()); }
+    void writeBytes(std::string_view bytes) override {
+        buffer_.append(bytes.data(), bytes.size(), out());
+    }
 
-    void appendLine(const char* data, std::size_t size) override {
-        buffer_.appendLine(data, size, out());
+    void writeLine(std::string_view line) override {
+        buffer_.appendLine(line.data(), line.size(), out());
     }
 
     bool commit() override {
@@ -190,9 +192,9 @@ public:
         return true;
     }
 
-    const std::string& error() const override { return error_; }
+    std::string error() const override { return error_; }
     SaveOutcome outcome() const override { return outcome_; }
-    const std::string& notice() const override { return notice_; }
+    std::string notice() const override { return notice_; }
     bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return SaveMethod::Replace; }
     std::optional<FileStamp> savedStamp() const override { return saved_; }

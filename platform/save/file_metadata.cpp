@@ -52,8 +52,8 @@ constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
 bool writeAllAt(int to, const char* data, std::size_t size, std::uint64_t at) {
     std::size_t put = 0;
     while (put < size) {
-        const ssize_t wrote = ::pwrite(to, data + put, size - put, static_cast<off_t>(at + put));
-        if (wrote < 0 && errno == EINTR) continue;
+        const ssize_t wrote = retryInterrupted(
+            [&] { return ::pwrite(to, data + put, size - put, static_cast<off_t>(at + put)); });
         if (wrote < 0) return false;
         put += static_cast<std::size_t>(wrote);
     }
@@ -133,8 +133,8 @@ bool forEachBlock(int from, std::uint64_t size, std::vector<char>& block,
     while (done < size) {
         const std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - done));
-        const ssize_t got = ::pread(from, block.data(), want, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
+        const ssize_t got = retryInterrupted(
+            [&] { return ::pread(from, block.data(), want, static_cast<off_t>(done)); });
         if (got <= 0) {
             if (got == 0) errno = EIO;  // shorter than it was
             return false;
