@@ -19,12 +19,6 @@ long posixRead(int fd, char* buffer, std::size_t capacity);
 bool posixWriteGathered(int fd, const std::string_view* pieces, std::size_t count);
 // The folder part of a path: "." for a bare name, "/" for a name in the root.
 std::string folderOf(const std::string& path);
-// Makes a finished rename durable; best effort, as not every file system allows it.
-void syncFolder(const std::string& folder);
-// The file a symbolic link leads to, through every link on the way; `path` itself when it is no
-// link. Names are taken as bytes, whatever their encoding. Empty with `error` set when the
-// link leads nowhere.
-std::string resolveSymbolicLink(const std::string& path, std::string& error);
 // Permissions for a newly created file: read and write for all, less the process's umask.
 mode_t defaultFileMode();
 

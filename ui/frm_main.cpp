@@ -44,7 +44,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     : QMainWindow(parent),
       settings_(given<platform::QtSettingsStore>(services.settings, ownSettings_)),
       messages_(given<MessageBoxSink>(services.messages, ownMessages_)),
-      converter_(*this, *services.files, *services.clock) {
+      clock_(*services.clock),
+      converter_(*this, *services.files, clock_) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);
     setWindowIcon(widgets::applicationIcon());

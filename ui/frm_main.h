@@ -126,6 +126,7 @@ private:
     std::unique_ptr<MessageSink> ownMessages_;
     platform::SettingsStore& settings_;
     MessageSink& messages_;
+    Clock& clock_;
 
     Listing list1_;
     Listing list2_;

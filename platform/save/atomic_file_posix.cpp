@@ -16,6 +16,7 @@
 #include "platform/save/earlier_content.h"
 #include "platform/save/file_metadata.h"
 #include "platform/save/held_folder.h"
+#include "platform/save/names_beside.h"
 #include "platform/save/save_marker.h"
 #include "platform/save/save_plan.h"
 #include "platform/save/scratch_file.h"
@@ -27,8 +28,7 @@ namespace meshfold::platform {
 namespace {
 
 // Scratch names are hidden and no longer end in the model's extension, so file lists never
-// show them; the name part is cut short so a name near the length limit leaves room.
-constexpr std::size_t kLongestNamePart = 200;
+// show them.
 
 std::string besidePrefix(const std::string& name, std::string_view role) {
     return "." + name.substr(0, kLongestNamePart) + ".meshfold-" + std::string(role) + "-";

@@ -10,13 +10,14 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/save/names_beside.h"
+
 namespace meshfold::platform {
 
 namespace {
 
 constexpr const char* kFirstLine = "meshfold unfinished save 1\n";
 constexpr std::size_t kLongestMark = 8192;
-constexpr std::size_t kLongestNamePart = 200;
 
 std::string markText(const SaveMark& mark) {
     return std::string(kFirstLine) + std::to_string(mark.earlier.device) + " " +

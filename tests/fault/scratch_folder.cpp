@@ -4,8 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/file_patterns.h"
 #include "platform/folder_reader.h"
-#include "widgets/file_pattern.h"
 
 namespace meshfold::fault {
 
@@ -48,7 +48,7 @@ std::set<std::string> listedModels(const std::filesystem::path& folder) {
     const auto entries = platform::readFileNames(QString::fromStdString(folder.string()));
     std::set<std::string> names;
     for (const QString& name : entries.names)
-        if (widgets::matchesPattern("*.obj", name)) names.insert(name.toStdString());
+        if (platform::matchesWildcard("*.obj", name)) names.insert(name.toStdString());
     return names;
 }
 
