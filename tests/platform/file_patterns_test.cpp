@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
 
 namespace meshfold::platform {
 namespace {
