@@ -32,12 +32,6 @@ bool posixWriteGathered(int fd, const std::string_view* pieces, std::size_t coun
 std::string folderOf(const std::string& path);
 // The last name of a path: all of it for a bare name.
 std::string nameOf(const std::string& path);
-// Makes a finished rename durable; best effort, as not every file system allows it.
-void syncFolder(const std::string& folder);
-// The file a symbolic link leads to, through every link on the way; `path` itself when it is no
-// link. Names are taken as bytes, whatever their encoding. Empty with `error` set when the
-// link leads nowhere.
-std::string resolveSymbolicLink(const std::string& path, std::string& error);
 // Permissions for a newly created file: read and write for all, less the process's umask.
 mode_t defaultFileMode();
 

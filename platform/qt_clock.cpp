@@ -17,6 +17,10 @@ std::string QtClock::timeText() {
     return QLocale::system().toString(QTime::currentTime(), format.trimmed()).toStdString();
 }
 
+std::chrono::system_clock::time_point QtClock::wallTime() {
+    return std::chrono::system_clock::now();
+}
+
 std::chrono::steady_clock::time_point QtClock::now() { return std::chrono::steady_clock::now(); }
 
 }  // namespace meshfold::platform

@@ -9,6 +9,7 @@ class QtClock final : public Clock {
 public:
     std::string dateText() override;
     std::string timeText() override;
+    std::chrono::system_clock::time_point wallTime() override;
     std::chrono::steady_clock::time_point now() override;
 };
 

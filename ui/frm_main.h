@@ -152,6 +152,8 @@ private:
     std::unique_ptr<MessageSink> ownMessages_;
     platform::SettingsStore& settings_;
     MessageSink& messages_;
+    FileSystem& files_;
+    Clock& clock_;
 
     Listing list1_;
     Listing list2_;
@@ -177,8 +179,6 @@ private:
     std::vector<PutOff> putOff_;
     bool folderChangedDuringRun_ = false;
     bool closeAfterConvertAll_ = false;
-    FileSystem* files_ = nullptr;
-    Clock* clock_ = nullptr;
     SummaryPlaces summaryPlaces_;
     frmPreview* preview_ = nullptr;  // a child window; deleted first, as it reads the listings
     widgets::ListingModel* model1_ = nullptr;

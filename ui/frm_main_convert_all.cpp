@@ -22,7 +22,7 @@ void frmMain::mnuOptionsConvertAll_Click() {
                                      mnuOptionsFoldObjectsChecked(), mnuOptionsKeepBackupChecked()};
     QStringList listed;
     for (int i = 0; i < File1_->listCount(); ++i) listed.append(File1_->entry(i));
-    FileSystem& files = *files_;
+    FileSystem& files = files_;
     auto collect = [folder = facts.folder, listed, pattern = facts.pattern,
                     &files](bool subfolders) {
         return collectModels(folder, listed, pattern, subfolders, files);
@@ -38,8 +38,7 @@ void frmMain::startConvertAll(CollectedModels models) {
     if (convertAll_ || models.files.empty()) return;
     const BatchOptions options{check1Value() == 0, mnuOptionsFoldObjectsChecked(),
                                mnuOptionsKeepBackupChecked()};
-    convertAll_ =
-        new convert_all::ConvertAllRun(*this, std::move(models), options, *files_, *clock_);
+    convertAll_ = new convert_all::ConvertAllRun(*this, std::move(models), options, files_, clock_);
     connect(convertAll_, &convert_all::ConvertAllRun::ended, this, &frmMain::convertAllEnded);
     // The folder and the type stay as they are until the run ends.
     for (QWidget* control : {static_cast<QWidget*>(Drive1_), static_cast<QWidget*>(Dir1_),

@@ -1,11 +1,13 @@
 // The main window as the loader and the write-back see it.
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTime>
+#include <chrono>
 
+#include "core/clock.h"
 #include "core/window_texts.h"
 #include "platform/event_queue.h"
 #include "ui/frm_main.h"
@@ -23,6 +25,13 @@ namespace {
 // Growing listings are shown this often; each showing costs a relayout and a repaint, so a
 // long load spends its time reading rather than drawing.
 constexpr int kListingRefreshMs = 40;
+
+// A moment as the local time of day the notices give, "14:05:09".
+QString timeOfDay(std::chrono::system_clock::time_point moment) {
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch());
+    return QDateTime::fromMSecsSinceEpoch(sinceEpoch.count()).toString(u"HH:mm:ss");
+}
 
 }  // namespace
 
@@ -93,10 +102,10 @@ void frmMain::syncListings() {
 
 void frmMain::writeEnded(const std::string& path, const std::string& reason) {
     const QString file = QString::fromStdString(path);
-    const QString notice = reason.empty() ? tr("Saved %1 at %2")
-                                                .arg(QFileInfo(file).fileName(),
-                                                     QTime::currentTime().toString(u"HH:mm:ss"))
-                                          : tr("Not saved: %1").arg(QString::fromStdString(reason));
+    const QString notice =
+        reason.empty()
+            ? tr("Saved %1 at %2").arg(QFileInfo(file).fileName(), timeOfDay(clock_.wallTime()))
+            : tr("Not saved: %1").arg(QString::fromStdString(reason));
     widgets::setStatusNotice(*sbStatusBar_, notice, file);
 }
 

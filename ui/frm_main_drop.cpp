@@ -6,10 +6,10 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "platform/file_patterns.h"
 #include "ui/frm_main.h"
 #include "widgets/drive_list.h"
 #include "widgets/file_list.h"
-#include "widgets/file_pattern.h"
 #include "widgets/folder_list.h"
 
 namespace meshfold::ui {
@@ -33,13 +33,13 @@ bool frmMain::takeDroppedType(const QFileInfo& file) {
                    .arg(file.absoluteFilePath()));
         return false;
     }
-    if (widgets::matchesPattern(File1_->pattern(), name)) return true;
+    if (platform::matchesWildcard(File1_->pattern(), name)) return true;
     QStringList types;
     for (int i = 0; i < Combo1_->count(); ++i) {
         const QString type = Combo1_->itemText(i);
         types.append(type);
         const QString pattern = QStringLiteral("*.") + type;
-        if (!widgets::matchesPattern(pattern, name)) continue;
+        if (!platform::matchesWildcard(pattern, name)) continue;
         Combo1_->setCurrentIndex(i);
         Combo1_->setEditText(type);
         // Taken at once, not at the next tick; the move to the file's folder reads it again.

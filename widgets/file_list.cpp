@@ -3,8 +3,8 @@
 #include <QHelpEvent>
 #include <QScrollBar>
 
+#include "platform/file_patterns.h"
 #include "platform/folder_reader.h"
-#include "widgets/file_pattern.h"
 #include "widgets/natural_order.h"
 #include "widgets/row_tool_tip.h"
 
@@ -27,7 +27,7 @@ bool FileList::setFolder(const QString& folder, QString& error) {
 
 bool FileList::setPattern(const QString& pattern, QString& error) {
     if (pattern == pattern_) return true;
-    if (const QString problem = patternProblem(pattern); !problem.isEmpty()) {
+    if (const QString problem = platform::patternProblem(pattern); !problem.isEmpty()) {
         error = problem;
         return false;
     }
@@ -40,7 +40,7 @@ bool FileList::reread(QString& error) {
     QStringList names;
     names.reserve(found.names.size());
     for (QString& name : found.names)
-        if (matchesPattern(pattern_, name)) names.append(std::move(name));
+        if (platform::matchesWildcard(pattern_, name)) names.append(std::move(name));
     sortNaturally(names);
 
     updating_ = true;

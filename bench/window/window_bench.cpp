@@ -57,6 +57,9 @@ public:
     void warn(QWidget*, const QString&, const QString& text) override {
         std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
     }
+    void note(const QString& text) override {
+        std::fprintf(stderr, "note: %s\n", text.toUtf8().constData());
+    }
 };
 
 long peakResidentBytes() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/save/atomic_file.h"
+#include "platform/save/names_beside.h"
 #include "platform/win_util.h"
 #include "platform/write_buffer.h"
 
@@ -46,8 +47,7 @@ std::wstring joined(const std::wstring& folder, const std::wstring& name) {
 }
 
 // The temporary carries the hidden attribute, so file lists never show it, and a name that no
-// longer ends in the model's extension; the name part is cut short to leave room near the limit.
-constexpr std::size_t kLongestNamePart = 200;
+// longer ends in the model's extension.
 constexpr std::wstring_view kTempMarker = L".meshfold-";
 constexpr std::size_t kTempRandomPart = 12;
 constexpr std::wstring_view kSavingRole = L"saving-";

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/save/names_beside.h"
 #include "platform/save/random_text.h"
 
 namespace meshfold::platform {
@@ -19,7 +20,6 @@ namespace {
 constexpr const char* kMarkFirstLine = "meshfold unfinished save 2\n";
 constexpr const char* kBindingFirstLine = "meshfold save of 1\n";
 constexpr std::size_t kLongestAttribute = 8192;
-constexpr std::size_t kLongestNamePart = 200;
 constexpr std::size_t kTokenDigits = 32;
 
 const char* keptInWord(KeptIn keptIn) {

@@ -13,7 +13,8 @@
 #include "core/clock.h"
 #include "platform/disk_file_system.h"
 #include "tests/cli/cli_cases.h"
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
+#include "tests/support/tmpfs_mount.h"
 
 namespace meshfold::cli::testing {
 namespace {

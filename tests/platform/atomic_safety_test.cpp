@@ -19,7 +19,8 @@
 
 #include "platform/disk_file_system.h"
 #include "platform/save/atomic_file.h"
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
+#include "tests/support/tmpfs_mount.h"
 
 namespace meshfold::testing {
 namespace {

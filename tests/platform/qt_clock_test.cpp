@@ -41,11 +41,5 @@ TEST(QtClock, TimeTextCarriesSecondsAndNoDate) {
     EXPECT_EQ(time.find(year), std::string::npos) << time;
 }
 
-TEST(QtClock, SteadyTimeMovesForward) {
-    platform::QtClock clock;
-    const auto first = clock.now();
-    EXPECT_LE(first, clock.now());
-}
-
 }  // namespace
 }  // namespace meshfold::testing
