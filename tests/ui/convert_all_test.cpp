@@ -64,6 +64,8 @@ struct RowCase {
     convert_all::ResultGroup group;
 };
 
+void PrintTo(const RowCase& row, std::ostream* out) { *out << row.name; }
+
 class ResultRowTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(ResultRowTest, SaysWhatBecameOfTheModel) {

@@ -36,7 +36,7 @@ private:
 }  // namespace
 
 ConvertSummary::ConvertSummary(QWidget* owner, std::vector<ResultRow> rows, const QString& headline)
-    : LayoutDialog(summaryLayout(), owner), rows_(std::move(rows)) {
+    : LayoutDialog(summaryLayout(), owner), rows_(std::move(rows)), headline_(headline) {
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     control<QLabel>("lblSummary")->setText(headline);
@@ -54,7 +54,10 @@ ConvertSummary::ConvertSummary(QWidget* owner, std::vector<ResultRow> rows, cons
             &ConvertSummary::copyRows);
 }
 
-void ConvertSummary::copyRows() const { QGuiApplication::clipboard()->setText(rowsAsText(rows_)); }
+// The headline first, then one model a line: what a bug report needs.
+void ConvertSummary::copyRows() const {
+    QGuiApplication::clipboard()->setText(headline_ + '\n' + rowsAsText(rows_));
+}
 
 ConvertAllSaved::ConvertAllSaved(QWidget* owner, std::vector<ResultRow> rows,
                                  const QString& headline)
