@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "core/window_texts.h"
 #include "ui/convert_all/convert_all_run.h"
 #include "ui/convert_all/convert_question.h"
 #include "ui/convert_all/model_collection.h"
@@ -46,6 +47,7 @@ void frmMain::startConvertAll(CollectedModels models) {
                              static_cast<QWidget*>(Combo1_)})
         control->setEnabled(false);
     mnuOptionsConvertAll_->setEnabled(false);
+    setStatusText(text::kWriting);
     convertAll_->start();
 }
 
@@ -56,6 +58,7 @@ void frmMain::convertAllEnded(const QString& notice) {
                              static_cast<QWidget*>(Combo1_)})
         control->setEnabled(true);
     mnuOptionsConvertAll_->setEnabled(true);
+    setStatusText(text::kIdle);
     widgets::setStatusNotice(*sbStatusBar_, notice, notice);
     const std::vector<PutOff> putOff = std::exchange(putOff_, {});
     if (closeAfterConvertAll_) {

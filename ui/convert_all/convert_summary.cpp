@@ -19,7 +19,11 @@ constexpr int kResultColumn = 1;
 class ResultItem final : public QTreeWidgetItem {
 public:
     explicit ResultItem(const ResultRow& row)
-        : QTreeWidgetItem(QStringList{row.name, row.result}), group_(row.group) {}
+        : QTreeWidgetItem(QStringList{row.name, row.result}), group_(row.group) {
+        // A long reason is cut at the column's edge: the whole of it on hovering.
+        setToolTip(kFileColumn, row.name);
+        setToolTip(kResultColumn, row.result);
+    }
 
     bool operator<(const QTreeWidgetItem& other) const override {
         const int column = treeWidget() ? treeWidget()->sortColumn() : kFileColumn;
