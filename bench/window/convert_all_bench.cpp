@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/child_process.h"
+#include "bench/window/bench_services.h"
 #include "platform/disk_file_system.h"
 #include "platform/qt_clock.h"
 #include "platform/settings_store.h"
@@ -35,25 +36,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kTargetRatio = 1.3;
-
-class MemoryStore final : public meshfold::platform::SettingsStore {
-public:
-    std::string read(const std::string&, const std::string&, const std::string&,
-                     const std::string& fallback) override {
-        return fallback;
-    }
-    bool write(const std::string&, const std::string&, const std::string&, const std::string&,
-               std::string&) override {
-        return true;
-    }
-};
-
-class PrintingSink final : public meshfold::ui::MessageSink {
-public:
-    void warn(QWidget*, const QString&, const QString& text) override {
-        std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-    }
-};
 
 // A model of about `bytes`, its groups every 64 lines, with CR LF line ends.
 std::string model(std::size_t bytes, int seed) {
@@ -189,11 +171,8 @@ int main(int argc, char** argv) {
         if (name == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
     }
     QApplication application(argc, argv);
-    MemoryStore store;
-    PrintingSink messages;
-    meshfold::platform::DiskFileSystem files;
-    meshfold::platform::QtClock clock;
-    meshfold::ui::frmMain window(meshfold::ui::frmMainServices{&store, &messages, &files, &clock});
+    meshfold::bench::BenchWindow harness;
+    meshfold::ui::frmMain& window = harness.window;
     window.show();
     settle(100);
     bench(window, makeFolder(data, "convert-all-100-of-2MB", 100, std::size_t{2} << 20), runs);
