@@ -37,7 +37,7 @@ void ConvertAllRun::start() {
     running_ = true;
     started_ = clock_.now();
     poll();
-    progress_->QDialog::show();
+    progress_->show();
     run_.start();
     poll_.start();
 }
@@ -60,8 +60,9 @@ void ConvertAllRun::poll() {
     else if (count > 0)
         fraction = static_cast<double>(now.finished) / static_cast<double>(count);
     const auto left = timeLeft(clock_.now() - started_, now.bytesDone, now.bytesTotal);
-    progress_->show(convertingLine(at, count, models_.shownNames.value(static_cast<qsizetype>(at))),
-                    fraction, timeLeftText(left));
+    progress_->showProgress(
+        convertingLine(at, count, models_.shownNames.value(static_cast<qsizetype>(at))), fraction,
+        timeLeftText(left));
 }
 
 void ConvertAllRun::finish() {
