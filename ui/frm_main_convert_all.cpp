@@ -42,11 +42,7 @@ void frmMain::startConvertAll(CollectedModels models) {
     convertAll_ =
         new convert_all::ConvertAllRun(*this, std::move(models), options, *files_, *clock_);
     connect(convertAll_, &convert_all::ConvertAllRun::ended, this, &frmMain::convertAllEnded);
-    // The folder and the type stay as they are until the run ends.
-    for (QWidget* control : {static_cast<QWidget*>(Drive1_), static_cast<QWidget*>(Dir1_),
-                             static_cast<QWidget*>(Combo1_)})
-        control->setEnabled(false);
-    mnuOptionsConvertAll_->setEnabled(false);
+    holdBrowsing(true);
     setStatusText(text::kWriting);
     convertAll_->start();
 }
@@ -54,10 +50,7 @@ void frmMain::startConvertAll(CollectedModels models) {
 void frmMain::convertAllEnded(const QString& notice) {
     convertAll_->deleteLater();
     convertAll_ = nullptr;
-    for (QWidget* control : {static_cast<QWidget*>(Drive1_), static_cast<QWidget*>(Dir1_),
-                             static_cast<QWidget*>(Combo1_)})
-        control->setEnabled(true);
-    mnuOptionsConvertAll_->setEnabled(true);
+    holdBrowsing(false);
     setStatusText(text::kIdle);
     widgets::setStatusNotice(*sbStatusBar_, notice, notice);
     const std::vector<PutOff> putOff = std::exchange(putOff_, {});
@@ -71,6 +64,14 @@ void frmMain::convertAllEnded(const QString& notice) {
         for (const PutOff click : putOff)
             click == PutOff::Load ? converter_.File1_Click() : converter_.Command1_Click();
     });
+}
+
+// The folder and the type stay as they are while a run goes on, and no second run starts.
+void frmMain::holdBrowsing(bool hold) {
+    for (QWidget* control : {static_cast<QWidget*>(Drive1_), static_cast<QWidget*>(Dir1_),
+                             static_cast<QWidget*>(Combo1_)})
+        control->setEnabled(!hold);
+    mnuOptionsConvertAll_->setEnabled(!hold);
 }
 
 bool frmMain::putOffDuringConvertAll(PutOff click) {
