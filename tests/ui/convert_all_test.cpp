@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <chrono>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/convert_all/convert_all_run.h"
+#include "ui/convert_all/convert_progress.h"
 #include "ui/convert_all/convert_question.h"
 #include "ui/convert_all/convert_summary.h"
 #include "ui/convert_all/model_collection.h"
@@ -210,6 +212,12 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
                      [&] { longestPause = std::max(longestPause, sinceLast.restart()); });
     ticks.start();
     ASSERT_TRUE(window.convertAllRun()) << "the run ended too soon to be clicked during";
+    const QString converting =
+        window.convertAllRun()->progressWindow()->control<QLabel>("lblConverting")->text();
+    EXPECT_TRUE(QRegularExpression("^Converting [0-9]+ of 100: m[0-9]+\\.obj$")
+                    .match(converting)
+                    .hasMatch())
+        << converting.toStdString();
     clickFile("m50.obj");
     EXPECT_EQ(window.list2().count(), 0u) << "a file click loaded during the run";
     const bool ended = waitUntil([&] { return window.convertAllRun() == nullptr; }, 120000);

@@ -34,7 +34,6 @@ ConvertProgress* ConvertAllRun::progressWindow() const { return progress_; }
 void ConvertAllRun::start() {
     progress_ = new ConvertProgress(&owner_);
     connect(progress_, &ConvertProgress::cancelAsked, this, &ConvertAllRun::cancel);
-    running_ = true;
     started_ = clock_.now();
     poll();
     progress_->show();
@@ -67,7 +66,6 @@ void ConvertAllRun::poll() {
 
 void ConvertAllRun::finish() {
     poll_.stop();
-    running_ = false;
     if (progress_) progress_->finish();
     std::vector<ResultRow> rows = resultRows(run_.results(), models_.shownNames, options_.backup);
     const RunCounts counts = countRows(rows);
