@@ -128,6 +128,7 @@ private:
     void mnuOptionsConvertAll_Click();
     void startConvertAll(CollectedModels models);
     void convertAllEnded(const QString& notice);
+    void holdBrowsing(bool hold);
     // While a run goes on, the lists stay as they are: a click on a file or on Convert This
     // File waits for the run to end (true: it was put off), a change seen in the folder too.
     enum class PutOff { Load, Write };

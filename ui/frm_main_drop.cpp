@@ -53,6 +53,8 @@ bool frmMain::takeDroppedType(const QFileInfo& file) {
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    // A drop moves the lists, which a Convert All run holds still: none is taken meanwhile.
+    if (convertAll_) return;
     if (!droppableFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
@@ -62,7 +64,9 @@ void frmMain::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // After the drop has ended: a message box or a load run here would keep the program the
     // file came from waiting for the drop's end meanwhile.
-    QTimer::singleShot(0, this, [this, path] { openDropped(QFileInfo(path)); });
+    QTimer::singleShot(0, this, [this, path] {
+        if (!convertAll_) openDropped(QFileInfo(path));
+    });
 }
 
 void frmMain::openFile(const QString& path) {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "bench/headless_window.h"
+#include "bench/window/bench_services.h"
 #include "bench/window/preview_bench.h"
 #include "bench/window/synthetic_model.h"
 #include "core/converter.h"
@@ -38,29 +39,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// Placement and messages stay inside the benchmark.
-class MemoryStore final : public meshfold::platform::SettingsStore {
-public:
-    std::string read(const std::string&, const std::string&, const std::string&,
-                     const std::string& fallback) override {
-        return fallback;
-    }
-    bool write(const std::string&, const std::string&, const std::string&, const std::string&,
-               std::string&) override {
-        return true;
-    }
-};
-
-class PrintingSink final : public meshfold::ui::MessageSink {
-public:
-    void warn(QWidget*, const QString&, const QString& text) override {
-        std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-    }
-    void note(const QString& text) override {
-        std::fprintf(stderr, "note: %s\n", text.toUtf8().constData());
-    }
-};
 
 long peakResidentBytes() {
     rusage usage{};
@@ -332,11 +310,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const Options options = parse(argc, argv);
     QApplication application(argc, argv);
-    MemoryStore store;
-    PrintingSink messages;
-    meshfold::platform::DiskFileSystem files;
-    meshfold::platform::QtClock clock;
-    meshfold::ui::frmMain window(meshfold::ui::frmMainServices{&store, &messages, &files, &clock});
+    meshfold::bench::BenchWindow harness;
+    meshfold::ui::frmMain& window = harness.window;
     window.show();
     settle(100);
     benchFolder(window, options);

@@ -620,6 +620,154 @@ case_keep_backup() {
     exit_by_menu
 }
 
+# Convert All Listed Files: its windows are found by their captions.
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+has_window() { [ -n "$(window_named "$1")" ]; }
+
+# Keys go to the window under the pointer and with the focus: a dialog gets both.
+focus_dialog() {  # focus_dialog WINDOW
+    read_window_geometry "$1"
+    xdotool mousemove $((win_x + 10)) $((win_y + 5))
+    xdotool windowfocus --sync "$1"
+}
+
+# Alt+O, A, and the question it asks; sets question.
+ask_convert_all() {
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key a
+    wait_for 10 has_window 'Convert All Listed Files' || fail "Alt+O, A asked nothing"
+    question=$(window_named 'Convert All Listed Files')
+    focus_dialog "$question"
+}
+
+# The summary's Copy (Alt+C), read back from the clipboard: its headline, then a line a model.
+copied_summary() {
+    local summary
+    summary=$(window_named 'Convert All: Summary')
+    [ -n "$summary" ] || fail "no summary window"
+    focus_dialog "$summary"
+    xdotool key --clearmodifiers alt+c
+    sleep 0.2
+    "$CLIPBOARD_TEXT"
+}
+
+unchanged() {  # unchanged FILE...
+    local file
+    for file in "$@"; do cmp -s "$file" "$(original "$file")" || fail "$file was changed"; done
+}
+
+# The names in a folder, hidden ones too, one a line.
+names_in() { (cd "$1" && ls -A); }
+
+case_convert_all() {
+    local models=$work/models i
+    for i in $(seq -w 1 20); do write_model "$models/m$i.obj" "$i"; done
+    printf '\x89PNG\r\n\x1a\n\0\0\0\rIHDR' >"$models/picture.obj"
+    cp "$models/picture.obj" "$(original picture.obj)"
+    write_model "$models/locked.obj" locked
+    chmod 444 "$models/locked.obj"
+    write_model "$models/.hidden.obj" hidden
+    write_model "$models/sub/inner.obj" inner
+    start_program "$models"
+    ask_convert_all
+    xdotool key --clearmodifiers alt+c
+    wait_for 60 has_window 'Convert All: Summary' || fail "no summary after the run"
+    for i in $(seq -w 1 20); do expect_condensed "$models/m$i.obj" "$(original "m$i.obj")"; done
+    unchanged "$models/picture.obj" "$models/locked.obj" "$models/.hidden.obj" "$models/sub/inner.obj"
+    local left
+    left=$(names_in "$models" | grep -v -x -E 'm[0-9]+\.obj|picture\.obj|locked\.obj|\.hidden\.obj|sub')
+    [ -z "$left" ] || fail "left in the folder: $left"
+    local copied expected
+    copied=$(copied_summary)
+    expected="Converted 20 of 22 models; 2 not saved.
+locked.obj: not saved: the file is read-only; make it writable first"
+    for i in $(seq -w 1 20); do expected+=$'\n'"m$i.obj: saved"; done
+    [ "$(head -22 <<<"$copied")" = "$expected" ] ||
+        fail "the summary reads: $(diff <(echo "$expected") <(head -22 <<<"$copied"))"
+    tail -1 <<<"$copied" | grep -q '^picture\.obj: not saved: .*binary' ||
+        fail "the binary model's row: $(tail -1 <<<"$copied")"
+    exit_by_menu
+}
+
+# Ticked Keep a Backup and Include sub-folders: every model below is done with its backup,
+# none in a hidden folder; a run that saved all says so and shows its rows on Show Details.
+case_convert_all_options() {
+    local models=$work/models
+    write_model "$models/a.obj" a
+    write_model "$models/sub/inner.obj" inner
+    write_model "$models/sub/.secret/x.obj" x
+    write_model "$models/.cache/y.obj" y
+    start_program "$models"
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key b
+    ask_convert_all
+    xdotool key --clearmodifiers alt+s
+    xdotool key --clearmodifiers alt+c
+    wait_for 30 has_window 'Convert All' || fail "no word after a run that saved every model"
+    local file
+    for file in "$models/a.obj" "$models/sub/inner.obj"; do
+        expect_condensed "$file" "$(original "$file")" --backup
+        cmp -s "$file.bak" "$(original "$file")" || fail "$file.bak is not the old $file"
+    done
+    unchanged "$models/sub/.secret/x.obj" "$models/.cache/y.obj"
+    focus_dialog "$(window_named 'Convert All')"
+    xdotool key --clearmodifiers alt+d
+    wait_for 10 has_window 'Convert All: Summary' || fail "Show Details showed no summary"
+    local copied
+    copied=$(copied_summary)
+    [ "$copied" = "Converted 2 of 2 models.
+a.obj: saved, backup kept as a.obj.bak
+sub/inner.obj: saved, backup kept as inner.obj.bak" ] || fail "the summary reads: $copied"
+    exit_by_menu
+}
+
+# Cancel in the middle of a large model: it is saved whole or left as it was, nothing is left
+# beside it, and the models after it are not reached.
+case_convert_all_cancel() {
+    local models=$work/models
+    write_model "$models/a.obj" a
+    local chunk=$work/chunk line
+    line=$'v 1.000000 2.000000 3.000000\r'
+    printf '# big\r\ng part\r\n' >"$models/big.obj"
+    yes "$line" | head -c $((1 << 20)) >"$chunk"
+    for _ in $(seq 1200); do cat "$chunk"; done >>"$models/big.obj"
+    local size head
+    size=$(stat -c %s "$models/big.obj")
+    head=$(head -c 64 "$models/big.obj" | od -c)
+    write_model "$models/z1.obj" z1
+    write_model "$models/z2.obj" z2
+    start_program "$models"
+    ask_convert_all
+    xdotool key --clearmodifiers alt+c
+    wait_for 20 file_differs "$models/a.obj" "$(original a.obj)" || fail "a.obj was not converted"
+    wait_for 10 has_window 'Converting' || fail "no progress window"
+    focus_dialog "$(window_named 'Converting')"
+    xdotool key Escape
+    wait_for 60 has_window 'Convert All: Summary' || fail "no summary after Cancel"
+    unchanged "$models/z1.obj" "$models/z2.obj"
+    [ "$(names_in "$models" | tr '\n' ' ')" = "a.obj big.obj z1.obj z2.obj " ] ||
+        fail "left in the folder: $(names_in "$models" | tr '\n' ' ')"
+    local copied big_row
+    copied=$(copied_summary)
+    big_row=$(grep '^big\.obj: ' <<<"$copied")
+    if [ "$(head -c 64 "$models/big.obj" | od -c)" = "$head" ]; then
+        [ "$(stat -c %s "$models/big.obj")" = "$size" ] || fail "big.obj was cut"
+        [ "$big_row" = "big.obj: not saved: cancelled, left as it was" ] || fail "big row: $big_row"
+        echo "cancelled while big.obj was read: left as it was"
+    else
+        head -c 23 "$models/big.obj" | grep -q '^# Wavefront OBJ file' || fail "big.obj is half new"
+        [ "$(tail -c 16 "$models/big.obj")" = $'# OBJ File End\r' ] || fail "big.obj ends half"
+        [ "$big_row" = "big.obj: saved" ] || fail "big row: $big_row"
+        echo "cancelled while big.obj was saved: saved whole"
+    fi
+    grep -q -x 'z1.obj: not reached: cancelled' <<<"$copied" || fail "the summary reads: $copied"
+    grep -q -x 'Converted 1 of 4 models; 1 not saved; 2 not reached.\|Converted 2 of 4 models; 2 not reached.' <<<"$copied" ||
+        fail "the headline: $(head -1 <<<"$copied")"
+    exit_by_menu
+}
+
 [ "$case_name" != placement-partly-off ] || XVFB_SCREEN=1024x768x24
 
 preview_window() { xdotool search --onlyvisible --name '^Meshfold II - Preview$' | head -1; }
