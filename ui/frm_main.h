@@ -119,6 +119,7 @@ private:
     // Clean File or Fold Objects changed: the listing follows.
     void optionsChanged();
     void previewListings();
+    void placePreview();
 
     // Start-up and shutdown steps.
     void applyPlacement();

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -228,17 +227,6 @@ void frmPreview::setNotice(const QString& text) {
 
 void frmPreview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!placed_ && parentWidget()) {
-        // Beside the main window, on its right; where the screen ends first, against its edge.
-        const QRect owner = parentWidget()->frameGeometry();
-        QPoint at(owner.right() + 1, owner.top());
-        if (const QScreen* screen = parentWidget()->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
-        }
-        move(at);
-        placed_ = true;
-    }
     if (stale_)
         startBuild();
     else

@@ -618,6 +618,10 @@ case_keep_backup() {
 }
 
 [ "$case_name" != placement-partly-off ] || XVFB_SCREEN=1024x768x24
+case $case_name in
+    preview-place-1024 | preview-place-1024-scale2) XVFB_SCREEN=1024x768x24 ;;
+    preview-place-1920-right) XVFB_SCREEN=1920x1080x24 ;;
+esac
 
 preview_window() { xdotool search --onlyvisible --name '^Meshfold II - Preview$' | head -1; }
 
@@ -661,6 +665,86 @@ case_preview() {
     wait_for 10 views_drawn "$preview" || fail "after a turn: $left hue(s) as read, $right as written"
     exit_by_menu
     [ -z "$(preview_window)" ] || fail "the preview outlived the main window"
+}
+
+# The outer rectangle of WINDOW, frame and title bar included: sets out_x, out_y, out_w, out_h.
+# shellcheck disable=SC2034
+outer_rectangle() {
+    # xwininfo, not xdotool: under a reparenting window manager xdotool counts the frame twice.
+    local info
+    info=$(xwininfo -id "$1")
+    win_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    win_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    win_w=$(sed -n 's/.*Width: *//p' <<<"$info")
+    win_h=$(sed -n 's/.*Height: *//p' <<<"$info")
+    local extents left=0 right=0 top=0 bottom=0
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    [ -n "$extents" ] && IFS=', ' read -r left right top bottom <<<"$extents"
+    out_x=$((win_x - left)) out_y=$((win_y - top))
+    out_w=$((win_w + left + right)) out_h=$((win_h + top + bottom))
+}
+
+# Opens the preview with Alt+O, P and checks where it stands: titled exactly, wholly on the
+# SCREEN (so its title bar can be reached), and clear of the main window when ROOM is yes.
+check_preview_place() {  # check_preview_place SCREEN_W SCREEN_H ROOM PICTURE
+    mkdir -p "$work/models"
+    cp "$(dirname "$0")/../../examples/cube_six_groups.obj" "$work/models/cube.obj"
+    start_program "$work/models"
+    if [ -n "${wm_pid:-}" ]; then
+        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+        xdotool key Tab Tab Tab Down  # File1, its first model
+    else
+        click_file_row 0 0
+        focus "$main_window"
+    fi
+    xdotool key --clearmodifiers alt+o
+    xdotool key p
+    wait_for 10 test -n "$(preview_window)" || fail "Alt+O, P showed no window titled exactly \"Meshfold II - Preview\""
+    local preview
+    preview=$(preview_window)
+    sleep 0.5  # the window manager frames it
+    outer_rectangle "$main_window"
+    local main_x=$out_x main_y=$out_y main_w=$out_w main_h=$out_h
+    outer_rectangle "$preview"
+    [ "$out_x" -ge 0 ] && [ "$out_y" -ge 0 ] && [ $((out_x + out_w)) -le "$1" ] &&
+        [ $((out_y + out_h)) -le "$2" ] ||
+        fail "the preview's frame ${out_w}x$out_h+$out_x+$out_y is not wholly on the $1x$2 screen"
+    if [ "$3" = yes ]; then
+        [ $((out_x + out_w)) -le "$main_x" ] || [ "$out_x" -ge $((main_x + main_w)) ] ||
+            [ $((out_y + out_h)) -le "$main_y" ] || [ "$out_y" -ge $((main_y + main_h)) ] ||
+            fail "the preview ${out_w}x$out_h+$out_x+$out_y covers the main window ${main_w}x$main_h+$main_x+$main_y"
+    fi
+    keep_picture "$4" "$1x$2+0+0"
+    # Closed and opened again, it is placed again beside the main window.
+    xdotool key --window "$preview" Escape 2>/dev/null || true
+}
+
+case_preview_place_1024() { check_preview_place 1024 768 yes preview-1024x768; exit_by_menu; }
+
+case_preview_place_1280_middle() {
+    make_home ""
+    printf '[Settings]\nMainLeft=6345\nMainTop=4350\n' >"$(settings_file)"
+    check_preview_place 1280 1024 yes preview-1280x1024-middle
+    exit_by_menu
+}
+
+case_preview_place_1920_right() {
+    make_home ""
+    printf '[Settings]\nMainLeft=21000\nMainTop=1500\n' >"$(settings_file)"
+    check_preview_place 1920 1080 yes preview-1920x1080-right
+    exit_by_menu
+}
+
+# At scale 2 a 1024x768 screen has no room beside the window: the preview covers the lists,
+# its title bar on the screen, under a window manager that frames it.
+case_preview_place_1024_scale2() {
+    export QT_SCALE_FACTOR=2
+    start_window_manager
+    check_preview_place 1024 768 no preview-1024x768-scale2
+    xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
 }
 
 start_x_server
