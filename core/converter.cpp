@@ -277,24 +277,29 @@ std::string Converter::saveFailure(const std::string& path, const std::string& e
 }
 
 bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened) {
-    const UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(
-        "A save of " + quoted(path) + " was stopped halfway, so the file may be incomplete. " +
-        "Its content from before that save is kept in " + quoted(opened.unfinished->earlier) + ".");
-    std::string error;
+    const UnfinishedSaveQuestion question =
+        askAboutUnfinishedSave(files_, path, *opened.unfinished);
+    const UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(question);
+    // Left alone: the user has just said so, and the window notes it; a message box on top of
+    // the question would tell nothing new.
     if (choice == UnfinishedSaveChoice::LeaveAlone) {
-        failure_ =
-            "Did not load " + quoted(path) + ": " + opened.error + ". It was left as it was.";
+        window_.unfinishedSaveSettled(question, choice);
         return false;
     }
-    const bool settled = choice == UnfinishedSaveChoice::Restore
-                             ? files_.restoreEarlierContent(path, error)
-                             : files_.keepAsItIs(path, error);
+    std::string error;
+    const bool restore = choice == UnfinishedSaveChoice::Restore;
+    bool settled = false;
+    if (restore && !question.before)
+        error = "its earlier content is gone";
+    else
+        settled =
+            restore ? files_.restoreEarlierContent(path, error) : files_.keepAsItIs(path, error);
     if (!settled) {
-        failure_ = "Could not " +
-                   std::string(choice == UnfinishedSaveChoice::Restore ? "restore " : "keep ") +
-                   quoted(path) + ": " + error + ". It was left as it was.";
+        failure_ = "Could not " + std::string(restore ? "restore " : "keep ") + quoted(path) +
+                   ": " + error + ". It was left as it was.";
         return false;
     }
+    window_.unfinishedSaveSettled(question, choice);
     opened = files_.openForReading(path);
     return true;
 }

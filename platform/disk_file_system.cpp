@@ -1,6 +1,7 @@
 #include "platform/disk_file_system.h"
 
 #include "platform/file_byte_source.h"
+#include "platform/file_identity.h"
 #include "platform/paths.h"
 #include "platform/save/atomic_file.h"
 
@@ -55,6 +56,10 @@ Opened<LineWriter> DiskFileSystem::openForSaving(const std::string& path,
     auto file = AtomicFile::create(normalizedPath(path), options, opened.error);
     if (file) opened.file = std::make_unique<AtomicLineWriter>(std::move(file));
     return opened;
+}
+
+std::optional<FileFacts> DiskFileSystem::regularFileFacts(const std::string& path) {
+    return platform::regularFileFacts(path);
 }
 
 bool DiskFileSystem::restoreEarlierContent(const std::string& path, std::string& error) {

@@ -15,6 +15,7 @@ public:
     Opened<ByteSource> openBytesForReading(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
+    std::optional<FileFacts> regularFileFacts(const std::string& path) override;
     bool restoreEarlierContent(const std::string& path, std::string& error) override;
     bool keepAsItIs(const std::string& path, std::string& error) override;
     std::string describeSave(const std::string& path) override;

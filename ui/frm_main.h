@@ -84,7 +84,9 @@ public:
     frmPreview* preview() const { return preview_; }
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
-    UnfinishedSaveChoice askAboutUnfinishedSave(std::string_view message) override;
+    UnfinishedSaveChoice askAboutUnfinishedSave(const UnfinishedSaveQuestion& question) override;
+    void unfinishedSaveSettled(const UnfinishedSaveQuestion& question,
+                               UnfinishedSaveChoice choice) override;
     void closeNow() override;
 
 protected:

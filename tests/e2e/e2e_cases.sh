@@ -451,6 +451,83 @@ case_open_from_outside() {
         fail "two files: no usage on standard error: $(cat "$work/refused.log")"
 }
 
+# A save in place of a hard-linked MODEL by meshfold-cli, killed after the overwrite while the
+# mark is still on: the model holds the new content, its earlier content lies in a copy.
+stopped_save() {  # stopped_save MODEL
+    command -v strace >/dev/null || { echo "SKIPPED: strace is not installed"; exit 0; }
+    ln -f "$1" "$1.link"
+    strace -qq -o /dev/null -e trace=fremovexattr -e inject=fremovexattr:signal=KILL:when=1 \
+        "$MESHFOLD_CLI" "$1" >/dev/null 2>&1
+    earlier_copy=$(find "$(dirname "$1")" -name ".$(basename "$1").meshfold-earlier-*")
+    [ -n "$earlier_copy" ] || fail "killing meshfold-cli left no earlier content of $1"
+}
+
+question_box() { message_box; }
+
+# Answers the question about a stopped save with KEYS, after a picture of it when PICTURE.
+answer_question() {  # answer_question KEYS [PICTURE]
+    wait_for 10 has_message_box || fail "no question about the stopped save"
+    local box
+    box=$(question_box)
+    [ -z "${2:-}" ] || keep_picture "$2" 1280x1024+0+0
+    xdotool mousemove --window "$box" 10 10
+    xdotool windowfocus --sync "$box"
+    xdotool key --clearmodifiers "$1"
+}
+
+# The status bar's notice as a picture's dark pixels can tell it: present or not.
+case_stopped_save() {
+    local models=$work/models
+    for name in a b c d; do write_model "$models/$name.obj" "$name"; done
+    start_program "$models"
+    local height=0 row
+
+    # Restore: the earlier content back, the copy gone, the notice says so.
+    stopped_save "$models/a.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + 8))
+    answer_question alt+r stopped-save-question
+    wait_for 10 no_message_box || fail "the question did not close on Alt+R"
+    cmp -s "$models/a.obj" "$(original a.obj)" || fail "Restore did not put a.obj back"
+    [ ! -e "$earlier_copy" ] || fail "the earlier content of a.obj outlived the restore"
+    wait_for 10 notice_shown || fail "no notice after the restore"
+    keep_picture stopped-save-restored
+    height=$(file_row_height)
+
+    # Keep As It Is: the new content stays, the mark and the copy go.
+    stopped_save "$models/b.obj"
+    cp "$models/b.obj" "$work/b-new.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + height + 8))
+    answer_question alt+k
+    wait_for 10 no_message_box || fail "the question did not close on Alt+K"
+    cmp -s "$models/b.obj" "$work/b-new.obj" || fail "Keep As It Is changed b.obj"
+    [ ! -e "$earlier_copy" ] || fail "the earlier content of b.obj outlived Keep As It Is"
+    "$MESHFOLD_CLI" --dry-run "$models/b.obj" >/dev/null || fail "b.obj still carries the mark"
+
+    # Cancel: both left alone; the question was the one message, the status bar says the rest.
+    stopped_save "$models/c.obj"
+    cp "$models/c.obj" "$work/c-new.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + 2 * height + 8))
+    answer_question Escape
+    wait_for 10 no_message_box || fail "the question did not close on Escape"
+    no_message_box_for_a_while || fail "Cancel was followed by a second message"
+    notice_shown || fail "no notice after Cancel"
+    cmp -s "$models/c.obj" "$work/c-new.obj" || fail "Cancel changed c.obj"
+    [ -e "$earlier_copy" ] || fail "Cancel removed the earlier content of c.obj"
+
+    # The copy deleted: no Restore is offered; Alt+R does nothing, Keep As It Is works.
+    stopped_save "$models/d.obj"
+    rm -f "$earlier_copy"
+    cp "$models/d.obj" "$work/d-new.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + 3 * height + 8))
+    answer_question alt+r stopped-save-copy-gone
+    has_message_box || fail "Alt+R answered a question that offers no Restore"
+    xdotool key --clearmodifiers alt+k
+    wait_for 10 no_message_box || fail "the question did not close on Alt+K"
+    cmp -s "$models/d.obj" "$work/d-new.obj" || fail "Keep As It Is changed d.obj"
+    "$MESHFOLD_CLI" --dry-run "$models/d.obj" >/dev/null || fail "d.obj still carries the mark"
+    exit_by_menu
+}
+
 # Keeps a picture of the window for a report when E2E_PICTURES names a folder.
 keep_picture() {  # keep_picture NAME [WINDOW GEOMETRY as WxH+X+Y]
     [ -n "${E2E_PICTURES:-}" ] || return 0
