@@ -528,6 +528,64 @@ case_stopped_save() {
     exit_by_menu
 }
 
+list1_digest() { summary_digest; }
+
+# Tab reaches LIST (File1, List1 or List2), which must look different once it has the focus.
+tab_changes() {  # tab_changes LIST PICTURE
+    local digest=${1,,}_digest before
+    [ "$1" = File1 ] && digest=file1_digest
+    before=$($digest)
+    xdotool key Tab
+    changed() { [ "$($digest)" != "$before" ]; }
+    wait_for 5 changed || fail "Tab reached $1 and nothing on the screen changed"
+    keep_picture "$2"
+}
+
+# Focus always shows: an empty File1, List1 and List2 show a frame when Tab reaches them, and
+# File1 with rows but none selected outlines its current row.
+focus_round() {  # focus_round PICTURE_PREFIX
+    mkdir -p "$work/empty" "$work/models"
+    write_model "$work/models/a.obj" a
+    write_model "$work/models/b.obj" b
+    start_program "$work/empty"
+    if [ -n "${wm_pid:-}" ]; then
+        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+        outer_rectangle "$main_window"  # sets win_x and win_y to the client area's
+        measure_menu_bar
+    else
+        focus "$main_window"
+    fi
+    xdotool key Tab  # Drive1 to Dir1
+    tab_changes File1 "$1-file1-empty"
+    xdotool key Tab Tab  # Combo1, Command1
+    tab_changes List1 "$1-list1-empty"
+    tab_changes List2 "$1-list2-empty"
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
+
+    start_program "$work/models"
+    if [ -n "${wm_pid:-}" ]; then
+        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+        outer_rectangle "$main_window"  # sets win_x and win_y to the client area's
+        measure_menu_bar
+    else
+        focus "$main_window"
+    fi
+    xdotool key Tab
+    local summary
+    summary=$(summary_digest)
+    tab_changes File1 "$1-file1-rows"
+    no_message_box_for_a_while
+    [ "$(summary_digest)" = "$summary" ] || fail "Tab selected (and so loaded) a file"
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
+}
+
+case_focus_visible() { focus_round focus; }
+case_focus_visible_openbox() { start_window_manager; focus_round focus-openbox; }
+
 # Keeps a picture of the window for a report when E2E_PICTURES names a folder.
 keep_picture() {  # keep_picture NAME [WINDOW GEOMETRY as WxH+X+Y]
     [ -n "${E2E_PICTURES:-}" ] || return 0
