@@ -149,8 +149,7 @@ void frmPreview::showCounts() {
         counts_[column.view]->setText(countText(column.view));
     note_->setText(noteText());
     const preview::PreviewModel& model = model_->model;
-    setNotice(model.triangles.empty() && model.segments.empty() ? tr("The model has no faces.")
-                                                                : QString());
+    setNotice(model.drawsNothing() ? tr("The model has no faces.") : QString());
 }
 
 QString frmPreview::countText(preview::View which) const {
@@ -164,8 +163,16 @@ QString frmPreview::noteText() const {
     if (!model_) return {};
     const preview::ModelCounts& counts = model_->model.counts;
     QStringList notes;
-    if (counts.faces == 0 && !model_->model.segments.empty())
-        notes << tr("The model has no faces; its lines are drawn.");
+    const preview::PreviewModel& model = model_->model;
+    if (counts.faces == 0 && !model.segments.empty())
+        notes << (model.points.empty() ? tr("The model has no faces; its lines are drawn.")
+                                       : tr("The model has no faces; its lines and points are "
+                                            "drawn."));
+    else if (counts.faces == 0 && !model.points.empty())
+        notes << tr("The model has no faces; its points are drawn.");
+    if (model_->fit.leftOut > 0 && !model.drawsNothing())
+        notes << tr("%1 that nothing drawn uses left out of the view's fit")
+                     .arg(counted(model_->fit.leftOut, "vertex", "vertices"));
     if (counts.drawnFaces + counts.badFaces < counts.faces)
         notes
             << tr("showing %1 of %2 faces").arg(grouped(counts.drawnFaces), grouped(counts.faces));
