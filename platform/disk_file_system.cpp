@@ -38,6 +38,10 @@ Opened<LineWriter> DiskFileSystem::openForSaving(const std::string& path,
     return opened;
 }
 
+std::optional<FileFacts> DiskFileSystem::regularFileFacts(const std::string& path) {
+    return platform::regularFileFacts(path);
+}
+
 Settled DiskFileSystem::restoreEarlierContent(const std::string& path) {
     return platform::restoreEarlierContent(normalizedPath(path));
 }

@@ -92,7 +92,9 @@ public:
     frmPreview* preview() const { return preview_; }
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
-    UnfinishedSaveChoice askAboutUnfinishedSave(std::string_view message) override;
+    UnfinishedSaveChoice askAboutUnfinishedSave(const UnfinishedSaveQuestion& question) override;
+    void unfinishedSaveSettled(const UnfinishedSaveQuestion& question,
+                               UnfinishedSaveChoice choice) override;
     void closeNow() override;
 
 protected:
@@ -136,6 +138,7 @@ private:
     // Clean File or Fold Objects changed: the listing follows.
     void optionsChanged();
     void previewListings();
+    void placePreview();
 
     // Start-up and shutdown steps.
     void applyPlacement();

@@ -12,6 +12,7 @@
 #include "platform/event_queue.h"
 #include "ui/frm_main.h"
 #include "ui/message_sink.h"
+#include "ui/unfinished_save_texts.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
 #include "widgets/listing_model.h"
@@ -115,16 +116,19 @@ void frmMain::showError(std::string_view title, std::string_view message) {
     messages_.warn(this, QString::fromUtf8(title), QString::fromUtf8(message));
 }
 
-UnfinishedSaveChoice frmMain::askAboutUnfinishedSave(std::string_view message) {
-    const int choice = messages_.ask(
-        this, QString::fromUtf8(text::kCaption),
-        QString::fromUtf8(message) +
-            QStringLiteral("\n\nPut that earlier content back, or keep the "
-                           "file as it is now?"),
-        {QStringLiteral("&Restore Earlier Content"), QStringLiteral("&Keep As It Is")});
-    if (choice == 0) return UnfinishedSaveChoice::Restore;
-    if (choice == 1) return UnfinishedSaveChoice::KeepAsItIs;
-    return UnfinishedSaveChoice::LeaveAlone;
+UnfinishedSaveChoice frmMain::askAboutUnfinishedSave(const UnfinishedSaveQuestion& question) {
+    const UnfinishedSaveAsking asking = unfinishedSaveAsking(question);
+    const int choice =
+        messages_.ask(this, QString::fromUtf8(text::kCaption), asking.text, asking.choices);
+    if (choice < 0 || choice >= static_cast<int>(asking.meaning.size()))
+        return UnfinishedSaveChoice::LeaveAlone;
+    return asking.meaning[static_cast<std::size_t>(choice)];
+}
+
+void frmMain::unfinishedSaveSettled(const UnfinishedSaveQuestion& question,
+                                    UnfinishedSaveChoice choice) {
+    widgets::setStatusNotice(*sbStatusBar_, unfinishedSaveNotice(question, choice),
+                             QString::fromStdString(question.path));
 }
 
 void frmMain::closeNow() { QTimer::singleShot(0, this, &QWidget::close); }

@@ -1,10 +1,12 @@
 #include "widgets/file_list.h"
 
 #include <QHelpEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include "platform/file_patterns.h"
 #include "platform/folder_reader.h"
+#include "widgets/focus_mark.h"
 #include "widgets/natural_order.h"
 #include "widgets/row_tool_tip.h"
 
@@ -105,6 +107,22 @@ void FileList::onItemClicked(const QModelIndex& index) {
     // A click on the entry that was already selected changes no selection but is a click.
     if (!raisedThisPress_ && index.isValid() && index.row() == listIndex()) emit entryClicked();
     raisedThisPress_ = false;
+}
+
+void FileList::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    QPainter painter(viewport());
+    drawFocusMark(painter, *this, visualRect(currentIndex()));
+}
+
+void FileList::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    repaintForFocus(*this);
+}
+
+void FileList::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    repaintForFocus(*this);
 }
 
 }  // namespace meshfold::widgets

@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "platform/folder_reader.h"
+#include "widgets/focus_mark.h"
 #include "widgets/natural_order.h"
 #include "widgets/row_tool_tip.h"
 
@@ -141,6 +143,22 @@ void FolderList::open(QListWidgetItem* item) {
     const QString target = item->data(kPathRole).toString();
     QString error;
     if (!setPath(target, error)) emit openFailed(target, error);
+}
+
+void FolderList::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    QPainter painter(viewport());
+    drawFocusMark(painter, *this, visualRect(currentIndex()));
+}
+
+void FolderList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    repaintForFocus(*this);
+}
+
+void FolderList::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    repaintForFocus(*this);
 }
 
 }  // namespace meshfold::widgets

@@ -454,6 +454,141 @@ case_open_from_outside() {
         fail "two files: no usage on standard error: $(cat "$work/refused.log")"
 }
 
+# A save in place of a hard-linked MODEL by meshfold-cli, killed after the overwrite while the
+# mark is still on: the model holds the new content, its earlier content lies in a copy.
+stopped_save() {  # stopped_save MODEL
+    command -v strace >/dev/null || { echo "SKIPPED: strace is not installed"; exit 0; }
+    ln -f "$1" "$1.link"
+    strace -qq -o /dev/null -e trace=fremovexattr -e inject=fremovexattr:signal=KILL:when=1 \
+        "$MESHFOLD_CLI" "$1" >/dev/null 2>&1
+    earlier_copy=$(find "$(dirname "$1")" -name ".$(basename "$1").meshfold-earlier-*")
+    [ -n "$earlier_copy" ] || fail "killing meshfold-cli left no earlier content of $1"
+}
+
+question_box() { message_box; }
+
+# Answers the question about a stopped save with KEYS, after a picture of it when PICTURE.
+answer_question() {  # answer_question KEYS [PICTURE]
+    wait_for 10 has_message_box || fail "no question about the stopped save"
+    local box
+    box=$(question_box)
+    [ -z "${2:-}" ] || keep_picture "$2" 1280x1024+0+0
+    xdotool mousemove --window "$box" 10 10
+    xdotool windowfocus --sync "$box"
+    xdotool key --clearmodifiers "$1"
+}
+
+# The status bar's notice as a picture's dark pixels can tell it: present or not.
+case_stopped_save() {
+    local models=$work/models
+    for name in a b c d; do write_model "$models/$name.obj" "$name"; done
+    start_program "$models"
+    local height=0 row
+
+    # Restore: the earlier content back, the copy gone, the notice says so.
+    stopped_save "$models/a.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + 8))
+    answer_question alt+r stopped-save-question
+    wait_for 10 no_message_box || fail "the question did not close on Alt+R"
+    cmp -s "$models/a.obj" "$(original a.obj)" || fail "Restore did not put a.obj back"
+    [ ! -e "$earlier_copy" ] || fail "the earlier content of a.obj outlived the restore"
+    wait_for 10 notice_shown || fail "no notice after the restore"
+    keep_picture stopped-save-restored
+    height=$(file_row_height)
+
+    # Keep As It Is: the new content stays, the mark and the copy go.
+    stopped_save "$models/b.obj"
+    cp "$models/b.obj" "$work/b-new.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + height + 8))
+    answer_question alt+k
+    wait_for 10 no_message_box || fail "the question did not close on Alt+K"
+    cmp -s "$models/b.obj" "$work/b-new.obj" || fail "Keep As It Is changed b.obj"
+    [ ! -e "$earlier_copy" ] || fail "the earlier content of b.obj outlived Keep As It Is"
+    "$MESHFOLD_CLI" --dry-run "$models/b.obj" >/dev/null || fail "b.obj still carries the mark"
+
+    # Cancel: both left alone; the question was the one message, the status bar says the rest.
+    stopped_save "$models/c.obj"
+    cp "$models/c.obj" "$work/c-new.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + 2 * height + 8))
+    answer_question Escape
+    wait_for 10 no_message_box || fail "the question did not close on Escape"
+    no_message_box_for_a_while || fail "Cancel was followed by a second message"
+    notice_shown || fail "no notice after Cancel"
+    cmp -s "$models/c.obj" "$work/c-new.obj" || fail "Cancel changed c.obj"
+    [ -e "$earlier_copy" ] || fail "Cancel removed the earlier content of c.obj"
+
+    # The copy deleted: no Restore is offered; Alt+R does nothing, Keep As It Is works.
+    stopped_save "$models/d.obj"
+    rm -f "$earlier_copy"
+    cp "$models/d.obj" "$work/d-new.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + 3 * height + 8))
+    answer_question alt+r stopped-save-copy-gone
+    has_message_box || fail "Alt+R answered a question that offers no Restore"
+    xdotool key --clearmodifiers alt+k
+    wait_for 10 no_message_box || fail "the question did not close on Alt+K"
+    cmp -s "$models/d.obj" "$work/d-new.obj" || fail "Keep As It Is changed d.obj"
+    "$MESHFOLD_CLI" --dry-run "$models/d.obj" >/dev/null || fail "d.obj still carries the mark"
+    exit_by_menu
+}
+
+list1_digest() { summary_digest; }
+
+# Tab reaches LIST (File1, List1 or List2), which must look different once it has the focus.
+tab_changes() {  # tab_changes LIST PICTURE
+    local digest=${1,,}_digest before
+    [ "$1" = File1 ] && digest=file1_digest
+    before=$($digest)
+    xdotool key Tab
+    changed() { [ "$($digest)" != "$before" ]; }
+    wait_for 5 changed || fail "Tab reached $1 and nothing on the screen changed"
+    keep_picture "$2"
+}
+
+# Focus always shows: an empty File1, List1 and List2 show a frame when Tab reaches them, and
+# File1 with rows but none selected outlines its current row.
+focus_round() {  # focus_round PICTURE_PREFIX
+    mkdir -p "$work/empty" "$work/models"
+    write_model "$work/models/a.obj" a
+    write_model "$work/models/b.obj" b
+    start_program "$work/empty"
+    if [ -n "${wm_pid:-}" ]; then
+        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+        outer_rectangle "$main_window"  # sets win_x and win_y to the client area's
+        measure_menu_bar
+    else
+        focus "$main_window"
+    fi
+    xdotool key Tab  # Drive1 to Dir1
+    tab_changes File1 "$1-file1-empty"
+    xdotool key Tab Tab  # Combo1, Command1
+    tab_changes List1 "$1-list1-empty"
+    tab_changes List2 "$1-list2-empty"
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
+
+    start_program "$work/models"
+    if [ -n "${wm_pid:-}" ]; then
+        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+        outer_rectangle "$main_window"  # sets win_x and win_y to the client area's
+        measure_menu_bar
+    else
+        focus "$main_window"
+    fi
+    xdotool key Tab
+    local summary
+    summary=$(summary_digest)
+    tab_changes File1 "$1-file1-rows"
+    no_message_box_for_a_while
+    [ "$(summary_digest)" = "$summary" ] || fail "Tab selected (and so loaded) a file"
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
+}
+
+case_focus_visible() { focus_round focus; }
+case_focus_visible_openbox() { start_window_manager; focus_round focus-openbox; }
+
 # Keeps a picture of the window for a report when E2E_PICTURES names a folder.
 keep_picture() {  # keep_picture NAME [WINDOW GEOMETRY as WxH+X+Y]
     [ -n "${E2E_PICTURES:-}" ] || return 0
@@ -769,6 +904,10 @@ case_convert_all_cancel() {
 }
 
 [ "$case_name" != placement-partly-off ] || XVFB_SCREEN=1024x768x24
+case $case_name in
+    preview-place-1024 | preview-place-1024-scale2) XVFB_SCREEN=1024x768x24 ;;
+    preview-place-1920-right) XVFB_SCREEN=1920x1080x24 ;;
+esac
 
 preview_window() { xdotool search --onlyvisible --name '^Meshfold II - Preview$' | head -1; }
 
@@ -812,6 +951,86 @@ case_preview() {
     wait_for 10 views_drawn "$preview" || fail "after a turn: $left hue(s) as read, $right as written"
     exit_by_menu
     [ -z "$(preview_window)" ] || fail "the preview outlived the main window"
+}
+
+# The outer rectangle of WINDOW, frame and title bar included: sets out_x, out_y, out_w, out_h.
+# shellcheck disable=SC2034
+outer_rectangle() {
+    # xwininfo, not xdotool: under a reparenting window manager xdotool counts the frame twice.
+    local info
+    info=$(xwininfo -id "$1")
+    win_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    win_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    win_w=$(sed -n 's/.*Width: *//p' <<<"$info")
+    win_h=$(sed -n 's/.*Height: *//p' <<<"$info")
+    local extents left=0 right=0 top=0 bottom=0
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    [ -n "$extents" ] && IFS=', ' read -r left right top bottom <<<"$extents"
+    out_x=$((win_x - left)) out_y=$((win_y - top))
+    out_w=$((win_w + left + right)) out_h=$((win_h + top + bottom))
+}
+
+# Opens the preview with Alt+O, P and checks where it stands: titled exactly, wholly on the
+# SCREEN (so its title bar can be reached), and clear of the main window when ROOM is yes.
+check_preview_place() {  # check_preview_place SCREEN_W SCREEN_H ROOM PICTURE
+    mkdir -p "$work/models"
+    cp "$(dirname "$0")/../../examples/cube_six_groups.obj" "$work/models/cube.obj"
+    start_program "$work/models"
+    if [ -n "${wm_pid:-}" ]; then
+        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+        xdotool key Tab Tab Tab Down  # File1, its first model
+    else
+        click_file_row 0 0
+        focus "$main_window"
+    fi
+    xdotool key --clearmodifiers alt+o
+    xdotool key p
+    wait_for 10 test -n "$(preview_window)" || fail "Alt+O, P showed no window titled exactly \"Meshfold II - Preview\""
+    local preview
+    preview=$(preview_window)
+    sleep 0.5  # the window manager frames it
+    outer_rectangle "$main_window"
+    local main_x=$out_x main_y=$out_y main_w=$out_w main_h=$out_h
+    outer_rectangle "$preview"
+    [ "$out_x" -ge 0 ] && [ "$out_y" -ge 0 ] && [ $((out_x + out_w)) -le "$1" ] &&
+        [ $((out_y + out_h)) -le "$2" ] ||
+        fail "the preview's frame ${out_w}x$out_h+$out_x+$out_y is not wholly on the $1x$2 screen"
+    if [ "$3" = yes ]; then
+        [ $((out_x + out_w)) -le "$main_x" ] || [ "$out_x" -ge $((main_x + main_w)) ] ||
+            [ $((out_y + out_h)) -le "$main_y" ] || [ "$out_y" -ge $((main_y + main_h)) ] ||
+            fail "the preview ${out_w}x$out_h+$out_x+$out_y covers the main window ${main_w}x$main_h+$main_x+$main_y"
+    fi
+    keep_picture "$4" "$1x$2+0+0"
+    # Closed and opened again, it is placed again beside the main window.
+    xdotool key --window "$preview" Escape 2>/dev/null || true
+}
+
+case_preview_place_1024() { check_preview_place 1024 768 yes preview-1024x768; exit_by_menu; }
+
+case_preview_place_1280_middle() {
+    make_home ""
+    printf '[Settings]\nMainLeft=6345\nMainTop=4350\n' >"$(settings_file)"
+    check_preview_place 1280 1024 yes preview-1280x1024-middle
+    exit_by_menu
+}
+
+case_preview_place_1920_right() {
+    make_home ""
+    printf '[Settings]\nMainLeft=21000\nMainTop=1500\n' >"$(settings_file)"
+    check_preview_place 1920 1080 yes preview-1920x1080-right
+    exit_by_menu
+}
+
+# At scale 2 a 1024x768 screen has no room beside the window: the preview covers the lists,
+# its title bar on the screen, under a window manager that frames it.
+case_preview_place_1024_scale2() {
+    export QT_SCALE_FACTOR=2
+    start_window_manager
+    check_preview_place 1024 768 no preview-1024x768-scale2
+    xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
 }
 
 start_x_server

@@ -177,6 +177,7 @@ pixel_column() {  # pixel_column X Y COUNT
 }
 
 dark() { [ $((16#${1:0:2})) -lt 192 ] && [ $((16#${1:2:2})) -lt 192 ]; }
+black() { [ $((16#${1:0:2})) -lt 64 ] && [ $((16#${1:2:2})) -lt 64 ] && [ $((16#${1:4:2})) -lt 64 ]; }
 # The selection colour of the lists: strongly blue.
 selected() { [ $((16#${1:0:2})) -lt 128 ] && [ $((16#${1:4:2})) -gt 160 ]; }
 
@@ -252,7 +253,7 @@ find_selected_row() {  # find_selected_row LEFT TOP HEIGHT (twips; LEFT is a col
     sel_top='' sel_height=0
     local y
     for ((y = 0; y < ${#column[@]}; y++)); do
-        if selected "${column[y]}"; then
+        if in_selected_row "$y"; then
             [ -z "$sel_top" ] && sel_top=$(($(client_y "$2") + y))
             sel_height=$((sel_height + 1))
         elif [ -n "$sel_top" ]; then
@@ -260,6 +261,18 @@ find_selected_row() {  # find_selected_row LEFT TOP HEIGHT (twips; LEFT is a col
         fi
     done
     [ -n "$sel_top" ]
+}
+
+# Whether pixel Y of `column` belongs to the selected row: its highlight, or the focus outline
+# drawn over its edges in the text colour (black next to the highlight).
+in_selected_row() {
+    selected "${column[$1]}" && return 0
+    black "${column[$1]}" || return 1
+    local near
+    for near in $(($1 - 3)) $(($1 - 2)) $(($1 - 1)) $(($1 + 1)) $(($1 + 2)) $(($1 + 3)); do
+        [ "$near" -ge 0 ] && [ "$near" -lt ${#column[@]} ] && selected "${column[near]}" && return 0
+    done
+    return 1
 }
 
 file_differs() { ! cmp -s "$1" "$2"; }
