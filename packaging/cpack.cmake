@@ -34,10 +34,17 @@ scripts, in constant memory whatever the size of the model.")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME meshfold-${MESHFOLD_VERSION_TEXT}-source)
-# Everything the repository holds but its history, build trees and what tools leave behind.
-set(CPACK_SOURCE_IGNORE_FILES
-  "/\\\\.git/" "/\\\\.git$" "/build[^/]*/" "/_CPack_Packages/" "/\\\\.cache/" "/\\\\.vscode/"
-  "/\\\\.idea/" "~$" "\\\\.swp$" "/compile_commands\\\\.json$")
+# The source package is made from the tracked files alone (source_package.cmake), not by
+# CPack, whose source generator packs whatever lies in the tree and matches its ignore
+# patterns against absolute paths. CPack's own configuration for it goes under another name,
+# so that CMake makes no package_source target of its own.
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackSourceConfig-unused.cmake)
+file(REMOVE ${CMAKE_BINARY_DIR}/CPackSourceConfig.cmake)
 include(CPack)
+
+set(MESHFOLD_SOURCE_PACKAGE ${CMAKE_BINARY_DIR}/meshfold-${MESHFOLD_VERSION_TEXT}-source.tar.gz)
+add_custom_target(package_source
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUTPUT=${MESHFOLD_SOURCE_PACKAGE}
+    -DTOP=meshfold-${MESHFOLD_VERSION_TEXT} -P ${CMAKE_CURRENT_SOURCE_DIR}/source_package.cmake
+  COMMENT "Making the source package from the tracked files"
+  VERBATIM USES_TERMINAL)
