@@ -52,6 +52,8 @@ add_custom_target(meshfold_desktop_files ALL DEPENDS ${icon_files} ${svg} ${cli_
 set(gz_dir ${CMAKE_CURRENT_BINARY_DIR}/gz)
 install(FILES ${gz_dir}/meshfold.1.gz ${gz_dir}/meshfold-cli.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES meshfold-cli.bash-completion RENAME meshfold-cli
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES meshfold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES org.example.meshfold.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES debian/copyright ${gz_dir}/changelog.gz
