@@ -54,7 +54,7 @@ grep -E '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings" |
 
 root=$work/root
 dpkg -x "$deb" "$root"
-[ "$("$root/usr/bin/meshfold-cli" --version)" = 1.00 ] && pass ||
+[ "$("$root/usr/bin/meshfold-cli" --version | head -1)" = "meshfold-cli (Meshfold II) 1.00" ] && pass ||
     fail "meshfold-cli --version from the unpacked package"
 printf '# made by hand\r\ng one\r\nv 1 2 3\r\ng two\r\nf 1 1 1\r\n' >"$work/m.obj"
 "$root/usr/bin/meshfold-cli" "$work/m.obj" && [ "$(grep -c '^g Main' "$work/m.obj")" = 1 ] && pass ||
