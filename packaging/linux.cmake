@@ -30,13 +30,14 @@ target_link_libraries(meshfold_cli_man_page PRIVATE meshfold_cli_lib meshfold_wa
 set_target_properties(meshfold_cli_man_page PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 set(cli_page ${CMAKE_CURRENT_BINARY_DIR}/meshfold-cli.1)
 add_custom_command(OUTPUT ${cli_page}
-  COMMAND meshfold_cli_man_page ${cli_page}
+  COMMAND meshfold_cli_man_page ${cli_page} ${MESHFOLD_SOURCE_DATE}
   DEPENDS meshfold_cli_man_page
   COMMENT "Writing the manual page of meshfold-cli from its help"
   VERBATIM)
+set(window_page ${CMAKE_CURRENT_BINARY_DIR}/meshfold.1)
+configure_file(meshfold.1.in ${window_page} @ONLY)
 set(compressed)
-foreach(source ${cli_page} ${CMAKE_CURRENT_SOURCE_DIR}/meshfold.1
-    ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+foreach(source ${cli_page} ${window_page} ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
   get_filename_component(name ${source} NAME)
   set(gz ${CMAKE_CURRENT_BINARY_DIR}/gz/${name}.gz)
   add_custom_command(OUTPUT ${gz}
