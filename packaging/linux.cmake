@@ -1,6 +1,6 @@
 # A desktop application's files in their standard places: the programs, the desktop entry, the
-# icon in the theme's sizes, the AppStream metadata, the manual pages, the copyright and the
-# changelog in the Debian forms that lintian checks.
+# icon in the theme's sizes, the AppStream metadata, the manual pages, the shell completion and
+# the README.
 set(MESHFOLD_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(icon_files)
 foreach(size IN LISTS MESHFOLD_ICON_SIZES)
@@ -50,17 +50,29 @@ foreach(source ${cli_page} ${window_page} ${CMAKE_CURRENT_SOURCE_DIR}/debian/cha
 endforeach()
 add_custom_target(meshfold_desktop_files ALL DEPENDS ${icon_files} ${svg} ${cli_page} ${compressed})
 
+# Two packages: meshfold-cli (the command line, Qt Core alone) and meshfold (the window, which
+# needs it). Every rule without a component is the window's (CMAKE_INSTALL_DEFAULT_COMPONENT_NAME).
 set(gz_dir ${CMAKE_CURRENT_BINARY_DIR}/gz)
-install(FILES ${gz_dir}/meshfold.1.gz ${gz_dir}/meshfold-cli.1.gz
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(TARGETS meshfold-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT cli)
+install(FILES ${gz_dir}/meshfold-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT cli)
 install(FILES meshfold-cli.bash-completion RENAME meshfold-cli
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT cli)
+
+install(TARGETS meshfold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${gz_dir}/meshfold.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES meshfold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES org.example.meshfold.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES debian/copyright ${gz_dir}/changelog.gz
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/meshfold)
-foreach(program meshfold meshfold-cli)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the package of the window, by its name, keeps its documentation.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/meshfold)
+
+# The copyright and the changelog in Debian's forms belong to a distribution's packaging
+# (packaging/debian/ is one): only the project's own Debian packages (cpack) carry them, as
+# each package's own. A plain install (cmake --install, make install) leaves them out.
+foreach(component cli window)
+  set(package meshfold)
+  if(component STREQUAL "cli")
+    set(package meshfold-cli)
   endif()
+  install(FILES debian/copyright ${gz_dir}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component} EXCLUDE_FROM_ALL)
 endforeach()
