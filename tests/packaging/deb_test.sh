@@ -88,7 +88,8 @@ cat "$work/window.contents" "$work/cli.contents" | grep -v '^usr/' | grep -q . &
 
 # lintian: no error, no warning (its information tags are listed in the README); built with
 # Debian's flags, no hardening tag either.
-lintian -I --pedantic --fail-on error,warning "$window" "$cli" >"$work/lintian" 2>&1 && pass ||
+mkdir "$work/tmp"  # lintian leaves files of its own in $TMPDIR
+TMPDIR=$work/tmp lintian -I --pedantic --fail-on error,warning "$window" "$cli" >"$work/lintian" 2>&1 && pass ||
     fail "lintian: $(cat "$work/lintian")"
 grep -E '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings" || pass
 if grep -q '^CMAKE_EXE_LINKER_FLAGS:[A-Z]*=.*-z,now' "$build/CMakeCache.txt"; then
