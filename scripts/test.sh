@@ -14,8 +14,10 @@ echo "== formatting (.clang-format) =="
 "$top/scripts/check_format.sh"
 
 echo "== build (Debian's flags, warnings as errors, the benchmarks too) and test =="
-# As Debian builds the package: hardening and -Werror=format-security from dpkg-buildflags,
-# whose preprocessor flags CMake takes only as part of the compiler's.
+# As Debian builds the packages (packaging/debian/rules): hardening in full and
+# -Werror=format-security from dpkg-buildflags, whose preprocessor flags CMake takes only as
+# part of the compiler's.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON -DMESHFOLD_BUILD_BENCH=ON \
   -DMESHFOLD_WERROR=ON \
   "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \

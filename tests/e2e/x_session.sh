@@ -158,6 +158,9 @@ wait_program_end() {
     wait_for 10 program_ended || fail "the program did not end"
     wait "$app_pid" || fail "the program ended with status $?"
     app_pid=
+    # The X server hands an ended client's window numbers to the next one: a stale number
+    # would hide the next program's first window from message_box.
+    main_window=
 }
 
 # Sets win_x, win_y, win_w, win_h of WINDOW (no window manager: no frame around it); the
