@@ -412,6 +412,9 @@ case_copied_mark() {
     check "the killed save left its mark on X" has_mark "$x"
     local state=$work/home-$user_a/state/meshfold
     check "and its copy in A's state folder" [ "$(ls "$state" | grep -c '^earlier-')" = 1 ]
+    as $user_b "$cli" -o - "$x" >/dev/null 2>"$work/err"
+    check "B reading X is told where A's copy is: $(cat "$work/err")" \
+        grep -q "kept in $state/earlier-" "$work/err"
     local value
     value=$(as $user_b getfattr --absolute-names -e hex -n user.meshfold.unfinished-save "$x" |
         sed -n 's/^user.meshfold.unfinished-save=//p')
