@@ -12,7 +12,7 @@ cli_built=${MESHFOLD_CLI:?MESHFOLD_CLI names the meshfold-cli to attack}
 # processes.
 cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_read signals
     stopped_save_other_user published_secret copied_mark acl_hard_linked setgid_folder_copy
-    fsync_errors held_signals file_size_limit lock_waits renamed_folder fat_folder)
+    fsync_errors held_signals file_size_limit lock_waits renamed_folder fat_folder exfat_folder)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -51,6 +51,7 @@ cleanup() {
     for mounted in "$work"/mnt*; do
         [ -d "$mounted" ] && mountpoint -q "$mounted" && umount -l "$mounted"
     done
+    losetup -j "$work/exfat.img" 2>/dev/null | cut -d: -f1 | xargs -r losetup -d 2>/dev/null
     chattr -R -i "$work" 2>/dev/null
     rm -rf "$work"
 }
@@ -645,6 +646,29 @@ case_renamed_folder() {
     check "nothing is left" only_names "$work/after" M.obj deployed.obj
 }
 
+# A change of the same size, made while a save waits in its first flush (within the clock's
+# step of a coarse file system), is refused every time: the bytes' sum sees it.
+refuses_same_size_changes() {  # refuses_same_size_changes FOLDER
+    strace_works || { echo "note: strace cannot trace here; same-size changes not tried"; return; }
+    local m=$1/m.obj
+    local refused=0 rounds=6
+    for _ in $(seq $rounds); do
+        rm -f "$m" && cp "$work/src.obj" "$m"
+        rm -f "$work/trace"
+        strace -f -qq -o "$work/trace" -e trace=fsync -e inject=fsync:delay_enter=300000:when=1 \
+            "$cli" "$m" 2>"$work/err" &
+        local saver=$!
+        for _ in $(seq 500); do
+            grep -q "fsync(" "$work/trace" 2>/dev/null && break
+            sleep 0.01
+        done
+        printf 'g patched\r\n' | dd of="$m" bs=1 seek=10 conv=notrunc status=none
+        wait "$saver" && continue
+        grep -q "the file changed while it was read" "$work/err" && refused=$((refused + 1))
+    done
+    check "every same-size change refused ($refused of $rounds)" [ $refused -eq $rounds ]
+}
+
 # ---- 17: a FAT folder through FUSE: no owners, no modes, times of two seconds ----------------
 case_fat_folder() {
     command -v fusefat >/dev/null || skip "fusefat is missing (Debian package fusefat)"
@@ -662,23 +686,32 @@ case_fat_folder() {
     check "a save on FAT through FUSE: $(cat "$work/err")" [ $rc -eq 0 ]
     check "the model is condensed" sh -c "tail -n 1 '$m' | grep -q '^# OBJ File End'"
     check "nothing is left" only_names "$mnt" m.obj
-    # A change of the same size within the clock's two seconds is seen by the bytes' sum.
-    local refused=0 rounds=6
-    for _ in $(seq $rounds); do
-        rm -f "$m" && cp "$work/src.obj" "$m"
-        rm -f "$work/trace"
-        strace -f -qq -o "$work/trace" -e trace=fsync -e inject=fsync:delay_enter=300000:when=1 \
-            "$cli" "$m" 2>"$work/err" &
-        local saver=$!
-        for _ in $(seq 500); do
-            grep -q "fsync(" "$work/trace" 2>/dev/null && break
-            sleep 0.01
-        done
-        printf 'g patched\r\n' | dd of="$m" bs=1 seek=10 conv=notrunc status=none
-        wait "$saver" && continue
-        grep -q "the file changed while it was read" "$work/err" && refused=$((refused + 1))
-    done
-    check "every same-size change refused ($refused of $rounds)" [ $refused -eq $rounds ]
+    refuses_same_size_changes "$mnt"
+}
+
+# ---- 18: an exFAT folder through FUSE: times of whole seconds -----------------------------
+case_exfat_folder() {
+    command -v mount.exfat-fuse >/dev/null || skip "mount.exfat-fuse is missing (Debian package exfat-fuse)"
+    command -v mkfs.exfat >/dev/null || skip "mkfs.exfat is missing (Debian package exfatprogs)"
+    [ -c /dev/fuse ] || skip "there is no /dev/fuse"
+    local image=$work/exfat.img mnt=$work/mnt-exfat device
+    truncate -s 64M "$image" && mkfs.exfat "$image" >/dev/null 2>&1 || skip "cannot make an exFAT image"
+    device=$(losetup -f --show "$image" 2>/dev/null) || skip "no loop device for an exFAT image"
+    mkdir "$mnt"
+    if ! mount.exfat-fuse "$device" "$mnt" >/dev/null 2>&1; then
+        losetup -d "$device"
+        skip "FUSE mounts are refused here (exfat-fuse)"
+    fi
+    local m=$mnt/m.obj
+    make_model "$work/src.obj" 20000
+    cp "$work/src.obj" "$m"
+    "$cli" "$m" 2>"$work/err"
+    rc=$?
+    check "a save on exFAT through FUSE: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "nothing is left" only_names "$mnt" m.obj
+    refuses_same_size_changes "$mnt"
+    umount "$mnt"
+    losetup -d "$device"
 }
 
 type "case_$case_name" >/dev/null 2>&1 || fail "no case $case_name"
