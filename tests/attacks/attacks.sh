@@ -11,7 +11,8 @@ cli_built=${MESHFOLD_CLI:?MESHFOLD_CLI names the meshfold-cli to attack}
 # Users of their own for each case, so cases that run side by side never touch each other's
 # processes.
 cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_read signals
-    stopped_save_other_user published_secret copied_mark acl_hard_linked setgid_folder_copy
+    stopped_save_other_user published_secret copied_mark acl_hard_linked owner_restores
+    setgid_folder_copy
     fsync_errors held_signals file_size_limit lock_waits renamed_folder fat_folder exfat_folder)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
@@ -476,6 +477,31 @@ case_acl_hard_linked() {
     as $user_a "$cli" "$m" 2>"$work/err"
     rc=$?
     check "A's next save: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "nothing is left" only_names "$folder" M.obj deployed.obj
+}
+
+# ---- 10b: another user's stopped save of A's model: A, its owner, may restore it -----------
+case_owner_restores() {
+    strace_works || skip "strace cannot trace here"
+    local folder=$work/own
+    install -d -m 2775 -o $user_a -g $shared_group "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj"
+    # A owns the model but is not in its group, whose member B writes it.
+    install -m 660 -o $user_a -g $shared_group "$work/src.obj" "$m"
+    ln "$m" "$folder/deployed.obj"
+    killed_save "as $user_b" ftruncate 1 "$m"
+    check "B's killed save left its mark" has_mark "$m"
+    local copy
+    copy=$(ls -A "$folder" | grep '\.meshfold-earlier-')
+    check "its copy is beside it, B's" [ "$(stat -c %u "$folder/$copy")" = $user_b ]
+    as_outsider $user_c cat "$folder/$copy" >/dev/null 2>&1
+    rc=$?
+    check "C, who may not read the model, cannot read the copy" [ $rc -ne 0 ]
+    as_outsider $user_a "$cli" --restore "$m" 2>"$work/err"
+    rc=$?
+    check "A, the model's owner outside its group, restores it: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "to the old bytes" same_bytes "$m" "$work/src.obj"
     check "nothing is left" only_names "$folder" M.obj deployed.obj
 }
 
