@@ -13,7 +13,8 @@ cli_built=${MESHFOLD_CLI:?MESHFOLD_CLI names the meshfold-cli to attack}
 cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_read signals
     stopped_save_other_user published_secret copied_mark acl_hard_linked owner_restores
     setgid_folder_copy
-    fsync_errors held_signals file_size_limit lock_waits renamed_folder fat_folder exfat_folder)
+    fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
+    exfat_folder)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -110,10 +111,11 @@ forged_marks() {  # forged_marks FOLDER NAME COPY
 }
 earlier_copies() { ls -A "$1" | grep -c '\.meshfold-earlier-'; }
 # A save in place (the model has a second name) killed by SIGKILL at the n-th entry of a call.
-killed_save() {  # killed_save RUNNER SYSCALL WHEN MODEL
-    local runner=$1 syscall=$2 when=$3 model=$4
+killed_save() {  # killed_save RUNNER SYSCALL WHEN ARGUMENTS...
+    local runner=$1 syscall=$2 when=$3
+    shift 3
     $runner strace -qq -o /dev/null -e "trace=$syscall" \
-        -e "inject=$syscall:signal=KILL:when=$when" "$cli" "$model" 2>/dev/null
+        -e "inject=$syscall:signal=KILL:when=$when" "$cli" "$@" 2>/dev/null
 }
 strace_works() { strace -qq -o /dev/null -e trace=none true >/dev/null 2>&1; }
 
@@ -637,7 +639,8 @@ case_lock_waits() {
     check "it said once that it waits" [ "$(grep -c 'waiting for another program to release' "$work/err")" = 1 ]
     check "and why it gave up" grep -q "another program holds the file" "$work/err"
     check "the model is unchanged" same_bytes "$m" "$work/src.obj"
-    kill $holder 2>/dev/null
+    # flock leaves its command holding the lock: every process of B goes.
+    pkill -KILL -u $user_b 2>/dev/null
     wait $holder 2>/dev/null
     # An unmarked model is read without a lock: B's exclusive one keeps no reader waiting.
     as $user_b flock -x "$m" sleep 60 &
@@ -649,8 +652,46 @@ case_lock_waits() {
     check "-o - of an unmarked model under B's lock: $(cat "$work/err")" [ $rc -eq 0 ]
     check "at once ($((SECONDS - started)) s)" [ $((SECONDS - started)) -le 5 ]
     check "without a word of waiting" sh -c "! grep -q waiting '$work/err'"
-    kill $holder 2>/dev/null
+    # flock leaves its command holding the lock: every process of B goes.
+    pkill -KILL -u $user_b 2>/dev/null
     wait $holder 2>/dev/null
+    # A marked model under B's exclusive lock looks like a save still running: a reader waits
+    # once, for the limit, and gives up.
+    as $user_a sh -c "printf 'g whole\r\n' >'$folder/.M.obj.meshfold-earlier-x'"
+    as $user_a setfattr -n user.meshfold.unfinished-save \
+        -v "0x$(hex_of "$(printf 'meshfold unfinished save 2\n%s 9 beside\n.M.obj.meshfold-earlier-x' \
+        0123456789abcdef0123456789abcdef)")" "$m"
+    as $user_b flock -x "$m" sleep 60 &
+    holder=$!
+    sleep 0.5
+    started=$SECONDS
+    as $user_a "$cli" -o - "$m" >/dev/null 2>"$work/err"
+    rc=$? took=$((SECONDS - started))
+    check "-o - of a marked model under B's lock fails: $(cat "$work/err")" [ $rc -eq 1 ]
+    check "after one wait of its limit ($took s): $(cat "$work/err")" [ $took -ge 15 ] && [ $took -le 30 ]
+    check "said once" [ "$(grep -c 'waiting for another program to release' "$work/err")" = 1 ]
+    # flock leaves its command holding the lock: every process of B goes.
+    pkill -KILL -u $user_b 2>/dev/null
+    wait $holder 2>/dev/null
+}
+
+# ---- 15b: a backup killed at its rename: what it left goes with the next save --------------
+case_killed_backup() {
+    strace_works || skip "strace cannot trace here"
+    local folder=$work/b
+    install -d -m 755 -o $user_a "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj"
+    install -m 644 -o $user_a "$work/src.obj" "$m"
+    # The first rename names the backup NAME.bak; killed on it, the backup keeps its scratch name.
+    killed_save "as $user_a" renameat 1 --backup "$m"
+    check "killed at the rename, a scratch backup is left" \
+        [ "$(ls -A "$folder" | grep -c '\.meshfold-backup-')" = 1 ]
+    check "the model is unchanged" same_bytes "$m" "$work/src.obj"
+    as $user_a "$cli" --backup "$m" 2>"$work/err"
+    rc=$?
+    check "the next save with a backup: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "leaves only the model and its backup" only_names "$folder" M.obj M.obj.bak
 }
 
 # ---- 16: a folder renamed while a save of a model in it is stopped --------------------------
