@@ -309,11 +309,9 @@ private:
             outcome_ = SaveOutcome::ChangedWhileRead;
             return std::nullopt;
         }
-        const std::string path = earlierPathOf(
-            SaveMark{keptIn, copy.name(), t_.binding->token, size},
-            keptIn == KeptIn::BesideTheFile ? t_.held.folderPath : s_.stateFolderPath);
-        if (!setMark(t_.file.get(), SaveMark{keptIn, copy.name(), t_.binding->token, size}))
-            return failedToMark(copy, path);
+        const SaveMark mark{keptIn, copy.name(), t_.binding->token, size, s_.stateFolderPath};
+        const std::string path = earlierPathOf(mark, t_.held.folderPath);
+        if (!setMark(t_.file.get(), mark)) return failedToMark(copy, path);
         earlierPath_ = path;
         return copy;
     }

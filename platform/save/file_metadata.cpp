@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/posix_util.h"
+#include "platform/save/access_list.h"
 #include "platform/save/save_marker.h"
 
 namespace meshfold::platform {
@@ -124,7 +125,12 @@ bool copyMetadata(int from, int fd, const struct stat& info, std::string& notice
 bool givePermissionsOf(int from, int fd, const struct stat& info) {
     const bool groupKept = giveGroup(fd, info);
     // The access list first: the mode after it sets the list's mask, as the model's mode does.
-    return copyAccessList(from, fd) && giveMode(fd, info.st_mode & 0666, groupKept);
+    if (!copyAccessList(from, fd) || !giveMode(fd, info.st_mode & 0666, groupKept)) return false;
+    // The copy is the saver's: the file's owner, when that is someone else, is let in by name.
+    struct stat copy {};
+    if (::fstat(fd, &copy) != 0) return false;
+    if (copy.st_uid == info.st_uid) return true;
+    return letUserIn(fd, info.st_uid, (info.st_mode >> 6) & 06);
 }
 
 bool forEachBlock(int from, std::uint64_t size, std::vector<char>& block,

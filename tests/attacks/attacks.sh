@@ -11,8 +11,10 @@ cli_built=${MESHFOLD_CLI:?MESHFOLD_CLI names the meshfold-cli to attack}
 # Users of their own for each case, so cases that run side by side never touch each other's
 # processes.
 cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_read signals
-    stopped_save_other_user published_secret copied_mark acl_hard_linked setgid_folder_copy
-    fsync_errors held_signals file_size_limit lock_waits renamed_folder fat_folder)
+    stopped_save_other_user published_secret copied_mark acl_hard_linked owner_restores
+    setgid_folder_copy
+    fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
+    exfat_folder)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -53,6 +55,7 @@ cleanup() {
     for mounted in "$work"/mnt*; do
         [ -d "$mounted" ] && mountpoint -q "$mounted" && umount -l "$mounted"
     done
+    losetup -j "$work/exfat.img" 2>/dev/null | cut -d: -f1 | xargs -r losetup -d 2>/dev/null
     chattr -R -i "$work" 2>/dev/null
     rm -rf "$work"
 }
@@ -110,10 +113,11 @@ forged_marks() {  # forged_marks FOLDER NAME COPY
 }
 earlier_copies() { ls -A "$1" | grep -c '\.meshfold-earlier-'; }
 # A save in place (the model has a second name) killed by SIGKILL at the n-th entry of a call.
-killed_save() {  # killed_save RUNNER SYSCALL WHEN MODEL
-    local runner=$1 syscall=$2 when=$3 model=$4
+killed_save() {  # killed_save RUNNER SYSCALL WHEN ARGUMENTS...
+    local runner=$1 syscall=$2 when=$3
+    shift 3
     $runner strace -qq -o /dev/null -e "trace=$syscall" \
-        -e "inject=$syscall:signal=KILL:when=$when" "$cli" "$model" 2>/dev/null
+        -e "inject=$syscall:signal=KILL:when=$when" "$cli" "$@" 2>/dev/null
 }
 strace_works() { strace -qq -o /dev/null -e trace=none true >/dev/null 2>&1; }
 
@@ -414,6 +418,9 @@ case_copied_mark() {
     check "the killed save left its mark on X" has_mark "$x"
     local state=$work/home-$user_a/state/meshfold
     check "and its copy in A's state folder" [ "$(ls "$state" | grep -c '^earlier-')" = 1 ]
+    as $user_b "$cli" -o - "$x" >/dev/null 2>"$work/err"
+    check "B reading X is told where A's copy is: $(cat "$work/err")" \
+        grep -q "kept in $state/earlier-" "$work/err"
     local value
     value=$(as $user_b getfattr --absolute-names -e hex -n user.meshfold.unfinished-save "$x" |
         sed -n 's/^user.meshfold.unfinished-save=//p')
@@ -474,6 +481,31 @@ case_acl_hard_linked() {
     as $user_a "$cli" "$m" 2>"$work/err"
     rc=$?
     check "A's next save: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "nothing is left" only_names "$folder" M.obj deployed.obj
+}
+
+# ---- 10b: another user's stopped save of A's model: A, its owner, may restore it -----------
+case_owner_restores() {
+    strace_works || skip "strace cannot trace here"
+    local folder=$work/own
+    install -d -m 2775 -o $user_a -g $shared_group "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj"
+    # A owns the model but is not in its group, whose member B writes it.
+    install -m 660 -o $user_a -g $shared_group "$work/src.obj" "$m"
+    ln "$m" "$folder/deployed.obj"
+    killed_save "as $user_b" ftruncate 1 "$m"
+    check "B's killed save left its mark" has_mark "$m"
+    local copy
+    copy=$(ls -A "$folder" | grep '\.meshfold-earlier-')
+    check "its copy is beside it, B's" [ "$(stat -c %u "$folder/$copy")" = $user_b ]
+    as_outsider $user_c cat "$folder/$copy" >/dev/null 2>&1
+    rc=$?
+    check "C, who may not read the model, cannot read the copy" [ $rc -ne 0 ]
+    as_outsider $user_a "$cli" --restore "$m" 2>"$work/err"
+    rc=$?
+    check "A, the model's owner outside its group, restores it: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "to the old bytes" same_bytes "$m" "$work/src.obj"
     check "nothing is left" only_names "$folder" M.obj deployed.obj
 }
 
@@ -609,7 +641,8 @@ case_lock_waits() {
     check "it said once that it waits" [ "$(grep -c 'waiting for another program to release' "$work/err")" = 1 ]
     check "and why it gave up" grep -q "another program holds the file" "$work/err"
     check "the model is unchanged" same_bytes "$m" "$work/src.obj"
-    kill $holder 2>/dev/null
+    # flock leaves its command holding the lock: every process of B goes.
+    pkill -KILL -u $user_b 2>/dev/null
     wait $holder 2>/dev/null
     # An unmarked model is read without a lock: B's exclusive one keeps no reader waiting.
     as $user_b flock -x "$m" sleep 60 &
@@ -621,8 +654,46 @@ case_lock_waits() {
     check "-o - of an unmarked model under B's lock: $(cat "$work/err")" [ $rc -eq 0 ]
     check "at once ($((SECONDS - started)) s)" [ $((SECONDS - started)) -le 5 ]
     check "without a word of waiting" sh -c "! grep -q waiting '$work/err'"
-    kill $holder 2>/dev/null
+    # flock leaves its command holding the lock: every process of B goes.
+    pkill -KILL -u $user_b 2>/dev/null
     wait $holder 2>/dev/null
+    # A marked model under B's exclusive lock looks like a save still running: a reader waits
+    # once, for the limit, and gives up.
+    as $user_a sh -c "printf 'g whole\r\n' >'$folder/.M.obj.meshfold-earlier-x'"
+    as $user_a setfattr -n user.meshfold.unfinished-save \
+        -v "0x$(hex_of "$(printf 'meshfold unfinished save 2\n%s 9 beside\n.M.obj.meshfold-earlier-x' \
+        0123456789abcdef0123456789abcdef)")" "$m"
+    as $user_b flock -x "$m" sleep 60 &
+    holder=$!
+    sleep 0.5
+    started=$SECONDS
+    as $user_a "$cli" -o - "$m" >/dev/null 2>"$work/err"
+    rc=$? took=$((SECONDS - started))
+    check "-o - of a marked model under B's lock fails: $(cat "$work/err")" [ $rc -eq 1 ]
+    check "after one wait of its limit ($took s): $(cat "$work/err")" [ $took -ge 15 ] && [ $took -le 30 ]
+    check "said once" [ "$(grep -c 'waiting for another program to release' "$work/err")" = 1 ]
+    # flock leaves its command holding the lock: every process of B goes.
+    pkill -KILL -u $user_b 2>/dev/null
+    wait $holder 2>/dev/null
+}
+
+# ---- 15b: a backup killed at its rename: what it left goes with the next save --------------
+case_killed_backup() {
+    strace_works || skip "strace cannot trace here"
+    local folder=$work/b
+    install -d -m 755 -o $user_a "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj"
+    install -m 644 -o $user_a "$work/src.obj" "$m"
+    # The first rename names the backup NAME.bak; killed on it, the backup keeps its scratch name.
+    killed_save "as $user_a" renameat 1 --backup "$m"
+    check "killed at the rename, a scratch backup is left" \
+        [ "$(ls -A "$folder" | grep -c '\.meshfold-backup-')" = 1 ]
+    check "the model is unchanged" same_bytes "$m" "$work/src.obj"
+    as $user_a "$cli" --backup "$m" 2>"$work/err"
+    rc=$?
+    check "the next save with a backup: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "leaves only the model and its backup" only_names "$folder" M.obj M.obj.bak
 }
 
 # ---- 16: a folder renamed while a save of a model in it is stopped --------------------------
@@ -644,6 +715,29 @@ case_renamed_folder() {
     check "nothing is left" only_names "$work/after" M.obj deployed.obj
 }
 
+# A change of the same size, made while a save waits in its first flush (within the clock's
+# step of a coarse file system), is refused every time: the bytes' sum sees it.
+refuses_same_size_changes() {  # refuses_same_size_changes FOLDER
+    strace_works || { echo "note: strace cannot trace here; same-size changes not tried"; return; }
+    local m=$1/m.obj
+    local refused=0 rounds=6
+    for _ in $(seq $rounds); do
+        rm -f "$m" && cp "$work/src.obj" "$m"
+        rm -f "$work/trace"
+        strace -f -qq -o "$work/trace" -e trace=fsync -e inject=fsync:delay_enter=300000:when=1 \
+            "$cli" "$m" 2>"$work/err" &
+        local saver=$!
+        for _ in $(seq 500); do
+            grep -q "fsync(" "$work/trace" 2>/dev/null && break
+            sleep 0.01
+        done
+        printf 'g patched\r\n' | dd of="$m" bs=1 seek=10 conv=notrunc status=none
+        wait "$saver" && continue
+        grep -q "the file changed while it was read" "$work/err" && refused=$((refused + 1))
+    done
+    check "every same-size change refused ($refused of $rounds)" [ $refused -eq $rounds ]
+}
+
 # ---- 17: a FAT folder through FUSE: no owners, no modes, times of two seconds ----------------
 case_fat_folder() {
     command -v fusefat >/dev/null || skip "fusefat is missing (Debian package fusefat)"
@@ -661,23 +755,32 @@ case_fat_folder() {
     check "a save on FAT through FUSE: $(cat "$work/err")" [ $rc -eq 0 ]
     check "the model is condensed" sh -c "tail -n 1 '$m' | grep -q '^# OBJ File End'"
     check "nothing is left" only_names "$mnt" m.obj
-    # A change of the same size within the clock's two seconds is seen by the bytes' sum.
-    local refused=0 rounds=6
-    for _ in $(seq $rounds); do
-        rm -f "$m" && cp "$work/src.obj" "$m"
-        rm -f "$work/trace"
-        strace -f -qq -o "$work/trace" -e trace=fsync -e inject=fsync:delay_enter=300000:when=1 \
-            "$cli" "$m" 2>"$work/err" &
-        local saver=$!
-        for _ in $(seq 500); do
-            grep -q "fsync(" "$work/trace" 2>/dev/null && break
-            sleep 0.01
-        done
-        printf 'g patched\r\n' | dd of="$m" bs=1 seek=10 conv=notrunc status=none
-        wait "$saver" && continue
-        grep -q "the file changed while it was read" "$work/err" && refused=$((refused + 1))
-    done
-    check "every same-size change refused ($refused of $rounds)" [ $refused -eq $rounds ]
+    refuses_same_size_changes "$mnt"
+}
+
+# ---- 18: an exFAT folder through FUSE: times of whole seconds -----------------------------
+case_exfat_folder() {
+    command -v mount.exfat-fuse >/dev/null || skip "mount.exfat-fuse is missing (Debian package exfat-fuse)"
+    command -v mkfs.exfat >/dev/null || skip "mkfs.exfat is missing (Debian package exfatprogs)"
+    [ -c /dev/fuse ] || skip "there is no /dev/fuse"
+    local image=$work/exfat.img mnt=$work/mnt-exfat device
+    truncate -s 64M "$image" && mkfs.exfat "$image" >/dev/null 2>&1 || skip "cannot make an exFAT image"
+    device=$(losetup -f --show "$image" 2>/dev/null) || skip "no loop device for an exFAT image"
+    mkdir "$mnt"
+    if ! mount.exfat-fuse "$device" "$mnt" >/dev/null 2>&1; then
+        losetup -d "$device"
+        skip "FUSE mounts are refused here (exfat-fuse)"
+    fi
+    local m=$mnt/m.obj
+    make_model "$work/src.obj" 20000
+    cp "$work/src.obj" "$m"
+    "$cli" "$m" 2>"$work/err"
+    rc=$?
+    check "a save on exFAT through FUSE: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "nothing is left" only_names "$mnt" m.obj
+    refuses_same_size_changes "$mnt"
+    umount "$mnt"
+    losetup -d "$device"
 }
 
 type "case_$case_name" >/dev/null 2>&1 || fail "no case $case_name"

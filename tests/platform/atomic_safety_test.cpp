@@ -19,6 +19,7 @@
 
 #include "platform/disk_file_system.h"
 #include "platform/save/atomic_file.h"
+#include "platform/save/save_marker.h"
 #include "tests/support/real_files.h"
 #include "tests/support/tmpfs_mount.h"
 
@@ -560,6 +561,140 @@ TEST(PathLimit, AFileNearTheLongestPathIsSaved) {
         EXPECT_EQ(namesIn(folderPath), (std::vector<std::string>{name, name + ".bak"}));
     }
 }
+
+// ---- A mark set by someone else -----------------------------------------------------------
+
+namespace forged {
+
+constexpr const char* kCopy = ".m.obj.meshfold-earlier-abcdefabcdef";
+constexpr const char* kToken = "0123456789abcdef0123456789abcdef";
+constexpr const char* kOtherToken = "fedcba9876543210fedcba9876543210";
+
+std::string stamp(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return std::to_string(info.st_dev) + " " + std::to_string(info.st_ino);
+}
+
+void setAttribute(const std::string& path, const char* name, const std::string& value) {
+    ASSERT_EQ(::setxattr(path.c_str(), name, value.data(), value.size(), 0), 0) << name;
+}
+
+std::string markText(const std::string& token, std::size_t size, const std::string& name) {
+    return "meshfold unfinished save 2\n" + token + " " + std::to_string(size) + " beside\n" + name;
+}
+
+}  // namespace forged
+
+// What the hand that set the mark did to the folder: its mark, and the binding (if any) on the
+// file the mark names.
+struct ForgedCase {
+    const char* name;
+    std::function<std::string(const TempFolder&)> mark;
+    std::function<void(const TempFolder&)> prepare = [](const TempFolder&) {};
+};
+
+void PrintTo(const ForgedCase& row, std::ostream* out) { *out << row.name; }
+
+class ForgedMark : public ::testing::TestWithParam<ForgedCase> {};
+
+// Whoever may write a model may set any mark on it. Unless the mark names, in the model's own
+// folder, a file of one name and the mark's size that the model's own save bound to it with the
+// mark's token, a restore reads nothing and deletes nothing, and keeping the file as it is
+// removes the mark alone and says so.
+TEST_P(ForgedMark, RestoresNothingAndDeletesNothing) {
+    TempFolder folder;
+    const std::string model = folder.file("m.obj");
+    const std::string copy = folder.file(forged::kCopy);
+    writeBytes(model, "half new\r\n");
+    writeBytes(copy, "someone's private bytes\n");
+    writeBytes(folder.file("other.obj"), "another model\r\n");
+    GetParam().prepare(folder);
+    forged::setAttribute(model, platform::kUnfinishedSaveAttribute, GetParam().mark(folder));
+
+    const Settled restored = platform::restoreEarlierContent(model);
+    EXPECT_FALSE(restored.done);
+    EXPECT_NE(restored.error.find("no copy of this file"), std::string::npos) << restored.error;
+    EXPECT_EQ(readBytes(model), "half new\r\n");
+    EXPECT_EQ(readBytes(copy), "someone's private bytes\n");
+
+    const Settled kept = platform::keepAsItIs(model);
+    EXPECT_TRUE(kept.done) << kept.error;
+    EXPECT_NE(kept.notice.find("only the mark was removed"), std::string::npos) << kept.notice;
+    EXPECT_LT(::getxattr(model.c_str(), platform::kUnfinishedSaveAttribute, nullptr, 0), 0);
+    EXPECT_EQ(readBytes(copy), "someone's private bytes\n");
+    EXPECT_EQ(readBytes(model), "half new\r\n");
+}
+
+const std::size_t kCopySize = std::string("someone's private bytes\n").size();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForgedMark,
+    ::testing::Values(
+        ForgedCase{"LastRoundsFormWithAPath",
+                   [](const TempFolder& f) {
+                       return "meshfold unfinished save 1\n" +
+                              forged::stamp(f.file(forged::kCopy)) + " " +
+                              std::to_string(kCopySize) + "\n" + f.file(forged::kCopy);
+                   }},
+        ForgedCase{"APathForAName",
+                   [](const TempFolder& f) {
+                       return forged::markText(forged::kToken, kCopySize, f.file(forged::kCopy));
+                   }},
+        ForgedCase{"ANameInTheFolderAbove",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kToken, kCopySize,
+                                               std::string("../") + forged::kCopy);
+                   }},
+        ForgedCase{
+            "ATooShortToken",
+            [](const TempFolder&) { return forged::markText("0123", kCopySize, forged::kCopy); }},
+        ForgedCase{"ACopyThatIsNotBound",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kToken, kCopySize, forged::kCopy);
+                   }},
+        ForgedCase{"ACopyBoundToAnotherModel",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kToken, kCopySize, forged::kCopy);
+                   },
+                   [](const TempFolder& f) {
+                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
+                                            "meshfold save of 1\n" +
+                                                forged::stamp(f.file("other.obj")) + " " +
+                                                forged::kToken);
+                   }},
+        ForgedCase{"ACopyBoundWithAnotherToken",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kOtherToken, kCopySize, forged::kCopy);
+                   },
+                   [](const TempFolder& f) {
+                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
+                                            "meshfold save of 1\n" +
+                                                forged::stamp(f.file("m.obj")) + " " +
+                                                forged::kToken);
+                   }},
+        ForgedCase{"ABoundCopyWithASecondName",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kToken, kCopySize, forged::kCopy);
+                   },
+                   [](const TempFolder& f) {
+                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
+                                            "meshfold save of 1\n" +
+                                                forged::stamp(f.file("m.obj")) + " " +
+                                                forged::kToken);
+                       ::link(f.file(forged::kCopy).c_str(), f.file("second-name").c_str());
+                   }},
+        ForgedCase{"ABoundCopyOfAnotherSize",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kToken, kCopySize + 1, forged::kCopy);
+                   },
+                   [](const TempFolder& f) {
+                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
+                                            "meshfold save of 1\n" +
+                                                forged::stamp(f.file("m.obj")) + " " +
+                                                forged::kToken);
+                   }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace meshfold::testing
