@@ -30,6 +30,9 @@ public:
     void warn(QWidget*, const QString&, const QString& text) override {
         std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
     }
+    void note(const QString& text) override {
+        std::fprintf(stderr, "note: %s\n", text.toUtf8().constData());
+    }
 };
 
 // The real main window over the disk and the system's clock, with the two above.

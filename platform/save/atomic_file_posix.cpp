@@ -410,12 +410,18 @@ bool takeTarget(const std::string& path, const ReplaceOptions& options, Target& 
 
 // A file whose save in place was stopped halfway is settled first: saved over, it would lose
 // the only word of where its earlier content is.
+// A mark whose save is still running (it holds the file's lock) is waited for: once that save
+// has ended, its file is whole again, or its mark stays and this is a stopped save after all.
 bool unsettled(const Target& t, bool restoring, Failure& failure) {
     if (restoring || !t.file) return false;
-    const auto mark = markOf(t.file.get());
-    if (!mark) return false;
+    SaveMark mark;
+    MarkState state = stoppedSaveMark(t.file.get(), t.held.name, mark);
+    if (state == MarkState::StillHeld) return !failure.set(SaveOutcome::Busy, kStillHeld);
+    if (state == MarkState::SaveEnded)
+        state = markOf(t.file.get()) ? MarkState::Stopped : MarkState::None;
+    if (state == MarkState::None) return false;
     failure.set(SaveOutcome::Refused,
-                unfinishedSaveMessage(earlierPathOf(*mark, t.held.folderPath)) +
+                unfinishedSaveMessage(earlierPathOf(mark, t.held.folderPath)) +
                     "; put it back or keep the file as it is (meshfold-cli --restore or "
                     "--keep-as-is) before saving over it");
     return true;

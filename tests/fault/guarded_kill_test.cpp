@@ -94,16 +94,32 @@ protected:
         if (carriesTheMark(target())) {
             expectRefusedByReaders(target());
             EXPECT_TRUE(sameBytes(readBytes(target()), bytes)) << "a reader wrote";
-            const meshfold::Settled restored = meshfold::platform::restoreEarlierContent(target());
-            EXPECT_TRUE(restored.done) << restored.error;
-            EXPECT_TRUE(sameBytes(readBytes(target()), versions_[oldVersion]));
-            EXPECT_TRUE(sameBytes(readBytes(otherName()), versions_[oldVersion]));
-            EXPECT_FALSE(carriesTheMark(target()));
+            expectRestoredTo(oldVersion);
             return Left::Marked;
         }
         if (bytes == versions_[newVersion]) return Left::New;
         EXPECT_TRUE(sameBytes(bytes, versions_[oldVersion])) << "a mix with no mark on it";
         return Left::Old;
+    }
+
+    void expectRestoredTo(int oldVersion) {
+        const meshfold::Settled restored = meshfold::platform::restoreEarlierContent(target());
+        EXPECT_TRUE(restored.done) << restored.error;
+        EXPECT_TRUE(sameBytes(readBytes(target()), versions_[oldVersion]));
+        EXPECT_TRUE(sameBytes(readBytes(otherName()), versions_[oldVersion]));
+        EXPECT_FALSE(carriesTheMark(target()));
+    }
+
+    // Whether the user nobody, in a child, restores the model.
+    bool restoredAsNobody() {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(120);
+            ::_exit(meshfold::platform::restoreEarlierContent(target()).done ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     // The same, where the earlier content is in the user nobody's state folder: only nobody
@@ -116,14 +132,7 @@ protected:
             return Left::Old;
         }
         expectRefusedByReaders(target());
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(120);
-            ::_exit(meshfold::platform::restoreEarlierContent(target()).done ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not restored";
+        EXPECT_TRUE(restoredAsNobody()) << "not restored";
         EXPECT_TRUE(sameBytes(readBytes(target()), versions_[oldVersion]));
         EXPECT_FALSE(carriesTheMark(target()));
         return Left::Marked;
@@ -149,7 +158,19 @@ bool straceWorks() {
     return std::system("strace -qq -o /dev/null -e trace=none true >/dev/null 2>&1") == 0;
 }
 
-class GuardedSaveKilledAt : public GuardedSave, public ::testing::WithParamInterface<KillStep> {};
+class GuardedSaveKilledAt : public GuardedSave, public ::testing::WithParamInterface<KillStep> {
+protected:
+    // A later save is not in the way of what the dead one left, and removes the copy bound to
+    // the model that no mark names.
+    void expectALaterSaveSettlesIt() {
+        ChildProcess again = start(0);
+        again.waitForStep("done");
+        EXPECT_EQ(again.wait(), 0);
+        EXPECT_TRUE(sameBytes(readBytes(otherName()), versions_[0]));
+        EXPECT_FALSE(carriesTheMark(target()));
+        EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{kTarget});
+    }
+};
 
 TEST_P(GuardedSaveKilledAt, LeavesOldNewOrMarked) {
     if (!straceWorks()) GTEST_SKIP() << "strace cannot trace here; exact kill steps not tested";
@@ -167,14 +188,7 @@ TEST_P(GuardedSaveKilledAt, LeavesOldNewOrMarked) {
     EXPECT_EQ(namesIn(folder_.path()).size(), 1 + strayCopies(folder_.path()));
     EXPECT_EQ(strayCopies(folder_.path()), step.strayCopy ? 1u : 0u);
 
-    // A later save is not in the way of what the dead one left, and removes the copy bound to
-    // the model that no mark names.
-    ChildProcess again = start(0);
-    again.waitForStep("done");
-    EXPECT_EQ(again.wait(), 0);
-    EXPECT_TRUE(sameBytes(readBytes(otherName()), versions_[0]));
-    EXPECT_FALSE(carriesTheMark(target()));
-    EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{kTarget});
+    expectALaterSaveSettlesIt();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -33,6 +33,7 @@ struct Outcome {
     std::string error;
     std::string notice;
     bool leftAsItWas = true;
+    SaveOutcome kind = SaveOutcome::Saved;
 };
 
 // A save in the order the CLI and the window take it: read the file, then replace it, with a
@@ -49,11 +50,12 @@ Outcome save(const std::string& path, const std::vector<std::string>& lines, boo
     }
     if (afterRead) afterRead();
     auto opened = files.openForSaving(path, options);
-    if (!opened.file) return {false, opened.error, "", true};
+    if (!opened.file) return {false, opened.error, "", true, opened.outcome};
     for (const auto& line : lines) opened.file->writeLine(line);
     if (beforeCommit) beforeCommit();
     const bool saved = opened.file->commit();
-    return {saved, opened.file->error(), opened.file->notice(), opened.file->leftAsItWas()};
+    return {saved, opened.file->error(), opened.file->notice(), opened.file->leftAsItWas(),
+            opened.file->outcome()};
 }
 
 std::string stateFolder() { return std::string(std::getenv("XDG_STATE_HOME")) + "/meshfold"; }
@@ -119,7 +121,7 @@ TEST_P(NameSwapped, DuringTheSaveChangesNothing) {
         }
     }
     EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.error, kChangedWhileRead);
+    EXPECT_EQ(outcome.kind, SaveOutcome::ChangedWhileRead) << outcome.error;
     EXPECT_TRUE(outcome.leftAsItWas);
     EXPECT_EQ(readBytes(secret), "private");
     EXPECT_EQ(permissionsOf(secret), 0600u);
@@ -279,7 +281,7 @@ TEST(HardLinks, ALinkMadeDuringTheSaveIsNotSplitOff) {
     const Outcome outcome = save(
         a, {"new"}, false, [&] { ASSERT_EQ(::link(a.c_str(), folder.file("b.obj").c_str()), 0); });
     EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.error, kChangedWhileRead);
+    EXPECT_EQ(outcome.kind, SaveOutcome::ChangedWhileRead) << outcome.error;
     EXPECT_EQ(readBytes(a), "old\r\n");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a.obj", "b.obj"}));
 }
@@ -301,7 +303,8 @@ TEST(HardLinks, SavesThroughTwoNamesAtOnceTakeTurns) {
             const pid_t pid = ::fork();
             if (pid == 0) {
                 const Outcome outcome = save(name, *lines);
-                ::_exit(outcome.saved ? 0 : (outcome.error == kChangedWhileRead ? 1 : 2));
+                ::_exit(outcome.saved ? 0
+                                      : (outcome.kind == SaveOutcome::ChangedWhileRead ? 1 : 2));
             }
             savers.push_back(pid);
         }
@@ -673,17 +676,17 @@ INSTANTIATE_TEST_SUITE_P(
                                                 forged::stamp(f.file("m.obj")) + " " +
                                                 forged::kToken);
                    }},
-        ForgedCase{"ABoundCopyWithASecondName",
-                   [](const TempFolder&) {
-                       return forged::markText(forged::kToken, kCopySize, forged::kCopy);
-                   },
-                   [](const TempFolder& f) {
-                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
-                                            "meshfold save of 1\n" +
-                                                forged::stamp(f.file("m.obj")) + " " +
-                                                forged::kToken);
-                       ::link(f.file(forged::kCopy).c_str(), f.file("second-name").c_str());
-                   }},
+        ForgedCase{
+            "ABoundCopyWithASecondName",
+            [](const TempFolder&) {
+                return forged::markText(forged::kToken, kCopySize, forged::kCopy);
+            },
+            [](const TempFolder& f) {
+                forged::setAttribute(
+                    f.file(forged::kCopy), platform::kBindingAttribute,
+                    "meshfold save of 1\n" + forged::stamp(f.file("m.obj")) + " " + forged::kToken);
+                ASSERT_EQ(::link(f.file(forged::kCopy).c_str(), f.file("second-name").c_str()), 0);
+            }},
         ForgedCase{"ABoundCopyOfAnotherSize",
                    [](const TempFolder&) {
                        return forged::markText(forged::kToken, kCopySize + 1, forged::kCopy);

@@ -270,7 +270,9 @@ TEST_P(StoppedSaveQuestion, IsAskedAndAnswered) {
     }
     const QString earlierTime = QFileInfo(earlier).lastModified().toString("HH:mm:ss");
     const QString nowTime = QFileInfo(model).lastModified().toString("HH:mm:ss");
-    if (GetParam().copyGone) ASSERT_TRUE(QFile::remove(earlier));
+    if (GetParam().copyGone) {
+        ASSERT_TRUE(QFile::remove(earlier));
+    }
     messages_.answer = GetParam().answer;
     clickFile("small.obj");
     ASSERT_TRUE(waitIdle());

@@ -40,6 +40,33 @@ protected:
     }
     void releaseLock() { ::flock(held_.get(), LOCK_UN); }
 
+    // The model as a save stopped halfway leaves it: marked, with its bound copy beside it.
+    void markAStoppedSave() {
+        writeFile(path("models/.small.obj.meshfold-earlier-abcdef123456"), "g whole old\r\n");
+        {
+            platform::UniqueFd fd(
+                ::open(QFile::encodeName(model()).constData(), O_RDWR | O_CLOEXEC));
+            platform::UniqueFd copy(
+                ::open(QFile::encodeName(path("models/.small.obj.meshfold-earlier-abcdef123456"))
+                           .constData(),
+                       O_RDWR | O_CLOEXEC));
+            ASSERT_TRUE(platform::markStoppedSave(fd.get(), copy.get(),
+                                                  ".small.obj.meshfold-earlier-abcdef123456",
+                                                  platform::KeptIn::BesideTheFile));
+        }
+    }
+
+    // The window said what it waited for, was served meanwhile, and is idle again.
+    void expectWaitedAndIdle() const {
+        EXPECT_EQ(seen_, kWaiting);
+        EXPECT_GT(ticks_, 0) << "the event loop ran during the wait";
+        EXPECT_EQ(status(), "Idle");
+    }
+    // The click elsewhere was served: the other model is the one loaded.
+    void expectOtherLoaded() const {
+        EXPECT_EQ(window_->list1().at(0), path("models/other.obj").toStdString());
+    }
+
     // Calls `act` once, from the event loop, when the status says the window waits; counts
     // the ticks it was served meanwhile.
     void onWaiting(const std::function<void()>& act) {
@@ -67,11 +94,9 @@ TEST_F(LockWaitTest, ASaveWaitsWhileTheWindowIsServedAndGoesOnOnceReleased) {
     onWaiting([this] { releaseLock(); });
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(seen_, kWaiting);
-    EXPECT_GT(ticks_, 0) << "the event loop ran during the wait";
+    expectWaitedAndIdle();
     EXPECT_NE(readFile(model()), before) << "saved once the lock was released";
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join("\n").toStdString();
-    EXPECT_EQ(status(), "Idle");
 }
 
 TEST_F(LockWaitTest, AClickElsewhereGivesTheSaveUpAndLeavesTheFileAsItWas) {
@@ -82,40 +107,29 @@ TEST_F(LockWaitTest, AClickElsewhereGivesTheSaveUpAndLeavesTheFileAsItWas) {
     onWaiting([this] { clickFile("other.obj"); });
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(seen_, kWaiting);
+    expectWaitedAndIdle();
     EXPECT_EQ(readFile(model()), before);
     ASSERT_EQ(messages_.messages.size(), 1);
-    EXPECT_TRUE(messages_.messages[0].contains("another program holds the file"))
-        << messages_.messages[0].toStdString();
-    EXPECT_TRUE(messages_.messages[0].contains("The file was left as it was."));
-    EXPECT_EQ(window_->list1().at(0), path("models/other.obj").toStdString())
-        << "the click elsewhere is served";
-    EXPECT_EQ(status(), "Idle");
+    const QString& message = messages_.messages[0];
+    EXPECT_TRUE(message.contains("another program holds the file") &&
+                message.contains("The file was left as it was."))
+        << message.toStdString();
+    expectOtherLoaded();
 }
 
 // A model whose save was stopped, held by another program: the load waits (a running save holds
 // it so) and a click elsewhere ends the wait without a question.
 TEST_F(LockWaitTest, ALoadOfAHeldMarkedModelWaitsUntilTheUserTurnsElsewhere) {
-    writeFile(path("models/.small.obj.meshfold-earlier-abcdef123456"), "g whole old\r\n");
-    {
-        platform::UniqueFd fd(::open(QFile::encodeName(model()).constData(), O_RDWR | O_CLOEXEC));
-        platform::UniqueFd copy(::open(
-            QFile::encodeName(path("models/.small.obj.meshfold-earlier-abcdef123456")).constData(),
-            O_RDWR | O_CLOEXEC));
-        ASSERT_TRUE(platform::markStoppedSave(fd.get(), copy.get(),
-                                              ".small.obj.meshfold-earlier-abcdef123456",
-                                              platform::KeptIn::BesideTheFile));
-    }
+    markAStoppedSave();
     const QByteArray before = readFile(model());
     holdLock(LOCK_EX);
     onWaiting([this] { clickFile("other.obj"); });
     clickFile("small.obj");
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(seen_, kWaiting);
+    expectWaitedAndIdle();
     EXPECT_TRUE(messages_.questions.isEmpty());
     EXPECT_EQ(readFile(model()), before);
-    EXPECT_EQ(window_->list1().at(0), path("models/other.obj").toStdString());
-    EXPECT_EQ(status(), "Idle");
+    expectOtherLoaded();
 }
 
 }  // namespace
