@@ -32,15 +32,19 @@ void frmMain::Dir1_Change() {
     if (!listed) report(tr("The folder \"%1\" cannot be listed: %2.").arg(Dir1_->path(), error));
 }
 
-void frmMain::followFolder() {
+void frmMain::followFolder() { rereader_.reread(Dir1_->path(), File1_->pattern()); }
+
+void frmMain::showReread(const FolderReading& reading) {
+    // The user has moved on meanwhile (another folder or type): the lists were read for that.
+    if (reading.folder != Dir1_->path() || reading.pattern != File1_->pattern()) return;
     QString error;
-    if (!Dir1_->refresh(error)) {
+    if (!Dir1_->refresh(reading.subfolders, error)) {
         leaveUnreadableFolder(error);
         return;
     }
     // A folder made anew under the same name is watched again.
     watcher_.watch(Dir1_->path());
-    if (!File1_->refresh(error))
+    if (!File1_->refresh(reading.files, error))
         report(tr("The folder \"%1\" cannot be listed: %2.").arg(File1_->folder(), error));
 }
 

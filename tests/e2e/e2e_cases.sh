@@ -438,6 +438,7 @@ case_open_from_outside() {
     exit_by_menu
     cmp -s "$work/models/start-here.obj" "$(original start-here.obj)" || fail "start-here.obj changed"
 
+    main_window=  # ended: a new window may take its id, and this box is no main window's
     (cd "$work/models" && exec env HOME="$work/home" "$MESHFOLD" a.obj b.obj) \
         >"$work/refused.log" 2>&1 &
     app_pid=$!
