@@ -13,6 +13,7 @@
 #include "core/listing.h"
 #include "platform/folder_watcher.h"
 #include "platform/settings_store.h"
+#include "ui/folder_rereader.h"
 #include "widgets/control_set.h"
 #include "widgets/listing_view.h"
 
@@ -88,6 +89,9 @@ public:
     // loaded, as a file dropped on the window is; anything else is refused with a message.
     void openFile(const QString& path);
 
+    // Whether the folder is being read again (F5, a change seen in it), off the window's thread.
+    bool rereadingFolder() const { return rereader_.busy(); }
+
     // The preview window, once Options > Preview has opened it.
     frmPreview* preview() const { return preview_; }
     void processEvents() override;
@@ -111,8 +115,10 @@ private:
     void showFocusFrames();
     void syncListings();
     void report(const QString& text);
-    // The folder list and the file list read their folder again (F5, or a change seen in it).
+    // The folder list and the file list read their folder again (F5, or a change seen in it):
+    // read on a thread, then shown in one step.
     void followFolder();
+    void showReread(const FolderReading& reading);
     void leaveUnreadableFolder(const QString& reason);
 
     // Event handlers.
@@ -203,6 +209,7 @@ private:
     QString refusedPattern_;  // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;
+    FolderRereader rereader_{[this](const FolderReading& reading) { showReread(reading); }};
     platform::FolderWatcher watcher_{[this] { followFolder(); }};
 };
 

@@ -37,30 +37,41 @@ bool FileList::setPattern(const QString& pattern, QString& error) {
     return reread(error);
 }
 
-bool FileList::reread(QString& error) {
-    platform::FolderEntries found = platform::readFileNames(folder_);
+platform::FolderEntries listedFiles(const QString& folder, const QString& pattern) {
+    platform::FolderEntries found = platform::readFileNames(folder);
     QStringList names;
     names.reserve(found.names.size());
     for (QString& name : found.names)
-        if (platform::matchesWildcard(pattern_, name)) names.append(std::move(name));
+        if (platform::matchesWildcard(pattern, name)) names.append(std::move(name));
     sortNaturally(names);
+    found.names = std::move(names);
+    return found;
+}
 
+bool FileList::reread(QString& error) {
+    const platform::FolderEntries listed = listedFiles(folder_, pattern_);
+    showListed(listed, error);
+    return listed.ok;
+}
+
+void FileList::showListed(const platform::FolderEntries& listed, QString& error) {
     updating_ = true;
-    model_.setStringList(names);
+    model_.setStringList(listed.names);
     selectionModel()->clear();
     setCurrentIndex({});
     updating_ = false;
-    if (!found.ok) error = found.error;
-    return found.ok;
+    if (!listed.ok) error = listed.error;
 }
 
-bool FileList::refresh(QString& error) {
+bool FileList::refresh(QString& error) { return refresh(listedFiles(folder_, pattern_), error); }
+
+bool FileList::refresh(const platform::FolderEntries& listed, QString& error) {
     const QString selected = entry(listIndex());
     const int scrolled = verticalScrollBar()->value();
-    const bool read = reread(error);
+    showListed(listed, error);
     if (!selected.isEmpty()) selectEntry(selected);
     verticalScrollBar()->setValue(scrolled);
-    return read;
+    return listed.ok;
 }
 
 int FileList::listCount() const { return model_.rowCount(); }

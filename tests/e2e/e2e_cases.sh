@@ -356,16 +356,24 @@ case_list_positions() {
     exit_by_menu
 }
 
+# FOLDER/NAME.obj for each NAME, of FORMAT with the name for its %s, each kept as the original.
+write_models_from() {  # write_models_from FORMAT FOLDER NAME...
+    local format=$1 folder=$2 name
+    shift 2
+    mkdir -p "$folder"
+    for name in "$@"; do
+        # shellcheck disable=SC2059
+        printf "$format" "$name" >"$folder/$name.obj"
+        cp "$folder/$name.obj" "$work/original-$name.obj"
+    done
+}
+
 # Options > Fold Objects through its access keys: ticked, object lines fold like groups
 # (meshfold-cli --fold-objects writes the same); ticked again, it is off.
 case_fold_objects() {
     local models=$work/models
-    mkdir -p "$models"
-    for name in a b; do
-        printf '# exported %s\r\nmtllib m.mtl\r\no Hull\r\nv 0 0 0\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\ng deck_paint\r\nf 2 2 2\r\n' \
-            "$name" >"$models/$name.obj"
-        cp "$models/$name.obj" "$work/original-$name.obj"
-    done
+    write_models_from '# exported %s\r\nmtllib m.mtl\r\no Hull\r\nv 0 0 0\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\ng deck_paint\r\nf 2 2 2\r\n' \
+        "$models" a b
     start_program "$models"
     focus "$main_window"
     xdotool key --clearmodifiers alt+o
@@ -385,12 +393,8 @@ case_fold_objects() {
 # An option changed after a model is loaded reads it again: Convert writes what is ticked.
 case_options_after_load() {
     local models=$work/models
-    mkdir -p "$models"
-    for name in a b; do
-        printf '# exported %s\r\no Hull\r\nv 0 0 0\r\n# hull note\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\nf 2 2 2\r\n' \
-            "$name" >"$models/$name.obj"
-        cp "$models/$name.obj" "$work/original-$name.obj"
-    done
+    write_models_from '# exported %s\r\no Hull\r\nv 0 0 0\r\n# hull note\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\nf 2 2 2\r\n' \
+        "$models" a b
     start_program "$models"
     click_file_row 0 0
     local before
@@ -441,6 +445,7 @@ case_open_from_outside() {
     exit_by_menu
     cmp -s "$work/models/start-here.obj" "$(original start-here.obj)" || fail "start-here.obj changed"
 
+    main_window=  # ended: a new window may take its id, and this box is no main window's
     (cd "$work/models" && exec env HOME="$work/home" "$MESHFOLD" a.obj b.obj) \
         >"$work/refused.log" 2>&1 &
     app_pid=$!
@@ -544,6 +549,15 @@ tab_changes() {  # tab_changes LIST PICTURE
     keep_picture "$2"
 }
 
+# The keyboard to the main window; under a window manager its client area is found anew
+# (xdotool counts the frame twice there) and the menu bar measured.
+focus_under_any() {
+    take_focus
+    [ -n "${wm_pid:-}" ] || return 0
+    outer_rectangle "$main_window"  # sets win_x and win_y to the client area's
+    measure_menu_bar
+}
+
 # Focus always shows: an empty File1, List1 and List2 show a frame when Tab reaches them, and
 # File1 with rows but none selected outlines its current row.
 focus_round() {  # focus_round PICTURE_PREFIX
@@ -551,13 +565,7 @@ focus_round() {  # focus_round PICTURE_PREFIX
     write_model "$work/models/a.obj" a
     write_model "$work/models/b.obj" b
     start_program "$work/empty"
-    if [ -n "${wm_pid:-}" ]; then
-        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
-        outer_rectangle "$main_window"  # sets win_x and win_y to the client area's
-        measure_menu_bar
-    else
-        focus "$main_window"
-    fi
+    focus_under_any
     xdotool key Tab  # Drive1 to Dir1
     tab_changes File1 "$1-file1-empty"
     xdotool key Tab Tab  # Combo1, Command1
@@ -568,13 +576,7 @@ focus_round() {  # focus_round PICTURE_PREFIX
     wait_program_end
 
     start_program "$work/models"
-    if [ -n "${wm_pid:-}" ]; then
-        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
-        outer_rectangle "$main_window"  # sets win_x and win_y to the client area's
-        measure_menu_bar
-    else
-        focus "$main_window"
-    fi
+    focus_under_any
     xdotool key Tab
     local summary
     summary=$(summary_digest)
@@ -930,18 +932,35 @@ views_drawn() {  # views_drawn WINDOW: the left view in several colours, the rig
     [ "$left" -ge 3 ] && [ "$right" -eq 1 ]
 }
 
-case_preview() {
-    local models=$work/models
-    mkdir -p "$models"
-    cp "$(dirname "$0")/../../examples/cube_six_groups.obj" "$models/cube.obj"
-    start_program "$models"
-    click_file_row 0 0
-    focus "$main_window"
+# Gives the main window the keyboard: by hand on a bare server, through the window manager
+# under one.
+take_focus() {
+    if [ -n "${wm_pid:-}" ]; then
+        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    else
+        focus "$main_window"
+    fi
+}
+
+# Starts the program on the cube of the examples, loads it (by click, or by keys under a window
+# manager) and opens the preview with Alt+O, P; sets preview.
+open_cube_preview() {
+    mkdir -p "$work/models"
+    cp "$(dirname "$0")/../../examples/cube_six_groups.obj" "$work/models/cube.obj"
+    start_program "$work/models"
+    [ -n "${wm_pid:-}" ] || click_file_row 0 0
+    take_focus
+    [ -z "${wm_pid:-}" ] || xdotool key Tab Tab Tab Down  # File1, its first model
     xdotool key --clearmodifiers alt+o
     xdotool key p
-    wait_for 10 test -n "$(preview_window)" || fail "Alt+O, P showed no preview window"
-    local preview
+    wait_for 10 test -n "$(preview_window)" ||
+        fail "Alt+O, P showed no window titled exactly \"Meshfold II - Preview\""
     preview=$(preview_window)
+}
+
+case_preview() {
+    local preview
+    open_cube_preview
     wait_for 10 views_drawn "$preview" ||
         fail "the views are not drawn: $left hue(s) as read, $right as written"
     # A drag turns both views; they stay drawn.
@@ -973,22 +992,10 @@ outer_rectangle() {
 # Opens the preview with Alt+O, P and checks where it stands: titled exactly, wholly on the
 # SCREEN (so its title bar can be reached), and clear of the main window when ROOM is yes.
 check_preview_place() {  # check_preview_place SCREEN_W SCREEN_H ROOM PICTURE
-    mkdir -p "$work/models"
-    cp "$(dirname "$0")/../../examples/cube_six_groups.obj" "$work/models/cube.obj"
-    start_program "$work/models"
-    if [ -n "${wm_pid:-}" ]; then
-        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
-        xdotool key Tab Tab Tab Down  # File1, its first model
-    else
-        click_file_row 0 0
-        focus "$main_window"
-    fi
-    xdotool key --clearmodifiers alt+o
-    xdotool key p
-    wait_for 10 test -n "$(preview_window)" || fail "Alt+O, P showed no window titled exactly \"Meshfold II - Preview\""
     local preview
-    preview=$(preview_window)
-    sleep 0.5  # the window manager frames it
+    open_cube_preview
+    framed() { xprop -id "$preview" _NET_FRAME_EXTENTS | grep -q '='; }
+    [ -z "${wm_pid:-}" ] || wait_for 5 framed || fail "the window manager did not frame the preview"
     outer_rectangle "$main_window"
     local main_x=$out_x main_y=$out_y main_w=$out_w main_h=$out_h
     outer_rectangle "$preview"

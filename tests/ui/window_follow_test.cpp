@@ -40,7 +40,10 @@ protected:
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
         ASSERT_TRUE(waitIdle());
     }
-    void pressF5() { QTest::keyClick(window_.get(), Qt::Key_F5); }
+    void pressF5() {
+        QTest::keyClick(window_.get(), Qt::Key_F5);
+        ASSERT_TRUE(waitUntil([&] { return !window_->rereadingFolder(); }));
+    }
     void drop(const QString& file) {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(file)});
