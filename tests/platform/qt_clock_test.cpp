@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDate>
 #include <QTime>
 #include <cstdlib>
@@ -58,14 +59,14 @@ TEST_P(SourceDateEpoch, IsTakenOnlyAsDecimalSeconds) {
     const char* old = std::getenv("SOURCE_DATE_EPOCH");
     const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
     if (GetParam().value)
-        ::setenv("SOURCE_DATE_EPOCH", GetParam().value, 1);
+        qputenv("SOURCE_DATE_EPOCH", QByteArray(GetParam().value));
     else
-        ::unsetenv("SOURCE_DATE_EPOCH");
+        qunsetenv("SOURCE_DATE_EPOCH");
     EXPECT_EQ(platform::sourceDateEpoch(), GetParam().seconds);
     if (saved)
-        ::setenv("SOURCE_DATE_EPOCH", saved->c_str(), 1);
+        qputenv("SOURCE_DATE_EPOCH", QByteArray(saved->c_str()));
     else
-        ::unsetenv("SOURCE_DATE_EPOCH");
+        qunsetenv("SOURCE_DATE_EPOCH");
 }
 
 INSTANTIATE_TEST_SUITE_P(
