@@ -8,6 +8,11 @@ namespace {
 
 bool isOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
+// "/?" and "-?" are how Windows programs are asked for help; "/?" is never a file's name there.
+bool asksForHelp(std::string_view argument) {
+    return argument == "--help" || argument == "-h" || argument == "-?" || argument == "/?";
+}
+
 // Checks what only the whole argument list can tell.
 std::string checkCombination(const Options& options) {
     if (options.help || options.version) return {};
@@ -36,13 +41,13 @@ ParsedArguments parseArguments(std::span<const std::string> arguments) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (optionsEnded || !isOption(argument)) {
+        if (!optionsEnded && asksForHelp(argument)) {
+            options.help = true;
+        } else if (optionsEnded || !isOption(argument)) {
             options.files.push_back(argument);
             options.fileArguments.push_back(i);
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            options.help = true;
         } else if (argument == "--version") {
             options.version = true;
         } else if (argument == "--keep-comments") {
@@ -81,28 +86,30 @@ ParsedArguments parseArguments(std::span<const std::string> arguments) {
 
 std::string helpText() {
     return R"(Usage: meshfold-cli [options] FILE...
-Condenses each Wavefront OBJ FILE in place into one group "Main": the first comment
-gives way to the Meshfold header, later comments are dropped, every other line stays.
+Condenses each Wavefront OBJ FILE in place into one group "Main": the first
+comment gives way to the Meshfold header, later comments are dropped, every
+other line stays.
 
 Options:
-  -o PATH          write the result to PATH and leave FILE untouched (one FILE only);
-                   PATH "-" writes to standard output
+  -o PATH          write the result to PATH and leave FILE untouched (one FILE
+                   only); PATH "-" writes to standard output
   --keep-comments  keep the comment lines after the first one
-  --fold-objects   fold the object lines ("o ...") into "g Main" as well, for readers
-                   that make a separate part of every object
+  --fold-objects   fold the object lines ("o ...") into "g Main" as well, for
+                   readers that make a separate part of every object
   --backup         keep the file about to be replaced as FILE.bak beside it
-  --dry-run        write nothing; print each file's summary (its comment and group lines,
-                   and its object lines with --fold-objects)
-  --restore        for a FILE whose save in place was stopped halfway: put back its
-                   content from before that save
-  --keep-as-is     for such a FILE: keep it as it is and forget the stopped save
-  -h, --help       print this help and exit
+  --dry-run        write nothing; print each file's summary (its comment and
+                   group lines, and its object lines with --fold-objects)
+  --restore        for a FILE whose save in place was stopped halfway: put back
+                   its content from before that save
+  --keep-as-is     for such a FILE: keep it as it is; forget the stopped save
+  -h, --help, -?   print this help and exit (/? as well)
   --version        print the version and exit
   --               end of options: every argument after it is a FILE
 
 FILE "-" reads standard input and, without -o, writes to standard output.
 A file is replaced only once its new content is complete and on disk.
-Exit status: 0 every file done, 1 some file failed (the others are done), 2 usage error.
+Exit status: 0 every file done, 1 some file failed (the others are done),
+2 usage error.
 )";
 }
 

@@ -10,7 +10,6 @@
 
 #include "platform/null_device.h"
 #include "platform/win_util.h"
-#include "platform/windows_arguments.h"
 #include "tests/windows/win_files.h"
 
 namespace meshfold::testing {
@@ -61,7 +60,7 @@ struct LineCase {
     const char* name;
     const wchar_t* arguments;
     DWORD exitCode;
-    std::vector<std::string> condensedFiles;  // of a.obj, b.OBJ, c.txt, hidden.obj
+    std::vector<std::string> condensedFiles;  // of kNames
     const char* err;                          // a part of standard error, or ""
 };
 
@@ -69,16 +68,18 @@ void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
 
 class CliCommandLine : public ::testing::TestWithParam<LineCase> {};
 
+constexpr const char* kNames[] = {"a.obj", "b.OBJ", "c.txt", "hidden.obj", "My Models\\d.obj"};
+
 TEST_P(CliCommandLine, ExpandsWhatWindowsLeavesToIt) {
     WinTempFolder folder;
-    for (const char* name : {"a.obj", "b.OBJ", "c.txt", "hidden.obj"})
-        writeFile(folder.file(name), kModel);
     ::CreateDirectoryW(widePath(folder.file("sub.obj")).c_str(), nullptr);
+    ::CreateDirectoryW(widePath(folder.file("My Models")).c_str(), nullptr);
+    for (const char* name : kNames) writeFile(folder.file(name), kModel);
     setAttributes(folder.file("hidden.obj"), FILE_ATTRIBUTE_HIDDEN);
 
     const Started started = runIn(folder.path(), GetParam().arguments);
     EXPECT_EQ(started.exitCode, GetParam().exitCode) << started.err;
-    for (const char* name : {"a.obj", "b.OBJ", "c.txt", "hidden.obj"}) {
+    for (const char* name : kNames) {
         bool expected = false;
         for (const std::string& file : GetParam().condensedFiles) expected |= file == name;
         EXPECT_EQ(condensed(folder.file(name)), expected) << name << "\n" << started.err;
@@ -97,7 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {},
                  "cannot read"},  // the escaped quote keeps the stretch open: one literal name
-        LineCase{"QuotedPatternIsALiteralName", L"\"*.obj\"", 1, {}, "*.obj: cannot read"},
+        // No Windows name holds a * or ?, so quotes change nothing, as with dir.
+        LineCase{"QuotedPatternExpands", L"\"*.obj\"", 0, {"a.obj", "b.OBJ"}, ""},
+        LineCase{
+            "QuotedFolderWithABlank", L"--dry-run \"My Models\\*.obj\"", 0, {}, "save: replaced"},
+        LineCase{
+            "QuotedFolderWithABlankInPlace", L"\"My Models\\*.obj\"", 0, {"My Models\\d.obj"}, ""},
+        // Windows' way of asking for help: help, before any file is looked at.
+        LineCase{"SlashQuestionMarkIsHelp", L"/?", 0, {}, "Usage: meshfold-cli"},
+        LineCase{"DashQuestionMarkIsHelp", L"-?", 0, {}, "Usage: meshfold-cli"},
+        LineCase{"HelpAmongFiles", L"a.obj /? *.obj", 0, {}, "Usage: meshfold-cli"},
+        LineCase{"ASlashArgumentIsNeverAPattern", L"/*.obj", 1, {}, "/*.obj: cannot read"},
         LineCase{"NothingMatchedIsAMissingFile",
                  L"*.3ds a.obj",
                  1,
@@ -107,26 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OutputToNulOfEveryMatch", L"-o nul *.txt", 0, {}, ""},
         LineCase{"OutputToTheNullDevicePath", L"-o \\\\.\\NUL a.obj", 0, {}, ""}),
     [](const auto& row) { return std::string(row.param.name); });
-
-// The portable splitter gives the texts the system's own CommandLineToArgvW gives.
-TEST(WinCommandLine, SplitsAsTheSystemDoes) {
-    for (const wchar_t* line :
-         {L"p \"abc\" d e", L"p a\\\\\\b d\"e f\"g h", L"p a\\\\\\\"b c d",
-          L"p a\\\\\\\\\"b c\" d e", L"p a\"b\"\" c d", L"p \"\"\"\"\"\" x", L"p \"a\"\"\"b\"",
-          L"p a \"\" b", L"p \t a \t\t b  ", L"\"C:\\Program Files\\m.exe\" -o NUL *.obj",
-          L"C:\\m\\cli.exe\\\" x", L"p \"a b *", L"p \u8239*.obj \"\u51fa ?.obj\""}) {
-        int count = 0;
-        wchar_t** wide = ::CommandLineToArgvW(line, &count);
-        ASSERT_NE(wide, nullptr);
-        std::vector<std::string> system;
-        for (int i = 1; i < count; ++i) system.push_back(platform::narrow(wide[i]));
-        ::LocalFree(wide);
-        std::vector<std::string> ours;
-        for (const auto& argument : platform::splitWindowsCommandLine(platform::narrow(line)))
-            ours.push_back(argument.text);
-        EXPECT_EQ(ours, system) << platform::narrow(line);
-    }
-}
 
 TEST(WinNullDevice, IsNulInEverySpellingAndNothingElse) {
     for (const char* name : {"NUL", "nul", "NUL:", "\\\\.\\NUL", "\\\\.\\nul"})

@@ -58,4 +58,21 @@ run - <mid.obj >/dev/null 2>err.txt && fail "a ^Z inside standard input was take
 grep -q 'not a text model: binary data (control byte 0x1A at offset 8)' err.txt ||
   fail "the refusal of a ^Z inside standard input does not say why: $(cat err.txt)"; pass
 
+# "/?" run at the root of a drive whose root holds one-letter text files (a drive of the test's
+# own prefix, M:): the help, and not one of those files touched.
+# The runner is scripts/wine_run.sh PREFIX.
+prefix=${runner[1]}
+[ -d "$prefix/dosdevices" ] || fail "no wine prefix at $prefix"
+mkdir -p drive/work
+for name in x y z; do printf '# %s\r\ng one\r\nv 1 2 3\r\n' "$name" >"drive/$name"; done
+cp drive/x x.before
+cp "$cli" drive/work/meshfold-cli.exe
+ln -sfn "$work/drive" "$prefix/dosdevices/m:"
+"${runner[@]}" cmd /c 'm: & cd \work & meshfold-cli.exe /?' >help.txt 2>&1 ||
+  fail "/? at a drive's root failed: $(cat help.txt)"
+rm -f "$prefix/dosdevices/m:"
+grep -q '^Usage: meshfold-cli' help.txt || fail "/? printed no help: $(cat help.txt)"; pass
+cmp -s drive/x x.before || fail "/? rewrote M:\\x"; pass
+grep -q 'g Main' drive/y drive/z && fail "/? rewrote a one-letter file"; pass
+
 echo "meshfold-cli.exe under wine: $checks checks passed"
