@@ -23,6 +23,9 @@ bool writeStandardOutput(const char* data, std::size_t size) {
         const int written = ::_write(1, data, step);
         if (written < 0) {
             if (errno == EINTR) continue;
+            // A pipe whose reader has gone: the C runtime says EINVAL for the system's "the
+            // pipe is being closed"; it is the broken pipe of every other system.
+            if (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE) errno = EPIPE;
             return false;
         }
         data += written;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/save/atomic_file.h"
+#include "platform/save/console_stops.h"
 #include "platform/win_util.h"
 #include "platform/write_buffer.h"
 
@@ -77,12 +78,21 @@ UniqueHandle openExisting(const std::wstring& path, DWORD access) {
                                       nullptr, OPEN_EXISTING, 0, nullptr));
 }
 
-// Creates a scratch file beside `target` under a fresh random name, held without sharing.
+// Creates a scratch file beside `target` under a fresh random name, held without sharing and
+// marked to be removed when it is closed, so that nothing of it outlives the process however
+// the process ends (killed, the console closed) until it is given its real name.
 UniqueHandle createScratch(const std::wstring& target, std::wstring_view role, std::wstring& name) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         name = joined(folderOf(target), tempPrefix(target) + std::wstring(role) + randomPart());
-        UniqueHandle file(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                        CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
+        UniqueHandle file(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
+        if (file && !setDeleteOnClose(file.get(), true)) {
+            const DWORD why = ::GetLastError();
+            file.reset();
+            ::DeleteFileW(name.c_str());
+            ::SetLastError(why);
+            return UniqueHandle();
+        }
         if (file || ::GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return UniqueHandle();
@@ -111,7 +121,7 @@ void setAttributes(HANDLE file, DWORD attributes) {
     ::SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info);
 }
 
-// A scratch file beside the target: removed when dropped unless it was renamed into place.
+// A scratch file beside the target: removed when dropped unless it was given its real name.
 struct Scratch {
     std::wstring name;
     UniqueHandle file;
@@ -121,27 +131,75 @@ struct Scratch {
     Scratch& operator=(Scratch&&) = default;
     ~Scratch() { remove(); }
     bool made() const { return !name.empty(); }
+    // It goes as its handle closes; false if it was named meanwhile and can no longer go.
     bool remove() {
+        if (file && !name.empty() && !setDeleteOnClose(file.get(), true)) return false;
         file.reset();
-        if (name.empty()) return true;
-        const bool removed =
-            ::DeleteFileW(name.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
-        name.clear();
-        return removed;
-    }
-    // Closes it and gives it the name `target`; false with the system's reason.
-    bool renameTo(const std::wstring& target, DWORD attributes, std::string& error) {
-        setAttributes(file.get(), attributes);
-        // The rename needs the file closed: it is held without sharing until then.
-        file.reset();
-        if (!::MoveFileExW(name.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            error = lastErrorText();
-            return false;
-        }
         name.clear();
         return true;
     }
+    // Gives it the name `target` and the attributes of the file it stands for, still open;
+    // false with the system's reason, marked for removal again.
+    bool renameTo(const std::wstring& target, DWORD attributes, bool replace, std::string& error) {
+        setAttributes(file.get(), attributes);
+        if (!setDeleteOnClose(file.get(), false) || !renameOpenFile(file.get(), target, replace)) {
+            error = lastErrorText();
+            setDeleteOnClose(file.get(), true);
+            return false;
+        }
+        name = target;
+        return true;
+    }
+    // Once it has its real name: it stays when closed.
+    void keep() {
+        file.reset();
+        name.clear();
+    }
+};
+
+// An earlier NAME.bak, taken out of the way while the new one takes its name: it goes when
+// the save ends, and comes back should the file not be replaced after all.
+class OlderBackup {
+public:
+    // False with `error` when a NAME.bak is there and cannot be moved.
+    bool setAside(const std::wstring& name, std::string& error) {
+        file_ = UniqueHandle(::CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!file_) {
+            if (::GetLastError() == ERROR_FILE_NOT_FOUND) return true;
+            error = lastErrorText();
+            return false;
+        }
+        name_ = name;
+        const std::wstring aside =
+            joined(folderOf(name), tempPrefix(name) + L"older-" + randomPart());
+        if (!renameOpenFile(file_.get(), aside, false)) {
+            error = lastErrorText();
+            file_.reset();
+            return false;
+        }
+        if (!setDeleteOnClose(file_.get(), true)) {
+            error = lastErrorText();
+            putBack();
+            return false;
+        }
+        return true;
+    }
+    // Back under its name, over the new backup; false when it could not be.
+    bool putBack() {
+        if (!file_) return true;
+        const bool back =
+            setDeleteOnClose(file_.get(), false) && renameOpenFile(file_.get(), name_, true);
+        file_.reset();
+        return back;
+    }
+    // The save is done: it goes as its handle closes.
+    void drop() { file_.reset(); }
+
+private:
+    std::wstring name_;
+    UniqueHandle file_;
 };
 
 struct Setup {
@@ -171,12 +229,9 @@ public:
         flush();
         if (error_.empty() && !::FlushFileBuffers(s_.content.file.get())) error_ = lastErrorText();
         if (error_.empty() && !stillTheFileRead()) error_ = kChangedWhileRead;
-        if (error_.empty()) nameTheBackup();
-        if (error_.empty() && !s_.content.renameTo(s_.target, s_.attributes, error_) &&
-            backupNamed_) {
-            error_ += "; the file is as it was, and its .bak now holds that same content";
-            leftAsItWas_ = false;
-        }
+        if (error_.empty() && s_.original && openInAnotherProgram(s_.target))
+            error_ = kOpenInAnotherProgram;
+        if (error_.empty()) nameAll();
         if (!error_.empty()) {
             if (!s_.content.remove() || !s_.backup.remove()) leftAsItWas_ = false;
             return false;
@@ -203,17 +258,41 @@ private:
         return s_.original && stampOf(now.get()) == s_.original;
     }
 
-    // The old content takes the name NAME.bak before the file changes: when it cannot, the
-    // file is not saved, and the old content is never left under a temporary name alone.
-    void nameTheBackup() {
-        if (!s_.backup.made()) return;
-        const std::wstring name = s_.target + L".bak";
-        std::string why;
-        if (!s_.backup.renameTo(name, s_.attributes, why)) {
-            error_ = "cannot keep the backup " + narrow(nameOf(name)) + ": " + why;
+    // The steps that name files, which a console's Ctrl+C waits for: the old content takes
+    // the name NAME.bak before the file changes (when it cannot, the file is not saved, and
+    // the old content is never left under a temporary name alone), then the new content takes
+    // the file's name. Should that fail, an earlier NAME.bak comes back as it was.
+    void nameAll() {
+        const HeldStops held;
+        OlderBackup older;
+        if (!nameTheBackup(older)) return;
+        if (s_.content.renameTo(s_.target, s_.attributes, true, error_)) {
+            s_.content.keep();
+            s_.backup.keep();
+            older.drop();
+            error_.clear();
             return;
         }
-        backupNamed_ = true;
+        // Opened by another program since the check: the system says only "Access denied".
+        if (openInAnotherProgram(s_.target)) error_ = kOpenInAnotherProgram;
+        if (!s_.backup.made()) return;
+        s_.backup.remove();
+        if (!older.putBack()) {
+            error_ += "; the file is as it was, and its .bak now holds that same content";
+            leftAsItWas_ = false;
+        }
+    }
+
+    bool nameTheBackup(OlderBackup& older) {
+        if (!s_.backup.made()) return true;
+        const std::wstring name = s_.target + L".bak";
+        std::string why;
+        if (!older.setAside(name, why) || !s_.backup.renameTo(name, s_.attributes, false, why)) {
+            older.putBack();
+            error_ = "cannot keep the backup " + narrow(nameOf(name)) + ": " + why;
+            return false;
+        }
+        return true;
     }
 
     void flush() { buffer_.flush(out()); }
@@ -236,7 +315,6 @@ private:
     std::string error_;
     std::string notice_;
     std::optional<FileStamp> saved_;
-    bool backupNamed_ = false;
     bool leftAsItWas_ = true;
 };
 
@@ -272,6 +350,12 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
             error = kChangedWhileRead;
             return nullptr;
         }
+        // Held by a viewer or a game, it could not be replaced at the end: said now, before
+        // anything is written.
+        if (openInAnotherProgram(s.target)) {
+            error = kOpenInAnotherProgram;
+            return nullptr;
+        }
         // Windows itself refuses to rename over a read-only file, but not every system that
         // runs this program does (wine replaces it): refuse it here, as saving in place would.
         if (existing & FILE_ATTRIBUTE_READONLY) {
@@ -286,6 +370,7 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         if (s.attributes == 0) s.attributes = FILE_ATTRIBUTE_NORMAL;
     }
 
+    watchConsoleStops();
     s.content.file = createScratch(s.target, kSavingRole, s.content.name);
     if (!s.content.file) {
         error = lastErrorText();
@@ -324,6 +409,7 @@ std::string describeSave(const std::string& path) {
         return "not saved: the file is read-only; make it writable first";
     const UniqueHandle file = openExisting(target, FILE_READ_ATTRIBUTES);
     if (file && !isDiskFile(file.get())) return "not saved: it is not a regular file";
+    if (openInAnotherProgram(target)) return std::string("not saved: ") + kOpenInAnotherProgram;
     return "replaced: a new file written beside it and renamed over it";
 }
 

@@ -12,6 +12,7 @@
 #include "platform/file_identity.h"
 #include "platform/folder_reader.h"
 #include "platform/save/atomic_file.h"
+#include "platform/win_util.h"
 #include "tests/windows/win_files.h"
 
 namespace meshfold::testing {
@@ -158,7 +159,7 @@ struct Scene {
     WinTempFolder folder;
     std::string target;
     std::string expectedContent;  // what the target holds afterwards; empty: no file
-    ReplaceOptions options;
+    ReplaceOptions options;       // with a backup asked for, a.obj.bak holds "older" before
     HANDLE held = INVALID_HANDLE_VALUE;
     ~Scene() {
         if (held != INVALID_HANDLE_VALUE) ::CloseHandle(held);
@@ -182,6 +183,8 @@ TEST_P(WinAtomicReplaceFailure, ChangesNothingAndLeavesNothingBeside) {
     writeFile(scene.target, "old\r\n");
     scene.expectedContent = "old\r\n";
     if (GetParam().beforeCreate) GetParam().beforeCreate(scene);
+    const std::string older = scene.target + ".bak";
+    if (scene.options.backup) writeFile(older, "older\r\n");
 
     std::string error;
     auto file = AtomicFile::create(scene.target, scene.options, error);
@@ -203,8 +206,17 @@ TEST_P(WinAtomicReplaceFailure, ChangesNothingAndLeavesNothingBeside) {
     if (!scene.expectedContent.empty()) {
         EXPECT_EQ(readFile(scene.target), scene.expectedContent);
     }
+    if (scene.options.backup) EXPECT_EQ(readFile(older), "older\r\n") << "the older .bak";
     EXPECT_FALSE(hasScratchFiles(scene.folder.path()));
 }
+
+void holdWithReadSharing(Scene& s) {
+    s.held = ::CreateFileW(widePath(s.target).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
+}
+
+void askForABackup(Scene& s) { s.options.backup = true; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WinAtomicReplaceFailure,
@@ -213,21 +225,36 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReadOnlyFile",
                     [](Scene& s) { setAttributes(s.target, FILE_ATTRIBUTE_READONLY); }, nullptr,
                     "read-only"},
-        // Another program holds the file open without letting it be deleted or renamed.
-        FailureCase{"HeldOpenByAnotherHandle", nullptr,
-                    [](Scene& s) {
-                        s.held = ::CreateFileW(widePath(s.target).c_str(), GENERIC_READ,
-                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-                        ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
-                    },
-                    ""},
-        FailureCase{"HeldOpenBeforeTheSave",
+        // Another program (a viewer, the game) holds the file open without letting it be
+        // deleted or renamed: since the save began, from before it, or without any sharing.
+        FailureCase{"HeldOpenByAnotherProgramDuringTheSave", nullptr, holdWithReadSharing,
+                    platform::kOpenInAnotherProgram},
+        FailureCase{"HeldOpenByAnotherProgramBeforeTheSave", holdWithReadSharing, nullptr,
+                    platform::kOpenInAnotherProgram},
+        FailureCase{"HeldOpenWithoutSharing",
                     [](Scene& s) {
                         s.held = ::CreateFileW(widePath(s.target).c_str(), GENERIC_READ, 0, nullptr,
                                                OPEN_EXISTING, 0, nullptr);
                         ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
                     },
-                    nullptr, ""},
+                    nullptr, platform::kOpenInAnotherProgram},
+        // With --backup, a save that fails leaves the older .bak as it was.
+        FailureCase{"HeldOpenDuringASaveWithABackup", askForABackup, holdWithReadSharing,
+                    platform::kOpenInAnotherProgram},
+        FailureCase{"BackupHeldOpenByAnotherProgram", askForABackup,
+                    [](Scene& s) {
+                        s.held = ::CreateFileW(widePath(s.target + ".bak").c_str(), GENERIC_READ,
+                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+                        ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
+                    },
+                    "cannot keep the backup a.obj.bak: the file is open in another program"},
+        FailureCase{"ChangedDuringASaveWithABackup", askForABackup,
+                    [](Scene& s) {
+                        ::Sleep(20);
+                        writeFile(s.target, "rewritten\r\n");
+                        s.expectedContent = "rewritten\r\n";
+                    },
+                    kChangedWhileRead},
         FailureCase{"VanishedFolder",
                     [](Scene& s) {
                         ::DeleteFileW(widePath(s.target).c_str());

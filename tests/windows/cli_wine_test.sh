@@ -75,4 +75,29 @@ grep -q '^Usage: meshfold-cli' help.txt || fail "/? printed no help: $(cat help.
 cmp -s drive/x x.before || fail "/? rewrote M:\\x"; pass
 grep -q 'g Main' drive/y drive/z && fail "/? rewrote a one-letter file"; pass
 
+# Killed with kill -9 (of the wine process, as a user might) in the middle of a save of a large
+# model: the model as it was, and nothing of the save left beside it.
+{ printf '# big\r\ng one\r\n'; head -n 9000000 < <(yes $'v 0.123456 0.654321 0.111111\r'); } >big.obj
+cp big.obj big.before
+"${runner[@]}" "$cli" big.obj &
+saver=$!
+seen=
+for _ in $(seq 2000); do
+  scratch=$(find . -maxdepth 1 -name '.big.obj.meshfold-saving-*' -size +16M | head -1)
+  [ -n "$scratch" ] && { seen=1; break; }
+  kill -0 "$saver" 2>/dev/null || break
+  sleep 0.005
+done
+[ -n "$seen" ] || fail "the save of big.obj ended before it could be killed"
+kill -9 "$saver"
+wait "$saver" 2>/dev/null || true
+# The wine server closes the dead process's files a moment later.
+for _ in $(seq 100); do
+  [ -z "$(find . -maxdepth 1 -name '.big.obj.meshfold-*')" ] && break
+  sleep 0.05
+done
+left=$(find . -maxdepth 1 -name '.big.obj.meshfold-*')
+[ -z "$left" ] || fail "a killed save left $left"; pass
+cmp -s big.obj big.before || fail "a killed save changed the model"; pass
+
 echo "meshfold-cli.exe under wine: $checks checks passed"
