@@ -36,7 +36,8 @@ public:
 
     bool busy() const { return running_ != Operation::None; }
 
-    // Files larger than this are refused before anything is read, with a message.
+    // Files larger than this are refused before anything is read, with a message; so is a file
+    // whose lines would take more than this to hold (see HeldCost), once that shows.
     void setLoadLimit(std::uint64_t bytes) { loadLimit_ = bytes; }
 
 private:
@@ -56,6 +57,10 @@ private:
     void run(const Request& request);
     void end(const Request& request, Outcome outcome);
     Outcome load();
+    // An allocation that failed in the middle of an operation: it ends with a message.
+    Outcome outOfMemory(const Request& request);
+    // Empties the output listing and gives back its memory.
+    void releaseOutput();
     Outcome write(const Request& request);
     std::string sourcePath() const;
     bool yieldToEvents();
@@ -88,6 +93,7 @@ private:
     // was finished, an attribute that could not be kept); shown when it ends.
     std::string notes_;
     std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
+    std::string loadingPath_;  // the file of the latest load, for a message after it failed
 };
 
 }  // namespace meshfold
