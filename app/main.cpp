@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QMessageBox>
+#include <iostream>
 
 #include "platform/disk_file_system.h"
 #include "platform/qt_clock.h"
 #include "ui/module1.h"
+#include "ui/start_arguments.h"
 
 int main(int argc, char* argv[]) {
     // Made before the application, they outlive the window it destroys as it ends.
@@ -10,10 +13,19 @@ int main(int argc, char* argv[]) {
     meshfold::platform::QtClock clock;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Meshfold"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Meshfold II"));
+    // The toolkit has taken its own options (-platform, -style, ...) by now.
+    const meshfold::ui::StartArguments start =
+        meshfold::ui::readStartArguments(QApplication::arguments().mid(1));
+    if (!start.refusal.isEmpty()) {
+        // Said twice: on the terminal it was typed in, and in a box for a program started
+        // without one.
+        std::cerr << start.refusal.toStdString() << '\n';
+        QMessageBox::warning(nullptr, QStringLiteral("Meshfold II"), start.refusal);
+        return meshfold::ui::kUsageExitCode;
+    }
     meshfold::ui::frmMainServices services;
     services.files = &files;
     services.clock = &clock;
-    meshfold::ui::Module1::Main(services);
+    meshfold::ui::Module1::Main(services, start.file);
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "bench/obj_generator.h"
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -12,13 +14,19 @@ class ObjWriter {
 public:
     explicit ObjWriter(std::FILE* file) : file_(file) {}
 
-    template <typename... Args>
-    void line(const char* format, Args... args) {
+    // One line from a printf format, checked against its arguments at every call; a line
+    // longer than the buffer is written cut to it rather than read past its end.
+    [[gnu::format(printf, 2, 3)]] void line(const char* format, ...) {
         char text[256];
-        const int size = std::snprintf(text, sizeof text, format, args...);
-        std::fwrite(text, 1, static_cast<std::size_t>(size), file_);
+        std::va_list args;
+        va_start(args, format);
+        const int formatted = std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        const std::size_t size =
+            formatted < 0 ? 0 : std::min(static_cast<std::size_t>(formatted), sizeof text - 1);
+        std::fwrite(text, 1, size, file_);
         std::fwrite("\r\n", 1, 2, file_);
-        written_ += static_cast<std::uint64_t>(size) + 2;
+        written_ += size + 2;
     }
     std::uint64_t written() const { return written_; }
 

@@ -6,6 +6,7 @@
 #include "cli/run.h"
 #include "platform/command_line.h"
 #include "platform/console_window.h"
+#include "platform/disk_file_system.h"
 #include "platform/qt_clock.h"
 #include "platform/standard_streams.h"
 
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
     }
     const std::vector<bool> expand = meshfold::platform::argumentsToExpand(argc, argv);
     meshfold::platform::QtClock clock;
-    return meshfold::cli::run(arguments, clock, std::cout, std::cerr, expand);
+    meshfold::platform::DiskFileSystem files;
+    return meshfold::cli::run(arguments, files, clock, std::cout, std::cerr, expand);
 }

@@ -102,7 +102,7 @@ Options:
   --restore        for a FILE whose save in place was stopped halfway: put back
                    its content from before that save
   --keep-as-is     for such a FILE: keep it as it is; forget the stopped save
-  -h, --help, -?   print this help and exit (/? as well)
+  -h, --help       print this help and exit; -? and /? do the same
   --version        print the version and exit
   --               end of options: every argument after it is a FILE
 

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/batch/standard_stream.h"
+
 namespace meshfold::cli {
 
 inline constexpr std::string_view kProgramName = "meshfold-cli";
 inline constexpr std::string_view kVersion = "1.00";
 // As a FILE: standard input; as the -o PATH: standard output.
-inline constexpr std::string_view kStandardStream = "-";
+using meshfold::kStandardStream;
 
 struct Options {
     std::vector<std::string> files;

@@ -7,21 +7,20 @@
 #include <vector>
 
 #include "cli/file_arguments.h"
-#include "cli/job.h"
+#include "cli/job_report.h"
 #include "cli/options.h"
-#include "platform/disk_file_system.h"
-#include "platform/file_identity.h"
-#include "platform/null_device.h"
+#include "core/batch/same_file.h"
 
 namespace meshfold::cli {
 
 namespace {
 
-Job::Destination destinationOf(const Options& options, const std::string& input) {
+Job::Destination destinationOf(const Options& options, const std::string& input,
+                               FileSystem& files) {
     if (options.dryRun) return Job::Destination::Nowhere;
     if (options.output) {
         // The null device is no file to replace: a save over it would fail as over any device.
-        if (platform::isNullDevice(*options.output)) return Job::Destination::Discard;
+        if (files.isNullDevice(*options.output)) return Job::Destination::Discard;
         return *options.output == kStandardStream ? Job::Destination::StandardOutput
                                                   : Job::Destination::File;
     }
@@ -29,10 +28,10 @@ Job::Destination destinationOf(const Options& options, const std::string& input)
     return input == kStandardStream ? Job::Destination::StandardOutput : Job::Destination::InPlace;
 }
 
-Job jobFor(const Options& options, const std::string& input) {
+Job jobFor(const Options& options, const std::string& input, FileSystem& files) {
     Job job;
     job.input = input;
-    job.destination = destinationOf(options, input);
+    job.destination = destinationOf(options, input, files);
     job.outputPath = options.output ? *options.output : input;
     job.keepComments = options.keepComments;
     job.foldObjects = options.foldObjects;
@@ -81,24 +80,6 @@ int print(std::ostream& out, std::ostream& err, std::string_view text) {
     return kSomeFailed;
 }
 
-// Names that reach one file (twice, or through a link) are done once: a second pass would
-// condense the condensed file again and, keeping comments, stack a second header on it. The
-// files are told apart before any is replaced, as a replaced file is a new file.
-std::vector<std::optional<std::string>> earlierNames(const std::vector<std::string>& files) {
-    std::vector<std::optional<std::string>> earlier(files.size());
-    std::vector<std::pair<platform::FileIdentity, std::string>> seen;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i] == kStandardStream) continue;
-        const auto identity = platform::fileIdentity(files[i]);
-        if (!identity) continue;
-        for (const auto& [known, name] : seen) {
-            if (known == *identity) earlier[i] = name;
-        }
-        if (!earlier[i]) seen.emplace_back(*identity, files[i]);
-    }
-    return earlier;
-}
-
 int usageError(std::ostream& err, const std::string& message) {
     report(err, message);
     err << "Try '" << kProgramName << " --help' for more information.\n";
@@ -107,8 +88,8 @@ int usageError(std::ostream& err, const std::string& message) {
 
 }  // namespace
 
-int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out, std::ostream& err,
-        const std::vector<bool>& expand) {
+int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock, std::ostream& out,
+        std::ostream& err, const std::vector<bool>& expand) {
     const ParsedArguments parsed = parseArguments(arguments);
     if (!parsed.usageError.empty()) return usageError(err, parsed.usageError);
     Options options = parsed.options;
@@ -119,9 +100,14 @@ int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
     if (options.output && options.files.size() > 1)
         return usageError(err, "-o takes exactly one FILE");
 
-    platform::DiskFileSystem files;
+    // Said once a wait, on standard error: a run that seems to hang is waiting for another
+    // program, which then has the time the wait allows to let go.
+    files.setLockWait([&err](const std::string& name, bool first) {
+        if (first) report(err, name + ": waiting for another program to release it");
+        return true;
+    });
     int status = kAllDone;
-    const auto earlier = earlierNames(options.files);
+    const auto earlier = earlierNames(options.files, files);
     for (std::size_t i = 0; i < options.files.size(); ++i) {
         const std::string& input = options.files[i];
         if (expanded.missing[i]) {
@@ -135,7 +121,8 @@ int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out,
         }
         std::string error;
         std::vector<std::string> notes;
-        const bool done = runJob(jobFor(options, input), files, clock, out, notes, error);
+        const bool done =
+            runReported(jobFor(options, input, files), files, clock, out, notes, error);
         for (const std::string& note : notes) report(err, note);
         if (!done) {
             report(err, error);

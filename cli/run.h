@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/file_system.h"
 
 namespace meshfold::cli {
 
 enum ExitStatus : int { kAllDone = 0, kSomeFailed = 1, kUsageError = 2 };
 
 // The whole command: parses `arguments` (those after the program name), condenses every FILE
-// in turn and reports each failure as one line on `err`. Help, version and dry-run summaries
-// go to `out`; condensed text asked for on standard output goes to the process's own.
+// in turn through `files` and reports each failure as one line on `err`. Help, version and dry-run
+// summaries go to `out`; condensed text asked for on standard output goes to the process's own.
 // `expand` tells, by argument, which FILEs are wildcard patterns to expand (Windows); a pattern
 // that matches nothing fails as a missing file.
-int run(std::span<const std::string> arguments, Clock& clock, std::ostream& out, std::ostream& err,
-        const std::vector<bool>& expand = {});
+int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock, std::ostream& out,
+        std::ostream& err, const std::vector<bool>& expand = {});
 
 }  // namespace meshfold::cli

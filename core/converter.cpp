@@ -28,7 +28,29 @@ std::string megabytes(std::uint64_t bytes) {
 }  // namespace
 
 Converter::Converter(ConverterWindow& window, FileSystem& files, Clock& clock)
-    : window_(window), files_(files), clock_(clock) {}
+    : window_(window), files_(files), clock_(clock) {
+    files_.setLockWait(
+        [this](const std::string& name, bool first) { return waitFor(name, first); });
+}
+
+Converter::~Converter() { files_.setLockWait({}); }
+
+// Another program holds the file: the window stays served meanwhile, and the wait ends as soon
+// as the user turns to something else (another click, a close) or the load is cancelled.
+bool Converter::waitFor(const std::string& name, bool first) {
+    if (first) {
+        queuedWhenWaitBegan_ = queued_.size();
+        window_.setStatusText("Waiting for another program to release " + name);
+        waited_ = true;
+    }
+    const bool goOn = yieldToEvents();
+    return goOn && !closing_ && queued_.size() == queuedWhenWaitBegan_;
+}
+
+// After a wait, the status says again what runs.
+void Converter::statusAfterWait(std::string_view status) {
+    if (std::exchange(waited_, false)) window_.setStatusText(status);
+}
 
 void Converter::File1_Click() { request(Operation::Load); }
 
@@ -39,6 +61,23 @@ bool Converter::requestClose() {
     closing_ = true;
     cancelLoad_ = true;  // a running write ignores it and finishes
     return false;
+}
+
+void Converter::optionsChanged() {
+    if (closing_) return;
+    if (busy()) {
+        optionsChangedMeanwhile_ = true;
+        return;
+    }
+    if (const std::optional<Request> reload = reloadRequest()) {
+        run(*reload);
+        runQueued();
+    }
+}
+
+std::optional<Converter::Request> Converter::reloadRequest() const {
+    if (!completeLoad_ || *completeLoad_ != sourcePath()) return std::nullopt;
+    return Request{Operation::Load, -1, {}, true};
 }
 
 void Converter::request(Operation operation) {
@@ -60,7 +99,13 @@ void Converter::request(Operation operation) {
 }
 
 void Converter::runQueued() {
-    while (!queued_.empty() && !closing_) {
+    while (!closing_) {
+        // Options changed during the last operation: the listing is read again after it, unless
+        // a load already waits, which reads with them anyway.
+        if (queued_.empty() && std::exchange(optionsChangedMeanwhile_, false)) {
+            if (const std::optional<Request> reload = reloadRequest()) queued_.push_back(*reload);
+        }
+        if (queued_.empty()) break;
         const Request next = std::move(queued_.front());
         queued_.pop_front();
         run(next);
@@ -76,7 +121,7 @@ void Converter::run(const Request& request) {
     cancelLoad_ = false;
     Outcome outcome = Outcome::Failed;
     try {
-        outcome = request.operation == Operation::Load ? load() : write(request);
+        outcome = request.operation == Operation::Load ? load(request.reload) : write(request);
     } catch (const std::bad_alloc&) {
         // Everything the operation held is given back on the way here (a save's new file
         // included), and the window goes on.
@@ -133,7 +178,7 @@ Converter::Outcome Converter::failWrite(std::string reason, std::string message)
 Converter::Outcome Converter::outOfMemory(const Request& request) {
     const std::string why(text::kNotEnoughMemory);
     if (request.operation == Operation::Write)
-        return failWrite(why, saveFailure(request.path, why, true));
+        return failWrite(why, saveFailure(request.path, SaveOutcome::Io, why, true));
     releaseOutput();
     return fail("Could not load " + quoted(loadingPath_) + ": " + why + ".");
 }
@@ -145,7 +190,9 @@ void Converter::releaseOutput() {
     window_.refreshListings();
 }
 
-Converter::Outcome Converter::load() {
+Converter::Outcome Converter::load(bool reload) {
+    // This load reads the options as they are now; only a change from here on counts.
+    optionsChangedMeanwhile_ = false;
     Listing& summary = window_.list1();
     Listing& output = window_.list2();
     completeLoad_.reset();
@@ -162,10 +209,12 @@ Converter::Outcome Converter::load() {
     summary.append(text::kBlank);
     Condenser condenser(clock_);
     window_.setCommand1Enabled(false);
-    window_.operationStarted(OperationKind::Load);
+    window_.operationStarted(reload ? OperationKind::Reload : OperationKind::Load);
     window_.setStatusText(text::kReading);
 
     Opened<LineReader> opened = files_.openForReading(path);
+    statusAfterWait(text::kReading);
+    if (cancelLoad_) return Outcome::Cancelled;
     if (opened.unfinished) {
         if (!settleUnfinishedSave(path, opened)) return Outcome::Failed;
         if (cancelLoad_) return Outcome::Cancelled;
@@ -192,11 +241,11 @@ Converter::Outcome Converter::load() {
     while (reader.nextPiece(piece)) {
         router.take(piece, dropComments, foldObjects, output, summary);
         cost.read(piece);
-        if (cost.foreseen(output.count()) > loadLimit_) {
+        if (cost.foreseen(output.count()) > holdLimit_) {
             const std::uint64_t needed = cost.foreseen(output.count());
             releaseOutput();
             return fail("Could not load " + quoted(path) + ": its lines need about " +
-                        megabytes(needed) + " to hold, more than the " + megabytes(loadLimit_) +
+                        megabytes(needed) + " to hold, more than the " + megabytes(holdLimit_) +
                         " this window can hold. meshfold-cli condenses files of any size.");
         }
         if (slice.due(piece.bytes.size())) {
@@ -252,7 +301,8 @@ Converter::Outcome Converter::write(const Request& request) {
     // or a write into it by another program, is left alone.
     const ReplaceOptions options{loadedStamp_, window_.mnuOptionsKeepBackupChecked()};
     Opened<LineWriter> opened = files_.openForSaving(path, options);
-    if (!opened.file) return failWrite(opened.error, saveFailure(path, opened.error, true));
+    if (!opened.file)
+        return failWrite(opened.error, saveFailure(path, opened.outcome, opened.error, true));
     LineWriter& writer = *opened.file;
 
     // Loads wait while this runs, so the listing cannot change under the loop.
@@ -266,17 +316,20 @@ Converter::Outcome Converter::write(const Request& request) {
         }
     }
     if (loadedEndOfFileMark_) writer.writeBytes(text::kEndOfFileMark);
-    if (!writer.commit())
-        return failWrite(writer.error(), saveFailure(path, writer.error(), writer.leftAsItWas()));
+    const bool saved = writer.commit();
+    statusAfterWait(text::kWriting);
+    if (!saved)
+        return failWrite(writer.error(),
+                         saveFailure(path, writer.outcome(), writer.error(), writer.leftAsItWas()));
     if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");
     // The file is now what this window wrote: a second click writes the listing again.
     loadedStamp_ = writer.savedStamp();
     return Outcome::Done;
 }
 
-std::string Converter::saveFailure(const std::string& path, const std::string& error,
-                                   bool leftAsItWas) const {
-    if (error == kChangedWhileRead)
+std::string Converter::saveFailure(const std::string& path, SaveOutcome outcome,
+                                   const std::string& error, bool leftAsItWas) const {
+    if (outcome == SaveOutcome::ChangedWhileRead)
         return "Could not save " + quoted(path) +
                ": the file has changed since it was loaded. Click it in the file list to load "
                "it again. The file was left as it was.";
@@ -288,21 +341,23 @@ bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>
     const UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(
         "A save of " + quoted(path) + " was stopped halfway, so the file may be incomplete. " +
         "Its content from before that save is kept in " + quoted(opened.unfinished->earlier) + ".");
-    std::string error;
     if (choice == UnfinishedSaveChoice::LeaveAlone) {
         failure_ =
             "Did not load " + quoted(path) + ": " + opened.error + ". It was left as it was.";
         return false;
     }
-    const bool settled = choice == UnfinishedSaveChoice::Restore
-                             ? files_.restoreEarlierContent(path, error)
-                             : files_.keepAsItIs(path, error);
-    if (!settled) {
+    const Settled settled = choice == UnfinishedSaveChoice::Restore
+                                ? files_.restoreEarlierContent(path)
+                                : files_.keepAsItIs(path);
+    if (!settled.done) {
         failure_ = "Could not " +
                    std::string(choice == UnfinishedSaveChoice::Restore ? "restore " : "keep ") +
-                   quoted(path) + ": " + error + ". It was left as it was.";
+                   quoted(path) + ": " + settled.error + ". It was left as it was.";
         return false;
     }
+    if (!settled.notice.empty())
+        note(std::string(choice == UnfinishedSaveChoice::Restore ? "Restored " : "Kept ") +
+             quoted(path) + ", but " + settled.notice + ".");
     opened = files_.openForReading(path);
     return true;
 }

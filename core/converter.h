@@ -24,11 +24,19 @@ class ConverterWindow;
 class Converter {
 public:
     Converter(ConverterWindow& window, FileSystem& files, Clock& clock);
+    ~Converter();
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
 
     // The click on an entry of the file list: condenses the selected file into the listings.
     void File1_Click();
     // The click on "Convert This File": writes the output listing over the selected file.
     void Command1_Click();
+
+    // Clean File or Fold Objects changed. The file the listing is a complete load of, while it
+    // is still the one selected, is read again with the options as they now are: at once, or
+    // when the running operation ends, so the listing written is always the one ticked.
+    void optionsChanged();
 
     // Asked when the window is about to close. True: close now. False: an operation is running
     // and the window will be told through ConverterWindow::closeNow() once it has ended.
@@ -36,9 +44,11 @@ public:
 
     bool busy() const { return running_ != Operation::None; }
 
-    // Files larger than this are refused before anything is read, with a message; so is a file
-    // whose lines would take more than this to hold (see HeldCost), once that shows.
+    // Files larger than this are refused before anything is read, with a message.
     void setLoadLimit(std::uint64_t bytes) { loadLimit_ = bytes; }
+    // A file whose bytes and lines would take more than this to hold (see HeldCost) is refused
+    // as soon as that shows, with a message, and what was read is given back.
+    void setHoldLimit(std::uint64_t bytes) { holdLimit_ = bytes; }
 
 private:
     enum class Operation { None, Load, Write };
@@ -50,13 +60,16 @@ private:
         Operation operation = Operation::None;
         int index = -1;
         std::string path;
+        bool reload = false;  // a load of the listing's file again, for changed options
     };
 
     void request(Operation operation);
     void runQueued();
     void run(const Request& request);
     void end(const Request& request, Outcome outcome);
-    Outcome load();
+    Outcome load(bool reload);
+    // The load that reads the listing's file again, if the file is still the one selected.
+    std::optional<Request> reloadRequest() const;
     // An allocation that failed in the middle of an operation: it ends with a message.
     Outcome outOfMemory(const Request& request);
     // Empties the output listing and gives back its memory.
@@ -65,8 +78,10 @@ private:
     std::string sourcePath() const;
     bool yieldToEvents();
     Outcome fail(std::string message);
-    std::string saveFailure(const std::string& path, const std::string& error,
+    std::string saveFailure(const std::string& path, SaveOutcome outcome, const std::string& error,
                             bool leftAsItWas) const;
+    bool waitFor(const std::string& name, bool first);
+    void statusAfterWait(std::string_view status);
     // Asks what to do with a file whose save was stopped halfway, and does it; false with
     // failure_ set when the load is not to go on.
     bool settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened);
@@ -81,8 +96,11 @@ private:
     std::deque<Request> queued_;
     bool cancelLoad_ = false;
     bool closing_ = false;
-    std::string failure_;       // what the failed operation tells the user
-    std::string writeFailure_;  // why the write-back failed, in a few words
+    bool waited_ = false;
+    std::size_t queuedWhenWaitBegan_ = 0;
+    bool optionsChangedMeanwhile_ = false;  // during the running operation
+    std::string failure_;                   // what the failed operation tells the user
+    std::string writeFailure_;              // why the write-back failed, in a few words
     // The file whose whole, successful load the output listing holds; none while a load runs
     // or after one failed. Only this file is written.
     std::optional<std::string> completeLoad_;
@@ -93,6 +111,7 @@ private:
     // was finished, an attribute that could not be kept); shown when it ends.
     std::string notes_;
     std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t holdLimit_ = std::numeric_limits<std::uint64_t>::max();
     std::string loadingPath_;  // the file of the latest load, for a message after it failed
 };
 

@@ -9,8 +9,9 @@ namespace meshfold {
 
 class Listing;
 
-// The operations a converter runs.
-enum class OperationKind { Load, WriteBack };
+// The operations a converter runs. A reload reads the file of the listing again because an
+// option the listing is made with changed: the window keeps its lists where they were.
+enum class OperationKind { Load, Reload, WriteBack };
 
 // What the user chose for a file whose save was stopped halfway.
 enum class UnfinishedSaveChoice { Restore, KeepAsItIs, LeaveAlone };

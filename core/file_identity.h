@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace meshfold {
 
@@ -13,13 +14,20 @@ struct FileIdentity {
 
 // A file as it was at one moment: which file, how large, and when its content and its
 // metadata last changed. Equal stamps taken before and after a read mean nothing wrote to the
-// file in between, as far as the file system's clock can tell.
+// file in between, as far as the file system's clock can tell. Where that clock is too coarse
+// to tell, the stamp of a file read also holds a checksum of its bytes, and two stamps that
+// both hold one are equal only with equal sums.
 struct FileStamp {
     FileIdentity identity;
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;
     std::int64_t changedNs = 0;
-    bool operator==(const FileStamp&) const = default;
+    std::optional<std::uint64_t> contentSum;
+    bool operator==(const FileStamp& other) const {
+        return identity == other.identity && size == other.size && modifiedNs == other.modifiedNs &&
+               changedNs == other.changedNs &&
+               (!contentSum || !other.contentSum || *contentSum == *other.contentSum);
+    }
 };
 
 }  // namespace meshfold

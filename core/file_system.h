@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,27 @@
 #include "core/line_reader.h"
 
 namespace meshfold {
+
+// What became of a save (or of the attempt to start one), for the caller to act on; the
+// message beside it is for a person and is never compared.
+enum class SaveOutcome {
+    Saved,
+    // The file is no longer the one read, as it was read: nothing was changed.
+    ChangedWhileRead,
+    // Another program held the file all the while it was waited for: nothing was changed.
+    Busy,
+    // The file or its folder may not be written: nothing was changed.
+    ReadOnly,
+    // This file is not saved this way (a folder, a stopped save to settle first...).
+    Refused,
+    // A step failed on the way; leftAsItWas() tells whether anything was left changed.
+    Io,
+};
+
+// Told while a save or a read waits for another program to release the file `name`, about
+// every 20 ms (`first` on the first call of a wait); false gives up waiting, which fails the
+// file as Busy and changes nothing.
+using LockWait = std::function<bool(const std::string& name, bool first)>;
 
 // Receives the lines of a replacement file. Nothing reaches the target until commit() succeeds;
 // a writer dropped without a commit leaves the target as it was and no temporary file behind.
@@ -30,6 +52,10 @@ public:
     // Flushes to disk and replaces the target in one step; false with error() on a failure.
     virtual bool commit() = 0;
     virtual std::string error() const = 0;
+    // After commit(): what became of it.
+    virtual SaveOutcome outcome() const {
+        return error().empty() ? SaveOutcome::Saved : SaveOutcome::Io;
+    }
     // After a successful commit: what the new file could not keep of the old (an extended
     // attribute its file system refused), for the user to hear of; empty when it kept all.
     virtual std::string notice() const { return {}; }
@@ -49,8 +75,9 @@ struct UnfinishedSave {
 
 template <typename File>
 struct Opened {
-    std::unique_ptr<File> file;  // null on a failure
-    std::string error;           // why, for a message naming the file
+    std::unique_ptr<File> file;             // null on a failure
+    std::string error;                      // why, for a message naming the file
+    SaveOutcome outcome = SaveOutcome::Io;  // for a writer that could not be opened
     // The file opened for reading as it was then, so a later save can insist on replacing
     // this very file, unchanged.
     std::optional<FileStamp> stamp;
@@ -68,6 +95,13 @@ struct ReplaceOptions {
     // Keep the file's old content as NAME.bak, which takes that name only once the file itself
     // has been replaced.
     bool backup = false;
+};
+
+// What settling a stopped save did.
+struct Settled {
+    bool done = false;
+    std::string error;   // when not done: why; nothing was changed then
+    std::string notice;  // when done: what the user should still hear of
 };
 
 // The file operations the conversion needs; the platform layer provides the real ones.
@@ -95,20 +129,45 @@ public:
     // for.
     virtual Opened<LineWriter> openForSaving(const std::string& path,
                                              const ReplaceOptions& options) = 0;
+    // The process's standard input as bytes, for a command in a pipe; none where there is no
+    // process to read from (test doubles).
+    virtual std::unique_ptr<ByteSource> openStandardInput() { return nullptr; }
+    // Lines written to the process's standard output as they come, each with CR LF, flushed by
+    // commit(); none where there is no process to write to.
+    virtual std::unique_ptr<LineWriter> openStandardOutput() { return nullptr; }
+    // Whether `path` leads, through any of its links, to a stream of the process (/dev/stdin,
+    // /dev/fd/N) rather than a file: reading or replacing "the file" by such a name would reach
+    // another file than the one meant.
+    virtual bool isProcessStream(const std::string& path) {
+        static_cast<void>(path);
+        return false;
+    }
+    // Whether `path` names the null device, whose writes vanish: output sent there is
+    // discarded, not saved like a model.
+    virtual bool isNullDevice(const std::string& path) {
+        static_cast<void>(path);
+        return false;
+    }
+    // The identity of the file `path` names, through links, to tell two names of one file
+    // apart from two files; nothing when it names none.
+    virtual std::optional<FileIdentity> identity(const std::string& path) {
+        static_cast<void>(path);
+        return std::nullopt;
+    }
     // For a file with an unfinished save: puts its earlier content back in one step and
     // forgets the stopped save. False with `error` when it could not; nothing was changed then.
-    virtual bool restoreEarlierContent(const std::string& path, std::string& error) {
+    virtual Settled restoreEarlierContent(const std::string& path) {
         static_cast<void>(path);
-        error = "this file system keeps no earlier content";
-        return false;
+        return Settled{false, "this file system keeps no earlier content", {}};
     }
     // For a file with an unfinished save: keeps the file as it now is, and forgets the stopped
     // save and the earlier content it kept.
-    virtual bool keepAsItIs(const std::string& path, std::string& error) {
+    virtual Settled keepAsItIs(const std::string& path) {
         static_cast<void>(path);
-        error = "this file system keeps no earlier content";
-        return false;
+        return Settled{false, "this file system keeps no earlier content", {}};
     }
+    // Who is told while a file is waited for (see LockWait); the file system's one for all.
+    virtual void setLockWait(LockWait wait) { static_cast<void>(wait); }
 };
 
 // The end of a message for a file that was written to while it was read, or between its load

@@ -3,10 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define MESHFOLD_HAVE_SSE2 1
-#endif
+#include "core/vector_unit.h"
 
 namespace meshfold {
 

@@ -59,15 +59,7 @@ void BufferedLineReader::holdMark() {
 
 bool BufferedLineReader::nextPiece(LinePiece& piece) {
     for (;;) {
-        if (begin_ == end_ && !refill()) {
-            skipLineFeed_ = false;
-            if (failed_) return false;
-            if (!inLine_) return false;
-            // The input ended inside a line: that line ends here.
-            inLine_ = false;
-            piece = LinePiece{{}, false, true};
-            return true;
-        }
+        if (begin_ == end_ && !refill()) return endOfInput(piece);
         if (begin_ == end_) continue;  // the block was a ^Z alone, held back
         if (skipLineFeed_) {
             skipLineFeed_ = false;
@@ -76,30 +68,43 @@ bool BufferedLineReader::nextPiece(LinePiece& piece) {
                 continue;
             }
         }
-        const char* base = buffer_.data();
-        const char* from = base + begin_;
-        const char* stop = findLineEnd(from, base + end_);
-        piece.bytes = std::string_view(from, static_cast<std::size_t>(stop - from));
-        piece.startsLine = !inLine_;
-        if (stop == base + end_) {
-            begin_ = end_;
-            piece.endsLine = false;
-            inLine_ = true;
-            return true;
-        }
-        std::size_t after = static_cast<std::size_t>(stop - base) + 1;
-        if (*stop == '\r') {
-            if (after < end_) {
-                if (buffer_[after] == '\n') ++after;
-            } else {
-                skipLineFeed_ = true;  // the LF, if any, is in the next block
-            }
-        }
-        begin_ = after;
-        piece.endsLine = true;
-        inLine_ = false;
+        cutPiece(piece);
         return true;
     }
+}
+
+// Nothing more to read: the input ended inside a line (that line ends here), or between lines
+// (no piece), or the read failed (no piece).
+bool BufferedLineReader::endOfInput(LinePiece& piece) {
+    skipLineFeed_ = false;
+    if (failed_ || !inLine_) return false;
+    inLine_ = false;
+    piece = LinePiece{{}, false, true};
+    return true;
+}
+
+// Hands out the bytes from begin_ up to the next line end, or all there are.
+void BufferedLineReader::cutPiece(LinePiece& piece) {
+    const char* base = buffer_.data();
+    const char* from = base + begin_;
+    const char* stop = findLineEnd(from, base + end_);
+    piece.bytes = std::string_view(from, static_cast<std::size_t>(stop - from));
+    piece.startsLine = !inLine_;
+    piece.endsLine = stop != base + end_;
+    inLine_ = !piece.endsLine;
+    begin_ = piece.endsLine ? afterLineEnd(static_cast<std::size_t>(stop - base)) : end_;
+}
+
+// Where the next line starts after the line end at `at`: past a CR LF as one end. A CR that is
+// the last byte read leaves its LF, if any, to the next block.
+std::size_t BufferedLineReader::afterLineEnd(std::size_t at) {
+    const std::size_t after = at + 1;
+    if (buffer_[at] != '\r') return after;
+    if (after == end_) {
+        skipLineFeed_ = true;
+        return after;
+    }
+    return buffer_[after] == '\n' ? after + 1 : after;
 }
 
 }  // namespace meshfold

@@ -66,6 +66,9 @@ public:
 private:
     bool refill();
     void holdMark();
+    bool endOfInput(LinePiece& piece);
+    void cutPiece(LinePiece& piece);
+    std::size_t afterLineEnd(std::size_t at);
 
     std::unique_ptr<ByteSource> source_;
     TextModelCheck check_;

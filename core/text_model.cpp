@@ -1,15 +1,9 @@
 #include "core/text_model.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define MESHFOLD_HAVE_SSE2 1
-#endif
-#if defined(MESHFOLD_HAVE_SSE2) && defined(__GNUC__)
-#include <immintrin.h>
-#define MESHFOLD_HAVE_AVX2 1  // built for processors that have it, used where one does
-#endif
+#include "core/vector_unit.h"
 
 namespace meshfold {
 
@@ -83,30 +77,47 @@ const unsigned char* firstBinary(const unsigned char* p, const unsigned char* en
     return p;
 }
 
-// What the first bytes say. FF FE opens both UTF-16 and UTF-32 (little-endian), so it waits
-// for two more bytes; a start cut short by the end of the input is judged on what there is.
+// A start cut short by the end of the input is judged on what there is; otherwise it waits.
+template <typename Mark>
+Mark tooShort(bool ended) {
+    return ended ? Mark::None : Mark::Undecided;
+}
+
+template <typename Mark>
+Mark markOpenedByFe(const unsigned char* b, std::size_t n, bool ended) {
+    if (n < 2) return tooShort<Mark>(ended);
+    return b[1] == 0xFF ? Mark::Utf16Be : Mark::None;
+}
+
+// FF FE opens both UTF-16 and UTF-32 (little-endian), so it waits for two more bytes: two
+// zeros make it UTF-32, anything else UTF-16.
+template <typename Mark>
+Mark markOpenedByFf(const unsigned char* b, std::size_t n, bool ended) {
+    if (n < 2) return tooShort<Mark>(ended);
+    if (b[1] != 0xFE) return Mark::None;
+    if (n >= 4) return b[2] == 0 && b[3] == 0 ? Mark::Utf32Le : Mark::Utf16Le;
+    const bool notUtf32 = n > 2 && b[2] != 0;
+    return notUtf32 || ended ? Mark::Utf16Le : Mark::Undecided;
+}
+
+template <typename Mark>
+Mark markOpenedByNul(const unsigned char* b, std::size_t n, bool ended) {
+    static constexpr unsigned char kUtf32Be[4] = {0x00, 0x00, 0xFE, 0xFF};
+    if (!std::equal(b, b + std::min<std::size_t>(n, 4), kUtf32Be)) return Mark::None;
+    return n < 4 ? tooShort<Mark>(ended) : Mark::Utf32Be;
+}
+
+// What the first bytes say.
 template <typename Mark>
 Mark markOf(const unsigned char* b, std::size_t n, bool ended) {
-    if (n == 0) return ended ? Mark::None : Mark::Undecided;
+    if (n == 0) return tooShort<Mark>(ended);
     switch (b[0]) {
         case 0xFE:
-            if (n < 2) return ended ? Mark::None : Mark::Undecided;
-            return b[1] == 0xFF ? Mark::Utf16Be : Mark::None;
+            return markOpenedByFe<Mark>(b, n, ended);
         case 0xFF:
-            if (n < 2) return ended ? Mark::None : Mark::Undecided;
-            if (b[1] != 0xFE) return Mark::None;
-            if (n < 4) {
-                if ((n > 2 && b[2] != 0) || ended) return Mark::Utf16Le;
-                return Mark::Undecided;
-            }
-            return b[2] == 0 && b[3] == 0 ? Mark::Utf32Le : Mark::Utf16Le;
-        case 0x00: {
-            static constexpr unsigned char kUtf32Be[4] = {0x00, 0x00, 0xFE, 0xFF};
-            for (std::size_t i = 1; i < n && i < 4; ++i)
-                if (b[i] != kUtf32Be[i]) return Mark::None;
-            if (n < 4) return ended ? Mark::None : Mark::Undecided;
-            return Mark::Utf32Be;
-        }
+            return markOpenedByFf<Mark>(b, n, ended);
+        case 0x00:
+            return markOpenedByNul<Mark>(b, n, ended);
         default:
             return Mark::None;
     }

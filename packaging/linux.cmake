@@ -53,6 +53,9 @@ set(gz_dir ${CMAKE_CURRENT_BINARY_DIR}/gz)
 install(FILES ${gz_dir}/meshfold.1.gz ${gz_dir}/meshfold-cli.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES meshfold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The model type the desktop entry names; Debian's shared-mime-info trigger (or
+# update-mime-database for an install elsewhere) takes it in.
+install(FILES meshfold-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME meshfold.xml)
 install(FILES org.example.meshfold.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES debian/copyright ${gz_dir}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/meshfold)

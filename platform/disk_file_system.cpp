@@ -1,8 +1,12 @@
 #include "platform/disk_file_system.h"
 
 #include "platform/file_byte_source.h"
+#include "platform/file_identity.h"
+#include "platform/null_device.h"
 #include "platform/paths.h"
 #include "platform/save/atomic_file.h"
+#include "platform/save/lock_wait.h"
+#include "platform/standard_streams.h"
 
 namespace meshfold::platform {
 
@@ -20,6 +24,7 @@ public:
     }
     bool commit() override { return file_->commit(); }
     std::string error() const override { return file_->error(); }
+    SaveOutcome outcome() const override { return file_->outcome(); }
     std::string notice() const override { return file_->notice(); }
     bool leftAsItWas() const override { return file_->leftAsItWas(); }
     std::optional<FileStamp> savedStamp() const override { return file_->savedStamp(); }
@@ -29,6 +34,8 @@ private:
 };
 
 }  // namespace
+
+DiskFileSystem::~DiskFileSystem() { platform::setLockWait({}); }
 
 std::string_view DiskFileSystem::separator() const { return pathSeparator(); }
 
@@ -52,21 +59,37 @@ Opened<LineReader> DiskFileSystem::openForReading(const std::string& path) {
 Opened<LineWriter> DiskFileSystem::openForSaving(const std::string& path,
                                                  const ReplaceOptions& options) {
     Opened<LineWriter> opened;
-    auto file = AtomicFile::create(normalizedPath(path), options, opened.error);
+    auto file = AtomicFile::create(normalizedPath(path), options, opened.error, opened.outcome);
     if (file) opened.file = std::make_unique<AtomicLineWriter>(std::move(file));
     return opened;
 }
 
-bool DiskFileSystem::restoreEarlierContent(const std::string& path, std::string& error) {
-    return platform::restoreEarlierContent(normalizedPath(path), error);
+Settled DiskFileSystem::restoreEarlierContent(const std::string& path) {
+    return platform::restoreEarlierContent(normalizedPath(path));
 }
 
-bool DiskFileSystem::keepAsItIs(const std::string& path, std::string& error) {
-    return platform::keepAsItIs(normalizedPath(path), error);
+Settled DiskFileSystem::keepAsItIs(const std::string& path) {
+    return platform::keepAsItIs(normalizedPath(path));
 }
+
+void DiskFileSystem::setLockWait(LockWait wait) { platform::setLockWait(std::move(wait)); }
 
 std::string DiskFileSystem::describeSave(const std::string& path) {
     return platform::describeSave(normalizedPath(path));
+}
+
+std::unique_ptr<ByteSource> DiskFileSystem::openStandardInput() {
+    return standardInputByteSource();
+}
+
+std::unique_ptr<LineWriter> DiskFileSystem::openStandardOutput() { return standardOutputWriter(); }
+
+bool DiskFileSystem::isProcessStream(const std::string& path) { return isProcessStreamPath(path); }
+
+bool DiskFileSystem::isNullDevice(const std::string& path) { return platform::isNullDevice(path); }
+
+std::optional<FileIdentity> DiskFileSystem::identity(const std::string& path) {
+    return fileIdentity(path);
 }
 
 }  // namespace meshfold::platform

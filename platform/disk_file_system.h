@@ -10,14 +10,25 @@ namespace meshfold::platform {
 // The real file system: paths are UTF-8 text; a doubled separator is taken as one.
 class DiskFileSystem final : public FileSystem {
 public:
+    DiskFileSystem() = default;
+    // Whoever was told of waits is told no more.
+    ~DiskFileSystem() override;
+    DiskFileSystem(const DiskFileSystem&) = delete;
+    DiskFileSystem& operator=(const DiskFileSystem&) = delete;
     std::string_view separator() const override;
     Opened<LineReader> openForReading(const std::string& path) override;
     Opened<ByteSource> openBytesForReading(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
-    bool restoreEarlierContent(const std::string& path, std::string& error) override;
-    bool keepAsItIs(const std::string& path, std::string& error) override;
+    Settled restoreEarlierContent(const std::string& path) override;
+    Settled keepAsItIs(const std::string& path) override;
+    void setLockWait(LockWait wait) override;
     std::string describeSave(const std::string& path) override;
+    std::unique_ptr<ByteSource> openStandardInput() override;
+    std::unique_ptr<LineWriter> openStandardOutput() override;
+    bool isProcessStream(const std::string& path) override;
+    bool isNullDevice(const std::string& path) override;
+    std::optional<FileIdentity> identity(const std::string& path) override;
 };
 
 }  // namespace meshfold::platform

@@ -14,8 +14,10 @@
 
 #include "platform/file_byte_source.h"
 #include "platform/posix_util.h"
+#include "platform/save/content_sum.h"
 #include "platform/save/earlier_content.h"
 #include "platform/save/held_folder.h"
+#include "platform/save/lock_wait.h"
 
 namespace meshfold::platform {
 
@@ -214,21 +216,48 @@ int openRegularFile(const std::string& path, struct stat& info, std::string& err
 
 }  // namespace
 
+namespace {
+
+// The path of the earlier content a mark names, for the message: by the folder the path is in.
+std::string earlierPathFor(const std::string& path, const SaveMark& mark) {
+    HeldName held;
+    std::string ignored;
+    return earlierPathOf(mark, holdName(path, held, ignored) ? held.folderPath : folderOf(path));
+}
+
+// The stamp of the file opened; where its times are too coarse to tell a write, with the sum of
+// its bytes as they are now, before a byte of them is read.
+std::optional<FileStamp> stampWithSum(int fd, const struct stat& info) {
+    FileStamp stamp = stampOf(info);
+    if (timesTooCoarse(fd, info)) {
+        stamp.contentSum = contentSum(fd, stamp.size);
+        if (!stamp.contentSum) return std::nullopt;
+    }
+    return stamp;
+}
+
+}  // namespace
+
 std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error,
                                                std::optional<UnfinishedSave>* unfinished) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         struct stat info {};
         const int fd = openRegularFile(path, info, error);
         if (fd < 0) return nullptr;
-        bool retry = false;
-        const auto mark = stoppedSaveMark(fd, retry);
-        if (retry) {  // a save of it was running: the file is read as that save left it
+        SaveMark mark;
+        const MarkState state = stoppedSaveMark(fd, nameOf(path), mark);
+        if (state == MarkState::SaveEnded) {  // the file is read as that save left it
             ::close(fd);
             continue;
         }
-        if (mark) {
-            error = unfinishedSaveMessage(*mark);
-            if (unfinished != nullptr) *unfinished = UnfinishedSave{mark->earlierPath};
+        if (state == MarkState::StillHeld) {
+            ::close(fd);
+            break;
+        }
+        if (state == MarkState::Stopped) {
+            const std::string earlier = earlierPathFor(path, mark);
+            error = unfinishedSaveMessage(earlier);
+            if (unfinished != nullptr) *unfinished = UnfinishedSave{earlier};
             ::close(fd);
             return nullptr;
         }
@@ -236,10 +265,16 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
 #ifdef POSIX_FADV_SEQUENTIAL
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
+        const auto stamp = stampWithSum(fd, info);
+        if (!stamp) {
+            error = errnoText();
+            ::close(fd);
+            return nullptr;
+        }
         return std::make_unique<FdByteSource>(fd, true, static_cast<std::uint64_t>(info.st_size),
-                                              stampOf(info));
+                                              stamp);
     }
-    error = "another save of this file is still running";
+    error = kStillHeld;
     return nullptr;
 }
 

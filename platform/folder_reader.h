@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 namespace meshfold::platform {
 
@@ -24,6 +26,9 @@ FolderEntries readSubfolderNames(const QString& folder);
 // platform.
 enum class EntryKind { Files, Folders };
 FolderEntries readEntryNames(const QString& folder, EntryKind kind);
+
+// The size of the regular file `path` names (through links), or nothing when it names none.
+std::optional<std::uint64_t> regularFileSize(const QString& path);
 
 // Whether `path` names a folder that can be listed; `error` says why not.
 bool canListFolder(const QString& path, QString& error);

@@ -19,6 +19,8 @@ long posixRead(int fd, char* buffer, std::size_t capacity);
 bool posixWriteGathered(int fd, const std::string_view* pieces, std::size_t count);
 // The folder part of a path: "." for a bare name, "/" for a name in the root.
 std::string folderOf(const std::string& path);
+// The last name of a path: all of it for a bare name.
+std::string nameOf(const std::string& path);
 // Makes a finished rename durable; best effort, as not every file system allows it.
 void syncFolder(const std::string& folder);
 // The file a symbolic link leads to, through every link on the way; `path` itself when it is no

@@ -161,7 +161,7 @@ std::optional<FileStamp> stampOf(HANDLE file) {
         FileIdentity{info.dwVolumeSerialNumber,
                      (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow},
         (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-        times.LastWriteTime.QuadPart, times.ChangeTime.QuadPart};
+        times.LastWriteTime.QuadPart, times.ChangeTime.QuadPart, std::nullopt};
 }
 
 }  // namespace meshfold::platform

@@ -8,8 +8,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir="$top/build-bench"
-"$top/scripts/deps.sh"
-cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMESHFOLD_BUILD_TESTS=OFF >/dev/null
+"$top/scripts/deps.sh" test
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DMESHFOLD_BUILD_BENCH=ON >/dev/null
 targets=(meshfold_bench meshfold_folder_bench)
 [ -f "$top/bench/window/CMakeLists.txt" ] && targets+=(meshfold_window_bench)
 cmake --build "$dir" --parallel --target "${targets[@]}"

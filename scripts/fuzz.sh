@@ -7,9 +7,9 @@ seconds=${1:?usage: fuzz.sh SECONDS}
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${MESHFOLD_FUZZ_BUILD:-$top/build-fuzz}
 
-"$top/scripts/deps.sh"
+"$top/scripts/deps.sh" test
 CXX=clang++-14 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMESHFOLD_FUZZ=ON -DMESHFOLD_BUILD_TESTS=ON -DMESHFOLD_BUILD_BENCH=OFF >/dev/null
+  -DMESHFOLD_FUZZ=ON -DBUILD_TESTING=ON -DMESHFOLD_BUILD_BENCH=OFF >/dev/null
 cmake --build "$dir" --target meshfold_fuzz
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/meshfold-fuzz.XXXXXX")

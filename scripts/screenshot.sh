@@ -34,7 +34,7 @@ trap cleanup EXIT
 
 build_program() {
     if [ -z "$program" ]; then
-        "$top/scripts/deps.sh"
+        "$top/scripts/deps.sh" test
         "$top/scripts/build.sh" "$top/build"
         program=$top/build/app/meshfold
     fi

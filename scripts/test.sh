@@ -5,17 +5,25 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-"$top/scripts/deps.sh"
+# Everything runs here: a test whose tool is missing fails rather than skips.
+export MESHFOLD_REQUIRE_ALL_TOOLS=1
+"$top/scripts/deps.sh" test
 
 echo "== formatting (.clang-format) =="
 "$top/scripts/check_format.sh"
 
-echo "== build and test =="
-"$top/scripts/build.sh" "$top/build"
+echo "== build (Debian's flags, warnings as errors, the benchmarks too) and test =="
+# As Debian builds the package: hardening and -Werror=format-security from dpkg-buildflags,
+# whose preprocessor flags CMake takes only as part of the compiler's.
+"$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON -DMESHFOLD_BUILD_BENCH=ON \
+  -DMESHFOLD_WERROR=ON \
+  "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
 ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs" --timeout 600
+echo "== clang-tidy over the production code (.clang-tidy) =="; "$top/scripts/check_tidy.sh" "$top/build"
 
 echo "== build and test under address and undefined-behaviour sanitizers =="
-"$top/scripts/build.sh" "$top/build-asan" -DMESHFOLD_SANITIZE=ON -DMESHFOLD_BUILD_BENCH=OFF \
+"$top/scripts/build.sh" "$top/build-asan" -DBUILD_TESTING=ON -DMESHFOLD_SANITIZE=ON -DMESHFOLD_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$top/build-asan" --output-on-failure --parallel "$jobs" --timeout 900 \
@@ -23,7 +31,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "== the command line's tests under the thread sanitizer =="
 cmake -S "$top" -B "$top/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMESHFOLD_SANITIZE_THREADS=ON -DMESHFOLD_BUILD_BENCH=OFF >/dev/null
+  -DBUILD_TESTING=ON -DMESHFOLD_SANITIZE_THREADS=ON -DMESHFOLD_BUILD_BENCH=OFF >/dev/null
 cmake --build "$top/build-tsan" --parallel --target cli_tests meshfold-cli
 # Without address-space randomisation: ThreadSanitizer's fixed memory layout does not survive
 # the higher randomisation some kernels are set to.

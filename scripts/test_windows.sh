@@ -5,7 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$top/build-win}
 jobs=${MESHFOLD_JOBS:-$(nproc)}
-"$top/scripts/deps.sh"
+"$top/scripts/deps.sh" test
 "$top/scripts/build_windows.sh" "$dir"
 
 # One wine server for the whole run, started before the first test and stopped at the end.

@@ -3,15 +3,41 @@
 # layers beneath it: core (the rules, standard C++ only), platform (the system seams),
 # widgets (the Qt controls), ui (the windows), with cli and app at the top. System headers
 # stand only in platform/, where each platform has its own files. The streaming condenser
-# (core/stream/) and the preview's model reader (core/preview/) are part of core, so they
-# too include only core and no system header, and their libraries link only the core: the
-# fuzzer and the Windows build take them as they are.
+# (core/stream/), the preview's model reader (core/preview/) and the one job of a model file
+# that both programs run (core/batch/) are part of core, so they too include only core and no
+# system header, and their libraries link only the core (the job: the core and the stream):
+# the fuzzer and the Windows build take them as they are.
 # Beside the layers: the benchmarks may use every library they measure, and system headers,
 # since they measure the POSIX back end; each packaging program includes only the one layer
 # it writes out, and a new one has to be given its layer here.
 # usage: layers_test.sh SOURCE_DIR
 set -uo pipefail
 cd "$1" || exit 2
+
+# The source files alone, wherever a build tree stands and whatever it is called: in a git
+# checkout those git knows (tracked, or new and not ignored) outside any build tree in it; in
+# the source package the list it was made from (MANIFEST).
+source_files() {
+  if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+    local listed build_trees
+    listed=$(git ls-files --cached --others --exclude-standard)
+    build_trees=$(sed -n 's|/CMakeCache\.txt$|/|p' <<<"$listed")
+    if [ -n "$build_trees" ]; then
+      grep -v -F -f <(printf '%s\n' "$build_trees") <<<"$listed" | grep -vx 'CMakeCache\.txt'
+    else
+      printf '%s\n' "$listed"
+    fi
+  elif [ -f MANIFEST ]; then
+    cat MANIFEST
+  else
+    echo "no list of the source files: neither a git checkout nor a MANIFEST" >&2
+    return 1
+  fi
+}
+all_files=$(source_files) || exit 2
+[ -n "$all_files" ] || { echo "the list of source files is empty"; exit 2; }
+# files_under FOLDER: the C++ files of the list under FOLDER/.
+files_under() { grep -E "^$1/.*\.(h|cpp)\$" <<<"$all_files"; }
 
 declare -A allowed=(
   [core]="core"
@@ -59,18 +85,19 @@ check_file() {
 }
 
 for layer in "${!allowed[@]}"; do
-  while IFS= read -r -d '' file; do
-    check_file "$file" "$layer" "${allowed[$layer]}"
-  done < <(find "$layer" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+  while IFS= read -r file; do
+    [ -n "$file" ] && check_file "$file" "$layer" "${allowed[$layer]}"
+  done < <(files_under "$layer")
 done
 
-while IFS= read -r -d '' file; do
+while IFS= read -r file; do
+  [ -n "$file" ] || continue
   if [[ -z ${packaging_uses[$file]+set} ]]; then
     fail "$file: a packaging program without its layer in packaging_uses"
   else
     check_file "$file" packaging "${packaging_uses[$file]}"
   fi
-done < <(find packaging -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+done < <(files_under packaging)
 
 # stays_in_core FOLDER WHAT FILE...: the files stand in core/FOLDER, where the rules above hold
 # them to core alone, and no file of those names stands outside core.
@@ -80,23 +107,27 @@ stays_in_core() {
   local names=()
   for file in "$@"; do
     [ -f "core/$folder/$file" ] || fail "core/$folder/$file is missing: $what left core"
-    names+=(-o -name "${file%.*}.*")
+    names+=("${file%.*}")
   done
-  stray=$(find . -path ./core -prune -o -path './build*' -prune -o -type f \
-    \( "${names[@]:1}" \) -print)
+  stray=$(grep -v '^core/' <<<"$all_files" |
+    grep -E "(^|/)($(IFS='|'; echo "${names[*]}"))\.[^/]*\$")
   [ -z "$stray" ] || fail "$what outside core/$folder/: $stray"
 }
-stays_in_core stream "the streaming condenser" condense_stream.h condense_stream.cpp plain_run.cpp \
+stays_in_core stream "the streaming condenser" condense_stream.h condense_stream.cpp \
+  gathered_output.h gathered_output.cpp plain_run.cpp \
   write_behind.cpp
+stays_in_core batch "the job of one model file" job.h job.cpp watched_source.cpp same_file.cpp \
+  batch_run.cpp
 stays_in_core preview "the preview's reader" model_reader.h model_reader.cpp chunk_reader.cpp \
   part_rules.cpp
 
-# Their libraries link the core alone (and the thread library), never a library above it.
-for target in meshfold_stream meshfold_preview; do
-  links=$(cat core/CMakeLists.txt core/stream/CMakeLists.txt | tr '\n' ' ' |
+# Their libraries link the core alone (and the thread library; the job the stream too), never a
+# library above it.
+for target in meshfold_stream meshfold_preview meshfold_batch; do
+  links=$(cat core/CMakeLists.txt core/stream/CMakeLists.txt core/batch/CMakeLists.txt | tr '\n' ' ' |
     grep -o "target_link_libraries($target [^)]*)" | tr -s ' ()' '\n' |
     grep -v -x -E "target_link_libraries|$target|PUBLIC|PRIVATE|INTERFACE|")
-  bad=$(grep -v -x -E 'meshfold_core|meshfold_warnings|Threads::Threads' <<<"$links")
+  bad=$(grep -v -x -E 'meshfold_core|meshfold_stream|meshfold_warnings|Threads::Threads' <<<"$links")
   [ -n "$links" ] || fail "$target: no target_link_libraries found in core/"
   [ -z "$bad" ] || fail "$target links more than the core: $(tr '\n' ' ' <<<"$bad")"
 done

@@ -45,6 +45,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
       settings_(given<platform::QtSettingsStore>(services.settings, ownSettings_)),
       messages_(given<MessageBoxSink>(services.messages, ownMessages_)),
       converter_(*this, *services.files, *services.clock) {
+    files_ = services.files;
+    clock_ = services.clock;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);
     setWindowIcon(widgets::applicationIcon());
@@ -61,6 +63,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     List1_->setModel(model1_);
     List2_->setModel(model2_);
     converter_.setLoadLimit(loadLimitFor(platform::physicalMemoryBytes()));
+    converter_.setHoldLimit(holdLimitFor(platform::physicalMemoryBytes()));
     openStartFolder();
     wireEvents();
     showFocusFrames();
@@ -101,6 +104,8 @@ void frmMain::buildMenus() {
     mnuOptionsKeepBackup_ = menus_.get<QAction>(QStringLiteral("mnuOptionsKeepBackup"));
     mnuOptionsPreview_ = menus_.get<QAction>(QStringLiteral("mnuOptionsPreview"));
     connect(mnuOptionsPreview_, &QAction::toggled, this, &frmMain::mnuOptionsPreview_Click);
+    mnuOptionsConvertAll_ = menus_.get<QAction>(QStringLiteral("mnuOptionsConvertAll"));
+    connect(mnuOptionsConvertAll_, &QAction::triggered, this, &frmMain::mnuOptionsConvertAll_Click);
 }
 
 // The lists start at the working folder, before any handler is wired: creating the window
@@ -126,11 +131,15 @@ void frmMain::wireEvents() {
                 report(tr("The folder \"%1\" cannot be opened: %2.").arg(path, reason));
             });
     connect(Timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    connect(Check1_, &QCheckBox::toggled, this, &frmMain::optionsChanged);
+    connect(mnuOptionsFoldObjects_, &QAction::toggled, this, &frmMain::optionsChanged);
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
             &frmMain::followFolder);
     syncTimer_.setSingleShot(true);
     connect(&syncTimer_, &QTimer::timeout, this, &frmMain::syncListings);
 }
+
+void frmMain::optionsChanged() { converter_.optionsChanged(); }
 
 void frmMain::report(const QString& text) { messages_.warn(this, kCaption, text); }
 

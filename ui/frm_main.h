@@ -4,6 +4,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/converter.h"
 #include "core/converter_window.h"
@@ -11,6 +14,7 @@
 #include "platform/folder_watcher.h"
 #include "platform/settings_store.h"
 #include "widgets/control_set.h"
+#include "widgets/listing_view.h"
 
 class QAction;
 class QCheckBox;
@@ -25,13 +29,17 @@ class DriveList;
 class FileList;
 class FolderList;
 class ListingModel;
-class ListingView;
 }  // namespace meshfold::widgets
 
 namespace meshfold::ui {
 
+namespace convert_all {
+class ConvertAllRun;
+}
+
 class MessageSink;
 class frmPreview;
+struct CollectedModels;
 
 // What the main window reaches outside itself. The settings and the messages, left null, are
 // the real ones; the files and the clock the caller always gives (the program gives the disk's
@@ -74,6 +82,12 @@ public:
     SummaryPlaces* summaryPlaces() override { return &summaryPlaces_; }
     void loadStarting() override;
 
+    // The Convert All run going on, or null.
+    convert_all::ConvertAllRun* convertAllRun() const { return convertAll_; }
+    // A file handed over from outside (the command line): the lists move to it and it is
+    // loaded, as a file dropped on the window is; anything else is refused with a message.
+    void openFile(const QString& path);
+
     // The preview window, once Options > Preview has opened it.
     frmPreview* preview() const { return preview_; }
     void processEvents() override;
@@ -110,11 +124,23 @@ private:
     void mnufileexit_Click();
     void mnuHelpAbout_Click();
     void mnuOptionsPreview_Click(bool checked);
+    // Options > Convert All Listed Files: the question, then the run.
+    void mnuOptionsConvertAll_Click();
+    void startConvertAll(CollectedModels models);
+    void convertAllEnded(const QString& notice);
+    // While a run goes on, the lists stay as they are: a click on a file or on Convert This
+    // File waits for the run to end (true: it was put off), a change seen in the folder too.
+    enum class PutOff { Load, Write };
+    bool putOffDuringConvertAll(PutOff click);
+    // Clean File or Fold Objects changed: the listing follows.
+    void optionsChanged();
     void previewListings();
 
     // Start-up and shutdown steps.
     void applyPlacement();
     void applyOuterGeometry(const QRect& outer);
+    // `outer` grown, for a default height, to show the whole layout under the menu bar.
+    QRect tallEnough(QRect outer) const;
     void savePlacement();
     void closeOtherWindows();
     // Drag and drop: the local file a drop would load, or empty.
@@ -146,6 +172,13 @@ private:
     QAction* mnuOptionsFoldObjects_ = nullptr;
     QAction* mnuOptionsKeepBackup_ = nullptr;
     QAction* mnuOptionsPreview_ = nullptr;
+    QAction* mnuOptionsConvertAll_ = nullptr;
+    convert_all::ConvertAllRun* convertAll_ = nullptr;  // a child, while a run goes on
+    std::vector<PutOff> putOff_;
+    bool folderChangedDuringRun_ = false;
+    bool closeAfterConvertAll_ = false;
+    FileSystem* files_ = nullptr;
+    Clock* clock_ = nullptr;
     SummaryPlaces summaryPlaces_;
     frmPreview* preview_ = nullptr;  // a child window; deleted first, as it reads the listings
     widgets::ListingModel* model1_ = nullptr;
@@ -154,12 +187,16 @@ private:
     bool loaded_ = false;
     struct {
         float left, top, width, height;
-    } readTwips_{};    // the placement as the store held it
-    QRect placement_;  // the outer geometry Form_Load chose
+    } readTwips_{};               // the placement as the store held it
+    QRect placement_;             // the outer geometry Form_Load chose
+    bool defaultHeight_ = false;  // no height was stored: it grows to show every row
     QSize frameKnownAtShow_;
     bool framePending_ = false;    // the window manager may still report the frame
     bool showSummaryEnd_ = false;  // since the last write-back began, until a load begins
-    QString refusedPattern_;       // reported once, not on every tick
+    // Where both lists stood when a reload began, put back when it ends.
+    std::optional<std::pair<widgets::ListingView::Place, widgets::ListingView::Place>>
+        reloadPlaces_;
+    QString refusedPattern_;  // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;
     platform::FolderWatcher watcher_{[this] { followFolder(); }};

@@ -11,9 +11,13 @@
 
 namespace meshfold::ui {
 
-void frmMain::File1_Click() { converter_.File1_Click(); }
+void frmMain::File1_Click() {
+    if (!putOffDuringConvertAll(PutOff::Load)) converter_.File1_Click();
+}
 
-void frmMain::Command1_Click() { converter_.Command1_Click(); }
+void frmMain::Command1_Click() {
+    if (!putOffDuringConvertAll(PutOff::Write)) converter_.Command1_Click();
+}
 
 void frmMain::Drive1_Change() {
     const QString drive = Drive1_->drive();
@@ -33,6 +37,11 @@ void frmMain::Dir1_Change() {
 }
 
 void frmMain::followFolder() {
+    // The run's own saves change the folder: the lists follow once it has ended.
+    if (convertAll_) {
+        folderChangedDuringRun_ = true;
+        return;
+    }
     QString error;
     if (!Dir1_->refresh(error)) {
         leaveUnreadableFolder(error);
@@ -65,6 +74,7 @@ void frmMain::leaveUnreadableFolder(const QString& reason) {
 }
 
 void frmMain::Timer1_Timer() {
+    if (convertAll_) return;  // the type box is held still, and so is the list
     const QString pattern = QStringLiteral("*.") + Combo1_->currentText();
     QString error;
     if (File1_->setPattern(pattern, error)) {

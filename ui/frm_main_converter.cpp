@@ -37,8 +37,15 @@ void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled);
 void frmMain::operationStarted(OperationKind kind) {
     // A write-back appends its lines to the summary: they are shown, as the sign it happened.
     showSummaryEnd_ = kind == OperationKind::WriteBack;
+    if (kind == OperationKind::WriteBack) return;
     // The notice tells of the last write-back; a load leaves nothing there.
-    if (kind == OperationKind::Load) widgets::setStatusNotice(*sbStatusBar_, {}, {});
+    widgets::setStatusNotice(*sbStatusBar_, {}, {});
+    // A file read again for other options is shown where the user was reading it.
+    // A load cancels a reload, and starts from the first lines.
+    if (kind == OperationKind::Reload)
+        reloadPlaces_.emplace(List1_->place(), List2_->place());
+    else
+        reloadPlaces_.reset();
 }
 
 void frmMain::setStatusText(std::string_view text) {
@@ -68,6 +75,11 @@ void frmMain::refreshListings() {
 // The last lines of an operation are shown at once.
 void frmMain::operationEnded() {
     if (model1_->behind() || model2_->behind()) syncListings();
+    if (reloadPlaces_) {
+        List1_->restorePlace(reloadPlaces_->first);
+        List2_->restorePlace(reloadPlaces_->second);
+        reloadPlaces_.reset();
+    }
     previewListings();
 }
 

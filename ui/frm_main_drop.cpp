@@ -65,7 +65,23 @@ void frmMain::dropEvent(QDropEvent* event) {
     QTimer::singleShot(0, this, [this, path] { openDropped(QFileInfo(path)); });
 }
 
+void frmMain::openFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        report(tr("\"%1\" cannot be opened: there is no such file.").arg(file.absoluteFilePath()));
+        return;
+    }
+    if (!file.isFile()) {
+        report(tr("\"%1\" is not a file; it was not loaded.").arg(file.absoluteFilePath()));
+        return;
+    }
+    openDropped(QFileInfo(file.absoluteFilePath()));
+}
+
 void frmMain::openDropped(const QFileInfo& file) {
+    // The tick's work done now: a pattern still to follow the type box (the first tick after
+    // the start changes "*.obj" to "*.OBJ") would read the list again and drop the selection.
+    Timer1_Timer();
     if (!takeDroppedType(file)) return;
     QString error;
     if (!Dir1_->setPath(file.absolutePath(), error)) {

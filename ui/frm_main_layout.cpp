@@ -1,5 +1,6 @@
 #include "ui/frm_main_layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/window_texts.h"
@@ -33,7 +34,7 @@ constexpr std::array<ControlRow, 12> kRows{{
 }};
 
 // name, caption, the menu an item drops from, checkable
-constexpr std::array<widgets::MenuRow, 8> kMenus{{
+constexpr std::array<widgets::MenuRow, 9> kMenus{{
     {"exit",                  "&Exit"},
     {"mnufileexit",           "E&xit",         "exit"},
     // Unticked at every start and never stored: each goes beyond the usual rules.
@@ -42,6 +43,8 @@ constexpr std::array<widgets::MenuRow, 8> kMenus{{
     {"mnuOptionsKeepBackup",  "Keep a &Backup",   "mnuOptions", true},
     // Unticked at every start and never stored; its window's placement is not stored either.
     {"mnuOptionsPreview",     "&Preview",         "mnuOptions", true},
+    // Every model the file list shows (with sub-folders, if asked), after a question.
+    {"mnuOptionsConvertAll",  "Convert &All Listed Files\u2026", "mnuOptions"},
     {"mnuHelp",               "&Help"},
     {"mnuHelpAbout",          "&About ",       "mnuHelp"},
 }};
@@ -50,6 +53,12 @@ constexpr std::array<widgets::MenuRow, 8> kMenus{{
 }  // namespace
 
 std::span<const ControlRow> frmMainLayout() { return kRows; }
+
+int frmMainClientHeight() {
+    int bottom = 0;
+    for (const ControlRow& row : kRows) bottom = std::max(bottom, row.top + row.height);
+    return bottom;
+}
 
 std::span<const widgets::MenuRow> frmMainMenus() { return kMenus; }
 

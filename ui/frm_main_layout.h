@@ -10,6 +10,9 @@ namespace meshfold::ui {
 // The main window's controls, by tab index. Positions and sizes in twips, client coordinates.
 std::span<const widgets::ControlRow> frmMainLayout();
 
+// The height of the client area the layout fills, status bar included, in twips.
+int frmMainClientHeight();
+
 // The menu bar: each top-level menu followed by its items.
 std::span<const widgets::MenuRow> frmMainMenus();
 

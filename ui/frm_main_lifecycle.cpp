@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <iostream>
 
 #include "ui/about/frm_about.h"
+#include "ui/convert_all/convert_all_run.h"
 #include "ui/frm_main.h"
+#include "ui/frm_main_layout.h"
 #include "ui/placement_settings.h"
 #include "widgets/file_list.h"
 #include "widgets/twips_pixels.h"
@@ -32,6 +36,7 @@ void frmMain::setVisible(bool visible) {
     if (!loading) return;
     // The stored size includes the frame, which the window system tells only once the window
     // is shown, some window managers a moment later: correct the size when it arrives.
+    placement_ = widgets::ontoScreens(tallEnough(placement_));
     if (widgets::outerGeometry(*this) != placement_) applyOuterGeometry(placement_);
     frameKnownAtShow_ = frameGeometry().size() - size();
     framePending_ = true;
@@ -44,6 +49,7 @@ bool frmMain::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (geometryEvent && framePending_ && frameGeometry().size() - size() != frameKnownAtShow_) {
         framePending_ = false;
+        placement_ = widgets::ontoScreens(tallEnough(placement_));
         applyOuterGeometry(placement_);
     }
     return handled;
@@ -70,9 +76,27 @@ void frmMain::applyPlacement() {
     readTwips_.height = store.read(settings::kMainHeight);
     widgets::setOuterHeight(*this, widgets::twipsToPixels(readTwips_.height));
 
+    defaultHeight_ = !store.holds(settings::kMainHeight);
+
     const QRect outer = widgets::outerGeometry(*this);
-    placement_ = widgets::ontoScreens(outer);
+    placement_ = widgets::ontoScreens(tallEnough(outer));
     if (placement_ != outer) applyOuterGeometry(placement_);
+}
+
+// The default size leaves the layout's client height for the menu bar too, and the system's
+// frame and menu bar are taller than the layout allowed for: without more height the status
+// bar would cover the lowest rows of the file list and the lower list. A stored height is the
+// user's own and is kept.
+QRect frmMain::tallEnough(QRect outer) const {
+    if (!defaultHeight_) return outer;
+    // What the window holds beside the layout's client area: the frame, the title bar and the
+    // menu bar; measured once shown, estimated before.
+    const int chrome =
+        isVisible() ? frameGeometry().height() - centralWidget()->height() - sbStatusBar_->height()
+                    : frameGeometry().height() - height() + menuBar()->sizeHint().height();
+    const int needed = chrome + widgets::twipsToPixels(frmMainClientHeight());
+    outer.setHeight(std::max(widgets::twipsToPixels(readTwips_.height), needed));
+    return outer;
 }
 
 void frmMain::applyOuterGeometry(const QRect& outer) {
@@ -83,6 +107,14 @@ void frmMain::applyOuterGeometry(const QRect& outer) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // A Convert All run is cancelled; the window closes once the model it is at is finished
+    // or left as it was.
+    if (convertAll_) {
+        closeAfterConvertAll_ = true;
+        convertAll_->cancel();
+        event->ignore();
+        return;
+    }
     // A running load ends and a running write-back finishes first; the converter then calls
     // closeNow() and the close comes round again.
     if (!converter_.requestClose()) {

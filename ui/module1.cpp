@@ -1,6 +1,7 @@
 #include "ui/module1.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace meshfold::ui::Module1 {
 
@@ -13,12 +14,14 @@ QPointer<frmMain>& mainWindowReference() {
 
 }  // namespace
 
-void Main(frmMainServices services) {
+void Main(frmMainServices services, const QString& file) {
     auto* window = new frmMain(services);
     // Unloading destroys the window, as the close of the last window ends the program.
     window->setAttribute(Qt::WA_DeleteOnClose);
     mainWindowReference() = window;
     window->show();
+    // Once the event loop runs: a message about the file then stands over the shown window.
+    if (!file.isEmpty()) QTimer::singleShot(0, window, [window, file] { window->openFile(file); });
 }
 
 frmMain* mainWindow() { return mainWindowReference().data(); }

@@ -7,8 +7,9 @@ namespace meshfold::ui {
 namespace Module1 {
 
 // Creates the main window over `services`, keeps it for the whole run and shows it; the
-// program then runs on its events until its last window closes.
-void Main(frmMainServices services);
+// program then runs on its events until its last window closes. A `file` given (the command
+// line's) is opened once the window is shown, as a file dropped on it would be.
+void Main(frmMainServices services, const QString& file = {});
 
 // The main window, null before Main() and after the window has closed.
 frmMain* mainWindow();

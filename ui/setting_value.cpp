@@ -45,6 +45,14 @@ float Settings::read(const SettingKey<float>& setting) const {
     return numberFrom(text, setting.fallback);
 }
 
+bool Settings::holds(const SettingKey<float>& setting) const {
+    // No value is stored as the empty text, so it stands for a missing one here.
+    return !store_
+                .read(std::string(kApplication), std::string(setting.section),
+                      std::string(setting.key), std::string())
+                .empty();
+}
+
 bool Settings::write(const SettingKey<float>& setting, float value, std::string& error) const {
     return store_.write(std::string(kApplication), std::string(setting.section),
                         std::string(setting.key), numberText(value), error);

@@ -31,6 +31,9 @@ public:
     explicit Settings(platform::SettingsStore& store) : store_(store) {}
 
     float read(const SettingKey<float>& key) const;
+    // Whether the store holds a value for the key (a number or not): false where the default
+    // stands in for a value never stored.
+    bool holds(const SettingKey<float>& key) const;
     bool write(const SettingKey<float>& key, float value, std::string& error) const;
 
 private:

@@ -20,6 +20,8 @@ enum class ControlKind {
     CheckBox,
     Label,  // left-aligned at the top, wrapped at words
     Timer,
+    ProgressBar,  // from 0 to 100, with no text of its own
+    ResultTable,  // rows of columns titled by the row's items, sortable by a click on a title
 };
 
 struct FontSetting {
@@ -30,7 +32,8 @@ struct FontSetting {
 
 // Settings beyond position and text; a field left at its default keeps the toolkit's default.
 struct ControlSettings {
-    std::array<std::string_view, 4> items{};  // list items of a combo box, in order
+    // List items of a combo box, or the column titles of a result table, in order.
+    std::array<std::string_view, 4> items{};
     FontSetting font{};
     int intervalMs = 0;  // timers
     bool enabled = true;

@@ -2,11 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <vector>
 
@@ -22,6 +25,20 @@
 namespace meshfold::widgets {
 
 namespace {
+
+QWidget* makeResultTable(const std::array<std::string_view, 4>& titles, QWidget* parent) {
+    auto* table = new QTreeWidget(parent);
+    QStringList headers;
+    for (const std::string_view title : titles)
+        if (!title.empty()) headers.append(QString::fromUtf8(title));
+    table->setColumnCount(static_cast<int>(headers.size()));
+    table->setHeaderLabels(headers);
+    table->setRootIsDecorated(false);
+    table->setUniformRowHeights(true);
+    table->setSortingEnabled(true);
+    table->header()->setStretchLastSection(true);
+    return table;
+}
 
 QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
     const ControlSettings& s = row.settings;
@@ -64,6 +81,14 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
             label->setWordWrap(true);
             return label;
         }
+        case ControlKind::ProgressBar: {
+            auto* bar = new QProgressBar(parent);
+            bar->setRange(0, 100);
+            bar->setTextVisible(false);
+            return bar;
+        }
+        case ControlKind::ResultTable:
+            return makeResultTable(s.items, parent);
         case ControlKind::StatusBar:
         case ControlKind::Timer:
             break;

@@ -26,6 +26,20 @@ int ListingView::rowCount() const { return model() ? model()->rowCount(rootIndex
 
 int ListingView::firstVisibleRow() const { return verticalScrollBar()->value(); }
 
+ListingView::Place ListingView::place() const {
+    const QModelIndexList selected =
+        selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return {firstVisibleRow(), selected.isEmpty() ? -1 : selected.front().row()};
+}
+
+void ListingView::restorePlace(const Place& place) {
+    updateGeometries();
+    if (place.selectedRow >= 0 && place.selectedRow < rowCount())
+        selectionModel()->setCurrentIndex(model()->index(place.selectedRow, 0, rootIndex()),
+                                          QItemSelectionModel::ClearAndSelect);
+    verticalScrollBar()->setValue(place.firstRow);
+}
+
 int ListingView::rowsPerPage() const { return std::max(1, viewport()->height() / rowHeight_); }
 
 int ListingView::verticalOffset() const {

@@ -16,6 +16,16 @@ public:
     int rowHeight() const { return rowHeight_; }
     int firstVisibleRow() const;
 
+    // Where the view stands: the first row shown and the selected row (-1 for none), to be put
+    // back over the same listing read again.
+    struct Place {
+        int firstRow = 0;
+        int selectedRow = -1;
+    };
+    Place place() const;
+    // Rows past the end of the listing are left: a listing read again may be shorter.
+    void restorePlace(const Place& place);
+
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;

@@ -40,7 +40,10 @@ bool sampled(std::uint64_t face, std::uint64_t total, std::uint64_t budget) {
 class ChunkReading {
 public:
     ChunkReading(const ChunkShared& shared, Chunk& chunk)
-        : shared_(shared), chunk_(chunk), vertex_(chunk.vertexBase), face_(chunk.faceBase) {
+        : shared_(shared),
+          chunk_(chunk),
+          vertex_(static_cast<std::int64_t>(chunk.vertexBase)),
+          face_(chunk.faceBase) {
         // The triangles of the chunk's share of the sampled faces, as it holds its share of the
         // face lines; a sample of faces with more corners than most may run a little over.
         const std::uint64_t kept = std::min(shared.faceBudget, shared.faceLines);

@@ -58,12 +58,13 @@ constexpr int kTablePower = 40;
 double powerOfTen(int power) {
     static const auto table = [] {
         std::array<double, 2 * kTablePower + 1> powers{};
-        for (int i = -kTablePower; i <= kTablePower; ++i)
-            powers[static_cast<std::size_t>(i + kTablePower)] = std::pow(10.0, i);
+        for (std::size_t i = 0; i < powers.size(); ++i)
+            powers[i] = std::pow(10.0, static_cast<int>(i) - kTablePower);
         return powers;
     }();
     if (power < -kTablePower || power > kTablePower) return std::pow(10.0, power);
-    return table[static_cast<std::size_t>(power + kTablePower)];
+    const int index = power + kTablePower;
+    return table[static_cast<std::size_t>(index)];
 }
 
 float readNumber(std::string_view text, std::size_t& at) {

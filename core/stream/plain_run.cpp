@@ -4,11 +4,7 @@
 #include <string_view>
 
 #include "core/condense_rules.h"
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define MESHFOLD_HAVE_SSE2 1
-#endif
+#include "core/vector_unit.h"
 
 namespace meshfold {
 
@@ -88,7 +84,8 @@ template <bool Objects>
     const auto [cr, lf, caseBit, hash, gee, oh] = needles();
     std::uint64_t crs = 0, lfs = 0, specials = 0;
     for (int part = 0; part < 4; ++part) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+        const __m128i here =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + std::ptrdiff_t{16} * part));
         const __m128i folded = _mm_or_si128(here, caseBit);
         __m128i special = _mm_or_si128(_mm_cmpeq_epi8(folded, hash), _mm_cmpeq_epi8(folded, gee));
         if constexpr (Objects) special = _mm_or_si128(special, _mm_cmpeq_epi8(folded, oh));
@@ -105,26 +102,46 @@ template <bool Objects>
 }
 #endif
 
-template <bool Objects>
-const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
-    static_cast<void>(kept);  // kept only by the vector loop; the rest stops at each LF
-    const char* p = from;
 #ifdef MESHFOLD_HAVE_SSE2
-    // Sixty-four bytes a step.
+// Where a vector loop of the scan stopped: at a stop it found, or where fewer bytes are left
+// than its step takes.
+struct ScanStop {
+    const char* at;
+    bool found;
+};
+
+// Keeps the lone LFs of a 64-byte step at `p` that come before its first stop, each while
+// there is room; with the room used up, the stretch ends just after the last LF kept.
+[[gnu::always_inline]] inline ScanStop keepLineFeeds(const char* p, std::uint64_t loneLfs,
+                                                     std::uint64_t stops, LineFeeds& kept) {
+    std::uint64_t feeds = stops != 0 ? loneLfs & ((stops & (~stops + 1)) - 1) : loneLfs;
+    for (; feeds != 0; feeds &= feeds - 1) {
+        if (kept.found == kept.room) return {kept.at[kept.found - 1] + 1, true};
+        kept.at[kept.found++] = p + __builtin_ctzll(feeds);
+    }
+    return {p, false};
+}
+
+// Sixty-four bytes a step.
+template <bool Objects>
+[[gnu::always_inline]] inline ScanStop scanWideSteps(const char* p, const char* limit,
+                                                     LineFeeds* kept) {
     while (limit - p >= 64) {
         const auto [loneCrs, loneLfs, lineStarts] = stepMasks<Objects>(p);
         const std::uint64_t stops = loneCrs | lineStarts | (kept == nullptr ? loneLfs : 0);
         if (kept != nullptr) {
-            // Only the LFs before the first stop count; each is kept while there is room.
-            std::uint64_t feeds = stops != 0 ? loneLfs & ((stops & (~stops + 1)) - 1) : loneLfs;
-            for (; feeds != 0; feeds &= feeds - 1) {
-                if (kept->found == kept->room) return kept->at[kept->found - 1] + 1;
-                kept->at[kept->found++] = p + __builtin_ctzll(feeds);
-            }
+            const ScanStop full = keepLineFeeds(p, loneLfs, stops, *kept);
+            if (full.found) return full;
         }
-        if (stops != 0) return p + __builtin_ctzll(stops);
+        if (stops != 0) return {p + __builtin_ctzll(stops), true};
         p += 64;
     }
+    return {p, false};
+}
+
+// Sixteen bytes a step, for what the wide steps leave; every LF alone stops it.
+template <bool Objects>
+[[gnu::always_inline]] inline ScanStop scanNarrowSteps(const char* p, const char* limit) {
     const auto [cr, lf, caseBit, hash, gee, oh] = needles();
     while (limit - p >= 16) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -139,9 +156,24 @@ const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
             _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
         const __m128i lineStart = _mm_and_si128(_mm_cmpeq_epi8(before, lf), special);
         const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(loneCr, loneLf), lineStart));
-        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        if (mask != 0) return {p + __builtin_ctz(static_cast<unsigned>(mask)), true};
         p += 16;
     }
+    return {p, false};
+}
+#endif
+
+template <bool Objects>
+const char* runEnd(const char* from, const char* limit, LineFeeds* kept) {
+    const char* p = from;
+#ifdef MESHFOLD_HAVE_SSE2
+    const ScanStop wide = scanWideSteps<Objects>(p, limit, kept);
+    if (wide.found) return wide.at;
+    const ScanStop narrow = scanNarrowSteps<Objects>(wide.at, limit);
+    if (narrow.found) return narrow.at;
+    p = narrow.at;
+#else
+    static_cast<void>(kept);  // kept only by the vector loop; the rest stops at each LF
 #endif
     while (p != limit && !stopsAt<Objects>(p)) ++p;
     return p;
@@ -198,14 +230,6 @@ CopiedRun copyPlainRun(const char* from, const char* limit, bool objects, char* 
     static_cast<void>(objects);
     static_cast<void>(outLimit);
     return {from, out};
-#endif
-}
-
-bool plainRunCopies() {
-#ifdef MESHFOLD_HAVE_SSE2
-    return true;
-#else
-    return false;
 #endif
 }
 

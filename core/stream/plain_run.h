@@ -34,7 +34,5 @@ struct CopiedRun {
 };
 CopiedRun copyPlainRun(const char* from, const char* limit, bool objects, char* out,
                        char* outLimit);
-// Whether copyPlainRun copies anything on this processor.
-bool plainRunCopies();
 
 }  // namespace meshfold

@@ -23,9 +23,17 @@ namespace meshfold::platform {
 class AtomicFile {
 public:
     // Prepares the replacement of the file `path` names (through a symbolic link, the file it
-    // leads to). Null with `error` set when it cannot be saved; nothing has been changed then.
+    // leads to). Null with `error` and `outcome` set when it cannot be saved; nothing has been
+    // changed then.
     static std::unique_ptr<AtomicFile> create(const std::string& path,
-                                              const ReplaceOptions& options, std::string& error);
+                                              const ReplaceOptions& options, std::string& error,
+                                              SaveOutcome& outcome);
+    // The same, for a caller that needs only the message.
+    static std::unique_ptr<AtomicFile> create(const std::string& path,
+                                              const ReplaceOptions& options, std::string& error) {
+        SaveOutcome outcome = SaveOutcome::Io;
+        return create(path, options, error, outcome);
+    }
     virtual ~AtomicFile() = default;
 
     virtual void append(const char* data, std::size_t size) = 0;
@@ -37,6 +45,8 @@ public:
     virtual void appendLine(const char* data, std::size_t size) = 0;
     virtual bool commit() = 0;
     virtual const std::string& error() const = 0;
+    // After commit(): what became of it.
+    virtual SaveOutcome outcome() const = 0;
     // See LineWriter::notice() and LineWriter::leftAsItWas().
     virtual const std::string& notice() const = 0;
     virtual bool leftAsItWas() const = 0;
@@ -51,9 +61,10 @@ std::string describeSave(const std::string& path);
 
 // For a file whose save in place was stopped halfway (it carries the mark of it): puts the
 // content it had before that save back in one step, or keeps it as it is now; either way the
-// mark and the kept copy are gone afterwards. False with `error` when it could not be done;
-// nothing was changed then.
-bool restoreEarlierContent(const std::string& path, std::string& error);
-bool keepAsItIs(const std::string& path, std::string& error);
+// mark and the kept copy are gone afterwards. Not done, with its error, when it could not be
+// done; nothing was changed then. A copy is used or removed only when it is the one that save
+// kept for this very file; keeping a file whose mark names no such copy removes the mark alone.
+Settled restoreEarlierContent(const std::string& path);
+Settled keepAsItIs(const std::string& path);
 
 }  // namespace meshfold::platform

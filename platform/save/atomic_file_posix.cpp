@@ -13,9 +13,13 @@
 
 #include "platform/posix_util.h"
 #include "platform/save/atomic_file.h"
+#include "platform/save/content_sum.h"
 #include "platform/save/earlier_content.h"
 #include "platform/save/file_metadata.h"
 #include "platform/save/held_folder.h"
+#include "platform/save/leftovers.h"
+#include "platform/save/lock_wait.h"
+#include "platform/save/random_text.h"
 #include "platform/save/save_marker.h"
 #include "platform/save/save_plan.h"
 #include "platform/save/scratch_file.h"
@@ -26,12 +30,10 @@ namespace meshfold::platform {
 
 namespace {
 
-// Scratch names are hidden and no longer end in the model's extension, so file lists never
-// show them; the name part is cut short so a name near the length limit leaves room.
-constexpr std::size_t kLongestNamePart = 200;
-
-std::string besidePrefix(const std::string& name, std::string_view role) {
-    return "." + name.substr(0, kLongestNamePart) + ".meshfold-" + std::string(role) + "-";
+// The text of the system's error; one that a file-size limit (ulimit -f) caused says so.
+std::string ioText() {
+    if (errno == EFBIG) return "the file is larger than the file-size limit";
+    return errnoText();
 }
 
 void appendSentence(std::string& text, const std::string& sentence) {
@@ -47,8 +49,12 @@ struct Target {
     UniqueFd file;  // the original: read-only, or read-write for a save in place
     SavePlan plan;
     std::optional<FileStamp> expected;  // what the name must still hold at the last step
+    std::optional<Binding> binding;     // what binds this save's files to the file
 
     int folder() const { return held.folder.get(); }
+    KeptIn keptIn() const {
+        return plan.scratchBeside ? KeptIn::BesideTheFile : KeptIn::StateFolder;
+    }
 };
 
 // What a save needs besides its target: where the new content goes, the backup, and for a
@@ -60,6 +66,12 @@ struct Scratches {
     std::string stateFolderPath;
     std::optional<EarlierContent> adopted;
     std::string notice;
+    // Made before the first step that must not fail for want of memory.
+    std::vector<char> block;
+
+    int scratchFolder(const Target& t) const {
+        return t.plan.scratchBeside ? t.folder() : stateFolder.get();
+    }
 };
 
 class PosixAtomicFile final : public AtomicFile {
@@ -82,7 +94,7 @@ public:
         flush();
         if (!error_.empty()) return;
         if (!posixWriteGathered(s_.content.fd(), pieces, count)) {
-            error_ = errnoText();
+            error_ = ioText();
             return;
         }
         for (std::size_t i = 0; i < count; ++i) written_ += pieces[i].size();
@@ -91,13 +103,19 @@ public:
 
     bool commit() override {
         flush();
-        if (error_.empty() && ::fsync(s_.content.fd()) != 0) error_ = errnoText();
-        if (!error_.empty()) return false;
+        if (error_.empty() && ::fsync(s_.content.fd()) != 0) error_ = ioText();
+        if (!error_.empty()) return failed(SaveOutcome::Io);
         // From here each step runs to its end: a terminating signal waits for the last one.
         HeldSignals held;
-        if (t_.file && !lockWaiting(t_.file.get())) error_ = kBusy;
-        if (error_.empty() && !stillTheFileRead()) error_ = kChangedWhileRead;
-        if (error_.empty() && t_.plan.method == SaveMethod::GuardedInPlace) claimRoom();
+        if (t_.file && !lockWaiting(t_.file.get(), t_.held.name)) {
+            error_ = kStillHeld;
+            return failed(SaveOutcome::Busy);
+        }
+        if (!stillTheFileRead()) {
+            error_ = kChangedWhileRead;
+            return failed(SaveOutcome::ChangedWhileRead);
+        }
+        if (t_.plan.method == SaveMethod::GuardedInPlace) claimRoom();
         if (error_.empty()) nameTheBackup();
         if (error_.empty()) {
             if (t_.plan.method == SaveMethod::Replace)
@@ -105,18 +123,24 @@ public:
             else
                 overwriteInPlace();
         }
-        return error_.empty();
+        if (!error_.empty()) return failed(SaveOutcome::Io);
+        outcome_ = SaveOutcome::Saved;
+        return true;
     }
 
     const std::string& error() const override { return error_; }
+    SaveOutcome outcome() const override { return outcome_; }
     const std::string& notice() const override { return s_.notice; }
     bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return t_.plan.method; }
     std::optional<FileStamp> savedStamp() const override { return saved_; }
 
-    static constexpr const char* kBusy = "another save of this file is still running";
-
 private:
+    bool failed(SaveOutcome outcome) {
+        if (outcome_ == SaveOutcome::Saved) outcome_ = outcome;
+        return false;
+    }
+
     // Written data is sent to the disk in steps of this size while the rest is still being
     // made, so the final fsync finds little left to do.
     static constexpr std::uint64_t kWriteBehind = std::uint64_t{8} << 20;
@@ -126,7 +150,7 @@ private:
     void writeAll(const char* data, std::size_t size) {
         if (!error_.empty()) return;
         if (!posixWriteAll(s_.content.fd(), data, size)) {
-            error_ = errnoText();
+            error_ = ioText();
             return;
         }
         written_ += size;
@@ -150,7 +174,16 @@ private:
         if (!t_.original) return !now && !failed;
         if (!now || !t_.expected || stampOf(*now) != *t_.expected) return false;
         // A second name given to the file meanwhile would be split off by the rename.
-        return t_.plan.method != SaveMethod::Replace || now->st_nlink == 1;
+        if (t_.plan.method == SaveMethod::Replace && now->st_nlink != 1) return false;
+        return sameContentAsRead();
+    }
+
+    // Where the times cannot tell a write of the same size, the bytes are summed again.
+    bool sameContentAsRead() const {
+        if (!t_.expected->contentSum) return true;
+        if (!t_.file) return false;
+        const auto sum = contentSum(t_.file.get(), t_.expected->size);
+        return sum && *sum == *t_.expected->contentSum;
     }
 
     // Claims the room a larger content needs, so a full disk is met while the file is whole.
@@ -158,7 +191,7 @@ private:
         const auto oldSize = static_cast<std::uint64_t>(t_.original->st_size);
         if (written_ <= oldSize) return;
         if (::fallocate(t_.file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(written_)) != 0) {
-            if (errno != EOPNOTSUPP && errno != ENOSYS) error_ = errnoText();
+            if (errno != EOPNOTSUPP && errno != ENOSYS) error_ = ioText();
             return;
         }
         // The claim moves the file's change time: from here it is held to the file as claimed.
@@ -175,6 +208,7 @@ private:
             return;
         }
         backupNamed_ = true;
+        clearBinding(s_.backup.fd());
         syncFolderAt(t_.folder());
     }
 
@@ -187,13 +221,25 @@ private:
 
     void replace() {
         if (!s_.content.renameOver(t_.held.name)) {
-            error_ = errnoText();
+            error_ = ioText();
             failAfterTheBackup();
             return;
         }
+        // The model now: it belongs to no other file.
+        clearBinding(s_.content.fd());
         syncFolderAt(t_.folder());
-        saved_ = stampOf(s_.content.fd());
+        saved_ = savedStampOf(s_.content.fd());
         forgetAdopted();
+    }
+
+    // On a file system of coarse times the stamp of the saved file holds its sum, so that the
+    // next save of the same window is held to it as well.
+    std::optional<FileStamp> savedStampOf(int fd) const {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) return std::nullopt;
+        FileStamp stamp = stampOf(info);
+        if (timesTooCoarse(fd, info)) stamp.contentSum = contentSum(fd, stamp.size);
+        return stamp;
     }
 
     void overwriteInPlace() {
@@ -206,9 +252,9 @@ private:
             }
         }
         const int file = t_.file.get();
-        if (!copyBytes(s_.content.fd(), file, written_) ||
+        if (!copyBytes(s_.content.fd(), file, written_, s_.block) ||
             ::ftruncate(file, static_cast<off_t>(written_)) != 0 || ::fsync(file) != 0) {
-            error_ = errnoText() +
+            error_ = ioText() +
                      "; the file is unfinished, and its content from before this "
                      "save is kept in " +
                      earlierPath();
@@ -225,46 +271,56 @@ private:
         }
         if (earlier) earlier->removeName();
         forgetAdopted();
-        saved_ = stampOf(file);
+        saved_ = savedStampOf(file);
     }
 
-    // A flushed copy of the file as it is, under a name of its own, and the file marked with
-    // it: from here until the mark is cleared, whoever reads the file is told.
+    // A flushed copy of the file as it is, bound to it and given its permissions before it has
+    // a name, and the file marked with it: from here until the mark is cleared, whoever reads
+    // the file is told.
     std::optional<ScratchFile> keepEarlierContent() {
-        const bool beside = t_.plan.scratchBeside;
-        const int folder = beside ? t_.folder() : s_.stateFolder.get();
+        const KeptIn keptIn = t_.keptIn();
+        const int folder = s_.scratchFolder(t_);
         ScratchFile copy = ScratchFile::make(
-            folder,
-            beside ? earlierNamePrefixBeside(t_.held.name) : std::string(kEarlierNamePrefixInState),
-            beside ? (t_.original->st_mode & 0666) : 0600);
+            folder, scratchPrefix(ScratchRole::Earlier, t_.held.name, keptIn), 0600);
         const auto size = static_cast<std::uint64_t>(t_.original->st_size);
-        if (!copy.valid() || !copyBytes(t_.file.get(), copy.fd(), size) ||
-            ::fsync(copy.fd()) != 0 || !copy.giveName()) {
-            error_ = "cannot keep a copy of its earlier content: " + errnoText();
+        // Readers of the file may read its earlier content beside it, to put it back; the
+        // state folder is this user's alone.
+        const bool made = copy.valid() && copyBytes(t_.file.get(), copy.fd(), size, s_.block) &&
+                          copy.bind(*t_.binding) &&
+                          (keptIn == KeptIn::StateFolder ||
+                           givePermissionsOf(t_.file.get(), copy.fd(), *t_.original)) &&
+                          ::fsync(copy.fd()) == 0 && copy.giveName();
+        if (!made) {
+            error_ = "cannot keep a copy of its earlier content: " + ioText();
             return std::nullopt;
-        }
-        if (beside) {
-            // Readers of the file may read its earlier content, to put it back.
-            [[maybe_unused]] const int ignored =
-                ::fchown(copy.fd(), static_cast<uid_t>(-1), t_.original->st_gid);
-            ::fchmod(copy.fd(), t_.original->st_mode & 0666);
         }
         syncFolderAt(folder);
         // Written to by something else during the copy, the copy is no earlier content.
         if (!stillTheFileRead()) {
             error_ = kChangedWhileRead;
+            outcome_ = SaveOutcome::ChangedWhileRead;
             return std::nullopt;
         }
-        struct stat info {};
-        ::fstat(copy.fd(), &info);
-        const std::string path =
-            (beside ? t_.held.folderPath : s_.stateFolderPath) + "/" + copy.name();
-        if (!setMark(t_.file.get(), SaveMark{path, identityOf(info), size})) {
-            error_ = "cannot mark the file while it is written: " + errnoText();
-            return std::nullopt;
-        }
+        const std::string path = earlierPathOf(
+            SaveMark{keptIn, copy.name(), t_.binding->token, size},
+            keptIn == KeptIn::BesideTheFile ? t_.held.folderPath : s_.stateFolderPath);
+        if (!setMark(t_.file.get(), SaveMark{keptIn, copy.name(), t_.binding->token, size}))
+            return failedToMark(copy, path);
         earlierPath_ = path;
         return copy;
+    }
+
+    // The mark was not set, or not made durable: it goes before its copy does. A mark that
+    // stays keeps its copy, and the message says where that is.
+    std::optional<ScratchFile> failedToMark(ScratchFile& copy, const std::string& path) {
+        error_ = "cannot mark the file while it is written: " + ioText();
+        if (clearMark(t_.file.get())) return std::nullopt;
+        appendSentence(error_, "its mark could not be removed either (" + errnoText() +
+                                   "); the file is as it was, and its content is also kept in " +
+                                   path);
+        copy.keepName();
+        leftAsItWas_ = false;
+        return std::nullopt;
     }
 
     std::string earlierPath() const { return s_.adopted ? s_.adopted->path : earlierPath_; }
@@ -282,6 +338,7 @@ private:
     std::string error_;
     std::string earlierPath_;
     std::optional<FileStamp> saved_;
+    SaveOutcome outcome_ = SaveOutcome::Saved;
     bool backupNamed_ = false;
     bool leftAsItWas_ = true;
 };
@@ -293,143 +350,173 @@ struct SaveRequest {
     std::optional<EarlierContent> adopted;
 };
 
-bool takeTarget(const std::string& path, const ReplaceOptions& options, Target& t,
-                std::string& error) {
-    if (!holdName(path, t.held, error)) return false;
-    bool failed = false;
-    t.original = statAt(t.folder(), t.held.name, failed);
-    if (failed) {
-        error = errnoText();
+// Why a save cannot start, and what kind of reason it is.
+struct Failure {
+    std::string error;
+    SaveOutcome outcome = SaveOutcome::Io;
+    bool set(SaveOutcome kind, std::string why) {
+        outcome = kind;
+        error = std::move(why);
         return false;
     }
-    if (t.original && S_ISLNK(t.original->st_mode)) {  // a link put there since the walk
-        error = kChangedWhileRead;
-        return false;
-    }
-    t.plan = planSave(t.held, t.original);
-    if (!t.plan.refusal.empty()) {
-        error = t.plan.refusal;
-        return false;
-    }
-    if (!t.original) return true;  // a file read and since removed is written anew
-    if (options.expected && stampOf(*t.original) != *options.expected) {
-        error = kChangedWhileRead;
-        return false;
-    }
+};
+
+// The file as it was found is the file read, as it was read; opened, it is still that file.
+bool openTheFileRead(const ReplaceOptions& options, Target& t, Failure& failure) {
+    if (options.expected && stampOf(*t.original) != *options.expected)
+        return failure.set(SaveOutcome::ChangedWhileRead, kChangedWhileRead);
     const bool inPlace = t.plan.method == SaveMethod::GuardedInPlace;
     t.file.reset(::openat(t.folder(), t.held.name.c_str(),
                           (inPlace ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat opened {};
-    if (t.file &&
-        (::fstat(t.file.get(), &opened) != 0 || stampOf(opened) != stampOf(*t.original))) {
-        error = kChangedWhileRead;
-        return false;
-    }
+    if (t.file && (::fstat(t.file.get(), &opened) != 0 || stampOf(opened) != stampOf(*t.original)))
+        return failure.set(SaveOutcome::ChangedWhileRead, kChangedWhileRead);
     // A file that may be written but not read is replaced all the same; in place it must be
     // read for the copy of its earlier content.
-    if (!t.file && inPlace) {
-        error = errnoText();
-        return false;
-    }
+    if (!t.file && inPlace) return failure.set(SaveOutcome::Io, errnoText());
     if (t.file) ::fcntl(t.file.get(), F_SETFL, ::fcntl(t.file.get(), F_GETFL) & ~O_NONBLOCK);
     t.expected = stampOf(*t.original);
+    // The sum of the bytes that were read travels with the stamp they were read under.
+    if (options.expected) t.expected->contentSum = options.expected->contentSum;
+    return true;
+}
+
+bool takeTarget(const std::string& path, const ReplaceOptions& options, Target& t,
+                Failure& failure) {
+    if (!holdName(path, t.held, failure.error))
+        return failure.set(SaveOutcome::Refused, failure.error);
+    bool failed = false;
+    t.original = statAt(t.folder(), t.held.name, failed);
+    if (failed) return failure.set(SaveOutcome::Io, errnoText());
+    if (t.original && S_ISLNK(t.original->st_mode))  // a link put there since the walk
+        return failure.set(SaveOutcome::ChangedWhileRead, kChangedWhileRead);
+    t.plan = planSave(t.held, t.original);
+    if (!t.plan.refusal.empty())
+        return failure.set(t.plan.readOnly ? SaveOutcome::ReadOnly : SaveOutcome::Refused,
+                           t.plan.refusal);
+    if (!t.original) return true;  // a file read and since removed is written anew
+    if (!openTheFileRead(options, t, failure)) return false;
+    const auto token = randomToken();
+    if (!token) return failure.set(SaveOutcome::Io, "the system gives no random bytes");
+    t.binding = Binding{identityOf(*t.original), *token};
     return true;
 }
 
 // A file whose save in place was stopped halfway is settled first: saved over, it would lose
 // the only word of where its earlier content is.
-bool unsettled(const Target& t, bool restoring, std::string& error) {
+bool unsettled(const Target& t, bool restoring, Failure& failure) {
     if (restoring || !t.file) return false;
     const auto mark = markOf(t.file.get());
     if (!mark) return false;
-    error = unfinishedSaveMessage(*mark) +
-            "; put it back or keep the file as it is (meshfold-cli --restore or --keep-as-is) "
-            "before saving over it";
+    failure.set(SaveOutcome::Refused,
+                unfinishedSaveMessage(earlierPathOf(*mark, t.held.folderPath)) +
+                    "; put it back or keep the file as it is (meshfold-cli --restore or "
+                    "--keep-as-is) before saving over it");
     return true;
 }
 
-bool makeContent(const Target& t, Scratches& s, std::string& error) {
+// A scratch file of this save, bound to the file where there is one.
+ScratchFile makeScratch(const Target& t, const Scratches& s, ScratchRole role) {
+    ScratchFile file =
+        ScratchFile::make(s.scratchFolder(t), scratchPrefix(role, t.held.name, t.keptIn()), 0600);
+    // Unbound, a leftover of a killed save is only one a later save cannot prove its own.
+    if (file.valid() && t.binding) file.bind(*t.binding);
+    return file;
+}
+
+// A new file's permissions; a file system without them has none to give.
+bool giveNewFileMode(int fd) {
+    return ::fchmod(fd, defaultFileMode()) == 0 || errno == EOPNOTSUPP || errno == ENOSYS ||
+           errno == ENOTSUP || errno == EPERM;
+}
+
+bool makeContent(const Target& t, Scratches& s, Failure& failure) {
     if (!t.plan.scratchBeside) {
         s.stateFolder = openStateFolder(s.stateFolderPath);
-        if (!s.stateFolder) {
-            error =
-                "its folder takes no new file, and there is no state folder of this user's "
-                "to hold the new content while the file is written in place";
-            return false;
-        }
+        if (!s.stateFolder)
+            return failure.set(SaveOutcome::Refused,
+                               "its folder takes no new file, and there is no state folder of "
+                               "this user's to hold the new content while the file is written "
+                               "in place");
     }
-    const int folder = t.plan.scratchBeside ? t.folder() : s.stateFolder.get();
-    s.content = ScratchFile::make(
-        folder, t.plan.scratchBeside ? besidePrefix(t.held.name, "saving") : std::string("saving-"),
-        0600);
-    if (!s.content.valid()) {
-        error = errnoText();
-        return false;
-    }
+    s.content = makeScratch(t, s, ScratchRole::Saving);
+    if (!s.content.valid()) return failure.set(SaveOutcome::Io, errnoText());
     if (t.plan.method == SaveMethod::GuardedInPlace) return true;
     std::string refused;
     const bool kept =
         t.original ? copyMetadata(t.file ? t.file.get() : -1, s.content.fd(), *t.original, refused)
-                   : ::fchmod(s.content.fd(), defaultFileMode()) == 0;
+                   : giveNewFileMode(s.content.fd());
     appendSentence(s.notice, refused);
-    if (!kept) error = errnoText();
-    return kept;
+    return kept || failure.set(SaveOutcome::Io, errnoText());
 }
 
-// A flushed copy of the file as read, to take the name NAME.bak just before the file changes.
-bool makeBackup(const Target& t, Scratches& s, std::string& error) {
-    const std::string name = t.held.name + ".bak";
-    if (name.size() > NAME_MAX) {
-        error = "the backup's name " + name + " would be too long";
-        return false;
-    }
-    if (!t.plan.scratchBeside) {
-        error = "cannot back up to " + name + ": its folder takes no new file";
-        return false;
-    }
+// Why NAME.bak cannot be made; empty when it can be tried.
+std::string backupRefusal(const Target& t, const std::string& name) {
+    if (name.size() > NAME_MAX) return "the backup's name " + name + " would be too long";
+    if (!t.plan.scratchBeside)
+        return "cannot back up to " + name + ": its folder takes no new file";
     // Found only at the last step, a folder in the way is better told at once.
     bool failed = false;
     const auto existing = statAt(t.folder(), name, failed);
-    if (existing && S_ISDIR(existing->st_mode)) {
-        error = "cannot back up to " + name + ": it is a folder";
-        return false;
-    }
-    if (!t.file) {
-        error = "cannot back up to " + name + ": the file cannot be read";
-        return false;
-    }
-    s.backup = ScratchFile::make(t.folder(), besidePrefix(t.held.name, "backup"), 0600);
+    if (existing && S_ISDIR(existing->st_mode))
+        return "cannot back up to " + name + ": it is a folder";
+    if (!t.file) return "cannot back up to " + name + ": the file cannot be read";
+    return {};
+}
+
+// A flushed copy of the file as read, to take the name NAME.bak just before the file changes.
+bool makeBackup(const Target& t, Scratches& s, Failure& failure) {
+    const std::string name = t.held.name + ".bak";
+    if (std::string why = backupRefusal(t, name); !why.empty())
+        return failure.set(SaveOutcome::Refused, why);
+    s.backup = makeScratch(t, s, ScratchRole::Backup);
     std::string refused;
-    const bool copied =
-        s.backup.valid() &&
-        copyBytes(t.file.get(), s.backup.fd(), static_cast<std::uint64_t>(t.original->st_size)) &&
-        copyMetadata(t.file.get(), s.backup.fd(), *t.original, refused) &&
-        ::fsync(s.backup.fd()) == 0;
+    const bool copied = s.backup.valid() &&
+                        copyBytes(t.file.get(), s.backup.fd(),
+                                  static_cast<std::uint64_t>(t.original->st_size), s.block) &&
+                        copyMetadata(t.file.get(), s.backup.fd(), *t.original, refused) &&
+                        ::fsync(s.backup.fd()) == 0;
     if (!refused.empty()) appendSentence(s.notice, "the backup " + refused);
-    if (!copied) error = "cannot back up to " + name + ": " + errnoText();
-    return copied;
+    return copied || failure.set(SaveOutcome::Io, "cannot back up to " + name + ": " + ioText());
+}
+
+// What stopped saves of this very file left behind, and no mark names, goes first.
+void sweepFor(const Target& t, const Scratches& s) {
+    if (!t.binding || !t.file) return;
+    const int folder = s.scratchFolder(t);
+    if (folder >= 0)
+        sweepLeftovers(folder, t.keptIn(), t.held.name, t.binding->model, t.file.get());
 }
 
 std::unique_ptr<AtomicFile> makeSave(const std::string& path, SaveRequest request,
-                                     std::string& error) {
+                                     Failure& failure) {
     watchTerminatingSignals();
     Target t;
-    if (!takeTarget(path, request.options, t, error)) return nullptr;
-    if (unsettled(t, request.adopted.has_value(), error)) return nullptr;
+    if (!takeTarget(path, request.options, t, failure)) return nullptr;
+    if (unsettled(t, request.adopted.has_value(), failure)) return nullptr;
     Scratches s;
     s.adopted = std::move(request.adopted);
-    if (!makeContent(t, s, error)) return nullptr;
-    if (t.original && request.options.backup && !makeBackup(t, s, error)) return nullptr;
-    // The buffer before the file: out of memory, every scratch file goes with the failure.
+    // The block and the buffer before the files: out of memory, nothing is made.
+    s.block = copyBlock();
     WriteBuffer buffer;
+    if (!makeContent(t, s, failure)) return nullptr;
+    if (!s.adopted) sweepFor(t, s);
+    if (t.original && request.options.backup && !makeBackup(t, s, failure)) return nullptr;
     return std::make_unique<PosixAtomicFile>(std::move(t), std::move(s), std::move(buffer));
 }
+
+Settled notSettled(std::string error) { return Settled{false, std::move(error), {}}; }
 
 }  // namespace
 
 std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
-                                               const ReplaceOptions& options, std::string& error) {
-    return makeSave(path, SaveRequest{options, std::nullopt}, error);
+                                               const ReplaceOptions& options, std::string& error,
+                                               SaveOutcome& outcome) {
+    Failure failure;
+    auto file = makeSave(path, SaveRequest{options, std::nullopt}, failure);
+    error = std::move(failure.error);
+    outcome = failure.outcome;
+    return file;
 }
 
 std::string describeSave(const std::string& path) {
@@ -442,45 +529,47 @@ std::string describeSave(const std::string& path) {
     return plan.refusal.empty() ? plan.why : "not saved: " + plan.refusal;
 }
 
-bool restoreEarlierContent(const std::string& path, std::string& error) {
+Settled restoreEarlierContent(const std::string& path) {
+    std::string error;
     std::optional<MarkedFile> marked = openMarkedFile(path, error);
-    if (!marked) return false;
+    if (!marked) return notSettled(error);
     std::optional<EarlierContent> earlier = openEarlierContent(*marked, error);
-    if (!earlier) return false;
+    if (!earlier) return notSettled(error);
     const int from = earlier->fd.get();
     const std::uint64_t size = earlier->size;
     ReplaceOptions options;
     options.expected = marked->stamp;
     const std::string target = marked->held.path();
     marked.reset();  // its lock would keep the save waiting
-    auto save = makeSave(target, SaveRequest{options, std::move(earlier)}, error);
-    if (!save) return false;
-    std::string block(std::size_t{1} << 20, '\0');
-    for (std::uint64_t done = 0; done < size;) {
-        const ssize_t got = ::pread(from, block.data(), block.size(), static_cast<off_t>(done));
-        if (got <= 0) {
-            error = got == 0 ? "its earlier content became shorter while it was read" : errnoText();
-            return false;
-        }
-        save->append(block.data(), static_cast<std::size_t>(got));
-        done += static_cast<std::uint64_t>(got);
-    }
-    if (save->commit()) return true;
-    error = save->error();
-    return false;
+    Failure failure;
+    auto save = makeSave(target, SaveRequest{options, std::move(earlier)}, failure);
+    if (!save) return notSettled(failure.error);
+    std::vector<char> block = copyBlock();
+    const bool read =
+        forEachBlock(from, size, block, [&save](const char* data, std::size_t got, std::uint64_t) {
+            save->append(data, got);
+            return true;
+        });
+    if (!read)
+        return notSettled(errno == EIO ? "its earlier content became shorter while it was read"
+                                       : errnoText());
+    if (save->commit()) return Settled{true, {}, save->notice()};
+    return notSettled(save->error());
 }
 
-bool keepAsItIs(const std::string& path, std::string& error) {
+Settled keepAsItIs(const std::string& path) {
+    std::string error;
     std::optional<MarkedFile> marked = openMarkedFile(path, error, true);
-    if (!marked) return false;
-    std::string ignored;
-    std::optional<EarlierContent> earlier = openEarlierContent(*marked, ignored);
-    if (!clearMark(marked->file.get())) {
-        error = "cannot remove its mark of an unfinished save: " + errnoText();
-        return false;
-    }
-    if (earlier && earlier->owner == ::geteuid()) earlier->remove();
-    return true;
+    if (!marked) return notSettled(error);
+    std::string noCopy;
+    std::optional<EarlierContent> earlier = openEarlierContent(*marked, noCopy);
+    if (!clearMark(marked->file.get()))
+        return notSettled("cannot remove its mark of an unfinished save: " + errnoText());
+    // Only the copy that save kept for this very file is removed; anything else the mark
+    // named is left alone.
+    if (!earlier) return Settled{true, {}, noCopy + "; only the mark was removed"};
+    earlier->remove();
+    return Settled{true, {}, {}};
 }
 
 }  // namespace meshfold::platform

@@ -228,11 +228,17 @@ public:
     bool commit() override {
         flush();
         if (error_.empty() && !::FlushFileBuffers(s_.content.file.get())) error_ = lastErrorText();
-        if (error_.empty() && !stillTheFileRead()) error_ = kChangedWhileRead;
-        if (error_.empty() && s_.original && openInAnotherProgram(s_.target))
+        if (error_.empty() && !stillTheFileRead()) {
+            error_ = kChangedWhileRead;
+            outcome_ = SaveOutcome::ChangedWhileRead;
+        }
+        if (error_.empty() && s_.original && openInAnotherProgram(s_.target)) {
             error_ = kOpenInAnotherProgram;
+            outcome_ = SaveOutcome::Busy;
+        }
         if (error_.empty()) nameAll();
         if (!error_.empty()) {
+            if (outcome_ == SaveOutcome::Saved) outcome_ = SaveOutcome::Io;
             if (!s_.content.remove() || !s_.backup.remove()) leftAsItWas_ = false;
             return false;
         }
@@ -242,6 +248,7 @@ public:
     }
 
     const std::string& error() const override { return error_; }
+    SaveOutcome outcome() const override { return outcome_; }
     const std::string& notice() const override { return notice_; }
     bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return SaveMethod::Replace; }
@@ -274,7 +281,10 @@ private:
             return;
         }
         // Opened by another program since the check: the system says only "Access denied".
-        if (openInAnotherProgram(s_.target)) error_ = kOpenInAnotherProgram;
+        if (openInAnotherProgram(s_.target)) {
+            error_ = kOpenInAnotherProgram;
+            outcome_ = SaveOutcome::Busy;
+        }
         if (!s_.backup.made()) return;
         s_.backup.remove();
         if (!older.putBack()) {
@@ -315,13 +325,16 @@ private:
     std::string error_;
     std::string notice_;
     std::optional<FileStamp> saved_;
+    SaveOutcome outcome_ = SaveOutcome::Saved;
     bool leftAsItWas_ = true;
 };
 
 }  // namespace
 
 std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
-                                               const ReplaceOptions& options, std::string& error) {
+                                               const ReplaceOptions& options, std::string& error,
+                                               SaveOutcome& outcome) {
+    outcome = SaveOutcome::Refused;
     // Through a link, the file it leads to is replaced and the link itself kept.
     const std::string resolved = resolveSymbolicLink(path, error);
     if (resolved.empty()) return nullptr;
@@ -338,7 +351,10 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         }
         source = openExisting(s.target, GENERIC_READ);
         if (!source) {
-            error = lastErrorText();
+            const DWORD why = ::GetLastError();
+            error = windowsErrorText(why);
+            if (why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION)
+                outcome = SaveOutcome::Busy;
             return nullptr;
         }
         if (!isDiskFile(source.get())) {
@@ -348,18 +364,21 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         s.original = stampOf(source.get());
         if (!s.original || (options.expected && s.original != options.expected)) {
             error = kChangedWhileRead;
+            outcome = SaveOutcome::ChangedWhileRead;
             return nullptr;
         }
         // Held by a viewer or a game, it could not be replaced at the end: said now, before
         // anything is written.
         if (openInAnotherProgram(s.target)) {
             error = kOpenInAnotherProgram;
+            outcome = SaveOutcome::Busy;
             return nullptr;
         }
         // Windows itself refuses to rename over a read-only file, but not every system that
         // runs this program does (wine replaces it): refuse it here, as saving in place would.
         if (existing & FILE_ATTRIBUTE_READONLY) {
             error = "the file is read-only; make it writable first";
+            outcome = SaveOutcome::ReadOnly;
             return nullptr;
         }
         // The replacement takes the old file's attributes (archive, hidden, system...) in place
@@ -371,6 +390,7 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     }
 
     watchConsoleStops();
+    outcome = SaveOutcome::Io;
     s.content.file = createScratch(s.target, kSavingRole, s.content.name);
     if (!s.content.file) {
         error = lastErrorText();
@@ -414,13 +434,11 @@ std::string describeSave(const std::string& path) {
 }
 
 // Nothing is ever written in place on Windows, so no save is left halfway through a file.
-bool restoreEarlierContent(const std::string&, std::string& error) {
-    error = "no save of it was stopped halfway; there is nothing to restore or keep";
-    return false;
+Settled restoreEarlierContent(const std::string&) {
+    return Settled{
+        false, "no save of it was stopped halfway; there is nothing to restore or keep", {}};
 }
 
-bool keepAsItIs(const std::string& path, std::string& error) {
-    return restoreEarlierContent(path, error);
-}
+Settled keepAsItIs(const std::string& path) { return restoreEarlierContent(path); }
 
 }  // namespace meshfold::platform

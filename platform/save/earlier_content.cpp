@@ -8,32 +8,29 @@
 #include <cerrno>
 
 #include "platform/posix_util.h"
+#include "platform/save/lock_wait.h"
 
 namespace meshfold::platform {
 
 namespace {
 
-struct SplitPath {
-    std::string folder;
-    std::string name;
-};
-
-SplitPath split(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
-// The folder the earlier content may be in, when its path is one a save would have given.
-UniqueFd folderAllowedFor(const MarkedFile& marked, const SplitPath& where) {
-    if (where.folder == marked.held.folderPath &&
-        where.name.starts_with(earlierNamePrefixBeside(marked.held.name)))
+UniqueFd folderOfTheCopy(const MarkedFile& marked) {
+    if (marked.mark.keptIn == KeptIn::BesideTheFile)
         return UniqueFd(::fcntl(marked.held.folder.get(), F_DUPFD_CLOEXEC, 0));
     std::string statePath;
-    UniqueFd state = openStateFolder(statePath, false);
-    if (state && where.folder == statePath && where.name.starts_with(kEarlierNamePrefixInState))
-        return state;
-    return UniqueFd();
+    return openStateFolder(statePath, false);
+}
+
+// The copy named, looked at before it is opened (a FIFO or a device is never opened) and
+// opened as that very file.
+UniqueFd openRegularCopy(int folder, const std::string& name, struct stat& info) {
+    bool failed = false;
+    const auto named = statAt(folder, name, failed);
+    if (!named || !S_ISREG(named->st_mode)) return UniqueFd();
+    UniqueFd fd(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd || ::fstat(fd.get(), &info) != 0 || identityOf(info) != identityOf(*named))
+        return UniqueFd();
+    return fd;
 }
 
 }  // namespace
@@ -48,15 +45,15 @@ std::optional<MarkedFile> openMarkedFile(const std::string& path, std::string& e
             error = errnoText();
             return std::nullopt;
         }
-        bool retry = false;
-        const auto mark = stoppedSaveMark(marked.file.get(), retry);
-        if (retry) continue;
-        if (!mark) {
+        const MarkState state = stoppedSaveMark(marked.file.get(), marked.held.name, marked.mark);
+        if (state == MarkState::SaveEnded) continue;
+        if (state == MarkState::StillHeld) break;
+        if (state == MarkState::None) {
             error = "no save of it was stopped halfway; there is nothing to restore or keep";
             return std::nullopt;
         }
-        if (lock && !lockWaiting(marked.file.get())) {
-            error = "another save of this file is still running";
+        if (lock && !lockWaiting(marked.file.get(), marked.held.name)) {
+            error = kStillHeld;
             return std::nullopt;
         }
         const auto stamp = stampOf(marked.file.get());
@@ -65,40 +62,38 @@ std::optional<MarkedFile> openMarkedFile(const std::string& path, std::string& e
             return std::nullopt;
         }
         marked.stamp = *stamp;
-        marked.mark = *mark;
         return marked;
     }
-    error = "another save of this file is still running";
+    error = kStillHeld;
     return std::nullopt;
 }
 
 std::optional<EarlierContent> openEarlierContent(const MarkedFile& marked, std::string& error) {
-    const SplitPath where = split(marked.mark.earlierPath);
+    const std::string path = marked.earlierPath();
+    const std::string noCopy =
+        "its mark names no copy of this file's earlier content (" + path + " ";
+    if (!marked.mark.readable()) {
+        error = "its mark of a stopped save cannot be read, so it names no copy of this file";
+        return std::nullopt;
+    }
     EarlierContent earlier;
-    earlier.folder = folderAllowedFor(marked, where);
-    if (!earlier.folder) {
-        error = "its mark names " + marked.mark.earlierPath +
-                ", which is not where a save keeps earlier content";
-        return std::nullopt;
-    }
-    earlier.fd.reset(::openat(earlier.folder.get(), where.name.c_str(),
-                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    earlier.folder = folderOfTheCopy(marked);
     struct stat info {};
-    if (!earlier.fd || ::fstat(earlier.fd.get(), &info) != 0) {
-        error =
-            "its earlier content " + marked.mark.earlierPath + " cannot be read: " + errnoText();
+    if (earlier.folder)
+        earlier.fd = openRegularCopy(earlier.folder.get(), marked.mark.earlierName, info);
+    if (!earlier.fd) {
+        error = noCopy + "is missing or is no regular file)";
         return std::nullopt;
     }
-    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || identityOf(info) != marked.mark.earlier ||
-        static_cast<std::uint64_t>(info.st_size) != marked.mark.size) {
-        error = "its earlier content " + marked.mark.earlierPath +
-                " is not the copy the save kept (it has been changed or replaced)";
+    const auto binding = bindingOf(earlier.fd.get());
+    if (info.st_nlink != 1 || static_cast<std::uint64_t>(info.st_size) != marked.mark.size ||
+        !binding || *binding != Binding{marked.stamp.identity, marked.mark.token}) {
+        error = noCopy + "was not kept for it by that save)";
         return std::nullopt;
     }
-    earlier.name = where.name;
-    earlier.path = marked.mark.earlierPath;
+    earlier.name = marked.mark.earlierName;
+    earlier.path = path;
     earlier.size = marked.mark.size;
-    earlier.owner = info.st_uid;
     return earlier;
 }
 
@@ -109,24 +104,24 @@ void EarlierContent::remove() {
     }
 }
 
-std::string unfinishedSaveMessage(const SaveMark& mark) {
+std::string unfinishedSaveMessage(const std::string& earlierPath) {
     return "a save of it was stopped halfway, so it may be incomplete; its content from before "
            "that save is kept in " +
-           mark.earlierPath;
+           earlierPath;
 }
 
-std::optional<SaveMark> stoppedSaveMark(int fd, bool& retry) {
-    retry = false;
-    auto mark = markOf(fd);
-    if (!mark) return std::nullopt;
+MarkState stoppedSaveMark(int fd, const std::string& name, SaveMark& mark) {
+    const auto found = markOf(fd);
+    if (!found) return MarkState::None;
+    mark = *found;
     if (::flock(fd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
         ::flock(fd, LOCK_UN);
-        return mark;
+        return MarkState::Stopped;
     }
     // A save holds the file: it is running, not stopped.
-    if (lockWaiting(fd, false)) ::flock(fd, LOCK_UN);
-    retry = true;
-    return std::nullopt;
+    if (!lockWaiting(fd, name, false)) return MarkState::StillHeld;
+    ::flock(fd, LOCK_UN);
+    return MarkState::SaveEnded;
 }
 
 }  // namespace meshfold::platform

@@ -19,6 +19,7 @@ struct MarkedFile {
     UniqueFd file;  // read-only; locked when asked for
     FileStamp stamp;
     SaveMark mark;
+    std::string earlierPath() const { return earlierPathOf(mark, held.folderPath); }
 };
 
 // Opens the file `path` names with its mark, waiting for a save of it that is still running.
@@ -27,28 +28,29 @@ struct MarkedFile {
 std::optional<MarkedFile> openMarkedFile(const std::string& path, std::string& error,
                                          bool lock = false);
 
-// The earlier content a mark names, opened and checked before a byte of it is used: under a
-// name of the form only a save gives it, beside the file or in this user's state folder; a
-// regular file with one name, of the identity and size the mark says. A mark that names
-// anything else (another user's file, say) names nothing this program will read.
+// The earlier content a mark names, opened and checked before a byte of it is used: a regular
+// file with one name, of the size the mark says, in the marked file's folder or this user's
+// state folder, whose binding names this very file and the mark's token. Anything else (another
+// user's file renamed there, the copy of another model whose mark was copied, a copy made by
+// `cp -a`) is no copy of this file: it is neither read nor removed.
 struct EarlierContent {
     UniqueFd folder;
     std::string name;
     std::string path;
     UniqueFd fd;
     std::uint64_t size = 0;
-    uid_t owner = 0;
     // Removes its name, if the name still holds this very file.
     void remove();
 };
 std::optional<EarlierContent> openEarlierContent(const MarkedFile& marked, std::string& error);
 
 // What a reader of a marked file is told, naming where the earlier content is.
-std::string unfinishedSaveMessage(const SaveMark& mark);
+std::string unfinishedSaveMessage(const std::string& earlierPath);
 
-// Whether the open file carries the mark of a save that was stopped: a save that is still
-// running holds the file's lock and is waited for (`retry` is then set: the file has changed,
-// and is to be opened again).
-std::optional<SaveMark> stoppedSaveMark(int fd, bool& retry);
+// Whether the open file carries the mark of a save that was stopped (`mark` is then set): a
+// save that is still running holds the file's lock and is waited for; once it has ended, the
+// file is to be opened again. A file without a mark is never locked nor waited for.
+enum class MarkState { None, Stopped, SaveEnded, StillHeld };
+MarkState stoppedSaveMark(int fd, const std::string& name, SaveMark& mark);
 
 }  // namespace meshfold::platform

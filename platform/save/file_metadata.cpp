@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <vector>
 
 #include "platform/posix_util.h"
@@ -69,8 +70,7 @@ std::string copyAttributes(int from, int to) {
         const char* name = names.data() + at;
         const std::string text = name;
         at += text.size() + 1;
-        if (text.empty() || text == kUnfinishedSaveAttribute || !attributeValue(from, name, value))
-            continue;
+        if (text.empty() || isSaveAttribute(text) || !attributeValue(from, name, value)) continue;
         if (::fsetxattr(to, name, value.data(), value.size(), 0) == 0) continue;
         if (!refused.empty()) refused += ", ";
         refused += text + " (" + errnoText() + ")";
@@ -78,19 +78,57 @@ std::string copyAttributes(int from, int to) {
     return refused.empty() ? refused : "could not keep the extended attributes " + refused;
 }
 
+namespace {
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// A step the file system does not take (FAT, exFAT, many FUSE forms) is skipped, never a
+// reason to refuse the save: such a file system has no owners or permissions of its own to
+// keep.
+bool notSupported(int code) {
+    return code == ENOTSUP || code == EOPNOTSUPP || code == ENOSYS || code == EPERM;
+}
+
+// Gives `fd` the group of `info` where this user may; true when the file then has that group.
+bool giveGroup(int fd, const struct stat& info) {
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_gid == info.st_gid) return true;
+    return ::fchown(fd, static_cast<uid_t>(-1), info.st_gid) == 0;
+}
+
+// The permission bits, less what the group would get where the file could not be given the
+// model's group: the group it has is not the one the model lets read.
+bool giveMode(int fd, mode_t mode, bool groupKept) {
+    if (!groupKept) mode &= ~static_cast<mode_t>(S_IRWXG);
+    return ::fchmod(fd, mode) == 0 || notSupported(errno);
+}
+
+bool copyAccessList(int from, int to) {
+    std::vector<char> value;
+    if (!attributeValue(from, kAccessList, value)) return true;  // none, or none to have
+    return ::fsetxattr(to, kAccessList, value.data(), value.size(), 0) == 0 || notSupported(errno);
+}
+
+}  // namespace
+
 bool copyMetadata(int from, int fd, const struct stat& info, std::string& notice) {
-    if (::fchown(fd, info.st_uid, info.st_gid) != 0) {
-        // Not fatal: an ordinary user keeps the group where it is one of theirs.
-        [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), info.st_gid);
-    }
+    const bool owned = ::fchown(fd, info.st_uid, info.st_gid) == 0;
+    // An ordinary user keeps the group where it is one of theirs.
+    const bool groupKept = owned || giveGroup(fd, info);
     // After the owner, whose change drops a file capability; before the mode, which would
     // otherwise be cut by a change of owner.
     if (from >= 0) notice = copyAttributes(from, fd);
-    return ::fchmod(fd, info.st_mode & 07777) == 0;
+    return giveMode(fd, info.st_mode & 07777, groupKept);
 }
 
-bool copyBytes(int from, int to, std::uint64_t size) {
-    std::vector<char> block(kCopyBlock);
+bool givePermissionsOf(int from, int fd, const struct stat& info) {
+    const bool groupKept = giveGroup(fd, info);
+    // The access list first: the mode after it sets the list's mask, as the model's mode does.
+    return copyAccessList(from, fd) && giveMode(fd, info.st_mode & 0666, groupKept);
+}
+
+bool forEachBlock(int from, std::uint64_t size, std::vector<char>& block,
+                  const std::function<bool(const char*, std::size_t, std::uint64_t)>& take) {
     std::uint64_t done = 0;
     while (done < size) {
         const std::size_t want =
@@ -101,10 +139,19 @@ bool copyBytes(int from, int to, std::uint64_t size) {
             if (got == 0) errno = EIO;  // shorter than it was
             return false;
         }
-        if (!writeAllAt(to, block.data(), static_cast<std::size_t>(got), done)) return false;
+        if (!take(block.data(), static_cast<std::size_t>(got), done)) return false;
         done += static_cast<std::uint64_t>(got);
     }
     return true;
 }
+
+bool copyBytes(int from, int to, std::uint64_t size, std::vector<char>& block) {
+    return forEachBlock(from, size, block,
+                        [to](const char* data, std::size_t got, std::uint64_t at) {
+                            return writeAllAt(to, data, got, at);
+                        });
+}
+
+std::vector<char> copyBlock() { return std::vector<char>(kCopyBlock); }
 
 }  // namespace meshfold::platform

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/posix_util.h"
+#include "platform/save/lock_wait.h"
 
 namespace meshfold::platform {
 
@@ -134,13 +135,50 @@ bool ownedAsTheLinkAllows(const Walk& walk, const std::optional<struct stat>& fi
 
 }  // namespace
 
-bool holdName(const std::string& path, HeldName& held, std::string& error) {
-    if (path.empty()) {
-        error = errnoText(ENOENT);
+namespace {
+
+// The last name of the walk: a file (or nothing, for a new one) ends it; a link is followed.
+// False with `error` when the walk cannot go on.
+bool reachLastName(Walk& walk, const std::string& name, std::optional<struct stat>& file,
+                   std::string& error) {
+    if (name == "." || name == "..") {
+        error = "it is a folder, not a file";
         return false;
     }
-    if (path.back() == '/') {
-        error = "it is a folder, not a file";
+    bool failed = false;
+    file = statAt(walk.folder.get(), name, failed);
+    if (failed) {
+        error = errnoText();
+        return false;
+    }
+    if (file && S_ISLNK(file->st_mode)) {
+        file.reset();
+        UniqueFd node(::openat(walk.folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info {};
+        if (!node || ::fstat(node.get(), &info) != 0) {
+            error = errnoText();
+            return false;
+        }
+        return followLink(walk, node.get(), info, error);
+    }
+    if (!file && walk.links > 0) {
+        error = "it is a symbolic link to a file that does not exist";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> refusalOfThePath(const std::string& path) {
+    if (path.empty()) return errnoText(ENOENT);
+    if (path.back() == '/') return std::string("it is a folder, not a file");
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool holdName(const std::string& path, HeldName& held, std::string& error) {
+    if (const auto refusal = refusalOfThePath(path)) {
+        error = *refusal;
         return false;
     }
     Walk walk;
@@ -153,37 +191,11 @@ bool holdName(const std::string& path, HeldName& held, std::string& error) {
     while (!walk.left.empty()) {
         const std::string name = walk.left.front();
         walk.left.pop_front();
-        if (!walk.left.empty()) {
-            if (!stepInto(walk, name, error)) return false;
-            continue;
-        }
-        if (name == "." || name == "..") {
-            error = "it is a folder, not a file";
+        const bool last = walk.left.empty();
+        if (!(last ? reachLastName(walk, name, file, error) : stepInto(walk, name, error)))
             return false;
-        }
-        bool failed = false;
-        file = statAt(walk.folder.get(), name, failed);
-        if (failed) {
-            error = errnoText();
-            return false;
-        }
-        if (file && S_ISLNK(file->st_mode)) {
-            UniqueFd node(
-                ::openat(walk.folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-            struct stat info {};
-            if (!node || ::fstat(node.get(), &info) != 0) {
-                error = errnoText();
-                return false;
-            }
-            if (!followLink(walk, node.get(), info, error)) return false;
-            file.reset();
-            continue;
-        }
-        if (!file && walk.links > 0) {
-            error = "it is a symbolic link to a file that does not exist";
-            return false;
-        }
-        held.name = name;
+        // A link followed at the end puts its own names in the walk.
+        if (last && walk.left.empty()) held.name = name;
     }
     if (!ownedAsTheLinkAllows(walk, file)) {
         error = "it is a symbolic link of another user's (" + std::to_string(*walk.foreignOwner) +
@@ -223,7 +235,7 @@ FileStamp stampOf(const struct stat& info) {
         return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
     };
     return FileStamp{identityOf(info), static_cast<std::uint64_t>(info.st_size), ns(info.st_mtim),
-                     ns(info.st_ctim)};
+                     ns(info.st_ctim), std::nullopt};
 }
 
 std::optional<FileStamp> stampOf(int fd) {
@@ -232,16 +244,17 @@ std::optional<FileStamp> stampOf(int fd) {
     return stampOf(info);
 }
 
-bool lockWaiting(int fd, bool exclusive) {
+bool lockWaiting(int fd, const std::string& name, bool exclusive) {
     constexpr auto kPatience = std::chrono::seconds(20);
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     const int kind = exclusive ? LOCK_EX : LOCK_SH;
-    for (;;) {
+    for (bool first = true;; first = false) {
         if (::flock(fd, kind | LOCK_NB) == 0) return true;
         // Where the file system has no locks the save goes on unlocked: it is then only less
         // guarded against a second save of the same file at the same moment.
         if (errno != EWOULDBLOCK && errno != EINTR) return true;
-        if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() >= deadline) {
+        if (errno == EWOULDBLOCK &&
+            (std::chrono::steady_clock::now() >= deadline || !goOnWaiting(name, first))) {
             errno = EWOULDBLOCK;
             return false;
         }

@@ -41,11 +41,6 @@ FileStamp stampOf(const struct stat& info);
 // The stamp of an open file; nothing when it cannot be looked at.
 std::optional<FileStamp> stampOf(int fd);
 
-// Takes the lock of `fd` (exclusive, or shared), waiting a while for a save that holds it;
-// false with errno EWOULDBLOCK when it stayed held. A file system without locks counts as
-// locked.
-bool lockWaiting(int fd, bool exclusive = true);
-
 // Makes the renames and removals in a folder durable; best effort.
 void syncFolderAt(int folder);
 

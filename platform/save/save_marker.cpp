@@ -10,31 +10,73 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/save/random_text.h"
+
 namespace meshfold::platform {
 
 namespace {
 
-constexpr const char* kFirstLine = "meshfold unfinished save 1\n";
-constexpr std::size_t kLongestMark = 8192;
+constexpr const char* kMarkFirstLine = "meshfold unfinished save 2\n";
+constexpr const char* kBindingFirstLine = "meshfold save of 1\n";
+constexpr std::size_t kLongestAttribute = 8192;
 constexpr std::size_t kLongestNamePart = 200;
+constexpr std::size_t kTokenDigits = 32;
 
-std::string markText(const SaveMark& mark) {
-    return std::string(kFirstLine) + std::to_string(mark.earlier.device) + " " +
-           std::to_string(mark.earlier.inode) + " " + std::to_string(mark.size) + "\n" +
-           mark.earlierPath;
+const char* keptInWord(KeptIn keptIn) {
+    return keptIn == KeptIn::BesideTheFile ? "beside" : "state";
 }
 
-// The path comes last and is taken whole, line ends and all: it is bytes.
+std::string markText(const SaveMark& mark) {
+    return std::string(kMarkFirstLine) + mark.token + " " + std::to_string(mark.size) + " " +
+           keptInWord(mark.keptIn) + "\n" + mark.earlierName;
+}
+
+bool isToken(const std::string& token) {
+    return token.size() == kTokenDigits &&
+           token.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// One name of a folder, never a path: a mark cannot lead a restore anywhere else.
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+}
+
+// The name comes last and is taken whole, line ends and all: it is bytes.
 std::optional<SaveMark> parsedMark(const std::string& text) {
-    if (!text.starts_with(kFirstLine)) return std::nullopt;
-    const std::size_t numbersAt = std::char_traits<char>::length(kFirstLine);
-    const std::size_t end = text.find('\n', numbersAt);
-    if (end == std::string::npos || end + 1 >= text.size()) return std::nullopt;
-    std::istringstream numbers(text.substr(numbersAt, end - numbersAt));
+    if (!text.starts_with(kMarkFirstLine)) return std::nullopt;
+    const std::size_t fieldsAt = std::char_traits<char>::length(kMarkFirstLine);
+    const std::size_t end = text.find('\n', fieldsAt);
+    if (end == std::string::npos) return std::nullopt;
+    std::istringstream fields(text.substr(fieldsAt, end - fieldsAt));
     SaveMark mark;
-    if (!(numbers >> mark.earlier.device >> mark.earlier.inode >> mark.size)) return std::nullopt;
-    mark.earlierPath = text.substr(end + 1);
+    std::string where;
+    if (!(fields >> mark.token >> mark.size >> where) || !isToken(mark.token)) return std::nullopt;
+    if (where != "beside" && where != "state") return std::nullopt;
+    mark.keptIn = where == "beside" ? KeptIn::BesideTheFile : KeptIn::StateFolder;
+    mark.earlierName = text.substr(end + 1);
+    if (!isPlainName(mark.earlierName)) return std::nullopt;
     return mark;
+}
+
+std::optional<Binding> parsedBinding(const std::string& text) {
+    if (!text.starts_with(kBindingFirstLine)) return std::nullopt;
+    std::istringstream fields(text.substr(std::char_traits<char>::length(kBindingFirstLine)));
+    Binding binding;
+    if (!(fields >> binding.model.device >> binding.model.inode >> binding.token) ||
+        !isToken(binding.token))
+        return std::nullopt;
+    return binding;
+}
+
+// The attribute's text; nothing when it is missing. `tooLong` when it is there but longer than
+// any this program writes.
+std::optional<std::string> attributeText(int fd, const char* name, bool& tooLong) {
+    std::vector<char> value(kLongestAttribute);
+    const ssize_t got = ::fgetxattr(fd, name, value.data(), value.size());
+    tooLong = got < 0 && errno == ERANGE;
+    if (got < 0) return std::nullopt;
+    return std::string(value.data(), static_cast<std::size_t>(got));
 }
 
 bool unsupported(int code) { return code == ENOTSUP || code == EOPNOTSUPP || code == ENOSYS; }
@@ -48,15 +90,11 @@ bool setMark(int fd, const SaveMark& mark) {
 }
 
 std::optional<SaveMark> markOf(int fd) {
-    std::vector<char> value(kLongestMark);
-    const ssize_t got = ::fgetxattr(fd, kUnfinishedSaveAttribute, value.data(), value.size());
-    if (got < 0) {
-        // Too long to be one of ours is still a mark: the file is not to be trusted whole.
-        if (errno == ERANGE) return SaveMark{"(unreadable)", {}, 0};
-        return std::nullopt;
-    }
-    const auto mark = parsedMark(std::string(value.data(), static_cast<std::size_t>(got)));
-    return mark ? mark : SaveMark{"(unreadable)", {}, 0};
+    bool tooLong = false;
+    const auto text = attributeText(fd, kUnfinishedSaveAttribute, tooLong);
+    if (!text && !tooLong) return std::nullopt;
+    const auto mark = text ? parsedMark(*text) : std::nullopt;
+    return mark ? mark : SaveMark{};
 }
 
 bool clearMark(int fd) {
@@ -69,35 +107,83 @@ bool keepsMarks(int fd) {
     return ::fgetxattr(fd, kUnfinishedSaveAttribute, &probe, 0) >= 0 || !unsupported(errno);
 }
 
-std::string earlierNamePrefixBeside(const std::string& fileName) {
-    return "." + fileName.substr(0, kLongestNamePart) + ".meshfold-earlier-";
+bool setBinding(int fd, const Binding& binding) {
+    const std::string text = std::string(kBindingFirstLine) + std::to_string(binding.model.device) +
+                             " " + std::to_string(binding.model.inode) + " " + binding.token;
+    return ::fsetxattr(fd, kBindingAttribute, text.data(), text.size(), 0) == 0;
+}
+
+std::optional<Binding> bindingOf(int fd) {
+    bool tooLong = false;
+    const auto text = attributeText(fd, kBindingAttribute, tooLong);
+    return text ? parsedBinding(*text) : std::nullopt;
+}
+
+void clearBinding(int fd) { ::fremovexattr(fd, kBindingAttribute); }
+
+bool markStoppedSave(int modelFd, int copyFd, const std::string& copyName, KeptIn keptIn) {
+    struct stat model {};
+    struct stat copy {};
+    const auto token = randomToken();
+    if (!token || ::fstat(modelFd, &model) != 0 || ::fstat(copyFd, &copy) != 0) return false;
+    const Binding binding{
+        {static_cast<std::uint64_t>(model.st_dev), static_cast<std::uint64_t>(model.st_ino)},
+        *token};
+    return setBinding(copyFd, binding) &&
+           setMark(modelFd,
+                   SaveMark{keptIn, copyName, *token, static_cast<std::uint64_t>(copy.st_size)});
+}
+
+bool isSaveAttribute(std::string_view name) {
+    return name == kUnfinishedSaveAttribute || name == kBindingAttribute;
+}
+
+std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn keptIn) {
+    const char* word = role == ScratchRole::Saving   ? "saving"
+                       : role == ScratchRole::Backup ? "backup"
+                                                     : "earlier";
+    if (keptIn == KeptIn::StateFolder) return std::string(word) + "-";
+    return "." + fileName.substr(0, kLongestNamePart) + ".meshfold-" + word + "-";
+}
+
+namespace {
+
+// The state folder's path and the folders above it that may have to be made first.
+std::vector<std::string> stateFolderChain() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    if (state != nullptr && state[0] == '/') return {state, std::string(state) + "/meshfold"};
+    if (home == nullptr || home[0] != '/') return {};
+    const std::string local = std::string(home) + "/.local";
+    return {local, local + "/state", local + "/state/meshfold"};
+}
+
+}  // namespace
+
+std::string stateFolderPath() {
+    const auto chain = stateFolderChain();
+    return chain.empty() ? std::string() : chain.back();
 }
 
 UniqueFd openStateFolder(std::string& path, bool create) {
-    const auto makeFolder = [create](const std::string& folder) {
-        return !create || ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
-    };
-    std::string base;
-    const char* state = std::getenv("XDG_STATE_HOME");
-    const char* home = std::getenv("HOME");
-    if (state != nullptr && state[0] == '/') {
-        base = state;
-    } else if (home != nullptr && home[0] == '/') {
-        base = std::string(home) + "/.local";
-        if (!makeFolder(base)) return UniqueFd();
-        base += "/state";
-    } else {
-        return UniqueFd();
-    }
-    if (!makeFolder(base)) return UniqueFd();
-    path = base + "/meshfold";
-    if (!makeFolder(path)) return UniqueFd();
+    const auto chain = stateFolderChain();
+    if (chain.empty()) return UniqueFd();
+    for (const std::string& folder : chain)
+        if (create && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return UniqueFd();
+    path = chain.back();
     UniqueFd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat info {};
     // Another user's folder at that place is no place for this user's copies.
     if (folder && (::fstat(folder.get(), &info) != 0 || info.st_uid != ::geteuid()))
         return UniqueFd();
     return folder;
+}
+
+std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath) {
+    if (!mark.readable()) return "(unreadable)";
+    const std::string folder =
+        mark.keptIn == KeptIn::BesideTheFile ? folderPath : stateFolderPath();
+    return (folder == "/" ? "" : folder) + "/" + mark.earlierName;
 }
 
 }  // namespace meshfold::platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/file_identity.h"
 #include "platform/unique_fd.h"
@@ -15,30 +16,71 @@ namespace meshfold::platform {
 // the file sees it.
 inline constexpr const char* kUnfinishedSaveAttribute = "user.meshfold.unfinished-save";
 
-// What the mark says: where the file's whole content from before that save is kept.
+// The extended attribute every file a save makes for a model carries from before it has a
+// name: which model it belongs to (its device and number) and the save's random token.
+// Setting a `user.` attribute takes write permission on the file, so no one can bind a file
+// they may not write, and a copy of a bound file (cp -a) is a file of another number: the
+// binding, not the name, is what proves a file is a save's own.
+inline constexpr const char* kBindingAttribute = "user.meshfold.save-of";
+
+// Where the copy a mark names is kept.
+enum class KeptIn { BesideTheFile, StateFolder };
+
+// What the mark says: where the file's whole content from before that save is kept, by a name
+// relative to its folder (so a renamed folder strands nothing), and the token its binding
+// carries.
 struct SaveMark {
-    std::string earlierPath;
-    FileIdentity earlier;
+    KeptIn keptIn = KeptIn::BesideTheFile;
+    std::string earlierName;  // one name, no folder; empty when the mark cannot be read
+    std::string token;
     std::uint64_t size = 0;
+    bool readable() const { return !earlierName.empty(); }
 };
 
 // Sets the mark on `fd` and flushes the file; false with errno.
 bool setMark(int fd, const SaveMark& mark);
-// The mark `fd` carries; nothing when it has none, or its file system keeps no marks.
+// The mark `fd` carries; nothing when it has none, or its file system keeps no marks. A mark
+// this program cannot read is still a mark (not readable()): the file is not to be trusted.
 std::optional<SaveMark> markOf(int fd);
 // Removes the mark and flushes the file; false with errno.
 bool clearMark(int fd);
 // Whether the file system of `fd` keeps the user's extended attributes, and so the mark.
 bool keepsMarks(int fd);
 
-// The names the earlier content of a file is kept under: beside the file, hidden, or in the
-// user's state folder. A name of this form is the only kind a restore will read from.
-std::string earlierNamePrefixBeside(const std::string& fileName);
-inline constexpr const char* kEarlierNamePrefixInState = "earlier-";
+struct Binding {
+    FileIdentity model;
+    std::string token;
+    bool operator==(const Binding&) const = default;
+};
+// Binds the file `fd` to a model; false with errno.
+bool setBinding(int fd, const Binding& binding);
+// The binding `fd` carries, if any.
+std::optional<Binding> bindingOf(int fd);
+// Removes it; best effort (a file that kept it is only a file with one attribute more).
+void clearBinding(int fd);
+
+// What a stopped save leaves, made by hand (for tests and tools): binds the copy `copyFd`,
+// named `copyName` where `keptIn` says, to the model `modelFd` with a new token, and marks the
+// model with it. False with errno.
+bool markStoppedSave(int modelFd, int copyFd, const std::string& copyName, KeptIn keptIn);
+
+// The attributes of a save's own that are never copied from one file to another.
+bool isSaveAttribute(std::string_view name);
+
+// The kinds of file a save makes, and the one rule for their names: beside the model, hidden
+// as ".NAME.meshfold-ROLE-" and random letters (the model's name cut short, so a name near the
+// length limit leaves room); in the state folder "ROLE-" and random letters.
+enum class ScratchRole { Saving, Backup, Earlier };
+std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn keptIn);
 
 // The per-user folder for copies that cannot be kept beside their file:
 // $XDG_STATE_HOME/meshfold, else ~/.local/state/meshfold; created (private) when missing and
 // `create` is set. Invalid when there is none of this user's to use.
 UniqueFd openStateFolder(std::string& path, bool create = true);
+// Where that folder is, for a message; empty when there is none.
+std::string stateFolderPath();
+
+// The path of the copy a mark names, for a person: `folderPath` is the marked file's folder.
+std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath);
 
 }  // namespace meshfold::platform

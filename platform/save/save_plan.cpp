@@ -10,9 +10,10 @@ namespace meshfold::platform {
 
 namespace {
 
-SavePlan refused(std::string why) {
+SavePlan refused(std::string why, bool readOnly = false) {
     SavePlan plan;
     plan.refusal = std::move(why);
+    plan.readOnly = readOnly;
     return plan;
 }
 
@@ -67,10 +68,11 @@ SavePlan planSave(const HeldName& held, const std::optional<struct stat>& file) 
     if (!file) {
         if (takesFiles) return replaced("created: a new file renamed into place");
         return refused(appendOnly ? "its folder lets no file be renamed into place (append-only)"
-                                  : "its folder takes no new file");
+                                  : "its folder takes no new file",
+                       true);
     }
     if (std::string why = refusalOfWhatIsThere(folder, held.name, *file); !why.empty())
-        return refused(why);
+        return refused(why, S_ISREG(file->st_mode));
     SavePlan plan;
     if (file->st_nlink > 1)
         plan = inPlace("the file has " + std::to_string(file->st_nlink) +

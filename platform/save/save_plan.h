@@ -17,6 +17,7 @@ struct SavePlan {
     bool scratchBeside = true;  // the folder takes new files: the new content is made there
     std::string why;            // for a person: "replaced: ...", "in place, guarded: ..."
     std::string refusal;        // set when the file cannot be saved, and why
+    bool readOnly = false;      // the refusal is that the file or its folder may not be written
 };
 
 // `file` is what the held name is now (nothing for a new file).

@@ -1,13 +1,14 @@
 #include "platform/save/scratch_file.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/save/held_folder.h"
+#include "platform/save/random_text.h"
 
 namespace meshfold::platform {
 
@@ -15,17 +16,13 @@ namespace {
 
 constexpr int kAttempts = 16;
 
-std::string randomLetters() {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char bytes[12] = {};
-    std::size_t got = 0;
-    while (got < sizeof bytes) {
-        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
-        if (n > 0) got += static_cast<std::size_t>(n);
-    }
-    std::string letters;
-    for (const unsigned char byte : bytes) letters += kLetters[byte % (sizeof kLetters - 1)];
-    return letters;
+constexpr std::size_t kRandomLetters = 12;
+
+// A name for the file; empty (errno EIO) when the system gives no random bytes.
+std::string randomName(const std::string& prefix) {
+    const auto letters = randomLetters(kRandomLetters);
+    if (!letters) errno = EIO;
+    return letters ? prefix + *letters : std::string();
 }
 
 std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
@@ -43,16 +40,21 @@ ScratchFile ScratchFile::make(int folder, const std::string& prefix, mode_t mode
     file.folder_ = folder;
     file.prefix_ = prefix;
     file.fd_.reset(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
-    if (file.fd_ && linkable(file.fd_.get())) return file;
+    if (file.fd_ && linkable(file.fd_.get())) {
+        file.markInUse();
+        return file;
+    }
     if (!file.fd_ && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return file;
     file.fd_.reset();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::string name = prefix + randomLetters();
+        const std::string name = randomName(prefix);
+        if (name.empty()) return file;
         file.fd_.reset(::openat(folder, name.c_str(),
                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (file.fd_) {
             file.name_ = name;
             file.removedOnSignal_ = std::make_unique<RemovedOnSignal>(folder, name);
+            file.markInUse();
             return file;
         }
         if (errno != EEXIST) return file;
@@ -75,10 +77,19 @@ ScratchFile& ScratchFile::operator=(ScratchFile&& other) noexcept {
 
 ScratchFile::~ScratchFile() { removeName(); }
 
+void ScratchFile::markInUse() {
+    // Held by the open file for as long as this process lives; a sweep of leftovers takes it
+    // first and so never removes a file a running save still has.
+    ::flock(fd_.get(), LOCK_SH | LOCK_NB);
+}
+
+bool ScratchFile::bind(const Binding& binding) { return setBinding(fd_.get(), binding); }
+
 bool ScratchFile::giveName() {
     if (!name_.empty()) return true;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::string name = prefix_ + randomLetters();
+        const std::string name = randomName(prefix_);
+        if (name.empty()) return false;
         int linked = ::linkat(AT_FDCWD, procPath(fd_.get()).c_str(), folder_, name.c_str(),
                               AT_SYMLINK_FOLLOW);
         if (linked != 0 && errno == ENOENT)

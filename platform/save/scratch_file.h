@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/save/save_marker.h"
 #include "platform/save/terminating_signals.h"
 #include "platform/unique_fd.h"
 
@@ -30,6 +31,9 @@ public:
     int folder() const { return folder_; }
     const std::string& name() const { return name_; }
 
+    // Binds it to its model (see kBindingAttribute), before it has a name where it has none
+    // yet; false with errno.
+    bool bind(const Binding& binding);
     // Gives it a name of its own in its folder, when it has none yet; false with errno.
     bool giveName();
     // Renames it over `target` in its folder, if its name still holds it; false with errno.
@@ -40,6 +44,8 @@ public:
     void keepName();
 
 private:
+    void markInUse();
+
     int folder_ = -1;
     std::string prefix_;
     UniqueFd fd_;

@@ -13,7 +13,11 @@ namespace meshfold::platform {
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Every signal whose default action ends the process and that another program may send;
+// SIGXFSZ is ignored instead (see install()). SIGPIPE is left to end a writer whose reader has
+// gone, and the faults (SIGSEGV, SIGBUS...) are no one's request.
+constexpr int kSignals[] = {SIGTERM, SIGINT,    SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                            SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL, SIGPWR};
 constexpr int kSlots = 16;
 
 // Read by the handler, so only plain bytes and lock-free atomics.
@@ -46,12 +50,24 @@ extern "C" void onTerminatingSignal(int signal) {
     endBy(signal);
 }
 
+bool isDefault(int signal) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) != 0) return false;
+    // A signal ignored (nohup) or handled by the program stays as it is.
+    return (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL;
+}
+
 void install() {
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG, which the save
+    // reports, instead of ending the process halfway without a word.
+    if (isDefault(SIGXFSZ)) {
+        struct sigaction ignored {};
+        ignored.sa_handler = SIG_IGN;
+        sigemptyset(&ignored.sa_mask);
+        ::sigaction(SIGXFSZ, &ignored, nullptr);
+    }
     for (const int signal : kSignals) {
-        struct sigaction current {};
-        if (::sigaction(signal, nullptr, &current) != 0) continue;
-        // A signal ignored (nohup) or handled by the program stays as it is.
-        if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL) continue;
+        if (!isDefault(signal)) continue;
         struct sigaction ours {};
         ours.sa_handler = onTerminatingSignal;
         ours.sa_flags = SA_RESTART;

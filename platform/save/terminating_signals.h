@@ -4,12 +4,14 @@
 
 namespace meshfold::platform {
 
-// SIGTERM, SIGINT and SIGHUP during a save. The new content is written into an unnamed file,
-// which the system removes with the process, so most of a save may simply be ended. The few
-// steps that give a file a name or write into the file itself hold these signals back until
+// Signals that would end the process during a save: SIGTERM, SIGINT, SIGHUP and every other
+// one whose default action ends it (SIGUSR1, SIGALRM...). The new content is written into an
+// unnamed file, which the system removes with the process, so most of a save may simply be ended.
+// The few steps that give a file a name or write into the file itself hold these signals back until
 // they are done; a name that must not outlive the process is removed before it ends.
 //
-// Takes over those of the three signals whose handling is still the default, once per process.
+// Takes over those of them whose handling is still the default, once per process, and ignores
+// SIGXFSZ, so that a file-size limit fails the write instead of ending the process.
 void watchTerminatingSignals();
 
 // Holds the signals back for as long as it lives; one that came meanwhile then ends the process

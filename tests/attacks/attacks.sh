@@ -34,7 +34,9 @@ only_names() {  # only_names FOLDER NAME... : the folder holds exactly these nam
 }
 
 [ "$(id -u)" = 0 ] || skip "needs root to act as two other users (setpriv) and to mount"
-command -v setpriv >/dev/null || skip "setpriv is missing"
+# shellcheck source=../tools.sh
+source "$(dirname "$0")/../tools.sh"
+need_tools setpriv strace getfattr setfattr mkfs.ext4 chattr
 
 work=$(mktemp -d /tmp/meshfold-attacks.XXXXXX)
 chmod 755 "$work"

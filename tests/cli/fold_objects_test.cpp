@@ -7,6 +7,7 @@
 
 #include "cli/run.h"
 #include "core/clock.h"
+#include "platform/disk_file_system.h"
 #include "tests/cli/cli_cases.h"
 #include "tests/core/fold_cases.h"
 #include "tests/platform/test_support.h"
@@ -42,10 +43,11 @@ struct Ran {
 };
 
 Ran runWith(std::vector<std::string> arguments) {
+    platform::DiskFileSystem disk;
     auto clock = fixedClock();
     std::ostringstream out;
     std::ostringstream err;
-    const int status = run(arguments, clock, out, err);
+    const int status = run(arguments, disk, clock, out, err);
     return {status, out.str(), err.str()};
 }
 

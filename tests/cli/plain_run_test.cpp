@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/vector_unit.h"
+
 namespace meshfold::cli::testing {
 namespace {
 
@@ -29,6 +31,13 @@ std::string expanded(const char* from, const char* to) {
     }
     return bytes;
 }
+
+// The fast copy is built only with a vector unit; without one it copies nothing.
+#ifdef MESHFOLD_HAVE_SSE2
+constexpr bool kCopies = true;
+#else
+constexpr bool kCopies = false;
+#endif
 
 constexpr std::size_t kOverwrite = 31;  // what a step may write past its bytes
 constexpr char kGuard = '\x55';
@@ -68,7 +77,7 @@ void expectSound(const std::string& input, std::size_t from, bool objects, std::
         EXPECT_FALSE(base[copy.stop - 1] == '\r' && base[copy.stop] == '\n') << "inside a CR LF";
     }
     const bool stoppedAtALook = copy.stop < limit && needsALook(base + copy.stop, objects);
-    if (!plainRunCopies()) {
+    if (!kCopies) {
         EXPECT_EQ(copy.stop, from) << "without a vector unit it copies nothing";
     } else if (!stoppedAtALook) {
         // Only the end of the input or of the room stops it short.
@@ -101,7 +110,7 @@ class CopiesPlainLines : public ::testing::TestWithParam<CopyCase> {};
 TEST_P(CopiesPlainLines, AndStopsWhereItMust) {
     const CopyCase& row = GetParam();
     const Copy copy = copyOf(row.input, row.from, false, row.room);
-    EXPECT_EQ(copy.stop, plainRunCopies() ? row.stop : row.from);
+    EXPECT_EQ(copy.stop, kCopies ? row.stop : row.from);
     EXPECT_EQ(copy.written, expanded(row.input.data() + row.from, row.input.data() + copy.stop));
     EXPECT_TRUE(copy.guardIntact);
 }

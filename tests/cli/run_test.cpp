@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "platform/disk_file_system.h"
 #include "tests/cli/cli_cases.h"
 #include "tests/platform/test_support.h"
 
@@ -107,10 +108,11 @@ class RunsTheCommand : public RunsTheCommandIn<RunCase> {};
 TEST_P(RunsTheCommand, AndLeavesTheFolderAsExpected) {
     const RunCase& row = GetParam();
     for (const Entry& entry : row.before) create(entry);
+    platform::DiskFileSystem disk;
     auto clock = fixedClock();
     std::ostringstream out;
     std::ostringstream err;
-    const int status = run(row.arguments, clock, out, err);
+    const int status = run(row.arguments, disk, clock, out, err);
 
     EXPECT_EQ(status, row.status);
     EXPECT_EQ(describeFolder(), row.after);
@@ -423,10 +425,11 @@ class ExpandsPatterns : public RunsTheCommandIn<ExpandCase> {};
 TEST_P(ExpandsPatterns, AndLeavesTheFolderAsExpected) {
     const ExpandCase& row = GetParam();
     for (const Entry& entry : row.before) create(entry);
+    platform::DiskFileSystem disk;
     auto clock = fixedClock();
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(run(row.arguments, clock, out, err, row.expand), row.status);
+    EXPECT_EQ(run(row.arguments, disk, clock, out, err, row.expand), row.status);
     EXPECT_EQ(describeFolder(), row.after);
     const std::vector<std::string> errLines = lines(err.str());
     ASSERT_EQ(errLines.size(), row.errLines.size()) << err.str();
@@ -497,10 +500,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Run, HelpDescribesTheOptions) {
+    platform::DiskFileSystem disk;
     auto clock = fixedClock();
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(run(std::vector<std::string>{"--help"}, clock, out, err), 0);
+    EXPECT_EQ(run(std::vector<std::string>{"--help"}, disk, clock, out, err), 0);
     for (const char* option :
          {"Usage: meshfold-cli [options] FILE...", "-o PATH", "--keep-comments", "--fold-objects",
           "--backup", "--dry-run", "--version", "--help"})
@@ -524,10 +528,11 @@ TEST(Run, AReadOnlyFileFailsAndTheOthersAreDone) {
     const std::string good = folder.file("good.obj");
     writeBytes(good, kSource);
 
+    platform::DiskFileSystem disk;
     auto clock = fixedClock();
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(run(std::vector<std::string>{locked, good}, clock, out, err), 1);
+    EXPECT_EQ(run(std::vector<std::string>{locked, good}, disk, clock, out, err), 1);
     EXPECT_EQ(readBytes(locked), kSource);
     EXPECT_EQ(namesIn(mountPoint), std::vector<std::string>{"locked.obj"});
     EXPECT_EQ(readBytes(good), kClean);

@@ -16,6 +16,7 @@
 
 #include "cli/run.h"
 #include "core/clock.h"
+#include "platform/disk_file_system.h"
 #include "platform/file_identity.h"
 #include "platform/save/held_folder.h"
 #include "platform/save/save_marker.h"
@@ -51,10 +52,11 @@ protected:
         ASSERT_EQ(::chdir(previous_.c_str()), 0);
     }
     Ran runWith(const std::vector<std::string>& arguments) {
+        platform::DiskFileSystem disk;
         auto clock = fixedClock();
         std::ostringstream out;
         std::ostringstream err;
-        const int status = run(arguments, clock, out, err);
+        const int status = run(arguments, disk, clock, out, err);
         return {status, out.str(), err.str()};
     }
     std::string stateFolder() const { return state_.path() + "/meshfold"; }
@@ -91,14 +93,13 @@ protected:
         SaveWay::SetUp();
         writeBytes("m.obj", kPartWritten);
         writeBytes(kEarlier, kSource);
-        mark(folder_.file(kEarlier), kEarlier);
+        mark(kEarlier);
     }
-    static void mark(const std::string& earlierPath, const std::string& earlierFile) {
-        struct stat info {};
-        ASSERT_EQ(::stat(earlierFile.c_str(), &info), 0);
+    static void mark(const std::string& earlierName) {
+        platform::UniqueFd copy(::open(earlierName.c_str(), O_RDWR | O_CLOEXEC));
         platform::UniqueFd model(::open("m.obj", O_RDWR | O_CLOEXEC));
-        ASSERT_TRUE(platform::setMark(model.get(), {earlierPath, platform::identityOf(info),
-                                                    static_cast<std::uint64_t>(info.st_size)}));
+        ASSERT_TRUE(platform::markStoppedSave(model.get(), copy.get(), earlierName,
+                                              platform::KeptIn::BesideTheFile));
     }
     static constexpr const char* kEarlier = ".m.obj.meshfold-earlier-abc123";
     const std::string kPartWritten = "# half new, half old: a mix\r\ng one\r\n";
@@ -162,17 +163,22 @@ TEST_F(StoppedSave, IsNotSavedOverUntilItIsSettled) {
     EXPECT_EQ(readBytes(kEarlier), kSource);
 }
 
-// A mark is only as good as the place it names: one that names a file outside the places a
-// save keeps earlier content (another user's private file, say) restores nothing from it.
-TEST_F(StoppedSave, AMarkNamingAnotherFileRestoresNothing) {
-    const std::string secret = elsewhere_.file("secret");
-    writeBytes(secret, "private");
-    mark(secret, secret);
-    const Ran ran = runWith({"--restore", "m.obj"});
-    EXPECT_EQ(ran.status, 1);
-    EXPECT_NE(ran.err.find("not where a save keeps earlier content"), std::string::npos) << ran.err;
+// A mark is only as good as the binding of the copy it names: a file put under that name
+// (another user's private file, renamed there) is no copy of this file. Restoring uses nothing
+// of it; keeping the file as it is removes the mark alone and says so.
+TEST_F(StoppedSave, AFileThatIsNotTheBoundCopyIsNeitherUsedNorRemoved) {
+    fs::remove(kEarlier);
+    writeBytes(kEarlier, "private");
+    const Ran restored = runWith({"--restore", "m.obj"});
+    EXPECT_EQ(restored.status, 1);
+    EXPECT_NE(restored.err.find("names no copy of this file"), std::string::npos) << restored.err;
     EXPECT_EQ(readBytes("m.obj"), kPartWritten);
-    EXPECT_EQ(readBytes(secret), "private");
+    const Ran kept = runWith({"--keep-as-is", "m.obj"});
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_NE(kept.err.find("only the mark was removed"), std::string::npos) << kept.err;
+    EXPECT_EQ(readBytes(kEarlier), "private");
+    EXPECT_EQ(readBytes("m.obj"), kPartWritten);
+    EXPECT_EQ(runWith({"-o", "-", "m.obj"}).status, 0) << "the file reads as any other now";
 }
 
 // Names another user may put beside a model, where a save once kept its scratch files, neither

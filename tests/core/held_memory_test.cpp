@@ -37,7 +37,7 @@ TEST_P(HeldLimit, CountsTheLinesAsWellAsTheBytes) {
     window.entries = {"m.obj"};
     window.selected = 0;
     files.files["/models/m.obj"] = modelOf(GetParam().line, std::size_t{2} << 20);
-    converter.setLoadLimit(GetParam().limit);
+    converter.setHoldLimit(GetParam().limit);
     converter.File1_Click();
     EXPECT_EQ(window.status(), "Idle");
     EXPECT_EQ(window.command1Enabled, GetParam().loads);

@@ -4,6 +4,9 @@
 # Each case starts its own X server, so the cases run side by side.
 set -uo pipefail
 case_name=${1:?usage: e2e_cases.sh CASE}
+# shellcheck source=../tools.sh
+source "$(dirname "$0")/../tools.sh"
+need_tools Xvfb xdotool xdpyinfo xprop xwininfo import convert
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
@@ -170,11 +173,34 @@ move_window() {  # move_window X Y W H
 
 stored() { sed -n "s/^$1=//p" "$(settings_file)"; }
 
+# The outer height of a first start: 6500 twips, or more where the menu bar would push the
+# layout's lowest rows under the status bar (no window manager: no frame).
+default_height() {
+    local needed=$((menu_height + $(twips 6300)))
+    echo $((needed > 433 ? needed : 433))
+}
+
+# Whether the row of pixels at client Y (twips) across LEFT..RIGHT (twips) is a whole dark line
+# on the screen: the bottom border of a list, which the status bar would hide.
+whole_border_at() {  # whole_border_at Y LEFT RIGHT
+    shoot
+    local y=$(($(client_y "$1") - 1)) x=$(($(client_x "$2") + 2)) width=$(($(twips $(($3 - $2))) - 4))
+    local dark_count
+    dark_count=$(convert "$work/shot.png" -crop "${width}x1+${x}+${y}" +repage -depth 8 rgb:- |
+        od -An -v -tu1 -w3 | awk '$1 < 192 && $2 < 192 { n++ } END { print n + 0 }')
+    [ "$dark_count" -ge $((width * 9 / 10)) ]
+}
+
 case_placement() {
     mkdir -p "$work/models"
     start_program "$work/models"
-    # The defaults, 1000 and 6500 twips, in whole pixels.
-    geometry_is 67 67 433 433 || fail "first start at $win_x,$win_y ${win_w}x$win_h"
+    # The defaults, 1000 and 6500 twips, in whole pixels; the height grown to show every row.
+    geometry_is 67 67 433 "$(default_height)" || fail "first start at $win_x,$win_y ${win_w}x$win_h"
+    [ $((win_y + win_h - $(twips 270))) -ge "$(client_y 5970)" ] ||
+        fail "the status bar begins above the bottom of File1"
+    whole_border_at 5970 120 2175 || fail "the bottom edge of File1 is not shown whole"
+    whole_border_at 5805 2400 5655 || fail "the bottom edge of List2 is not shown whole"
+    keep_picture default-size
     wait_for 10 move_window 200 150 600 500 || fail "the window did not move"
     exit_by_menu
     local values
@@ -201,7 +227,8 @@ case_other_user() {
     printf '[Settings]\nMainLeft=3000\nMainTop=2250\n' >"$(settings_file)"
     chmod 600 "$(settings_file)"  # root's: nobody can neither read nor write it
     start_program "$models" nobody
-    geometry_is 67 67 433 433 || fail "unreadable settings gave $win_x,$win_y ${win_w}x$win_h"
+    geometry_is 67 67 433 "$(default_height)" ||
+        fail "unreadable settings gave $win_x,$win_y ${win_w}x$win_h"
 
     chmod 000 "$models/a-gone.obj"
     click_file_row 0
@@ -355,6 +382,78 @@ case_fold_objects() {
     exit_by_menu
 }
 
+# An option changed after a model is loaded reads it again: Convert writes what is ticked.
+case_options_after_load() {
+    local models=$work/models
+    mkdir -p "$models"
+    for name in a b; do
+        printf '# exported %s\r\no Hull\r\nv 0 0 0\r\n# hull note\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\nf 2 2 2\r\n' \
+            "$name" >"$models/$name.obj"
+        cp "$models/$name.obj" "$work/original-$name.obj"
+    done
+    start_program "$models"
+    click_file_row 0 0
+    local before
+    before=$(list2_digest)
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key o
+    wait_for 10 list2_changed_from "$before" || fail "ticking Fold Objects left the listing as it was"
+    click_convert
+    wait_rewritten "$models/a.obj" "$(original a.obj)"
+    expect_condensed "$models/a.obj" "$(original a.obj)" --fold-objects
+    local height
+    height=$(file_row_height)
+    click_file_row 1 "$height"
+    before=$(list2_digest)
+    click_at "$(client_x 4740)" "$(client_y 870)"  # Clean File, unticked
+    wait_for 10 list2_changed_from "$before" || fail "unticking Clean File left the listing as it was"
+    click_convert
+    wait_rewritten "$models/b.obj" "$(original b.obj)"
+    expect_condensed "$models/b.obj" "$(original b.obj)" --fold-objects --keep-comments
+    exit_by_menu
+}
+
+# `meshfold FILE` opens the lists on FILE and loads it, as the desktop entry's Exec line does
+# for a file manager; a second file is refused with a message and status 2.
+case_open_from_outside() {
+    write_model "$work/models/start-here.obj" start
+    write_model "$work/elsewhere/boat.3ds" boat
+    write_model "$work/other place/ship.obj" ship
+    program_args=("$work/elsewhere/boat.3ds")
+    start_program "$work/models"
+    no_message_box_for_a_while || fail "meshfold FILE said something"
+    click_convert
+    wait_rewritten "$work/elsewhere/boat.3ds" "$(original boat.3ds)"
+    expect_condensed "$work/elsewhere/boat.3ds" "$(original boat.3ds)"
+    exit_by_menu
+
+    # The entry's own Exec line, its %f given the path as a file manager gives it.
+    local exec
+    exec=$(sed -n 's/^Exec=//p' "$(dirname "$0")/../../packaging/meshfold.desktop")
+    [ "$exec" = "meshfold %f" ] || fail "the desktop entry's Exec line is \"$exec\""
+    read -ra program_args <<<"${exec#meshfold }"
+    program_args=("${program_args[@]/\%f/$work/other place/ship.obj}")
+    start_program "$work/models"
+    click_convert
+    wait_rewritten "$work/other place/ship.obj" "$(original ship.obj)"
+    expect_condensed "$work/other place/ship.obj" "$(original ship.obj)"
+    exit_by_menu
+    cmp -s "$work/models/start-here.obj" "$(original start-here.obj)" || fail "start-here.obj changed"
+
+    (cd "$work/models" && exec env HOME="$work/home" "$MESHFOLD" a.obj b.obj) \
+        >"$work/refused.log" 2>&1 &
+    app_pid=$!
+    dismiss_message "two files on the command line"
+    wait_for 10 program_ended || fail "the program did not end after refusing two files"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" -eq 2 ] || fail "two files: exit status $status"
+    grep -q 'usage: meshfold \[FILE\]' "$work/refused.log" ||
+        fail "two files: no usage on standard error: $(cat "$work/refused.log")"
+}
+
 # Keeps a picture of the window for a report when E2E_PICTURES names a folder.
 keep_picture() {  # keep_picture NAME [WINDOW GEOMETRY as WxH+X+Y]
     [ -n "${E2E_PICTURES:-}" ] || return 0
@@ -460,7 +559,10 @@ case_placement_partly_off() {
     printf '[Settings]\nMainLeft=12000\nMainTop=7000\n' >"$(settings_file)"
     write_model "$work/models/a.obj" a
     start_program "$work/models"
-    geometry_is 591 335 433 433 || fail "the window stands at $win_x,$win_y ${win_w}x$win_h"
+    local height
+    height=$(default_height)
+    geometry_is 591 $((768 - height)) 433 "$height" ||
+        fail "the window stands at $win_x,$win_y ${win_w}x$win_h"
     keep_picture placement-partly-off 1024x768+0+0
     convert_and_check 0 0 "$work/models/a.obj"
     exit_by_menu

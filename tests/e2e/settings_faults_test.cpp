@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include "tests/e2e/fault_window.h"
+#include "ui/frm_main_layout.h"
 #include "widgets/twips_pixels.h"
 #include "widgets/window_geometry.h"
 
@@ -42,6 +44,15 @@ protected:
         QDir(settingsFolder()).removeRecursively();
     }
     QRect placement() const { return widgets::outerGeometry(*window_); }
+    // The default placement at `top`; its height grows by what the menu bar takes of the
+    // layout (default_height_test.cpp checks that this shows every row).
+    QRect defaults(int top = kDefaultPlace) const {
+        const int chrome = window_->frameGeometry().height() - window_->centralWidget()->height() -
+                           window_->statusBar()->height();
+        const int height =
+            std::max(kDefaultSize, chrome + widgets::twipsToPixels(ui::frmMainClientHeight()));
+        return {kDefaultPlace, top, kDefaultSize, height};
+    }
     // The stored value of `key` in pixels, read from the file's text; -1 when it is no number.
     static int storedPixels(const char* key) {
         const QByteArray text = readFile(settingsFile());
@@ -74,7 +85,7 @@ class CorruptValueTest : public SettingsFaultTest,
 TEST_P(CorruptValueTest, FallsBackToTheDefaultForThatKeyAlone) {
     writeFile(settingsFile(), "[Settings]\nMainLeft=" + GetParam().text + "\nMainTop=2250\n");
     openWindow();
-    EXPECT_EQ(placement(), QRect(kDefaultPlace, 150, kDefaultSize, kDefaultSize));
+    EXPECT_EQ(placement(), defaults(150));
     EXPECT_EQ(closeAndTellErrors(), "");
     EXPECT_EQ(storedPixels("MainLeft"), kDefaultPlace) << "the close stored a number";
     EXPECT_EQ(storedPixels("MainTop"), 150);
@@ -94,7 +105,7 @@ TEST_F(SettingsFaultTest, AFileOfGarbageBytesGivesTheDefaultsAndTheCloseProceeds
     for (int i = 0; i < 4096; ++i) garbage.append(static_cast<char>((i * 7919 + 13) % 256));
     writeFile(settingsFile(), garbage);
     openWindow();
-    EXPECT_EQ(placement(), QRect(kDefaultPlace, kDefaultPlace, kDefaultSize, kDefaultSize));
+    EXPECT_EQ(placement(), defaults());
     const std::string errors = closeAndTellErrors();
     // The unparsable file gives way to one holding the whole placement, and no failure is
     // told where there was none.
@@ -102,7 +113,7 @@ TEST_F(SettingsFaultTest, AFileOfGarbageBytesGivesTheDefaultsAndTheCloseProceeds
     EXPECT_EQ(storedPixels("MainLeft"), kDefaultPlace);
     EXPECT_EQ(storedPixels("MainTop"), kDefaultPlace);
     EXPECT_EQ(storedPixels("MainWidth"), kDefaultSize);
-    EXPECT_EQ(storedPixels("MainHeight"), kDefaultSize);
+    EXPECT_EQ(storedPixels("MainHeight"), defaults().height());
 }
 
 // As root no permission stops a read, so the file is made unreadable by being a folder, or a
@@ -118,7 +129,7 @@ class UnreadableSettingsTest : public SettingsFaultTest,
 TEST_P(UnreadableSettingsTest, OpensAtTheDefaultsAndReportsTheUnsavedPlacement) {
     ASSERT_TRUE(GetParam().make(settingsFile()));
     openWindow();
-    EXPECT_EQ(placement(), QRect(kDefaultPlace, kDefaultPlace, kDefaultSize, kDefaultSize));
+    EXPECT_EQ(placement(), defaults());
     const std::string errors = closeAndTellErrors();
     EXPECT_NE(errors.find("placement was not saved"), std::string::npos) << errors;
     EXPECT_NE(errors.find(settingsFile().toStdString()), std::string::npos) << errors;

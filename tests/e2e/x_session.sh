@@ -11,7 +11,9 @@ case_name=${case_name:-e2e}
 
 finish() {
     local status=$?
-    if [ "$status" -ne 0 ] && [ -n "$xvfb_pid" ]; then keep_screenshot failed; fi
+    if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -n "$xvfb_pid" ]; then
+        keep_screenshot failed
+    fi
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -63,7 +65,9 @@ make_home() {  # make_home [USER]
     [ -z "${1:-}" ] || chown -R "$1" "$work/home"
 }
 
-# start_program FOLDER [USER]: the program in FOLDER with a home of its own; sets main_window.
+# start_program FOLDER [USER]: the program in FOLDER with a home of its own, given the
+# arguments in program_args; sets main_window.
+program_args=()
 start_program() {
     local folder=$1 user=${2:-}
     make_home ""
@@ -72,7 +76,8 @@ start_program() {
         copy_program_for "$user"
         program=$user_program
     fi
-    local run=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$program")
+    local run=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$program"
+        "${program_args[@]}")
     if [ -n "$user" ]; then
         run=(setpriv --reuid="$user" --regid=nogroup --clear-groups env
              LSAN_OPTIONS="$(readable_lsan_options)" "${run[@]:1}")
@@ -86,14 +91,36 @@ start_program() {
     [ -n "${wm_pid:-}" ] || measure_menu_bar
 }
 
-# A window manager on the X server (openbox), for the cases that are about what one does.
+# A window manager on the X server (openbox), for the cases that are about what one does. It
+# is running once it names its check window on the root window and that window names itself
+# (the EWMH handshake), which openbox does only after it has taken over the screen. It gets a
+# home of its own, so managers of cases that run side by side share no files; one that ends
+# before the handshake (as one did under load) is started once more.
 wm_pid=
 start_window_manager() {
-    command -v openbox >/dev/null || fail "openbox is not installed (scripts/deps.sh installs it)"
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm_pid=$!
-    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    wait_for 10 wm_running || fail "the window manager did not start"
+    need_tools openbox
+    local attempt
+    for attempt in 1 2; do
+        mkdir -p "$work/wm-home"
+        HOME=$work/wm-home XDG_CONFIG_HOME=$work/wm-home/config XDG_CACHE_HOME=$work/wm-home/cache \
+            openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+        wm_pid=$!
+        wait_for 30 window_manager_settled
+        window_manager_running && return 0
+        kill -0 "$wm_pid" 2>/dev/null && break
+        echo "openbox ended before it managed the screen (attempt $attempt)" >>"$work/openbox.log"
+    done
+    fail "the window manager did not start: $(tail -5 "$work/openbox.log" | tr '\n' ' ')"
+}
+
+window_manager_settled() { window_manager_running || ! kill -0 "$wm_pid" 2>/dev/null; }
+
+window_manager_running() {
+    local check own
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$check" ] || return 1
+    own=$(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ "$own" = "$check" ]
 }
 
 # A copy of the program that USER may run, in the scratch folder (readable by all): the clone it was built in

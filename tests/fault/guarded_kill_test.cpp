@@ -91,8 +91,8 @@ protected:
         if (carriesTheMark(target())) {
             expectRefusedByReaders(target());
             EXPECT_TRUE(sameBytes(readWholeFile(target()), bytes)) << "a reader wrote";
-            std::string error;
-            EXPECT_TRUE(meshfold::platform::restoreEarlierContent(target(), error)) << error;
+            const meshfold::Settled restored = meshfold::platform::restoreEarlierContent(target());
+            EXPECT_TRUE(restored.done) << restored.error;
             EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[oldVersion]));
             EXPECT_TRUE(sameBytes(readWholeFile(otherName()), versions_[oldVersion]));
             EXPECT_FALSE(carriesTheMark(target()));
@@ -116,8 +116,7 @@ protected:
         const pid_t pid = ::fork();
         if (pid == 0) {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(120);
-            std::string error;
-            ::_exit(meshfold::platform::restoreEarlierContent(target(), error) ? 0 : 1);
+            ::_exit(meshfold::platform::restoreEarlierContent(target()).done ? 0 : 1);
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -165,12 +164,14 @@ TEST_P(GuardedSaveKilledAt, LeavesOldNewOrMarked) {
     EXPECT_EQ(namesIn(folder_.path()).size(), 1 + strayCopies(folder_.path()));
     EXPECT_EQ(strayCopies(folder_.path()), step.strayCopy ? 1u : 0u);
 
-    // A later save is not in the way of what the dead one left.
+    // A later save is not in the way of what the dead one left, and removes the copy bound to
+    // the model that no mark names.
     ChildProcess again = start(0);
     again.waitForStep("done");
     EXPECT_EQ(again.wait(), 0);
     EXPECT_TRUE(sameBytes(readWholeFile(otherName()), versions_[0]));
     EXPECT_FALSE(carriesTheMark(target()));
+    EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{kTarget});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KillStep{"CopyingTheEarlierContent", "pwrite64", 5, Left::Old},
                       KillStep{"OnFlushingTheEarlierContent", "fsync", 2, Left::Old},
                       KillStep{"OnNamingTheEarlierContent", "linkat", 1, Left::Old},
-                      KillStep{"OnMarkingTheFile", "fsetxattr", 1, Left::Old, true},
+                      // The first two bind the new content and the copy, both still unnamed.
+                      KillStep{"OnBindingTheNewContent", "fsetxattr", 1, Left::Old},
+                      KillStep{"OnBindingTheEarlierContent", "fsetxattr", 2, Left::Old},
+                      KillStep{"OnMarkingTheFile", "fsetxattr", 3, Left::Old, true},
                       KillStep{"OnFlushingTheMark", "fsync", 4, Left::Marked},
                       KillStep{"HalfwayThroughTheOverwrite", "pwrite64", 16, Left::Marked},
                       KillStep{"OnCuttingToSize", "ftruncate", 1, Left::Marked},

@@ -5,6 +5,9 @@
 # validate, and that its programs run from a throwaway root where it is unpacked.
 # usage: deb_test.sh BUILD_DIR
 set -euo pipefail
+# shellcheck source=../tools.sh
+source "$(dirname "$0")/../tools.sh"
+need_tools dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli man ldd
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,7 +35,7 @@ done
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/contents"
 expected=(usr/bin/meshfold usr/bin/meshfold-cli usr/share/applications/meshfold.desktop
-    usr/share/metainfo/org.example.meshfold.metainfo.xml
+    usr/share/metainfo/org.example.meshfold.metainfo.xml usr/share/mime/packages/meshfold.xml
     usr/share/man/man1/meshfold.1.gz usr/share/man/man1/meshfold-cli.1.gz
     usr/share/doc/meshfold/copyright usr/share/doc/meshfold/changelog.gz
     usr/share/icons/hicolor/scalable/apps/meshfold.svg)
@@ -60,6 +63,16 @@ ldd "$root/usr/bin/meshfold" "$root/usr/bin/meshfold-cli" >"$work/ldd"
 grep 'not found' "$work/ldd" && fail "a library the programs need is missing" || pass
 desktop-file-validate "$root/usr/share/applications/meshfold.desktop" && pass ||
     fail "the packaged desktop entry does not validate"
+# A file manager offers the window for a model: the entry takes a file and names its type,
+# and the type the package adds is one shared-mime-info builds a database of.
+grep -qx 'Exec=meshfold %f' "$root/usr/share/applications/meshfold.desktop" && pass ||
+    fail "the desktop entry does not hand a file to meshfold"
+grep -qx 'MimeType=model/obj;' "$root/usr/share/applications/meshfold.desktop" && pass ||
+    fail "the desktop entry names no model type"
+mkdir -p "$work/mime/packages"
+cp "$root/usr/share/mime/packages/meshfold.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" >"$work/mime.log" 2>&1 && grep -q '^50:model/obj:\*\.obj$' "$work/mime/globs2" &&
+    pass || fail "the package's model type is not taken: $(cat "$work/mime.log")"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.meshfold.metainfo.xml" \
     >"$work/appstream" 2>&1 && pass || fail "appstreamcli: $(cat "$work/appstream")"
 grep -qx '<launchable type="desktop-id">meshfold.desktop</launchable>' \

@@ -3,6 +3,9 @@
 # each one's text, and man finds nothing wrong with it.
 # usage: man_page_test.sh MESHFOLD_CLI MAN_PAGE
 set -euo pipefail
+# shellcheck source=../tools.sh
+source "$(dirname "$0")/../tools.sh"
+need_tools man col
 cli=$1
 page=$2
 help=$("$cli" --help)

@@ -3,6 +3,9 @@
 # when it is a git checkout; else the files every build needs), and no build tree, no history.
 # usage: source_package_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
+# shellcheck source=../tools.sh
+source "$(dirname "$0")/../tools.sh"
+need_tools tar gzip
 build=$1
 source=$2
 work=$(mktemp -d)

@@ -260,6 +260,8 @@ TEST_P(RefusedWithoutPermission, LeavesTheOriginal) {
         true);
     EXPECT_EQ(outcome, 0) << "1: it was saved, 2: refused for another reason";
     expectUntouched(models, path, {"model.obj"});
+    // Writable again, so that the temporary folder can be removed by a user who is not root.
+    EXPECT_EQ(::chmod(models.c_str(), 0755), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedWithoutPermission,
@@ -404,8 +406,11 @@ TEST_P(ReadOnlyModel, IsRefusedEvenWhereItCouldBeReplaced) {
             ("chattr +" + std::string(row.attribute) + " '" + path + "' 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "chattr +" << row.attribute << " does not work here (needs root, ext4)";
     const Attempt attempt = replace(path, {"new"});
-    if (*row.attribute != '\0')
-        std::system(("chattr -" + std::string(row.attribute) + " '" + path + "'").c_str());
+    if (*row.attribute != '\0') {
+        EXPECT_EQ(
+            std::system(("chattr -" + std::string(row.attribute) + " '" + path + "'").c_str()), 0)
+            << "the file stays immutable, and its folder cannot be removed";
+    }
     EXPECT_FALSE(attempt.saved);
     EXPECT_EQ(attempt.error, row.error);
     EXPECT_EQ(readBytes(path), "old\r\n");

@@ -169,7 +169,8 @@ TEST(NameSwappedInARace, NeverWritesThroughAnotherUsersLink) {
             ::_exit(120);
         for (;;) {
             if (::rename(model.c_str(), parked.c_str()) != 0) continue;
-            ::symlink(secret.c_str(), model.c_str());
+            // Fails when a save has put a file there meanwhile; the race goes on either way.
+            [[maybe_unused]] const int linked = ::symlink(secret.c_str(), model.c_str());
             ::unlink(model.c_str());
             ::rename(parked.c_str(), model.c_str());
         }

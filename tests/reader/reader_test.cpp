@@ -7,6 +7,7 @@
 
 #include "cli/run.h"
 #include "core/converter.h"
+#include "platform/disk_file_system.h"
 #include "tests/core/fakes.h"
 #include "tests/platform/test_support.h"
 #include "tests/reader/obj_reading.h"
@@ -39,10 +40,11 @@ std::string condensedByTheCommandLine(const std::string& model, bool foldObjects
     writeBytes(path, model);
     std::vector<std::string> arguments{path};
     if (foldObjects) arguments.insert(arguments.begin(), "--fold-objects");
+    platform::DiskFileSystem disk;
     FixedClock clock;
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(cli::run(arguments, clock, out, err), 0) << err.str();
+    EXPECT_EQ(cli::run(arguments, disk, clock, out, err), 0) << err.str();
     return readBytes(path);
 }
 

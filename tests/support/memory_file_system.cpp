@@ -70,6 +70,7 @@ Opened<LineWriter> MemoryFileSystem::openForSaving(const std::string& path,
     Opened<LineWriter> opened;
     if (options.expected && files.contains(path) && *options.expected != stampOf(path)) {
         opened.error = kChangedWhileRead;
+        opened.outcome = SaveOutcome::ChangedWhileRead;
     } else if (refuseOpenForSaving) {
         opened.error = *refuseOpenForSaving;
     } else if (!path.empty() && path.back() == '/') {
@@ -85,7 +86,7 @@ FileStamp MemoryFileSystem::stampOf(const std::string& path) const {
     const auto version = versions.find(path);
     return FileStamp{FileIdentity{1, std::hash<std::string>{}(path)},
                      file == files.end() ? 0 : file->second.size(),
-                     version == versions.end() ? 0 : version->second, 0};
+                     version == versions.end() ? 0 : version->second, 0, std::nullopt};
 }
 
 void MemoryFileSystem::touch(const std::string& path, std::string content) {
@@ -93,23 +94,19 @@ void MemoryFileSystem::touch(const std::string& path, std::string content) {
     ++versions[path];
 }
 
-bool MemoryFileSystem::restoreEarlierContent(const std::string& path, std::string& error) {
+Settled MemoryFileSystem::restoreEarlierContent(const std::string& path) {
     const auto earlier = earlierContent.find(path);
-    if (earlier == earlierContent.end()) {
-        error = "no save of it was stopped halfway";
-        return false;
-    }
+    if (earlier == earlierContent.end())
+        return Settled{false, "no save of it was stopped halfway", {}};
     touch(path, earlier->second);
     earlierContent.erase(earlier);
-    return true;
+    return Settled{true, {}, {}};
 }
 
-bool MemoryFileSystem::keepAsItIs(const std::string& path, std::string& error) {
-    if (earlierContent.erase(path) == 0) {
-        error = "no save of it was stopped halfway";
-        return false;
-    }
-    return true;
+Settled MemoryFileSystem::keepAsItIs(const std::string& path) {
+    if (earlierContent.erase(path) == 0)
+        return Settled{false, "no save of it was stopped halfway", {}};
+    return Settled{true, {}, {}};
 }
 
 }  // namespace meshfold::testing

@@ -53,8 +53,8 @@ public:
     // puts back and a keep drops.
     std::map<std::string, std::string> earlierContent;
 
-    bool restoreEarlierContent(const std::string& path, std::string& error) override;
-    bool keepAsItIs(const std::string& path, std::string& error) override;
+    Settled restoreEarlierContent(const std::string& path) override;
+    Settled keepAsItIs(const std::string& path) override;
 };
 
 }  // namespace meshfold::testing

@@ -257,12 +257,12 @@ TEST_P(StoppedSaveQuestion, IsAskedAndAnswered) {
     const QString earlier = path("models/.small.obj.meshfold-earlier-abcdef123456");
     writeFile(model, "g half new\r\n");
     writeFile(earlier, "g whole old\r\nv 1 1 1\r\n");
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(earlier).constData(), &info), 0);
     {
         platform::UniqueFd fd(::open(QFile::encodeName(model).constData(), O_RDWR | O_CLOEXEC));
-        ASSERT_TRUE(platform::setMark(fd.get(), {earlier.toStdString(), platform::identityOf(info),
-                                                 static_cast<std::uint64_t>(info.st_size)}));
+        platform::UniqueFd copy(::open(QFile::encodeName(earlier).constData(), O_RDWR | O_CLOEXEC));
+        ASSERT_TRUE(platform::markStoppedSave(fd.get(), copy.get(),
+                                              ".small.obj.meshfold-earlier-abcdef123456",
+                                              platform::KeptIn::BesideTheFile));
     }
     messages_.answer = GetParam().answer;
     clickFile("small.obj");

@@ -25,6 +25,7 @@ TEST(FrmMainMenus, HoldsTheMenuTreeAsDesigned) {
         {"mnuOptionsFoldObjects", "Fold &Objects", "mnuOptions", true},
         {"mnuOptionsKeepBackup", "Keep a &Backup", "mnuOptions", true},
         {"mnuOptionsPreview", "&Preview", "mnuOptions", true},
+        {"mnuOptionsConvertAll", "Convert &All Listed Files\u2026", "mnuOptions", false},
         {"mnuHelp", "&Help", "", false},
         {"mnuHelpAbout", "&About ", "mnuHelp", false},
     };
@@ -67,7 +68,7 @@ TEST_F(MenuTest, HasThreeMenusWithTheirItemsAndAccessKeys) {
     ASSERT_TRUE(exitMenu && optionsMenu && helpMenu);
     EXPECT_EQ(menus[1], optionsMenu->menuAction());
     ASSERT_EQ(exitMenu->actions().size(), 1);
-    ASSERT_EQ(optionsMenu->actions().size(), 3);
+    ASSERT_EQ(optionsMenu->actions().size(), 4);
     ASSERT_EQ(helpMenu->actions().size(), 1);
     EXPECT_EQ(exitMenu->actions()[0]->objectName(), "mnufileexit");
     EXPECT_EQ(exitMenu->actions()[0]->text(), "E&xit");
@@ -77,6 +78,9 @@ TEST_F(MenuTest, HasThreeMenusWithTheirItemsAndAccessKeys) {
     EXPECT_EQ(optionsMenu->actions()[1]->text(), "Keep a &Backup");
     EXPECT_EQ(optionsMenu->actions()[2]->objectName(), "mnuOptionsPreview");
     EXPECT_EQ(optionsMenu->actions()[2]->text(), "&Preview");
+    EXPECT_EQ(optionsMenu->actions()[3]->objectName(), "mnuOptionsConvertAll");
+    EXPECT_EQ(optionsMenu->actions()[3]->text(),
+              QString::fromUtf8("Convert &All Listed Files\u2026"));
     EXPECT_EQ(helpMenu->actions()[0]->objectName(), "mnuHelpAbout");
     EXPECT_EQ(helpMenu->actions()[0]->text(), "&About ") << "the caption ends in a blank";
     for (QAction* item : {exitMenu->actions()[0], helpMenu->actions()[0]}) {
@@ -86,10 +90,11 @@ TEST_F(MenuTest, HasThreeMenusWithTheirItemsAndAccessKeys) {
     }
     EXPECT_EQ(optionsMenu->actions()[1]->objectName(), "mnuOptionsKeepBackup");
     EXPECT_EQ(optionsMenu->actions()[1]->text(), "Keep a &Backup");
+    // The three options tick; Convert All Listed Files is a command.
     for (QAction* option : optionsMenu->actions()) {
         SCOPED_TRACE(option->objectName().toStdString());
         EXPECT_TRUE(option->shortcut().isEmpty());
-        EXPECT_TRUE(option->isCheckable());
+        EXPECT_EQ(option->isCheckable(), option->objectName() != "mnuOptionsConvertAll");
         EXPECT_FALSE(option->isChecked()) << "unticked at every start";
         EXPECT_TRUE(option->isEnabled());
     }

@@ -35,7 +35,11 @@ TEST_F(StartupTest, AFirstStartUsesTheDefaultsTickedCleanFileAndObjPattern) {
     EXPECT_FALSE(check1->isChecked()) << "unticked as designed until the window loads";
     window.show();
     // Loaded before it was shown, and before any tick of the timer.
-    EXPECT_EQ(window.frameGeometry(), QRect(px(1000), px(1000), px(6500), px(6500)));
+    // The default height grows where the menu bar would push the lowest rows under the status
+    // bar (default_height_test.cpp).
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(px(1000), px(1000)));
+    EXPECT_EQ(window.frameGeometry().width(), px(6500));
+    EXPECT_GE(window.frameGeometry().height(), px(6500));
     EXPECT_TRUE(check1->isChecked());
     EXPECT_EQ(list->pattern(), "*.obj");
     EXPECT_EQ(list->listCount(), 2);
@@ -88,6 +92,7 @@ TEST_F(StartupTest, ExitAndTheCloseBoxSaveAlike) {
 
 TEST_F(StartupTest, AWindowNotMovedStoresThePlacementItWasGiven) {
     storeSetting("MainTop", "1234.5");
+    storeSetting("MainHeight", "6500");  // stored, so kept: a default height may grow
     openWindow();
     closeWindow();
     EXPECT_EQ(storedSetting("MainLeft"), "1000") << "67 pixels, but given as 1000 twips";
@@ -199,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartupTest, APlacementWhollyOnTheScreenIsAppliedAsSaved) {
     storeSetting("MainLeft", "4500");
     storeSetting("MainTop", "1500");
+    storeSetting("MainHeight", "6500");
     openWindow();
     EXPECT_EQ(outer(), QRect(300, 100, px(6500), px(6500)));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -13,6 +14,12 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config));
     // So do the guard copies and records of saves written in place.
     qputenv("XDG_STATE_HOME", QByteArray::fromStdString(config + "/state"));
+    // Without a runtime folder Qt makes $TMPDIR/runtime-USER, which would outlive the run.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const std::string runtime = config + "/runtime";
+        if (::mkdir(runtime.c_str(), 0700) != 0) return 2;
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+    }
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();

@@ -31,5 +31,5 @@ function(meshfold_wine_tests target)
   endif()
   gtest_discover_tests(${target} TEST_PREFIX "${arg_TEST_PREFIX}"
     DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS windows ${MESHFOLD_WINE_TEST_PROPERTIES})
+    PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS "windows;wine" ${MESHFOLD_WINE_TEST_PROPERTIES})
 endfunction()

@@ -5,7 +5,7 @@
 
 #include "core/file_system.h"
 
-namespace meshfold::cli {
+namespace meshfold {
 
 // The output of a job sent to the null device: every byte is dropped and the save succeeds,
 // so a run that only checks its models (`-o /dev/null`, `-o NUL`) reads and condenses each one
@@ -19,4 +19,4 @@ public:
     std::string error() const override { return {}; }
 };
 
-}  // namespace meshfold::cli
+}  // namespace meshfold

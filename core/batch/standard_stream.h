@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace meshfold {
+
+// As a job's input: standard input; as its output path: standard output.
+inline constexpr std::string_view kStandardStream = "-";
+
+}  // namespace meshfold

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "core/file_system.h"
+
+namespace meshfold::platform {
+
+// Told while this process waits for another program to release a file (see LockWait); the
+// program's one for all its files. Without one, a wait just waits.
+void setLockWait(LockWait wait);
+
+// Tells the LockWait that `name` is still waited for; false when it gives up.
+bool goOnWaiting(const std::string& name, bool first);
+
+// Takes the lock of `fd` (exclusive, or shared), waiting for another program that holds it for
+// at most twenty seconds, less when the LockWait gives up; false with errno EWOULDBLOCK then.
+// `name` is the file's, for whoever is told of the wait. A file system without locks counts as
+// locked. (POSIX only.)
+bool lockWaiting(int fd, const std::string& name, bool exclusive = true);
+
+// Why a file could not be had: another program held it all the while.
+inline constexpr const char* kStillHeld =
+    "another program holds the file (a save of it may still be running)";
+
+}  // namespace meshfold::platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace meshfold::platform {
+
+// `count` letters and digits from the system's random source, for names no one can guess.
+// Nothing when the system gives no random bytes.
+std::optional<std::string> randomLetters(std::size_t count);
+
+// 128 random bits as 32 hexadecimal digits: what ties a save's files to one another.
+std::optional<std::string> randomToken();
+
+}  // namespace meshfold::platform

@@ -1,0 +1,91 @@
+#include "ui/convert_all/model_collection.h"
+
+#include <optional>
+
+#include "platform/file_patterns.h"
+#include "platform/folder_reader.h"
+#include "widgets/natural_order.h"
+
+namespace meshfold::ui {
+
+namespace {
+
+class Collector {
+public:
+    Collector(const QString& pattern, FileSystem& files)
+        : pattern_(pattern),
+          files_(files),
+          separator_(QString::fromUtf8(files.separator().data(),
+                                       static_cast<qsizetype>(files.separator().size()))) {}
+
+    void addFiles(const QString& folder, const QString& shownPrefix, const QStringList& names) {
+        for (const QString& name : names) {
+            const QString path = joined(folder, name);
+            const std::optional<std::uint64_t> size = platform::regularFileSize(path);
+            if (!size) continue;
+            found_.files.push_back({path.toStdString(), *size});
+            found_.shownNames.append(shownPrefix + name);
+        }
+    }
+
+    // The files of every folder below `folder`, depth first, in the order the lists show.
+    void addSubfolders(const QString& folder, const QString& shownPrefix) {
+        if (!firstVisit(folder)) return;
+        platform::FolderEntries subfolders = platform::readSubfolderNames(folder);
+        if (!subfolders.ok) found_.unreadableFolders.append(folder + ": " + subfolders.error);
+        widgets::sortNaturally(subfolders.names);
+        for (const QString& name : subfolders.names) {
+            const QString path = joined(folder, name);
+            if (visited(path)) continue;
+            const QString prefix = shownPrefix + name + separator_;
+            platform::FolderEntries entries = platform::readFileNames(path);
+            if (!entries.ok) found_.unreadableFolders.append(path + ": " + entries.error);
+            QStringList matching;
+            for (QString& file : entries.names)
+                if (platform::matchesWildcard(pattern_, file)) matching.append(std::move(file));
+            widgets::sortNaturally(matching);
+            addFiles(path, prefix, matching);
+            addSubfolders(path, prefix);
+        }
+    }
+
+    CollectedModels take() { return std::move(found_); }
+
+private:
+    QString joined(const QString& folder, const QString& name) const {
+        return folder.endsWith(separator_) ? folder + name : folder + separator_ + name;
+    }
+
+    bool visited(const QString& folder) {
+        const std::optional<FileIdentity> identity = files_.identity(folder.toStdString());
+        if (!identity) return false;
+        for (const FileIdentity& seen : seen_)
+            if (seen == *identity) return true;
+        return false;
+    }
+
+    // Notes the folder; false when a link had led here before.
+    bool firstVisit(const QString& folder) {
+        if (visited(folder)) return false;
+        if (const auto identity = files_.identity(folder.toStdString())) seen_.push_back(*identity);
+        return true;
+    }
+
+    const QString pattern_;
+    FileSystem& files_;
+    const QString separator_;
+    std::vector<FileIdentity> seen_;
+    CollectedModels found_;
+};
+
+}  // namespace
+
+CollectedModels collectModels(const QString& folder, const QStringList& listed,
+                              const QString& pattern, bool subfolders, FileSystem& files) {
+    Collector collector(pattern, files);
+    collector.addFiles(folder, QString(), listed);
+    if (subfolders) collector.addSubfolders(folder, QString());
+    return collector.take();
+}
+
+}  // namespace meshfold::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace meshfold::ui {
+
+// What the window's command line asks for: `meshfold [FILE]`, the way a file manager hands a
+// model over ("Open With"). Either a file to open (empty: none) or the reason it is refused.
+struct StartArguments {
+    QString file;
+    QString refusal;  // set: the program says it and ends without a window
+};
+
+// `arguments` without the program's own name, and without the options the toolkit took. An
+// option is refused (`--` ends them, for a name that begins with a dash), and so is a second
+// file: the window holds one model.
+StartArguments readStartArguments(const QStringList& arguments);
+
+inline constexpr int kUsageExitCode = 2;
+
+}  // namespace meshfold::ui
