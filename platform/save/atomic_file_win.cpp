@@ -72,6 +72,18 @@ std::wstring randomPart() {
 // Whether `file` is a file on a disk, not a console, pipe or other device.
 bool isDiskFile(HANDLE file) { return ::GetFileType(file) == FILE_TYPE_DISK; }
 
+// A file with other names (hard links) is never replaced: the new file would have this name
+// alone, and the others would keep the old content without a word. Nor is it written in place
+// here, which would need a mark of the unfinished save that survives a crash; so it is refused.
+constexpr const char* kOtherNames =
+    "the file has other names (hard links), which a save would part from it; write the result "
+    "to another file (meshfold-cli -o), or remove the other names first";
+
+bool hasOtherNames(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return ::GetFileInformationByHandle(file, &info) && info.nNumberOfLinks > 1;
+}
+
 UniqueHandle openExisting(const std::wstring& path, DWORD access) {
     return UniqueHandle(::CreateFileW(path.c_str(), access,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -361,6 +373,10 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
             error = "it is not a regular file";
             return nullptr;
         }
+        if (hasOtherNames(source.get())) {
+            error = kOtherNames;
+            return nullptr;
+        }
         s.original = stampOf(source.get());
         if (!s.original || (options.expected && s.original != options.expected)) {
             error = kChangedWhileRead;
@@ -415,8 +431,7 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     return std::make_unique<WinAtomicFile>(std::move(s));
 }
 
-// Windows saves always replace: a file with other names (hard links) keeps them pointing at
-// its old content.
+// Windows saves always replace, and a file with other names (hard links) is not saved.
 std::string describeSave(const std::string& path) {
     std::string error;
     const std::string resolved = resolveSymbolicLink(path, error);
@@ -429,6 +444,7 @@ std::string describeSave(const std::string& path) {
         return "not saved: the file is read-only; make it writable first";
     const UniqueHandle file = openExisting(target, FILE_READ_ATTRIBUTES);
     if (file && !isDiskFile(file.get())) return "not saved: it is not a regular file";
+    if (file && hasOtherNames(file.get())) return std::string("not saved: ") + kOtherNames;
     if (openInAnotherProgram(target)) return std::string("not saved: ") + kOpenInAnotherProgram;
     return "replaced: a new file written beside it and renamed over it";
 }

@@ -262,6 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
                         s.expectedContent.clear();
                     },
                     nullptr, ""},
+        // A model with another name is never split from it: not replaced, not saved.
+        FailureCase{"HardLinkedModel",
+                    [](Scene& s) {
+                        ASSERT_TRUE(::CreateHardLinkW(widePath(s.folder.file("b.obj")).c_str(),
+                                                      widePath(s.target).c_str(), nullptr));
+                    },
+                    nullptr, "the file has other names (hard links)"},
         FailureCase{"FolderInItsPlace",
                     [](Scene& s) {
                         ::DeleteFileW(widePath(s.target).c_str());
