@@ -74,10 +74,22 @@ bool isDiskFile(HANDLE file) { return ::GetFileType(file) == FILE_TYPE_DISK; }
 
 // A file with other names (hard links) is never replaced: the new file would have this name
 // alone, and the others would keep the old content without a word. Nor is it written in place
-// here, which would need a mark of the unfinished save that survives a crash; so it is refused.
+// here, which needs a mark of the unfinished save that survives a crash, held in a stream of
+// the file; so it is refused, saying why.
 constexpr const char* kOtherNames =
-    "the file has other names (hard links), which a save would part from it; write the result "
-    "to another file (meshfold-cli -o), or remove the other names first";
+    "the file has other names (hard links), which a save would part from it";
+constexpr const char* kNoStreams =
+    ", and its drive keeps no streams (FAT, exFAT) for the mark of a save in place";
+constexpr const char* kOtherNamesHint =
+    "; write the result to another file (meshfold-cli -o), or remove the other names first";
+
+std::string otherNamesReason(HANDLE file) {
+    DWORD flags = 0;
+    const bool streams =
+        ::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+        (flags & FILE_NAMED_STREAMS) != 0;
+    return std::string(kOtherNames) + (streams ? "" : kNoStreams) + kOtherNamesHint;
+}
 
 bool hasOtherNames(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION info{};
@@ -374,7 +386,7 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
             return nullptr;
         }
         if (hasOtherNames(source.get())) {
-            error = kOtherNames;
+            error = otherNamesReason(source.get());
             return nullptr;
         }
         s.original = stampOf(source.get());
@@ -444,7 +456,7 @@ std::string describeSave(const std::string& path) {
         return "not saved: the file is read-only; make it writable first";
     const UniqueHandle file = openExisting(target, FILE_READ_ATTRIBUTES);
     if (file && !isDiskFile(file.get())) return "not saved: it is not a regular file";
-    if (file && hasOtherNames(file.get())) return std::string("not saved: ") + kOtherNames;
+    if (file && hasOtherNames(file.get())) return "not saved: " + otherNamesReason(file.get());
     if (openInAnotherProgram(target)) return std::string("not saved: ") + kOpenInAnotherProgram;
     return "replaced: a new file written beside it and renamed over it";
 }
