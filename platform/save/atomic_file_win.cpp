@@ -353,6 +353,75 @@ private:
     bool leftAsItWas_ = true;
 };
 
+// Looks at the file there when the save begins, `existing` its attributes, and opens it as
+// `source`; false with `error` and `outcome` when it is not to be saved.
+bool takeExisting(Setup& s, DWORD existing, const ReplaceOptions& options, UniqueHandle& source,
+                  std::string& error, SaveOutcome& outcome) {
+    if (existing & FILE_ATTRIBUTE_DIRECTORY) {
+        error = "it is a folder, not a file";
+        return false;
+    }
+    source = openExisting(s.target, GENERIC_READ);
+    if (!source) {
+        const DWORD why = ::GetLastError();
+        error = windowsErrorText(why);
+        if (why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION)
+            outcome = SaveOutcome::Busy;
+        return false;
+    }
+    if (!isDiskFile(source.get())) {
+        error = "it is not a regular file";
+        return false;
+    }
+    if (hasOtherNames(source.get())) {
+        error = otherNamesReason(source.get());
+        return false;
+    }
+    s.original = stampOf(source.get());
+    if (!s.original || (options.expected && s.original != options.expected)) {
+        error = kChangedWhileRead;
+        outcome = SaveOutcome::ChangedWhileRead;
+        return false;
+    }
+    // Held by a viewer or a game, it could not be replaced at the end: said now, before
+    // anything is written.
+    if (openInAnotherProgram(s.target)) {
+        error = kOpenInAnotherProgram;
+        outcome = SaveOutcome::Busy;
+        return false;
+    }
+    // Windows itself refuses to rename over a read-only file, but not every system that
+    // runs this program does (wine replaces it): refuse it here, as saving in place would.
+    if (existing & FILE_ATTRIBUTE_READONLY) {
+        error = "the file is read-only; make it writable first";
+        outcome = SaveOutcome::ReadOnly;
+        return false;
+    }
+    // The replacement takes the old file's attributes (archive, hidden, system...) in place
+    // of the scratch file's hidden one.
+    constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    s.attributes = existing & kKept;
+    if (s.attributes == 0) s.attributes = FILE_ATTRIBUTE_NORMAL;
+    return true;
+}
+
+// The backup's copy of the old content, flushed, under a scratch name until the save names it.
+bool copyForBackup(Setup& s, HANDLE source, std::string& error) {
+    const std::string backupName = narrow(nameOf(s.target)) + ".bak";
+    s.backup.file = createScratch(s.target, kBackupRole, s.backup.name);
+    if (!s.backup.file) {
+        error = "cannot back up to " + backupName + ": " + lastErrorText();
+        s.backup.name.clear();
+        return false;
+    }
+    if (!copyAll(source, s.backup.file.get()) || !::FlushFileBuffers(s.backup.file.get())) {
+        error = "cannot back up to " + backupName + ": " + lastErrorText();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
@@ -368,54 +437,9 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     const NoCriticalErrorBoxes quiet;
     const DWORD existing = ::GetFileAttributesW(s.target.c_str());
     UniqueHandle source;
-    if (existing != INVALID_FILE_ATTRIBUTES) {
-        if (existing & FILE_ATTRIBUTE_DIRECTORY) {
-            error = "it is a folder, not a file";
-            return nullptr;
-        }
-        source = openExisting(s.target, GENERIC_READ);
-        if (!source) {
-            const DWORD why = ::GetLastError();
-            error = windowsErrorText(why);
-            if (why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION)
-                outcome = SaveOutcome::Busy;
-            return nullptr;
-        }
-        if (!isDiskFile(source.get())) {
-            error = "it is not a regular file";
-            return nullptr;
-        }
-        if (hasOtherNames(source.get())) {
-            error = otherNamesReason(source.get());
-            return nullptr;
-        }
-        s.original = stampOf(source.get());
-        if (!s.original || (options.expected && s.original != options.expected)) {
-            error = kChangedWhileRead;
-            outcome = SaveOutcome::ChangedWhileRead;
-            return nullptr;
-        }
-        // Held by a viewer or a game, it could not be replaced at the end: said now, before
-        // anything is written.
-        if (openInAnotherProgram(s.target)) {
-            error = kOpenInAnotherProgram;
-            outcome = SaveOutcome::Busy;
-            return nullptr;
-        }
-        // Windows itself refuses to rename over a read-only file, but not every system that
-        // runs this program does (wine replaces it): refuse it here, as saving in place would.
-        if (existing & FILE_ATTRIBUTE_READONLY) {
-            error = "the file is read-only; make it writable first";
-            outcome = SaveOutcome::ReadOnly;
-            return nullptr;
-        }
-        // The replacement takes the old file's attributes (archive, hidden, system...) in place
-        // of the scratch file's hidden one.
-        constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
-                                FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-        s.attributes = existing & kKept;
-        if (s.attributes == 0) s.attributes = FILE_ATTRIBUTE_NORMAL;
-    }
+    if (existing != INVALID_FILE_ATTRIBUTES &&
+        !takeExisting(s, existing, options, source, error, outcome))
+        return nullptr;
 
     watchConsoleStops();
     outcome = SaveOutcome::Io;
@@ -425,21 +449,7 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         s.content.name.clear();
         return nullptr;
     }
-
-    if (s.original && options.backup) {
-        const std::string backupName = narrow(nameOf(s.target)) + ".bak";
-        s.backup.file = createScratch(s.target, kBackupRole, s.backup.name);
-        if (!s.backup.file) {
-            error = "cannot back up to " + backupName + ": " + lastErrorText();
-            s.backup.name.clear();
-            return nullptr;
-        }
-        if (!copyAll(source.get(), s.backup.file.get()) ||
-            !::FlushFileBuffers(s.backup.file.get())) {
-            error = "cannot back up to " + backupName + ": " + lastErrorText();
-            return nullptr;
-        }
-    }
+    if (s.original && options.backup && !copyForBackup(s, source.get(), error)) return nullptr;
     return std::make_unique<WinAtomicFile>(std::move(s));
 }
 

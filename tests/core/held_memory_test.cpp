@@ -17,6 +17,23 @@ std::string modelOf(const std::string& line, std::size_t size) {
     return model;
 }
 
+void expectLoaded(const FakeWindow& window) {
+    EXPECT_EQ(window.errors.size(), 0u);
+    EXPECT_GT(window.output.count(), 1000u);
+}
+
+// Refused once the first megabyte shows what is to come, and what was read is given back.
+void expectRefused(const FakeWindow& window) {
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_NE(window.errors[0].find("Could not load \"/models/m.obj\": its lines need about"),
+              std::string::npos)
+        << window.errors[0];
+    EXPECT_NE(window.errors[0].find("more than the 8 MB this window can hold"), std::string::npos)
+        << window.errors[0];
+    EXPECT_EQ(window.output.count(), 0u);
+    EXPECT_LT(window.output.storageBytes(), 1024u);
+}
+
 struct LimitCase {
     const char* name;
     const char* line;  // repeated to 2 MB
@@ -41,20 +58,10 @@ TEST_P(HeldLimit, CountsTheLinesAsWellAsTheBytes) {
     converter.File1_Click();
     EXPECT_EQ(window.status(), "Idle");
     EXPECT_EQ(window.command1Enabled, GetParam().loads);
-    if (GetParam().loads) {
-        EXPECT_EQ(window.errors.size(), 0u);
-        EXPECT_GT(window.output.count(), 1000u);
-        return;
-    }
-    ASSERT_EQ(window.errors.size(), 1u);
-    EXPECT_NE(window.errors[0].find("Could not load \"/models/m.obj\": its lines need about"),
-              std::string::npos)
-        << window.errors[0];
-    EXPECT_NE(window.errors[0].find("more than the 8 MB this window can hold"), std::string::npos)
-        << window.errors[0];
-    // Refused once the first megabyte shows what is to come, and what was read is given back.
-    EXPECT_EQ(window.output.count(), 0u);
-    EXPECT_LT(window.output.storageBytes(), 1024u);
+    if (GetParam().loads)
+        expectLoaded(window);
+    else
+        expectRefused(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(

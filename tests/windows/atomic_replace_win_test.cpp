@@ -177,37 +177,47 @@ void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
 
 class WinAtomicReplaceFailure : public ::testing::TestWithParam<FailureCase> {};
 
+// Saves "new" over the scene's target, which is to fail at its start, or at its commit for a
+// case with something to do before it; the error it gave.
+std::string failedSave(Scene& scene, const FailureCase& row) {
+    std::string error;
+    auto file = AtomicFile::create(scene.target, scene.options, error);
+    if (!file) {
+        EXPECT_FALSE(row.beforeCommit) << "the save was to fail at its commit: " << error;
+        return error;
+    }
+    file->appendLine("new", 3);
+    if (row.beforeCommit) row.beforeCommit(scene);
+    EXPECT_FALSE(file->commit());
+    EXPECT_TRUE(file->leftAsItWas());
+    return file->error();
+}
+
+// The target (and an older .bak) as they were, once the other program let go, and no scratch
+// file left.
+void expectAsItWas(Scene& scene) {
+    if (scene.held != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(scene.held);
+        scene.held = INVALID_HANDLE_VALUE;
+    }
+    if (!scene.expectedContent.empty()) EXPECT_EQ(readFile(scene.target), scene.expectedContent);
+    if (scene.options.backup)
+        EXPECT_EQ(readFile(scene.target + ".bak"), "older\r\n") << "the older .bak";
+    EXPECT_FALSE(hasScratchFiles(scene.folder.path()));
+}
+
 TEST_P(WinAtomicReplaceFailure, ChangesNothingAndLeavesNothingBeside) {
     Scene scene;
     scene.target = scene.folder.file("a.obj");
     writeFile(scene.target, "old\r\n");
     scene.expectedContent = "old\r\n";
     if (GetParam().beforeCreate) GetParam().beforeCreate(scene);
-    const std::string older = scene.target + ".bak";
-    if (scene.options.backup) writeFile(older, "older\r\n");
 
-    std::string error;
-    auto file = AtomicFile::create(scene.target, scene.options, error);
-    if (file) {
-        file->appendLine("new", 3);
-        if (GetParam().beforeCommit) GetParam().beforeCommit(scene);
-        EXPECT_FALSE(file->commit());
-        error = file->error();
-        EXPECT_TRUE(file->leftAsItWas());
-        file.reset();
-    } else {
-        EXPECT_FALSE(GetParam().beforeCommit) << "the save was to fail at its commit: " << error;
-    }
+    if (scene.options.backup) writeFile(scene.target + ".bak", "older\r\n");
+
+    const std::string error = failedSave(scene, GetParam());
     EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
-    if (scene.held != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(scene.held);
-        scene.held = INVALID_HANDLE_VALUE;
-    }
-    if (!scene.expectedContent.empty()) {
-        EXPECT_EQ(readFile(scene.target), scene.expectedContent);
-    }
-    if (scene.options.backup) EXPECT_EQ(readFile(older), "older\r\n") << "the older .bak";
-    EXPECT_FALSE(hasScratchFiles(scene.folder.path()));
+    expectAsItWas(scene);
 }
 
 void holdWithReadSharing(Scene& s) {

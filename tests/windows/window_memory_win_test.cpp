@@ -33,6 +33,19 @@ void writeModelOf(const std::string& path, const std::string& line, std::uint64_
     ::CloseHandle(file);
 }
 
+void expectLoaded(const FakeWindow& window) {
+    EXPECT_TRUE(window.errors.empty()) << window.errors[0];
+    EXPECT_GT(window.output.count(), 1000u);
+}
+
+void expectRefused(const FakeWindow& window) {
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_NE(window.errors[0].find("its lines need about"), std::string::npos) << window.errors[0];
+    EXPECT_NE(window.errors[0].find("meshfold-cli condenses files of any size"), std::string::npos)
+        << window.errors[0];
+    EXPECT_LT(window.output.storageBytes(), 1024u) << "what was read is given back";
+}
+
 struct NearTheLimit {
     const char* name;
     const char* line;
@@ -65,16 +78,10 @@ TEST_P(WinWindowMemory, AModelNearTheLimitLoadsOrIsRefusedByWhatItCostsToHold) {
     converter.File1_Click();
     EXPECT_EQ(window.status(), "Idle");
     EXPECT_EQ(window.command1Enabled, GetParam().loads);
-    if (GetParam().loads) {
-        EXPECT_TRUE(window.errors.empty()) << window.errors[0];
-        EXPECT_GT(window.output.count(), 1000u);
-        return;
-    }
-    ASSERT_EQ(window.errors.size(), 1u);
-    EXPECT_NE(window.errors[0].find("its lines need about"), std::string::npos) << window.errors[0];
-    EXPECT_NE(window.errors[0].find("meshfold-cli condenses files of any size"), std::string::npos)
-        << window.errors[0];
-    EXPECT_LT(window.output.storageBytes(), 1024u) << "what was read is given back";
+    if (GetParam().loads)
+        expectLoaded(window);
+    else
+        expectRefused(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(
