@@ -9,6 +9,20 @@
 namespace meshfold::testing {
 namespace {
 
+// A window whose file list shows /models/m.obj, selected.
+class OneModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.entries = {"m.obj"};
+        window.selected = 0;
+    }
+
+    FakeWindow window;
+    MemoryFileSystem files;
+    FixedClock clock;
+    Converter converter{window, files, clock};
+};
+
 // A model of `size` bytes made of one line repeated.
 std::string modelOf(const std::string& line, std::size_t size) {
     std::string model;
@@ -43,16 +57,10 @@ struct LimitCase {
 
 void PrintTo(const LimitCase& row, std::ostream* out) { *out << row.name; }
 
-class HeldLimit : public ::testing::TestWithParam<LimitCase> {};
+class HeldLimit : public OneModel, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(HeldLimit, CountsTheLinesAsWellAsTheBytes) {
-    FakeWindow window;
-    MemoryFileSystem files;
     files.reading.reads.tellsSize = true;
-    FixedClock clock;
-    Converter converter{window, files, clock};
-    window.entries = {"m.obj"};
-    window.selected = 0;
     files.files["/models/m.obj"] = modelOf(GetParam().line, std::size_t{2} << 20);
     converter.setHoldLimit(GetParam().limit);
     converter.File1_Click();
@@ -92,13 +100,7 @@ TEST(HeldCost, ForeseesTheLinesToComeFromThoseReadSoFar) {
 
 // An allocation that fails while a model loads or saves: the operation ends with the message
 // and the window goes on, able to load and save again.
-TEST(OutOfMemory, InALoadIsAMessageAndTheWindowGoesOn) {
-    FakeWindow window;
-    MemoryFileSystem files;
-    FixedClock clock;
-    Converter converter{window, files, clock};
-    window.entries = {"m.obj"};
-    window.selected = 0;
+TEST_F(OneModel, OutOfMemoryInALoadIsAMessageAndTheWindowGoesOn) {
     files.files["/models/m.obj"] = modelOf("v 1 2 3\r\n", 1u << 20);
     files.reading.reads.failAt = 300000;
     files.reading.reads.outOfMemory = true;
@@ -117,13 +119,7 @@ TEST(OutOfMemory, InALoadIsAMessageAndTheWindowGoesOn) {
     EXPECT_TRUE(window.command1Enabled);
 }
 
-TEST(OutOfMemory, InASaveIsAMessageAndTheFileStaysAsItWas) {
-    FakeWindow window;
-    MemoryFileSystem files;
-    FixedClock clock;
-    Converter converter{window, files, clock};
-    window.entries = {"m.obj"};
-    window.selected = 0;
+TEST_F(OneModel, OutOfMemoryInASaveIsAMessageAndTheFileStaysAsItWas) {
     const std::string model = "# m\r\ng one\r\nv 1 2 3\r\n";
     files.files["/models/m.obj"] = model;
     converter.File1_Click();
