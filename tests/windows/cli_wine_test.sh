@@ -114,4 +114,10 @@ left=$(find . -maxdepth 1 -name '.big.obj.meshfold-*')
 [ -z "$left" ] || fail "a killed save left $left"; pass
 cmp -s big.obj big.before || fail "a killed save changed the model"; pass
 
+# Standard output into a pipe whose reader has gone: the message names a broken pipe, as on
+# other systems (the C runtime would say "Invalid argument").
+{ run -o - big.before | head -c 10 >/dev/null || true; } 2>pipe.txt
+grep -q 'big.before: could not write to standard output: Broken pipe' pipe.txt ||
+  fail "a closed pipe is not a broken pipe: $(cat pipe.txt)"; pass
+
 echo "meshfold-cli.exe under wine: $checks checks passed"
