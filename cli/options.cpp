@@ -53,6 +53,11 @@ FoundOption findLongOption(std::string_view name) {
     return {nullptr, error};
 }
 
+// "/?" and "-?" are how Windows programs are asked for help; "/?" is never a file's name there.
+bool asksForHelp(std::string_view argument) {
+    return argument == "--help" || argument == "-h" || argument == "-?" || argument == "/?";
+}
+
 // Checks what only the whole argument list can tell.
 std::string checkCombination(const Options& options) {
     if (options.help || options.version) return {};
@@ -96,7 +101,9 @@ private:
     void take() {
         const std::size_t index = next_++;
         const std::string& argument = arguments_[index];
-        if (optionsEnded_ || !isOption(argument)) {
+        if (!optionsEnded_ && asksForHelp(argument)) {
+            parsed_.options.help = true;
+        } else if (optionsEnded_ || !isOption(argument)) {
             parsed_.options.files.push_back(argument);
             parsed_.options.fileArguments.push_back(index);
         } else if (argument == "--") {
@@ -164,30 +171,32 @@ ParsedArguments parseArguments(std::span<const std::string> arguments, StandardI
 
 std::string helpText() {
     return R"(Usage: meshfold-cli [options] FILE...
-Condenses each Wavefront OBJ FILE in place into one group "Main": the first comment
-gives way to the Meshfold header, later comments are dropped, every other line stays.
+Condenses each Wavefront OBJ FILE in place into one group "Main": the first
+comment gives way to the Meshfold header, later comments are dropped, every
+other line stays.
 
 Options:
-  -o, --output=PATH  write the result to PATH and leave FILE untouched (one FILE only);
-                     PATH "-" writes to standard output
+  -o, --output=PATH  write the result to PATH and leave FILE untouched (one
+                     FILE only); PATH "-" writes to standard output
   --keep-comments    keep the comment lines after the first one
-  --fold-objects     fold the object lines ("o ...") into "g Main" as well, for readers
-                     that make a separate part of every object
+  --fold-objects     fold the object lines ("o ...") into "g Main" as well,
+                     for readers that make a separate part of every object
   --backup           keep the file about to be replaced as FILE.bak beside it
-  --dry-run          write nothing; print each file's summary (its comment and group lines,
-                     and its object lines with --fold-objects)
-  --restore          for a FILE whose save in place was stopped halfway: put back its
-                     content from before that save
-  --keep-as-is       for such a FILE: keep it as it is and forget the stopped save
-  -h, --help         print this help and exit
+  --dry-run          write nothing; print each file's summary (its comment
+                     and group lines, and its object lines with --fold-objects)
+  --restore          for a FILE whose save in place was stopped halfway: put
+                     back its content from before that save
+  --keep-as-is       for such a FILE: keep it as it is; forget the stopped save
+  -h, --help         print this help and exit; -? and /? do the same
   --version          print the version and exit
   --                 end of options: every argument after it is a FILE
 
-A long option may be shortened to any prefix that names no other (--dry for --dry-run).
-FILE "-" reads standard input and, without -o, writes to standard output; with no FILE,
-standard input is read when it is not a terminal.
+A long option may be shortened to any prefix that names no other (--dry for
+--dry-run). FILE "-" reads standard input and, without -o, writes to standard
+output; with no FILE, standard input is read when it is not a terminal.
 A file is replaced only once its new content is complete and on disk.
-Exit status: 0 every file done, 1 some file failed (the others are done), 2 usage error.
+Exit status: 0 every file done, 1 some file failed (the others are done),
+2 usage error.
 )";
 }
 

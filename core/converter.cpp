@@ -1,11 +1,13 @@
 #include "core/converter.h"
 
+#include <new>
 #include <utility>
 
 #include "core/clock.h"
 #include "core/condenser.h"
 #include "core/converter_window.h"
 #include "core/file_system.h"
+#include "core/held_cost.h"
 #include "core/listing.h"
 #include "core/piece_router.h"
 #include "core/time_slice.h"
@@ -117,8 +119,14 @@ void Converter::runQueued() {
 void Converter::run(const Request& request) {
     running_ = request.operation;
     cancelLoad_ = false;
-    const Outcome outcome =
-        request.operation == Operation::Load ? load(request.reload) : write(request);
+    Outcome outcome = Outcome::Failed;
+    try {
+        outcome = request.operation == Operation::Load ? load(request.reload) : write(request);
+    } catch (const std::bad_alloc&) {
+        // Everything the operation held is given back on the way here (a save's new file
+        // included), and the window goes on.
+        outcome = outOfMemory(request);
+    }
     // A cancelled load is no end: the load or the close that cancelled it takes over.
     if (outcome != Outcome::Cancelled) end(request, outcome);
     running_ = Operation::None;
@@ -167,6 +175,21 @@ Converter::Outcome Converter::failWrite(std::string reason, std::string message)
     return fail(std::move(message));
 }
 
+Converter::Outcome Converter::outOfMemory(const Request& request) {
+    const std::string why(text::kNotEnoughMemory);
+    if (request.operation == Operation::Write)
+        return failWrite(why, saveFailure(request.path, SaveOutcome::Io, why, true));
+    releaseOutput();
+    return fail("Could not load " + quoted(loadingPath_) + ": " + why + ".");
+}
+
+void Converter::releaseOutput() {
+    Listing& output = window_.list2();
+    output.clear();
+    output.reserve(0, 0);
+    window_.refreshListings();
+}
+
 Converter::Outcome Converter::load(bool reload) {
     // This load reads the options as they are now; only a change from here on counts.
     optionsChangedMeanwhile_ = false;
@@ -181,6 +204,7 @@ Converter::Outcome Converter::load(bool reload) {
     summary.clear();
     output.clear();
     const std::string path = sourcePath();
+    loadingPath_ = path;
     summary.append(path);
     summary.append(text::kBlank);
     Condenser condenser(clock_);
@@ -209,12 +233,21 @@ Converter::Outcome Converter::load(bool reload) {
     const auto dropComments = [this] { return window_.check1Value() != 0; };
     const auto foldObjects = [this] { return window_.mnuOptionsFoldObjectsChecked(); };
     TimeSlice slice(clock_);
+    HeldCost cost(size);
     // In pieces, so a line of any length is held only in the listings.
     PieceRouter router(condenser);
     router.notePlacesIn(places);
     LinePiece piece;
     while (reader.nextPiece(piece)) {
         router.take(piece, dropComments, foldObjects, output, summary);
+        cost.read(piece);
+        if (cost.foreseen(output.count()) > holdLimit_) {
+            const std::uint64_t needed = cost.foreseen(output.count());
+            releaseOutput();
+            return fail("Could not load " + quoted(path) + ": its lines need about " +
+                        megabytes(needed) + " to hold, more than the " + megabytes(holdLimit_) +
+                        " this window can hold. meshfold-cli condenses files of any size.");
+        }
         if (slice.due(piece.bytes.size())) {
             if (!yieldToEvents()) return Outcome::Cancelled;
             slice.restart();

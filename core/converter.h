@@ -46,6 +46,9 @@ public:
 
     // Files larger than this are refused before anything is read, with a message.
     void setLoadLimit(std::uint64_t bytes) { loadLimit_ = bytes; }
+    // A file whose bytes and lines would take more than this to hold (see HeldCost) is refused
+    // as soon as that shows, with a message, and what was read is given back.
+    void setHoldLimit(std::uint64_t bytes) { holdLimit_ = bytes; }
 
 private:
     enum class Operation { None, Load, Write };
@@ -67,6 +70,10 @@ private:
     Outcome load(bool reload);
     // The load that reads the listing's file again, if the file is still the one selected.
     std::optional<Request> reloadRequest() const;
+    // An allocation that failed in the middle of an operation: it ends with a message.
+    Outcome outOfMemory(const Request& request);
+    // Empties the output listing and gives back its memory.
+    void releaseOutput();
     Outcome write(const Request& request);
     std::string sourcePath() const;
     bool yieldToEvents();
@@ -104,6 +111,8 @@ private:
     // was finished, an attribute that could not be kept); shown when it ends.
     std::string notes_;
     std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t holdLimit_ = std::numeric_limits<std::uint64_t>::max();
+    std::string loadingPath_;  // the file of the latest load, for a message after it failed
 };
 
 }  // namespace meshfold

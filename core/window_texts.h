@@ -16,4 +16,8 @@ inline constexpr std::string_view kWriting = "Writing File";
 inline constexpr std::string_view kBlank = " ";
 inline constexpr std::string_view kSummaryDone = "OBJ File Completed";
 
+// What the window says when it ran out of memory holding, writing or drawing a model.
+inline constexpr std::string_view kNotEnoughMemory =
+    "not enough memory to show this model; meshfold-cli condenses it in constant memory";
+
 }  // namespace meshfold::text

@@ -1,10 +1,11 @@
 // Writes the program's icon, as compiled into the about library, to the file named on the
 // command line: .png for the icon theme (at a given size), .svg for its scalable folder, .ico
-// for the Windows resource compiler.
+// (16, 24, 32, 48 and 256 pixels) for the Windows resource compiler and the installer.
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageWriter>
+#include <QList>
 #include <QTextStream>
 #include <QtEndian>
 #include <cstdio>
@@ -24,30 +25,17 @@ void put32(QByteArray& out, quint32 value) {
     out.append(reinterpret_cast<const char*>(&le), 4);
 }
 
-// An icon file with one 32-bit image: a device-independent bitmap of twice the height, colour
-// rows then the transparency mask, both bottom row first. Every version of Windows reads this
-// form, and it needs no image plugin, which a statically linked Qt may lack.
-QByteArray icoFile(const QImage& source) {
+// One image of an icon file: a 32-bit device-independent bitmap of twice the height, colour rows
+// then the transparency mask, both bottom row first. Every version of Windows reads this form,
+// and it needs no image plugin, which a statically linked Qt may lack.
+QByteArray icoImage(const QImage& source) {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const auto width = static_cast<quint32>(image.width());
     const auto height = static_cast<quint32>(image.height());
     const quint32 maskRowBytes = ((width + 31) / 32) * 4;
     const quint32 pixelBytes = width * height * 4;
-    const quint32 imageBytes = 40 + pixelBytes + maskRowBytes * height;
 
     QByteArray out;
-    put16(out, 0);  // reserved
-    put16(out, 1);  // an icon, not a cursor
-    put16(out, 1);  // one image
-    out.append(static_cast<char>(width >= 256 ? 0 : width));
-    out.append(static_cast<char>(height >= 256 ? 0 : height));
-    out.append('\0');  // no palette
-    out.append('\0');
-    put16(out, 1);   // planes
-    put16(out, 32);  // bits per pixel
-    put32(out, imageBytes);
-    put32(out, 6 + 16);  // where the image starts: after this header and its one entry
-
     put32(out, 40);  // BITMAPINFOHEADER
     put32(out, width);
     put32(out, height * 2);
@@ -72,6 +60,32 @@ QByteArray icoFile(const QImage& source) {
                 row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
         out.append(row);
     }
+    return out;
+}
+
+// An icon file holding the images, each listed in its directory in the order given.
+QByteArray icoFile(const QList<QImage>& images) {
+    QByteArray out;
+    put16(out, 0);  // reserved
+    put16(out, 1);  // an icon, not a cursor
+    put16(out, static_cast<quint16>(images.size()));
+    QList<QByteArray> bitmaps;
+    for (const QImage& image : images) bitmaps.append(icoImage(image));
+    auto offset = static_cast<quint32>(6 + 16 * images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const int width = images[i].width();
+        const int height = images[i].height();
+        out.append(static_cast<char>(width >= 256 ? 0 : width));  // 0 stands for 256
+        out.append(static_cast<char>(height >= 256 ? 0 : height));
+        out.append('\0');  // no palette
+        out.append('\0');
+        put16(out, 1);   // planes
+        put16(out, 32);  // bits per pixel
+        put32(out, static_cast<quint32>(bitmaps[i].size()));
+        put32(out, offset);
+        offset += static_cast<quint32>(bitmaps[i].size());
+    }
+    for (const QByteArray& bitmap : bitmaps) out.append(bitmap);
     return out;
 }
 
@@ -132,8 +146,13 @@ int main(int argc, char** argv) {
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     const QImage image = meshfold::widgets::applicationIconImage();
-    if (path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive))
-        return writeFile(path, icoFile(image), argv[1]) ? 0 : 1;
+    if (path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
+        // The sizes Windows shows: lists and the title bar, the taskbar, Explorer's views. Each
+        // is made from the same drawing as the Linux icons, as they are.
+        QList<QImage> images;
+        for (const int each : {16, 24, 32, 48, 256}) images.append(scaled(image, each));
+        return writeFile(path, icoFile(images), argv[1]) ? 0 : 1;
+    }
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         return writeFile(path, svgFile(image), argv[1]) ? 0 : 1;
     QImageWriter writer(path);

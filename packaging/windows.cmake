@@ -38,3 +38,22 @@ meshfold_windows_text(${CMAKE_CURRENT_SOURCE_DIR}/LGPL-3.txt LICENSE-LGPL-3.txt)
 meshfold_windows_text(${CMAKE_CURRENT_SOURCE_DIR}/THIRD-PARTY-NOTICES.txt THIRD-PARTY-NOTICES.txt)
 # The sample models, byte for byte, so the window has something to open.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples)
+
+# The installer and the source ZIP, made by CPack's External generator from the files of the ZIP
+# (packaging/windows/installer.cmake): `cmake --build DIR --target package` makes all three.
+find_program(MESHFOLD_MAKENSIS makensis)
+if(NOT MESHFOLD_MAKENSIS)
+  message(FATAL_ERROR "No makensis to make the Windows installer: install Debian's nsis")
+endif()
+set(CPACK_MESHFOLD_MAKENSIS ${MESHFOLD_MAKENSIS})
+set(CPACK_MESHFOLD_NSI_TEMPLATE ${CMAKE_CURRENT_SOURCE_DIR}/windows/meshfold.nsi.in)
+set(CPACK_MESHFOLD_BUILDING_TEMPLATE ${CMAKE_CURRENT_SOURCE_DIR}/windows/BUILDING.txt.in)
+set(CPACK_MESHFOLD_ICO ${MESHFOLD_ICO})
+set(CPACK_MESHFOLD_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_MESHFOLD_PRODUCT_NAME ${MESHFOLD_PRODUCT_NAME})
+set(CPACK_MESHFOLD_VERSION_TEXT ${MESHFOLD_VERSION_TEXT})
+set(CPACK_MESHFOLD_VERSION_DOTS ${MESHFOLD_VERSION_DOTS})
+set(CPACK_MESHFOLD_COMPANY ${MESHFOLD_COMPANY})
+set(CPACK_MESHFOLD_COPYRIGHT ${MESHFOLD_COPYRIGHT})
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.cmake)
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)

@@ -22,17 +22,11 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     return result;
 }
 
-// The wide command line split again by the same rules, for what only it still shows: which
-// wildcards stood in quotes. Should the two ever disagree, nothing is expanded.
 std::vector<bool> argumentsToExpand(int argc, char** argv) {
     const std::vector<std::string> arguments = commandLineArguments(argc, argv);
-    const std::vector<SplitArgument> split = splitWindowsCommandLine(narrow(::GetCommandLineW()));
-    std::vector<bool> expand(arguments.size(), false);
-    if (split.size() != arguments.size()) return expand;
-    for (std::size_t i = 0; i < split.size(); ++i) {
-        if (split[i].text != arguments[i]) return std::vector<bool>(arguments.size(), false);
-        expand[i] = split[i].pattern;
-    }
+    std::vector<bool> expand;
+    expand.reserve(arguments.size());
+    for (const std::string& argument : arguments) expand.push_back(isWindowsPattern(argument));
     return expand;
 }
 

@@ -67,7 +67,10 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
         FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file) {
-        error = lastErrorText();
+        const DWORD why = ::GetLastError();
+        error = windowsErrorText(why);
+        if (why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION)
+            error += "; nothing was changed";
         return nullptr;
     }
     if (::GetFileType(file.get()) != FILE_TYPE_DISK) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <streambuf>
 
 #include "platform/console_text.h"
 #include "platform/standard_streams.h"
@@ -12,21 +13,40 @@ namespace meshfold::platform {
 
 namespace {
 
-// _write takes an unsigned count; larger blocks go out in steps.
+// WriteFile takes a 32-bit count; larger blocks go out in steps.
 constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
+
+// errno for a failed write, as the messages of every system name it: a pipe whose reader has
+// gone is a broken pipe (Windows says "the pipe is being closed", wine "no process is on the
+// other end", and the C runtime's _write said EINVAL or nothing at all).
+int errnoOfWrite(DWORD code) {
+    switch (code) {
+        case ERROR_NO_DATA:
+        case ERROR_BROKEN_PIPE:
+        case ERROR_PIPE_NOT_CONNECTED:
+            return EPIPE;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+        default:
+            return EIO;
+    }
+}
 
 }  // namespace
 
+// Straight to the handle: the stream is in binary mode, so the C runtime would add nothing.
 bool writeStandardOutput(const char* data, std::size_t size) {
+    const HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
     while (size > 0) {
-        const unsigned step = static_cast<unsigned>(size < kLargestWrite ? size : kLargestWrite);
-        const int written = ::_write(1, data, step);
-        if (written < 0) {
-            if (errno == EINTR) continue;
+        const auto step = static_cast<DWORD>(size < kLargestWrite ? size : kLargestWrite);
+        DWORD written = 0;
+        if (!::WriteFile(out, data, step, &written, nullptr)) {
+            errno = errnoOfWrite(::GetLastError());
             return false;
         }
         data += written;
-        size -= static_cast<std::size_t>(written);
+        size -= written;
     }
     return true;
 }
@@ -41,9 +61,43 @@ bool writeStandardOutputGathered(const std::string_view* pieces, std::size_t cou
 // A write into a pipe nobody reads already fails with an error here; no signal ends the process.
 void reportBrokenPipes() {}
 
+namespace {
+
+// std::cout's bytes, through writeStandardOutput(), so that a failed write leaves errno as it
+// says (a broken pipe, not the C runtime's EINVAL) for the message that reports it.
+class StandardOutputBuffer final : public std::streambuf {
+public:
+    StandardOutputBuffer() { setp(buffer_, buffer_ + sizeof buffer_); }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return drain() ? 0 : -1; }
+
+private:
+    bool drain() {
+        const auto size = static_cast<std::size_t>(pptr() - pbase());
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return size == 0 || writeStandardOutput(buffer_, size);
+    }
+
+    char buffer_[std::size_t{1} << 16];
+};
+
+}  // namespace
+
 void useBinaryStandardStreams() {
     ::_setmode(0, _O_BINARY);
     ::_setmode(1, _O_BINARY);
+    // Never destroyed: the streams are flushed at exit, after static objects may be gone.
+    std::cout.flush();
+    std::cout.rdbuf(new StandardOutputBuffer);
 }
 
 void showUtf8OnConsoles() {

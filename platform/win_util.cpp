@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace meshfold::platform {
 
@@ -14,21 +15,31 @@ std::wstring widen(const std::string& text) {
     return result;
 }
 
+namespace {
+
+// The absolute form of a path, ".." and forward slashes resolved; empty when it has none.
+std::wstring fullPathOf(const std::wstring& path) {
+    std::wstring full(path.size() + MAX_PATH, L'\0');
+    DWORD length =
+        ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {
+        full.resize(length);
+        length = ::GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+    }
+    full.resize(length != 0 && length < full.size() ? length : 0);
+    return full;
+}
+
+}  // namespace
+
 std::wstring systemPath(const std::string& path) {
     std::wstring wide = widen(path);
     // Below the limit (less room for a scratch file's name beside it) the path stays as it is.
     constexpr std::size_t kShortEnough = MAX_PATH - 40;
     if (wide.size() < kShortEnough || wide.rfind(L"\\\\?\\", 0) == 0) return wide;
     // The long form takes the path literally: no "..", no relative part, no forward slashes.
-    std::wstring full(wide.size() + MAX_PATH, L'\0');
-    DWORD length =
-        ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length >= full.size()) {
-        full.resize(length);
-        length = ::GetFullPathNameW(wide.c_str(), length, full.data(), nullptr);
-    }
-    if (length == 0 || length >= full.size()) return wide;
-    full.resize(length);
+    const std::wstring full = fullPathOf(wide);
+    if (full.empty()) return wide;
     if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
     return L"\\\\?\\" + full;
 }
@@ -44,6 +55,11 @@ std::string narrow(const std::wstring& text) {
 }
 
 std::string windowsErrorText(DWORD code) {
+    // The same words as the program's other messages and as on other systems, not the
+    // system's several texts for them.
+    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
+        return kOpenInAnotherProgram;
+    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return std::strerror(ENOENT);
     wchar_t* buffer = nullptr;
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -59,6 +75,47 @@ std::string windowsErrorText(DWORD code) {
 }
 
 std::string lastErrorText() { return windowsErrorText(::GetLastError()); }
+
+bool openInAnotherProgram(const std::wstring& path) {
+    const UniqueHandle probe(::CreateFileW(path.c_str(), DELETE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr));
+    return !probe && ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+bool setDeleteOnClose(HANDLE file, bool remove) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = remove ? TRUE : FALSE;
+    return ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition,
+                                        sizeof disposition) != 0;
+}
+
+namespace {
+
+// The system's own form of a path (\??\C:\... or \??\UNC\server\...), which a rename of an
+// open file takes.
+std::wstring ntPath(const std::wstring& path) {
+    const std::wstring full = fullPathOf(path);
+    if (full.rfind(L"\\\\?\\", 0) == 0) return L"\\??\\" + full.substr(4);
+    if (full.rfind(L"\\\\", 0) == 0) return L"\\??\\UNC\\" + full.substr(2);
+    return L"\\??\\" + full;
+}
+
+}  // namespace
+
+bool renameOpenFile(HANDLE file, const std::wstring& target, bool replace) {
+    const std::wstring name = ntPath(target);
+    const std::size_t bytes = name.size() * sizeof(wchar_t);
+    // FILE_RENAME_INFO ends in the name: room for it after the fixed part.
+    std::vector<unsigned char> block(sizeof(FILE_RENAME_INFO) + bytes);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(block.data());
+    info->ReplaceIfExists = replace ? TRUE : FALSE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(bytes);
+    std::memcpy(info->FileName, name.data(), bytes);
+    return ::SetFileInformationByHandle(file, FileRenameInfo, info,
+                                        static_cast<DWORD>(block.size())) != 0;
+}
 
 std::string resolveSymbolicLink(const std::string& path, std::string& error) {
     const std::wstring wide = systemPath(path);

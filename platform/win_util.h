@@ -21,6 +21,21 @@ std::string narrow(const std::wstring& text);
 std::string windowsErrorText(DWORD code);
 // The text of GetLastError().
 std::string lastErrorText();
+
+// What a sharing violation means to the user, in place of the system's words for it.
+inline constexpr const char* kOpenInAnotherProgram =
+    "the file is open in another program; close it there and try again";
+
+// Whether another program holds the file at `path` open in a way that stops it being replaced
+// or removed (opened without sharing deletion, as most programs open a file).
+bool openInAnotherProgram(const std::wstring& path);
+
+// Marks an open file (opened with DELETE access) to be removed when its last handle closes,
+// the process's end included, or clears that mark again.
+bool setDeleteOnClose(HANDLE file, bool remove);
+// Gives an open file (opened with DELETE access) the name `target`, a path, replacing a file
+// there when `replace` is set; false with GetLastError() set.
+bool renameOpenFile(HANDLE file, const std::wstring& target, bool replace);
 // The file a symbolic link leads to; `path` itself when it is no link. Empty with `error` set
 // when the link leads nowhere.
 std::string resolveSymbolicLink(const std::string& path, std::string& error);

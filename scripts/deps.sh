@@ -31,6 +31,8 @@ test_packages=(
   desktop-file-utils
   # The 32-bit Windows build and its tests under wine; GoogleTest is built from its source.
   g++-mingw-w64-i686-posix mingw-w64-tools wine wine64 wine32:i386 googletest
+  # The Windows installer (makensis).
+  nsis
   xz-utils dpkg-dev qt6-base-dev-tools
   # The Debian package: its build (dpkg-shlibdeps, fakeroot) and its checks.
   lintian appstream fakeroot file libxml2-utils unzip man-db bsdextrautils

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the 32-bit Windows programs and their tests, runs the tests under wine in a wine
-# prefix of the build tree, and makes meshfold-1.00-win32.zip. usage: test_windows.sh [DIR]
+# prefix of the build tree, and makes meshfold-1.00-win32.zip, the installer
+# meshfold-1.00-win32-setup.exe and meshfold-1.00-win32-source.zip. usage: test_windows.sh [DIR]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$top/build-win}
@@ -25,4 +26,6 @@ trap stop_wine EXIT
 ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600 --no-tests=error \
   --repeat until-pass:2
 cmake --build "$dir" --target package >/dev/null
-echo "package: $(ls "$dir"/meshfold-*-win32.zip)"
+for made in "$dir"/meshfold-*-win32.zip "$dir"/meshfold-*-win32-setup.exe "$dir"/meshfold-*-win32-source.zip; do
+  echo "package: $made ($(stat -c %s "$made") bytes)"
+done

@@ -6,7 +6,9 @@
 # Where a prebuilt archive of it is at hand (MESHFOLD_QT_ARCHIVE, or the shared folder of the
 # build machines) it is unpacked; otherwise it is built from Debian's own qt6-base source with
 # Debian's MinGW-w64 compilers, which takes about half an hour on two cores
-# (MESHFOLD_QT_FROM_SOURCE=1 builds it even where an archive is at hand).
+# (MESHFOLD_QT_FROM_SOURCE=1 builds it even where an archive is at hand). The source is
+# Debian's source package, from scripts/windows_qt_source.sh (MESHFOLD_QT_SOURCE: a folder that
+# holds it, such as the qt folder of meshfold-VERSION-win32-source.zip).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 name=qt-6.4.2-mingw-i686-static
@@ -40,24 +42,8 @@ fi
 
 echo "Building the static Qt for Windows from Debian's qt6-base source (once per machine;" >&2
 echo "about 30 minutes on two cores). Its log: $cache/$name-build.log" >&2
-if ! apt-get source --print-uris qt6-base 2>/dev/null | grep -qF .dsc; then
-  # The same archive and key as the binary packages, in the form Debian 12 writes its own.
-  src_list=/etc/apt/sources.list.d/meshfold-src.sources
-  src_entry='Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg'
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "apt has no source entries; as root write these lines to $src_list and run apt-get update:" >&2
-    echo "$src_entry" >&2
-    exit 1
-  fi
-  echo "$src_entry" >"$src_list"
-  apt-get update -qq
-fi
-(cd "$scratch" && apt-get source --download-only qt6-base >/dev/null &&
-  dpkg-source --no-check -x ./qt6-base_*.dsc source >/dev/null)
+qt_source=$("$top/scripts/windows_qt_source.sh")
+dpkg-source --no-check -x "$(ls "$qt_source"/qt6-base_*.dsc | head -1)" "$scratch/source" >/dev/null
 
 # The compilers as the Qt build wants them; the same settings as the project's own toolchain.
 toolchain=$top/cmake/mingw-w64-i686.cmake

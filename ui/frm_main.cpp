@@ -63,6 +63,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     List1_->setModel(model1_);
     List2_->setModel(model2_);
     converter_.setLoadLimit(loadLimitFor(platform::physicalMemoryBytes()));
+    converter_.setHoldLimit(holdLimitFor(platform::physicalMemoryBytes()));
     openStartFolder();
     wireEvents();
     showFocusFrames();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/listing.h"
+#include "core/window_texts.h"
 #include "widgets/preview/preview_view.h"
 
 namespace meshfold::ui {
@@ -132,6 +133,15 @@ void frmPreview::startBuild() {
 }
 
 void frmPreview::takeModel(std::shared_ptr<const widgets::PreparedModel> model, double ms) {
+    if (!model) {
+        model_.reset();
+        for (QLabel* count : counts_) count->clear();
+        note_->clear();
+        const std::string_view why = text::kNotEnoughMemory;
+        QString notice = QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
+        notice[0] = notice[0].toUpper();
+        return setNotice(notice + u'.');
+    }
     model_ = std::move(model);
     figures_.buildMs = ms;
     figures_.modelBytes = model_->model.storageBytes();

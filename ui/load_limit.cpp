@@ -7,4 +7,8 @@ std::uint64_t loadLimitFor(std::uint64_t physicalMemory) {
     return physicalMemory == 0 ? kUnknownMemoryLimit : physicalMemory / 4;
 }
 
+std::uint64_t holdLimitFor(std::uint64_t physicalMemory) {
+    return 2 * loadLimitFor(physicalMemory);
+}
+
 }  // namespace meshfold::ui

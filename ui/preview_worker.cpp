@@ -83,15 +83,19 @@ void PreviewWorker::runBuild(BuildJob job) {
     preview::ReadOptions options;
     options.triangleBudget = job.triangleBudget;
     options.cancel = &cancel_;
-    std::optional<preview::PreviewModel> read;
+    std::shared_ptr<const widgets::PreparedModel> prepared;
     try {
-        read = preview::readModel(*job.output, job.source, options);
+        std::optional<preview::PreviewModel> read =
+            preview::readModel(*job.output, job.source, options);
+        if (!read) return;  // cancelled: a newer build or letGo() takes over
+        prepared =
+            std::make_shared<const widgets::PreparedModel>(widgets::prepare(std::move(*read)));
     } catch (const std::bad_alloc&) {
-        read.reset();  // no preview rather than no program
+        // No preview rather than no program: the window is told, with no model.
+        model_.reset();
+        job.done(nullptr, millisecondsSince(start));
+        return;
     }
-    if (!read) return;
-    auto prepared =
-        std::make_shared<const widgets::PreparedModel>(widgets::prepare(std::move(*read)));
     model_ = prepared;
     job.done(std::move(prepared), millisecondsSince(start));
 }

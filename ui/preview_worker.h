@@ -28,6 +28,7 @@ namespace meshfold::ui {
 class PreviewWorker {
 public:
     using Views = std::array<QImage, preview::kViews>;
+    // The model read, or null when there was not enough memory to read it.
     using BuildDone = std::function<void(std::shared_ptr<const widgets::PreparedModel>, double ms)>;
     // The drawings, the time taken and how many triangles were drawn.
     using RenderDone = std::function<void(Views, double ms, std::size_t triangles)>;

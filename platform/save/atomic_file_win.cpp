@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/save/atomic_file.h"
+#include "platform/save/console_stops.h"
 #include "platform/save/names_beside.h"
 #include "platform/win_util.h"
 #include "platform/write_buffer.h"
@@ -71,18 +72,51 @@ std::wstring randomPart() {
 // Whether `file` is a file on a disk, not a console, pipe or other device.
 bool isDiskFile(HANDLE file) { return ::GetFileType(file) == FILE_TYPE_DISK; }
 
+// A file with other names (hard links) is never replaced: the new file would have this name
+// alone, and the others would keep the old content without a word. Nor is it written in place
+// here, which needs a mark of the unfinished save that survives a crash, held in a stream of
+// the file; so it is refused, saying why.
+constexpr const char* kOtherNames =
+    "the file has other names (hard links), which a save would part from it";
+constexpr const char* kNoStreams =
+    ", and its drive keeps no streams (FAT, exFAT) for the mark of a save in place";
+constexpr const char* kOtherNamesHint =
+    "; write the result to another file (meshfold-cli -o), or remove the other names first";
+
+std::string otherNamesReason(HANDLE file) {
+    DWORD flags = 0;
+    const bool streams =
+        ::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+        (flags & FILE_NAMED_STREAMS) != 0;
+    return std::string(kOtherNames) + (streams ? "" : kNoStreams) + kOtherNamesHint;
+}
+
+bool hasOtherNames(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return ::GetFileInformationByHandle(file, &info) && info.nNumberOfLinks > 1;
+}
+
 UniqueHandle openExisting(const std::wstring& path, DWORD access) {
     return UniqueHandle(::CreateFileW(path.c_str(), access,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, 0, nullptr));
 }
 
-// Creates a scratch file beside `target` under a fresh random name, held without sharing.
+// Creates a scratch file beside `target` under a fresh random name, held without sharing and
+// marked to be removed when it is closed, so that nothing of it outlives the process however
+// the process ends (killed, the console closed) until it is given its real name.
 UniqueHandle createScratch(const std::wstring& target, std::wstring_view role, std::wstring& name) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         name = joined(folderOf(target), tempPrefix(target) + std::wstring(role) + randomPart());
-        UniqueHandle file(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                        CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
+        UniqueHandle file(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
+        if (file && !setDeleteOnClose(file.get(), true)) {
+            const DWORD why = ::GetLastError();
+            file.reset();
+            ::DeleteFileW(name.c_str());
+            ::SetLastError(why);
+            return UniqueHandle();
+        }
         if (file || ::GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return UniqueHandle();
@@ -111,7 +145,7 @@ void setAttributes(HANDLE file, DWORD attributes) {
     ::SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info);
 }
 
-// A scratch file beside the target: removed when dropped unless it was renamed into place.
+// A scratch file beside the target: removed when dropped unless it was given its real name.
 struct Scratch {
     std::wstring name;
     UniqueHandle file;
@@ -121,27 +155,75 @@ struct Scratch {
     Scratch& operator=(Scratch&&) = default;
     ~Scratch() { remove(); }
     bool made() const { return !name.empty(); }
+    // It goes as its handle closes; false if it was named meanwhile and can no longer go.
     bool remove() {
+        if (file && !name.empty() && !setDeleteOnClose(file.get(), true)) return false;
         file.reset();
-        if (name.empty()) return true;
-        const bool removed =
-            ::DeleteFileW(name.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
-        name.clear();
-        return removed;
-    }
-    // Closes it and gives it the name `target`; false with the system's reason.
-    bool renameTo(const std::wstring& target, DWORD attributes, std::string& error) {
-        setAttributes(file.get(), attributes);
-        // The rename needs the file closed: it is held without sharing until then.
-        file.reset();
-        if (!::MoveFileExW(name.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            error = lastErrorText();
-            return false;
-        }
         name.clear();
         return true;
     }
+    // Gives it the name `target` and the attributes of the file it stands for, still open;
+    // false with the system's reason, marked for removal again.
+    bool renameTo(const std::wstring& target, DWORD attributes, bool replace, std::string& error) {
+        setAttributes(file.get(), attributes);
+        if (!setDeleteOnClose(file.get(), false) || !renameOpenFile(file.get(), target, replace)) {
+            error = lastErrorText();
+            setDeleteOnClose(file.get(), true);
+            return false;
+        }
+        name = target;
+        return true;
+    }
+    // Once it has its real name: it stays when closed.
+    void keep() {
+        file.reset();
+        name.clear();
+    }
+};
+
+// An earlier NAME.bak, taken out of the way while the new one takes its name: it goes when
+// the save ends, and comes back should the file not be replaced after all.
+class OlderBackup {
+public:
+    // False with `error` when a NAME.bak is there and cannot be moved.
+    bool setAside(const std::wstring& name, std::string& error) {
+        file_ = UniqueHandle(::CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!file_) {
+            if (::GetLastError() == ERROR_FILE_NOT_FOUND) return true;
+            error = lastErrorText();
+            return false;
+        }
+        name_ = name;
+        const std::wstring aside =
+            joined(folderOf(name), tempPrefix(name) + L"older-" + randomPart());
+        if (!renameOpenFile(file_.get(), aside, false)) {
+            error = lastErrorText();
+            file_.reset();
+            return false;
+        }
+        if (!setDeleteOnClose(file_.get(), true)) {
+            error = lastErrorText();
+            putBack();
+            return false;
+        }
+        return true;
+    }
+    // Back under its name, over the new backup; false when it could not be.
+    bool putBack() {
+        if (!file_) return true;
+        const bool back =
+            setDeleteOnClose(file_.get(), false) && renameOpenFile(file_.get(), name_, true);
+        file_.reset();
+        return back;
+    }
+    // The save is done: it goes as its handle closes.
+    void drop() { file_.reset(); }
+
+private:
+    std::wstring name_;
+    UniqueHandle file_;
 };
 
 struct Setup {
@@ -176,12 +258,11 @@ public:
             error_ = kChangedWhileRead;
             outcome_ = SaveOutcome::ChangedWhileRead;
         }
-        if (error_.empty()) nameTheBackup();
-        if (error_.empty() && !s_.content.renameTo(s_.target, s_.attributes, error_) &&
-            backupNamed_) {
-            error_ += "; the file is as it was, and its .bak now holds that same content";
-            leftAsItWas_ = false;
+        if (error_.empty() && s_.original && openInAnotherProgram(s_.target)) {
+            error_ = kOpenInAnotherProgram;
+            outcome_ = SaveOutcome::Busy;
         }
+        if (error_.empty()) nameAll();
         if (!error_.empty()) {
             if (outcome_ == SaveOutcome::Saved) outcome_ = SaveOutcome::Io;
             if (!s_.content.remove() || !s_.backup.remove()) leftAsItWas_ = false;
@@ -210,17 +291,44 @@ private:
         return s_.original && stampOf(now.get()) == s_.original;
     }
 
-    // The old content takes the name NAME.bak before the file changes: when it cannot, the
-    // file is not saved, and the old content is never left under a temporary name alone.
-    void nameTheBackup() {
-        if (!s_.backup.made()) return;
-        const std::wstring name = s_.target + L".bak";
-        std::string why;
-        if (!s_.backup.renameTo(name, s_.attributes, why)) {
-            error_ = "cannot keep the backup " + narrow(nameOf(name)) + ": " + why;
+    // The steps that name files, which a console's Ctrl+C waits for: the old content takes
+    // the name NAME.bak before the file changes (when it cannot, the file is not saved, and
+    // the old content is never left under a temporary name alone), then the new content takes
+    // the file's name. Should that fail, an earlier NAME.bak comes back as it was.
+    void nameAll() {
+        const HeldStops held;
+        OlderBackup older;
+        if (!nameTheBackup(older)) return;
+        if (s_.content.renameTo(s_.target, s_.attributes, true, error_)) {
+            s_.content.keep();
+            s_.backup.keep();
+            older.drop();
+            error_.clear();
             return;
         }
-        backupNamed_ = true;
+        // Opened by another program since the check: the system says only "Access denied".
+        if (openInAnotherProgram(s_.target)) {
+            error_ = kOpenInAnotherProgram;
+            outcome_ = SaveOutcome::Busy;
+        }
+        if (!s_.backup.made()) return;
+        s_.backup.remove();
+        if (!older.putBack()) {
+            error_ += "; the file is as it was, and its .bak now holds that same content";
+            leftAsItWas_ = false;
+        }
+    }
+
+    bool nameTheBackup(OlderBackup& older) {
+        if (!s_.backup.made()) return true;
+        const std::wstring name = s_.target + L".bak";
+        std::string why;
+        if (!older.setAside(name, why) || !s_.backup.renameTo(name, s_.attributes, false, why)) {
+            older.putBack();
+            error_ = "cannot keep the backup " + narrow(nameOf(name)) + ": " + why;
+            return false;
+        }
+        return true;
     }
 
     void flush() { buffer_.flush(out()); }
@@ -244,9 +352,77 @@ private:
     std::string notice_;
     std::optional<FileStamp> saved_;
     SaveOutcome outcome_ = SaveOutcome::Saved;
-    bool backupNamed_ = false;
     bool leftAsItWas_ = true;
 };
+
+// Looks at the file there when the save begins, `existing` its attributes, and opens it as
+// `source`; false with `error` and `outcome` when it is not to be saved.
+bool takeExisting(Setup& s, DWORD existing, const ReplaceOptions& options, UniqueHandle& source,
+                  std::string& error, SaveOutcome& outcome) {
+    if (existing & FILE_ATTRIBUTE_DIRECTORY) {
+        error = "it is a folder, not a file";
+        return false;
+    }
+    source = openExisting(s.target, GENERIC_READ);
+    if (!source) {
+        const DWORD why = ::GetLastError();
+        error = windowsErrorText(why);
+        if (why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION)
+            outcome = SaveOutcome::Busy;
+        return false;
+    }
+    if (!isDiskFile(source.get())) {
+        error = "it is not a regular file";
+        return false;
+    }
+    if (hasOtherNames(source.get())) {
+        error = otherNamesReason(source.get());
+        return false;
+    }
+    s.original = stampOf(source.get());
+    if (!s.original || (options.expected && s.original != options.expected)) {
+        error = kChangedWhileRead;
+        outcome = SaveOutcome::ChangedWhileRead;
+        return false;
+    }
+    // Held by a viewer or a game, it could not be replaced at the end: said now, before
+    // anything is written.
+    if (openInAnotherProgram(s.target)) {
+        error = kOpenInAnotherProgram;
+        outcome = SaveOutcome::Busy;
+        return false;
+    }
+    // Windows itself refuses to rename over a read-only file, but not every system that
+    // runs this program does (wine replaces it): refuse it here, as saving in place would.
+    if (existing & FILE_ATTRIBUTE_READONLY) {
+        error = "the file is read-only; make it writable first";
+        outcome = SaveOutcome::ReadOnly;
+        return false;
+    }
+    // The replacement takes the old file's attributes (archive, hidden, system...) in place
+    // of the scratch file's hidden one.
+    constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    s.attributes = existing & kKept;
+    if (s.attributes == 0) s.attributes = FILE_ATTRIBUTE_NORMAL;
+    return true;
+}
+
+// The backup's copy of the old content, flushed, under a scratch name until the save names it.
+bool copyForBackup(Setup& s, HANDLE source, std::string& error) {
+    const std::string backupName = narrow(nameOf(s.target)) + ".bak";
+    s.backup.file = createScratch(s.target, kBackupRole, s.backup.name);
+    if (!s.backup.file) {
+        error = "cannot back up to " + backupName + ": " + lastErrorText();
+        s.backup.name.clear();
+        return false;
+    }
+    if (!copyAll(source, s.backup.file.get()) || !::FlushFileBuffers(s.backup.file.get())) {
+        error = "cannot back up to " + backupName + ": " + lastErrorText();
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -263,41 +439,11 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
     const NoCriticalErrorBoxes quiet;
     const DWORD existing = ::GetFileAttributesW(s.target.c_str());
     UniqueHandle source;
-    if (existing != INVALID_FILE_ATTRIBUTES) {
-        if (existing & FILE_ATTRIBUTE_DIRECTORY) {
-            error = "it is a folder, not a file";
-            return nullptr;
-        }
-        source = openExisting(s.target, GENERIC_READ);
-        if (!source) {
-            error = lastErrorText();
-            return nullptr;
-        }
-        if (!isDiskFile(source.get())) {
-            error = "it is not a regular file";
-            return nullptr;
-        }
-        s.original = stampOf(source.get());
-        if (!s.original || (options.expected && s.original != options.expected)) {
-            error = kChangedWhileRead;
-            outcome = SaveOutcome::ChangedWhileRead;
-            return nullptr;
-        }
-        // Windows itself refuses to rename over a read-only file, but not every system that
-        // runs this program does (wine replaces it): refuse it here, as saving in place would.
-        if (existing & FILE_ATTRIBUTE_READONLY) {
-            error = "the file is read-only; make it writable first";
-            outcome = SaveOutcome::ReadOnly;
-            return nullptr;
-        }
-        // The replacement takes the old file's attributes (archive, hidden, system...) in place
-        // of the scratch file's hidden one.
-        constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
-                                FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-        s.attributes = existing & kKept;
-        if (s.attributes == 0) s.attributes = FILE_ATTRIBUTE_NORMAL;
-    }
+    if (existing != INVALID_FILE_ATTRIBUTES &&
+        !takeExisting(s, existing, options, source, error, outcome))
+        return nullptr;
 
+    watchConsoleStops();
     outcome = SaveOutcome::Io;
     s.content.file = createScratch(s.target, kSavingRole, s.content.name);
     if (!s.content.file) {
@@ -305,26 +451,11 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
         s.content.name.clear();
         return nullptr;
     }
-
-    if (s.original && options.backup) {
-        const std::string backupName = narrow(nameOf(s.target)) + ".bak";
-        s.backup.file = createScratch(s.target, kBackupRole, s.backup.name);
-        if (!s.backup.file) {
-            error = "cannot back up to " + backupName + ": " + lastErrorText();
-            s.backup.name.clear();
-            return nullptr;
-        }
-        if (!copyAll(source.get(), s.backup.file.get()) ||
-            !::FlushFileBuffers(s.backup.file.get())) {
-            error = "cannot back up to " + backupName + ": " + lastErrorText();
-            return nullptr;
-        }
-    }
+    if (s.original && options.backup && !copyForBackup(s, source.get(), error)) return nullptr;
     return std::make_unique<WinAtomicFile>(std::move(s));
 }
 
-// Windows saves always replace: a file with other names (hard links) keeps them pointing at
-// its old content.
+// Windows saves always replace, and a file with other names (hard links) is not saved.
 std::string describeSave(const std::string& path) {
     std::string error;
     const std::string resolved = resolveSymbolicLink(path, error);
@@ -337,6 +468,8 @@ std::string describeSave(const std::string& path) {
         return "not saved: the file is read-only; make it writable first";
     const UniqueHandle file = openExisting(target, FILE_READ_ATTRIBUTES);
     if (file && !isDiskFile(file.get())) return "not saved: it is not a regular file";
+    if (file && hasOtherNames(file.get())) return "not saved: " + otherNamesReason(file.get());
+    if (openInAnotherProgram(target)) return std::string("not saved: ") + kOpenInAnotherProgram;
     return "replaced: a new file written beside it and renamed over it";
 }
 

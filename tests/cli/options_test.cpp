@@ -93,6 +93,18 @@ TEST(ParseArguments, HelpAndVersionNeedNoFile) {
     EXPECT_TRUE(parseArguments(std::vector<std::string>{"--version"}).options.version);
 }
 
+// Windows' way of asking for help is never a file, even among files; after "--" it is one.
+TEST(ParseArguments, EverySpellingOfHelpWinsOverTheFiles) {
+    for (const char* help : {"--help", "-h", "-?", "/?"}) {
+        const ParsedArguments parsed = parseArguments(std::vector<std::string>{"a.obj", help});
+        EXPECT_EQ(parsed.usageError, "") << help;
+        EXPECT_TRUE(parsed.options.help) << help;
+    }
+    const ParsedArguments literal = parseArguments(std::vector<std::string>{"--", "/?"});
+    EXPECT_FALSE(literal.options.help);
+    EXPECT_EQ(literal.options.files, std::vector<std::string>{"/?"});
+}
+
 // The long options as getopt_long takes them: --name=VALUE, and any prefix of a name that
 // names no other; and standard input as the FILE when none is given and it is redirected.
 struct LongFormCase {

@@ -511,6 +511,9 @@ TEST(Run, HelpDescribesTheOptions) {
           "--fold-objects", "--backup", "--dry-run", "--version", "--help"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     EXPECT_EQ(err.str(), "");
+    // An 80-column console wraps a line of 80 characters.
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
 // A file that cannot be replaced fails alone and stays as it was; the others are still done.

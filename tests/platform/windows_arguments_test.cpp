@@ -2,84 +2,37 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace meshfold::platform {
 namespace {
 
-struct SplitCase {
-    const char* name;
-    const char* line;  // the whole command line, the program's name first
-    std::vector<std::string> texts;
-    std::vector<bool> patterns;
+struct PatternCase {
+    const char* argument;
+    bool pattern;
 };
 
-void PrintTo(const SplitCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const PatternCase& row, std::ostream* out) { *out << row.argument; }
 
-class SplitsLikeWindows : public ::testing::TestWithParam<SplitCase> {};
+class WindowsPattern : public ::testing::TestWithParam<PatternCase> {};
 
-TEST_P(SplitsLikeWindows, IntoTextsAndPatterns) {
-    const std::vector<SplitArgument> split = splitWindowsCommandLine(GetParam().line);
-    std::vector<std::string> texts;
-    std::vector<bool> patterns;
-    for (const SplitArgument& argument : split) {
-        texts.push_back(argument.text);
-        patterns.push_back(argument.pattern);
-    }
-    EXPECT_EQ(texts, GetParam().texts);
-    EXPECT_EQ(patterns, GetParam().patterns);
+TEST_P(WindowsPattern, OnlyAWildcardInTheNamePartOfAPath) {
+    EXPECT_EQ(isWindowsPattern(GetParam().argument), GetParam().pattern);
 }
 
-// The first rows are the examples of Microsoft's documentation of the rules.
 INSTANTIATE_TEST_SUITE_P(
-    Table, SplitsLikeWindows,
-    ::testing::Values(
-        SplitCase{"QuotedAndPlain", R"(p "abc" d e)", {"abc", "d", "e"}, {false, false, false}},
-        SplitCase{"BackslashesBeforeOtherCharacters",
-                  R"(p a\\\b d"e f"g h)",
-                  {R"(a\\\b)", "de fg", "h"},
-                  {false, false, false}},
-        SplitCase{"OddBackslashesBeforeAQuote",
-                  R"(p a\\\"b c d)",
-                  {R"(a\"b)", "c", "d"},
-                  {false, false, false}},
-        SplitCase{"EvenBackslashesBeforeAQuote",
-                  R"(p a\\\\"b c" d e)",
-                  {R"(a\\b c)", "d", "e"},
-                  {false, false, false}},
-        SplitCase{"ThirdQuoteInARowIsAQuote",
-                  R"(p a"b"" c d)",
-                  {"ab\"", "c", "d"},
-                  {false, false, false}},
-        SplitCase{"UnquotedWildcards",
-                  "p *.obj a?.obj b.obj",
-                  {"*.obj", "a?.obj", "b.obj"},
-                  {true, true, false}},
-        SplitCase{"QuotedWildcardsAreLiteral",
-                  R"(p "*.obj" "my ?.obj")",
-                  {"*.obj", "my ?.obj"},
-                  {false, false}},
-        // A backslash before the quote makes it a character: the stretch stays open.
-        SplitCase{"EscapedQuoteKeepsTheStretchOpen",
-                  R"(p "my models\"*.obj)",
-                  {R"(my models"*.obj)"},
-                  {false}},
-        SplitCase{"QuotedFolderClosedThenAPattern",
-                  R"(p "my models"\*.obj)",
-                  {R"(my models\*.obj)"},
-                  {true}},
-        SplitCase{"ProgramNameInQuotesWithBlanks",
-                  R"("C:\Program Files\m\meshfold-cli.exe" -o NUL *.obj)",
-                  {"-o", "NUL", "*.obj"},
-                  {false, false, true}},
-        SplitCase{"ProgramNameKeepsItsBackslashes", R"(C:\m\cli.exe\" x)", {"x"}, {false}},
-        SplitCase{"EmptyQuotedArgument", R"(p a "" b)", {"a", "", "b"}, {false, false, false}},
-        SplitCase{"BlanksAndTabsBetween", "p \t a \t\t b  ", {"a", "b"}, {false, false}},
-        SplitCase{"NoArguments", "p", {}, {}},
-        SplitCase{"AnOpenQuoteRunsToTheEnd", R"(p "a b *)", {"a b *"}, {false}},
-        SplitCase{"WideNameAsUtf8", "p \xE8\x88\xB9*.obj", {"\xE8\x88\xB9*.obj"}, {true}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    Table, WindowsPattern,
+    ::testing::Values(PatternCase{"*.obj", true}, PatternCase{"a?.obj", true},
+                      // Quoted on the command line, with a blank in the folder: expanded alike.
+                      PatternCase{R"(My Models\*.obj)", true}, PatternCase{"C:*.obj", true},
+                      PatternCase{"../x/*.3ds", true}, PatternCase{"\xE8\x88\xB9*.obj", true},
+                      // Windows' switches: /? is help, and no "/..." is ever matched at the
+                      // root of the drive.
+                      PatternCase{"/?", false}, PatternCase{"/*.obj", false},
+                      PatternCase{"/models/*.obj", false},
+                      // The long form's prefix holds a "?" that is no wildcard.
+                      PatternCase{R"(\\?\C:\models\a.obj)", false},
+                      PatternCase{R"(\\?\C:\models\*.obj)", true}, PatternCase{"a.obj", false},
+                      PatternCase{"", false}, PatternCase{"-o", false},
+                      PatternCase{R"(s*\a.obj)", false}));
 
 }  // namespace
 }  // namespace meshfold::platform

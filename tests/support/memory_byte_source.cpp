@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace meshfold::testing {
 
@@ -10,6 +11,7 @@ MemoryByteSource::MemoryByteSource(std::string bytes, MemoryReads reads)
 
 std::ptrdiff_t MemoryByteSource::read(char* buffer, std::size_t capacity) {
     if (reads_.failAt && position_ >= *reads_.failAt) {
+        if (reads_.outOfMemory) throw std::bad_alloc();
         error_ = "Input/output error";
         return -1;
     }

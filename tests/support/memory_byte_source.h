@@ -21,6 +21,7 @@ struct MemoryReads {
     std::size_t chunk = 0;              // the most bytes a read gives; 0: as many as asked
     std::optional<std::size_t> failAt;  // from this byte on, every read fails
     bool tellsSize = false;             // whether sizeHint() gives the size
+    bool outOfMemory = false;           // the read at failAt throws std::bad_alloc instead
 };
 
 // Bytes from memory, read front to back as `reads` say.

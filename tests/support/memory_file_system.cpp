@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "core/line_reader.h"
@@ -21,6 +22,7 @@ public:
     }
     void writeBytes(std::string_view bytes) override { content_.append(bytes); }
     bool commit() override {
+        if (files_.commitRunsOutOfMemory) throw std::bad_alloc();
         if (files_.failCommit) return false;
         files_.files[path_] = content_;
         ++files_.versions[path_];

@@ -25,6 +25,7 @@ public:
     std::optional<std::string> refuseOpenForReading;  // the reason given
     std::optional<std::string> refuseOpenForSaving;   // the reason given
     std::optional<std::string> failCommit;            // the reason given
+    bool commitRunsOutOfMemory = false;               // commit() throws std::bad_alloc
     // How every file is read, but those with settings of their own.
     ReadSettings reading;
     std::map<std::string, ReadSettings> readSettings;

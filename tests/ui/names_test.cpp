@@ -55,6 +55,7 @@ TEST(StoredNumber, WholeNumbersAreWrittenWithoutAPoint) {
 TEST(LoadLimit, IsAQuarterOfMemoryOrOneGibibyteWhenUnknown) {
     EXPECT_EQ(ui::loadLimitFor(std::uint64_t{16} << 30), std::uint64_t{4} << 30);
     EXPECT_EQ(ui::loadLimitFor(0), std::uint64_t{1} << 30);
+    EXPECT_EQ(ui::holdLimitFor(std::uint64_t{16} << 30), std::uint64_t{8} << 30);
 }
 
 }  // namespace

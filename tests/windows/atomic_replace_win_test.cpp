@@ -12,6 +12,7 @@
 #include "platform/file_identity.h"
 #include "platform/folder_reader.h"
 #include "platform/save/atomic_file.h"
+#include "platform/win_util.h"
 #include "tests/windows/win_files.h"
 
 namespace meshfold::testing {
@@ -158,7 +159,7 @@ struct Scene {
     WinTempFolder folder;
     std::string target;
     std::string expectedContent;  // what the target holds afterwards; empty: no file
-    ReplaceOptions options;
+    ReplaceOptions options;       // with a backup asked for, a.obj.bak holds "older" before
     HANDLE held = INVALID_HANDLE_VALUE;
     ~Scene() {
         if (held != INVALID_HANDLE_VALUE) ::CloseHandle(held);
@@ -176,6 +177,35 @@ void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
 
 class WinAtomicReplaceFailure : public ::testing::TestWithParam<FailureCase> {};
 
+// Saves "new" over the scene's target, which is to fail at its start, or at its commit for a
+// case with something to do before it; the error it gave.
+std::string failedSave(Scene& scene, const FailureCase& row) {
+    std::string error;
+    auto file = AtomicFile::create(scene.target, scene.options, error);
+    if (!file) {
+        EXPECT_FALSE(row.beforeCommit) << "the save was to fail at its commit: " << error;
+        return error;
+    }
+    file->appendLine("new", 3);
+    if (row.beforeCommit) row.beforeCommit(scene);
+    EXPECT_FALSE(file->commit());
+    EXPECT_TRUE(file->leftAsItWas());
+    return file->error();
+}
+
+// The target (and an older .bak) as they were, once the other program let go, and no scratch
+// file left.
+void expectAsItWas(Scene& scene) {
+    if (scene.held != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(scene.held);
+        scene.held = INVALID_HANDLE_VALUE;
+    }
+    if (!scene.expectedContent.empty()) EXPECT_EQ(readFile(scene.target), scene.expectedContent);
+    if (scene.options.backup)
+        EXPECT_EQ(readFile(scene.target + ".bak"), "older\r\n") << "the older .bak";
+    EXPECT_FALSE(hasScratchFiles(scene.folder.path()));
+}
+
 TEST_P(WinAtomicReplaceFailure, ChangesNothingAndLeavesNothingBeside) {
     Scene scene;
     scene.target = scene.folder.file("a.obj");
@@ -183,28 +213,20 @@ TEST_P(WinAtomicReplaceFailure, ChangesNothingAndLeavesNothingBeside) {
     scene.expectedContent = "old\r\n";
     if (GetParam().beforeCreate) GetParam().beforeCreate(scene);
 
-    std::string error;
-    auto file = AtomicFile::create(scene.target, scene.options, error);
-    if (file) {
-        file->appendLine("new", 3);
-        if (GetParam().beforeCommit) GetParam().beforeCommit(scene);
-        EXPECT_FALSE(file->commit());
-        error = file->error();
-        EXPECT_TRUE(file->leftAsItWas());
-        file.reset();
-    } else {
-        EXPECT_FALSE(GetParam().beforeCommit) << "the save was to fail at its commit: " << error;
-    }
+    if (scene.options.backup) writeFile(scene.target + ".bak", "older\r\n");
+
+    const std::string error = failedSave(scene, GetParam());
     EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
-    if (scene.held != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(scene.held);
-        scene.held = INVALID_HANDLE_VALUE;
-    }
-    if (!scene.expectedContent.empty()) {
-        EXPECT_EQ(readFile(scene.target), scene.expectedContent);
-    }
-    EXPECT_FALSE(hasScratchFiles(scene.folder.path()));
+    expectAsItWas(scene);
 }
+
+void holdWithReadSharing(Scene& s) {
+    s.held = ::CreateFileW(widePath(s.target).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
+}
+
+void askForABackup(Scene& s) { s.options.backup = true; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WinAtomicReplaceFailure,
@@ -213,21 +235,36 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReadOnlyFile",
                     [](Scene& s) { setAttributes(s.target, FILE_ATTRIBUTE_READONLY); }, nullptr,
                     "read-only"},
-        // Another program holds the file open without letting it be deleted or renamed.
-        FailureCase{"HeldOpenByAnotherHandle", nullptr,
-                    [](Scene& s) {
-                        s.held = ::CreateFileW(widePath(s.target).c_str(), GENERIC_READ,
-                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-                        ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
-                    },
-                    ""},
-        FailureCase{"HeldOpenBeforeTheSave",
+        // Another program (a viewer, the game) holds the file open without letting it be
+        // deleted or renamed: since the save began, from before it, or without any sharing.
+        FailureCase{"HeldOpenByAnotherProgramDuringTheSave", nullptr, holdWithReadSharing,
+                    platform::kOpenInAnotherProgram},
+        FailureCase{"HeldOpenByAnotherProgramBeforeTheSave", holdWithReadSharing, nullptr,
+                    platform::kOpenInAnotherProgram},
+        FailureCase{"HeldOpenWithoutSharing",
                     [](Scene& s) {
                         s.held = ::CreateFileW(widePath(s.target).c_str(), GENERIC_READ, 0, nullptr,
                                                OPEN_EXISTING, 0, nullptr);
                         ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
                     },
-                    nullptr, ""},
+                    nullptr, platform::kOpenInAnotherProgram},
+        // With --backup, a save that fails leaves the older .bak as it was.
+        FailureCase{"HeldOpenDuringASaveWithABackup", askForABackup, holdWithReadSharing,
+                    platform::kOpenInAnotherProgram},
+        FailureCase{"BackupHeldOpenByAnotherProgram", askForABackup,
+                    [](Scene& s) {
+                        s.held = ::CreateFileW(widePath(s.target + ".bak").c_str(), GENERIC_READ,
+                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+                        ASSERT_NE(s.held, INVALID_HANDLE_VALUE);
+                    },
+                    "cannot keep the backup a.obj.bak: the file is open in another program"},
+        FailureCase{"ChangedDuringASaveWithABackup", askForABackup,
+                    [](Scene& s) {
+                        ::Sleep(20);
+                        writeFile(s.target, "rewritten\r\n");
+                        s.expectedContent = "rewritten\r\n";
+                    },
+                    kChangedWhileRead},
         FailureCase{"VanishedFolder",
                     [](Scene& s) {
                         ::DeleteFileW(widePath(s.target).c_str());
@@ -235,6 +272,13 @@ INSTANTIATE_TEST_SUITE_P(
                         s.expectedContent.clear();
                     },
                     nullptr, ""},
+        // A model with another name is never split from it: not replaced, not saved.
+        FailureCase{"HardLinkedModel",
+                    [](Scene& s) {
+                        ASSERT_TRUE(::CreateHardLinkW(widePath(s.folder.file("b.obj")).c_str(),
+                                                      widePath(s.target).c_str(), nullptr));
+                    },
+                    nullptr, "the file has other names (hard links)"},
         FailureCase{"FolderInItsPlace",
                     [](Scene& s) {
                         ::DeleteFileW(widePath(s.target).c_str());

@@ -10,7 +10,6 @@
 
 #include "platform/null_device.h"
 #include "platform/win_util.h"
-#include "platform/windows_arguments.h"
 #include "tests/windows/win_files.h"
 
 namespace meshfold::testing {
@@ -27,41 +26,65 @@ struct Started {
     std::string err;  // what it wrote on standard error
 };
 
-// Runs the program in `folder` with `arguments` appended to its name, as they stand.
-Started runIn(const std::string& folder, const std::wstring& arguments) {
+struct Running {
+    PROCESS_INFORMATION process{};
+    HANDLE err = INVALID_HANDLE_VALUE;
+    std::wstring errPath;
+    bool started = false;
+};
+
+// Starts the program in `folder` with `arguments` appended to its name, as they stand, its
+// standard output and error into one file beside the folder.
+Running startIn(const std::string& folder, const std::wstring& arguments, DWORD flags = 0) {
+    Running running;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    const std::wstring errPath = widePath(folder + "\\..\\err-" + std::to_string(::GetTickCount()));
-    HANDLE err = ::CreateFileW(errPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                               &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    // Beside the folder, named after it: tests that run at once never share it.
+    running.errPath = widePath(folder + ".out");
+    running.err =
+        ::CreateFileW(running.errPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                      &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = err;
-    startup.hStdError = err;
+    startup.hStdOutput = running.err;
+    startup.hStdError = running.err;
     std::wstring line = L"meshfold-cli " + arguments;
-    PROCESS_INFORMATION process{};
-    Started started;
     const std::wstring program = widePath(MESHFOLD_CLI_EXE);
     const std::wstring cwd = widePath(folder);
-    if (::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                         cwd.c_str(), &startup, &process)) {
-        ::WaitForSingleObject(process.hProcess, 60000);
-        ::GetExitCodeProcess(process.hProcess, &started.exitCode);
-        ::CloseHandle(process.hThread);
-        ::CloseHandle(process.hProcess);
+    running.started = ::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, flags,
+                                       nullptr, cwd.c_str(), &startup, &running.process) != 0;
+    return running;
+}
+
+// Waits for it to end (ending it after a minute) and collects what it said.
+Started finish(Running& running) {
+    Started started;
+    if (running.started) {
+        if (::WaitForSingleObject(running.process.hProcess, 60000) != WAIT_OBJECT_0)
+            ::TerminateProcess(running.process.hProcess, 1);
+        ::WaitForSingleObject(running.process.hProcess, INFINITE);
+        ::GetExitCodeProcess(running.process.hProcess, &started.exitCode);
+        ::CloseHandle(running.process.hThread);
+        ::CloseHandle(running.process.hProcess);
     }
-    ::CloseHandle(err);
-    started.err = readFile(std::string(errPath.begin(), errPath.end()));
-    ::DeleteFileW(errPath.c_str());
+    ::CloseHandle(running.err);
+    started.err = readFile(platform::narrow(running.errPath));
+    ::DeleteFileW(running.errPath.c_str());
     return started;
+}
+
+// Runs the program in `folder` with `arguments` appended to its name, as they stand.
+Started runIn(const std::string& folder, const std::wstring& arguments) {
+    Running running = startIn(folder, arguments);
+    return finish(running);
 }
 
 struct LineCase {
     const char* name;
     const wchar_t* arguments;
     DWORD exitCode;
-    std::vector<std::string> condensedFiles;  // of a.obj, b.OBJ, c.txt, hidden.obj
+    std::vector<std::string> condensedFiles;  // of kNames
     const char* err;                          // a part of standard error, or ""
 };
 
@@ -69,16 +92,18 @@ void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
 
 class CliCommandLine : public ::testing::TestWithParam<LineCase> {};
 
+constexpr const char* kNames[] = {"a.obj", "b.OBJ", "c.txt", "hidden.obj", "My Models\\d.obj"};
+
 TEST_P(CliCommandLine, ExpandsWhatWindowsLeavesToIt) {
     WinTempFolder folder;
-    for (const char* name : {"a.obj", "b.OBJ", "c.txt", "hidden.obj"})
-        writeFile(folder.file(name), kModel);
     ::CreateDirectoryW(widePath(folder.file("sub.obj")).c_str(), nullptr);
+    ::CreateDirectoryW(widePath(folder.file("My Models")).c_str(), nullptr);
+    for (const char* name : kNames) writeFile(folder.file(name), kModel);
     setAttributes(folder.file("hidden.obj"), FILE_ATTRIBUTE_HIDDEN);
 
     const Started started = runIn(folder.path(), GetParam().arguments);
     EXPECT_EQ(started.exitCode, GetParam().exitCode) << started.err;
-    for (const char* name : {"a.obj", "b.OBJ", "c.txt", "hidden.obj"}) {
+    for (const char* name : kNames) {
         bool expected = false;
         for (const std::string& file : GetParam().condensedFiles) expected |= file == name;
         EXPECT_EQ(condensed(folder.file(name)), expected) << name << "\n" << started.err;
@@ -97,7 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {},
                  "cannot read"},  // the escaped quote keeps the stretch open: one literal name
-        LineCase{"QuotedPatternIsALiteralName", L"\"*.obj\"", 1, {}, "*.obj: cannot read"},
+        // No Windows name holds a * or ?, so quotes change nothing, as with dir.
+        LineCase{"QuotedPatternExpands", L"\"*.obj\"", 0, {"a.obj", "b.OBJ"}, ""},
+        LineCase{
+            "QuotedFolderWithABlank", L"--dry-run \"My Models\\*.obj\"", 0, {}, "save: replaced"},
+        LineCase{
+            "QuotedFolderWithABlankInPlace", L"\"My Models\\*.obj\"", 0, {"My Models\\d.obj"}, ""},
+        // Windows' way of asking for help: help, before any file is looked at.
+        LineCase{"SlashQuestionMarkIsHelp", L"/?", 0, {}, "Usage: meshfold-cli"},
+        LineCase{"DashQuestionMarkIsHelp", L"-?", 0, {}, "Usage: meshfold-cli"},
+        LineCase{"HelpAmongFiles", L"a.obj /? *.obj", 0, {}, "Usage: meshfold-cli"},
+        LineCase{"ASlashArgumentIsNeverAPattern", L"/*.obj", 1, {}, "/*.obj: cannot read"},
         LineCase{"NothingMatchedIsAMissingFile",
                  L"*.3ds a.obj",
                  1,
@@ -108,25 +143,113 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OutputToTheNullDevicePath", L"-o \\\\.\\NUL a.obj", 0, {}, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// The portable splitter gives the texts the system's own CommandLineToArgvW gives.
-TEST(WinCommandLine, SplitsAsTheSystemDoes) {
-    for (const wchar_t* line :
-         {L"p \"abc\" d e", L"p a\\\\\\b d\"e f\"g h", L"p a\\\\\\\"b c d",
-          L"p a\\\\\\\\\"b c\" d e", L"p a\"b\"\" c d", L"p \"\"\"\"\"\" x", L"p \"a\"\"\"b\"",
-          L"p a \"\" b", L"p \t a \t\t b  ", L"\"C:\\Program Files\\m.exe\" -o NUL *.obj",
-          L"C:\\m\\cli.exe\\\" x", L"p \"a b *", L"p \u8239*.obj \"\u51fa ?.obj\""}) {
-        int count = 0;
-        wchar_t** wide = ::CommandLineToArgvW(line, &count);
-        ASSERT_NE(wide, nullptr);
-        std::vector<std::string> system;
-        for (int i = 1; i < count; ++i) system.push_back(platform::narrow(wide[i]));
-        ::LocalFree(wide);
-        std::vector<std::string> ours;
-        for (const auto& argument : platform::splitWindowsCommandLine(platform::narrow(line)))
-            ours.push_back(argument.text);
-        EXPECT_EQ(ours, system) << platform::narrow(line);
-    }
+struct HeldCase {
+    const char* name;
+    DWORD sharing;  // how the other program opened the model
+    const char* err;
+};
+
+void PrintTo(const HeldCase& row, std::ostream* out) { *out << row.name; }
+
+class CliHeldModel : public ::testing::TestWithParam<HeldCase> {};
+
+// A model another program has open: a viewer that lets others read it stops its save, a game
+// that writes it stops even its read. Either way the user hears that and nothing changes.
+TEST_P(CliHeldModel, SaysTheFileIsOpenInAnotherProgram) {
+    WinTempFolder folder;
+    writeFile(folder.file("a.obj"), kModel);
+    writeFile(folder.file("a.obj.bak"), "older\r\n");
+    const HANDLE held = ::CreateFileW(widePath(folder.file("a.obj")).c_str(), GENERIC_READ,
+                                      GetParam().sharing, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const Started started = runIn(folder.path(), L"--backup a.obj");
+    ::CloseHandle(held);
+    EXPECT_EQ(started.exitCode, 1u) << started.err;
+    // Standard error is in text mode: CR LF.
+    EXPECT_EQ(started.err, std::string("meshfold-cli: ") + GetParam().err +
+                               ": the file is open in another program; close it there and try "
+                               "again; nothing was changed\r\n");
+    EXPECT_EQ(readFile(folder.file("a.obj")), kModel);
+    EXPECT_EQ(readFile(folder.file("a.obj.bak")), "older\r\n");
+    EXPECT_EQ(allNamesIn(folder.path()), (std::vector<std::string>{"a.obj", "a.obj.bak"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, CliHeldModel,
+                         ::testing::Values(HeldCase{"ReadShared", FILE_SHARE_READ,
+                                                    "a.obj: cannot save"},
+                                           HeldCase{"NotShared", 0, "a.obj: cannot read"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A model large enough that a save of it is seen under way: 256 MB of vertices in groups.
+void writeLargeModel(const std::string& path) {
+    std::string block;
+    while (block.size() < (std::size_t{1} << 20)) {
+        block += "g part\r\n";
+        for (int i = 0; i < 1000; ++i) block += "v 0.123456 0.654321 0.111111\r\n";
+    }
+    const HANDLE file =
+        ::CreateFileW(widePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    for (int i = 0; i < 256; ++i) {
+        DWORD written = 0;
+        ASSERT_TRUE(
+            ::WriteFile(file, block.data(), static_cast<DWORD>(block.size()), &written, nullptr));
+    }
+    ::CloseHandle(file);
+}
+
+// Whether the save's new content, under its temporary name, has grown past 16 MB.
+bool saveUnderWay(const std::string& folder) {
+    for (const std::string& name : allNamesIn(folder)) {
+        if (name.find(".meshfold-saving-") == std::string::npos) continue;
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (::GetFileAttributesExW(widePath(folder + "\\" + name).c_str(), GetFileExInfoStandard,
+                                   &data) &&
+            (data.nFileSizeHigh != 0 || data.nFileSizeLow > (16u << 20)))
+            return true;
+    }
+    return false;
+}
+
+bool waitForTheSave(const std::string& folder, HANDLE process) {
+    for (int i = 0; i < 20000; ++i) {
+        if (saveUnderWay(folder)) return true;
+        if (::WaitForSingleObject(process, 0) == WAIT_OBJECT_0) return false;
+        ::Sleep(1);
+    }
+    return false;
+}
+
+// The model, and an older .bak with --backup, as they were, and no other name in the folder.
+void expectTheFolderAsItWas(const std::string& folder, const std::string& model) {
+    const std::vector<std::string> names = allNamesIn(folder);
+    EXPECT_EQ(names, (std::vector<std::string>{"a.obj", "a.obj.bak"}));
+    EXPECT_EQ(readFile(folder + "\\a.obj.bak"), "older\r\n");
+    EXPECT_TRUE(readFile(folder + "\\a.obj") == model) << "the model changed";
+}
+
+class CliKilled : public ::testing::TestWithParam<const wchar_t*> {};
+
+// Ended from outside (Task Manager, a kill), the save leaves the model as it was and no file of
+// its own beside it, however large what it had written.
+TEST_P(CliKilled, MidSaveLeavesTheModelAndNothingBeside) {
+    WinTempFolder folder;
+    const std::string model = folder.file("a.obj");
+    writeLargeModel(model);
+    writeFile(folder.file("a.obj.bak"), "older\r\n");
+    const std::string before = readFile(model);
+    Running running = startIn(folder.path(), GetParam());
+    ASSERT_TRUE(running.started);
+    ASSERT_TRUE(waitForTheSave(folder.path(), running.process.hProcess))
+        << "the save ended before it could be stopped";
+    ::TerminateProcess(running.process.hProcess, 9);
+    const Started ended = finish(running);
+    EXPECT_EQ(ended.exitCode, 9u) << ended.err;
+    expectTheFolderAsItWas(folder.path(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CliKilled,
+                         ::testing::Values(L"a.obj", L"--backup a.obj", L"--keep-comments a.obj"));
 
 TEST(WinNullDevice, IsNulInEverySpellingAndNothingElse) {
     for (const char* name : {"NUL", "nul", "NUL:", "\\\\.\\NUL", "\\\\.\\nul"})
@@ -199,6 +322,37 @@ TEST(CliDoubleClicked, ShowsItsHelpAndWaitsForAKey) {
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     if (attached) ::FreeConsole();
+}
+
+// Ctrl+C in the console of a save under way: the program ends as Windows ends it (its exit
+// status says so), the model as it was and nothing beside it.
+TEST(CliDoubleClicked, StoppedByControlCMidSave) {
+    if (::GetEnvironmentVariableW(L"MESHFOLD_CONSOLE_WINDOWS", nullptr, 0) == 0)
+        GTEST_SKIP() << "wine's consoles take control events only on a display";
+    WinTempFolder folder;
+    const std::string model = folder.file("a.obj");
+    writeLargeModel(model);
+    writeFile(folder.file("a.obj.bak"), "older\r\n");
+    const std::string before = readFile(model);
+    Running running = startIn(folder.path(), L"--backup a.obj", CREATE_NEW_CONSOLE);
+    ASSERT_TRUE(running.started);
+    ASSERT_TRUE(waitForTheSave(folder.path(), running.process.hProcess))
+        << "the save ended before it could be stopped";
+    // Into its console, as the keys would: this test ignores the event itself.
+    ::FreeConsole();
+    bool attached = false;
+    for (int attempt = 0; attempt < 50 && !attached; ++attempt) {
+        attached = ::AttachConsole(running.process.dwProcessId) != 0;
+        if (!attached) ::Sleep(20);
+    }
+    ASSERT_TRUE(attached);
+    ::SetConsoleCtrlHandler(nullptr, TRUE);
+    EXPECT_TRUE(::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
+    const Started ended = finish(running);
+    ::FreeConsole();
+    ::SetConsoleCtrlHandler(nullptr, FALSE);
+    EXPECT_EQ(ended.exitCode, 0xC000013Au) << ended.err;
+    expectTheFolderAsItWas(folder.path(), before);
 }
 
 // From a command prompt, whose console it shares, no FILE is a usage error as on Linux.

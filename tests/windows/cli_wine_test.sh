@@ -58,4 +58,66 @@ run - <mid.obj >/dev/null 2>err.txt && fail "a ^Z inside standard input was take
 grep -q 'not a text model: binary data (control byte 0x1A at offset 8)' err.txt ||
   fail "the refusal of a ^Z inside standard input does not say why: $(cat err.txt)"; pass
 
+# "/?" run at the root of a drive whose root holds one-letter text files (a drive of the test's
+# own prefix, M:): the help, and not one of those files touched.
+# The runner is scripts/wine_run.sh PREFIX.
+prefix=${runner[1]}
+[ -d "$prefix/dosdevices" ] || fail "no wine prefix at $prefix"
+mkdir -p drive/work
+for name in x y z; do printf '# %s\r\ng one\r\nv 1 2 3\r\n' "$name" >"drive/$name"; done
+cp drive/x x.before
+cp "$cli" drive/work/meshfold-cli.exe
+ln -sfn "$work/drive" "$prefix/dosdevices/m:"
+"${runner[@]}" cmd /c 'm: & cd \work & meshfold-cli.exe /?' >help.txt 2>&1 ||
+  fail "/? at a drive's root failed: $(cat help.txt)"
+rm -f "$prefix/dosdevices/m:"
+grep -q '^Usage: meshfold-cli' help.txt || fail "/? printed no help: $(cat help.txt)"; pass
+cmp -s drive/x x.before || fail "/? rewrote M:\\x"; pass
+grep -q 'g Main' drive/y drive/z && fail "/? rewrote a one-letter file"; pass
+
+# A model with a second name (ln beside wine, as mklink /H makes it) is never split from it:
+# refused, with the reason, in a dry run too; both names still one file with the old content.
+printf '# linked\r\ng one\r\nv 1 2 3\r\n' >linked.obj
+ln linked.obj other-name.obj
+run linked.obj 2>err.txt && fail "a hard-linked model was saved"
+grep -q 'linked.obj: cannot save: the file has other names (hard links)' err.txt ||
+  fail "the refusal of a hard-linked model does not say why: $(cat err.txt)"; pass
+[ "$(stat -c %h linked.obj)" = 2 ] && [ "$(stat -c %i linked.obj)" = "$(stat -c %i other-name.obj)" ] ||
+  fail "the hard link was split"; pass
+grep -q 'g one' other-name.obj || fail "the other name lost the old content"; pass
+run --dry-run linked.obj >dry.txt 2>&1 || fail "the dry run of a hard-linked model failed"
+grep -q 'save: not saved: the file has other names (hard links)' dry.txt ||
+  fail "the dry run does not name the refusal: $(cat dry.txt)"; pass
+
+# Killed with kill -9 (of the wine process, as a user might) in the middle of a save of a large
+# model: the model as it was, and nothing of the save left beside it.
+{ printf '# big\r\ng one\r\n'; head -n 9000000 < <(yes $'v 0.123456 0.654321 0.111111\r'); } >big.obj
+cp big.obj big.before
+"${runner[@]}" "$cli" big.obj &
+saver=$!
+seen=
+for _ in $(seq 2000); do
+  scratch=$(find . -maxdepth 1 -name '.big.obj.meshfold-saving-*' -size +16M | head -1)
+  [ -n "$scratch" ] && { seen=1; break; }
+  kill -0 "$saver" 2>/dev/null || break
+  sleep 0.005
+done
+[ -n "$seen" ] || fail "the save of big.obj ended before it could be killed"
+kill -9 "$saver"
+wait "$saver" 2>/dev/null || true
+# The wine server closes the dead process's files a moment later.
+for _ in $(seq 100); do
+  [ -z "$(find . -maxdepth 1 -name '.big.obj.meshfold-*')" ] && break
+  sleep 0.05
+done
+left=$(find . -maxdepth 1 -name '.big.obj.meshfold-*')
+[ -z "$left" ] || fail "a killed save left $left"; pass
+cmp -s big.obj big.before || fail "a killed save changed the model"; pass
+
+# Standard output into a pipe whose reader has gone: the message names a broken pipe, as on
+# other systems (the C runtime would say "Invalid argument").
+{ run -o - big.before | head -c 10 >/dev/null || true; } 2>pipe.txt
+grep -q 'big.before: could not write to standard output: Broken pipe' pipe.txt ||
+  fail "a closed pipe is not a broken pipe: $(cat pipe.txt)"; pass
+
 echo "meshfold-cli.exe under wine: $checks checks passed"

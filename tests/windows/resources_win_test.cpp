@@ -43,6 +43,7 @@ TEST_P(ProgramResources, HoldTheIconAndTheVersionRecord) {
     EXPECT_EQ(versionText(block, L"ProductName"), L"Meshfold II");
     EXPECT_EQ(versionText(block, L"OriginalFilename"),
               widePath(std::string(GetParam().name) + ".exe"));
+    EXPECT_EQ(versionText(block, L"LegalCopyright"), L"Copyright (C) 2026 The Meshfold Project");
 
     HICON large = nullptr;
     ASSERT_EQ(::ExtractIconExW(path.c_str(), 0, &large, nullptr, 1), 1u) << "no icon";
@@ -55,6 +56,30 @@ TEST_P(ProgramResources, HoldTheIconAndTheVersionRecord) {
     ::DeleteObject(info.hbmColor);
     ::DeleteObject(info.hbmMask);
     ::DestroyIcon(large);
+}
+
+// The sizes of the images in the program's icon, as its icon group lists them (0 is 256).
+std::vector<int> iconSizesOf(const std::string& program) {
+    const std::wstring path = widePath(program);
+    HMODULE module = ::LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) return {};
+    std::vector<int> sizes;
+    // The resource script's one icon, the one Explorer shows.
+    HRSRC found = ::FindResourceW(module, L"IDI_ICON1", RT_GROUP_ICON);
+    if (HGLOBAL loaded = found != nullptr ? ::LoadResource(module, found) : nullptr) {
+        const auto* bytes = static_cast<const unsigned char*>(::LockResource(loaded));
+        const int count = bytes[4] | (bytes[5] << 8);
+        constexpr int kHeader = 6;
+        constexpr int kEntry = 14;  // GRPICONDIRENTRY
+        for (int i = 0; i < count; ++i) sizes.push_back(bytes[kHeader + i * kEntry]);
+    }
+    ::FreeLibrary(module);
+    return sizes;
+}
+
+// Sharp at every size Windows shows: lists, the title bar, the taskbar, Explorer's views.
+TEST_P(ProgramResources, HoldTheIconAtEverySizeWindowsShows) {
+    EXPECT_EQ(iconSizesOf(GetParam().path), (std::vector<int>{16, 24, 32, 48, 0}));
 }
 
 BOOL CALLBACK countName(HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) {

@@ -12,6 +12,7 @@
 #include "platform/settings_store.h"
 #include "platform/system_memory.h"
 #include "platform/volumes.h"
+#include "platform/win_util.h"
 #include "tests/windows/win_files.h"
 
 namespace meshfold::testing {
@@ -106,8 +107,26 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WinFileByteSourceRefuses,
     ::testing::Values(RefusedCase{"Folder", "sub", "it is a folder, not a file"},
                       RefusedCase{"NullDevice", "\\\\.\\NUL", "it is not a regular file"},
-                      RefusedCase{"Missing", "missing.obj", ""}),
+                      // The same words as on other systems, and as for a pattern that
+                      // matched nothing.
+                      RefusedCase{"Missing", "missing.obj", "No such file or directory"},
+                      RefusedCase{"MissingFolder", "gone\\missing.obj",
+                                  "No such file or directory"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A model another program holds without sharing (a game writing it): it says so, not
+// "Sharing violation".
+TEST(WinFileByteSource, SaysAFileHeldByAnotherProgramIsOpenThere) {
+    WinTempFolder folder;
+    writeFile(folder.file("a.obj"), "v 1 2 3\r\n");
+    const HANDLE held = ::CreateFileW(widePath(folder.file("a.obj")).c_str(), GENERIC_WRITE, 0,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::string error;
+    EXPECT_FALSE(platform::openFileByteSource(folder.file("a.obj"), error));
+    ::CloseHandle(held);
+    EXPECT_EQ(error, std::string(platform::kOpenInAnotherProgram) + "; nothing was changed");
+}
 
 TEST(WinFolderReader, LeavesOutHiddenAndSystemFilesAndListsWideNames) {
     WinTempFolder folder;

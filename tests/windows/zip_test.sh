@@ -56,9 +56,16 @@ done
 readme=$(tr -d '\r' <"$work/z/README.txt")
 for phrase in 'Windows 10 and Windows 11, 64-bit, and 32-bit Windows 10' 'double-click meshfold.exe' \
     'SmartScreen' 'Run anyway' 'full path' 'PATH' 'reg delete HKCU\Software\Meshfold /f' \
-    'HKEY_CURRENT_USER\Software\Meshfold\Meshfold\Settings' 'meshfold-1.00-source.tar.gz' \
-    'meshfold-cli *.obj' '-o NUL' 'examples'; do
+    'HKEY_CURRENT_USER\Software\Meshfold\Meshfold\Settings' 'meshfold-1.00-win32-source.zip' \
+    'meshfold-cli *.obj' '-o NUL' 'examples' 'Keep a' 'Backup' '--backup' \
+    'rundll32 sysdm.cpl,EditEnvironmentVariables' 'meshfold-1.00-win32-setup.exe' '/?' \
+    'the file is open in another program'; do
     grep -qF -- "$phrase" <<<"$readme" && pass || fail "README.txt does not say: $phrase"
+done
+# What it must no longer say: setx truncates PATH; the address receives no mail; saves leave
+# nothing behind.
+for phrase in 'setx PATH' '@example.org' 'There is no undo'; do
+    grep -qF -- "$phrase" <<<"$readme" && fail "README.txt still says: $phrase" || pass
 done
 
 [ "$failures" -eq 0 ] || exit 1
