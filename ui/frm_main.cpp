@@ -44,6 +44,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     : QMainWindow(parent),
       settings_(given<platform::QtSettingsStore>(services.settings, ownSettings_)),
       messages_(given<MessageBoxSink>(services.messages, ownMessages_)),
+      files_(*services.files),
       converter_(*this, *services.files, *services.clock) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);

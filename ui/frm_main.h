@@ -128,6 +128,8 @@ private:
     void optionsChanged();
     void previewListings();
     void placePreview();
+    // The preview on the two versions of a file whose save was stopped.
+    void showBothVersions(const UnfinishedSaveQuestion& question);
 
     // Start-up and shutdown steps.
     void applyPlacement();
@@ -145,6 +147,7 @@ private:
     std::unique_ptr<MessageSink> ownMessages_;
     platform::SettingsStore& settings_;
     MessageSink& messages_;
+    FileSystem& files_;
 
     Listing list1_;
     Listing list2_;
