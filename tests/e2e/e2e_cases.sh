@@ -588,6 +588,11 @@ focus_round() {  # focus_round PICTURE_PREFIX
     tab_changes File1 "$1-file1-rows"
     no_message_box_for_a_while
     [ "$(summary_digest)" = "$summary" ] || fail "Tab selected (and so loaded) a file"
+    # Down selects (and loads) the first row, which carries the focus outline.
+    xdotool key Down
+    wait_for 10 summary_changed_from "$summary" || fail "Down in File1 loaded nothing"
+    find_selected_row 1900 2760 3210 || fail "Down in File1 selected nothing"
+    keep_picture "$1-file1-current-row"
     xdotool key --clearmodifiers alt+e
     xdotool key x
     wait_program_end
