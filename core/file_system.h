@@ -125,6 +125,11 @@ public:
         opened.error = "no file " + path + " to read as bytes";
         return opened;
     }
+    // The file as it is, for a person to look at, even one carrying the mark of a stopped save
+    // (which openBytesForReading refuses). Never to condense or save from.
+    virtual Opened<ByteSource> openBytesForViewing(const std::string& path) {
+        return openBytesForReading(path);
+    }
     // How a save of `path` would go and why, for a person (the dry run), changing nothing.
     virtual std::string describeSave(const std::string& path) {
         static_cast<void>(path);

@@ -21,6 +21,12 @@ Opened<ByteSource> DiskFileSystem::openBytesForReading(const std::string& path) 
     return opened;
 }
 
+Opened<ByteSource> DiskFileSystem::openBytesForViewing(const std::string& path) {
+    Opened<ByteSource> opened;
+    opened.file = openFileForViewing(normalizedPath(path), opened.error);
+    return opened;
+}
+
 Opened<LineReader> DiskFileSystem::openForReading(const std::string& path) {
     Opened<ByteSource> bytes = openBytesForReading(path);
     Opened<LineReader> opened;

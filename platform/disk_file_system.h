@@ -18,6 +18,7 @@ public:
     std::string_view separator() const override;
     Opened<LineReader> openForReading(const std::string& path) override;
     Opened<ByteSource> openBytesForReading(const std::string& path) override;
+    Opened<ByteSource> openBytesForViewing(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
     std::optional<FileFacts> regularFileFacts(const std::string& path) override;

@@ -16,6 +16,10 @@ namespace meshfold::platform {
 std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error,
                                                std::optional<UnfinishedSave>* unfinished = nullptr);
 
+// The same for showing a file as it is, marked or not: only for a person to look at (the two
+// versions of a file whose save was stopped), never to condense or save from.
+std::unique_ptr<ByteSource> openFileForViewing(const std::string& path, std::string& error);
+
 std::unique_ptr<ByteSource> standardInputByteSource();
 
 // Whether `path` leads, through any of its links, into the process file system (/proc, which

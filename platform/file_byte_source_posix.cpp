@@ -278,6 +278,15 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
     return nullptr;
 }
 
+std::unique_ptr<ByteSource> openFileForViewing(const std::string& path, std::string& error) {
+    struct stat info {};
+    const int fd = openRegularFile(path, info, error);
+    if (fd < 0) return nullptr;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return std::make_unique<FdByteSource>(fd, true, static_cast<std::uint64_t>(info.st_size),
+                                          stampOf(info));
+}
+
 std::unique_ptr<ByteSource> standardInputByteSource() {
     return std::make_unique<FdByteSource>(STDIN_FILENO, false, std::nullopt);
 }

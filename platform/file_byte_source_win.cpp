@@ -92,6 +92,11 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
     return std::make_unique<HandleByteSource>(std::move(file), size, stamp);
 }
 
+// Windows keeps no mark of a stopped save: a file is shown as it is read.
+std::unique_ptr<ByteSource> openFileForViewing(const std::string& path, std::string& error) {
+    return openFileByteSource(path, error);
+}
+
 std::unique_ptr<ByteSource> standardInputByteSource() {
     return std::make_unique<StandardInputSource>();
 }

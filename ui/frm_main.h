@@ -145,6 +145,8 @@ private:
     void optionsChanged();
     void previewListings();
     void placePreview();
+    // The preview on the two versions of a file whose save was stopped.
+    void showBothVersions(const UnfinishedSaveQuestion& question);
 
     // Start-up and shutdown steps.
     void applyPlacement();

@@ -118,8 +118,13 @@ void frmMain::showError(std::string_view title, std::string_view message) {
 
 UnfinishedSaveChoice frmMain::askAboutUnfinishedSave(const UnfinishedSaveQuestion& question) {
     const UnfinishedSaveAsking asking = unfinishedSaveAsking(question);
-    const int choice =
-        messages_.ask(this, QString::fromUtf8(text::kCaption), asking.text, asking.choices);
+    const auto ask = [&] {
+        return messages_.ask(this, QString::fromUtf8(text::kCaption), asking.text, asking.choices);
+    };
+    int choice = ask();
+    // Show Both opens the preview on the two versions and asks again.
+    for (; asking.showBoth >= 0 && choice == asking.showBoth; choice = ask())
+        showBothVersions(question);
     if (choice < 0 || choice >= static_cast<int>(asking.meaning.size()))
         return UnfinishedSaveChoice::LeaveAlone;
     return asking.meaning[static_cast<std::size_t>(choice)];

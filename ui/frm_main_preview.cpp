@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
+#include <string>
 
 #include "ui/frm_main.h"
 #include "ui/frm_preview.h"
@@ -56,6 +58,51 @@ void frmMain::placePreview() {
     const QRect outer = widgets::placeBeside({frameGeometry(), convert, screen->availableGeometry(),
                                               inner + outside, kLeastPreview + outside});
     preview_->setGeometry(outer.marginsRemoved(margins));
+}
+
+namespace {
+
+// Each version is read whole to be drawn; beyond this it is not shown.
+constexpr std::uint64_t kMostShownBytes = std::uint64_t{256} << 20;
+
+// The bytes of the file as it is, marked or not; false with `error` when they cannot be had.
+bool readToShow(FileSystem& files, const std::string& path, std::string& bytes,
+                std::string& error) {
+    Opened<ByteSource> opened = files.openBytesForViewing(path);
+    if (!opened.file) {
+        error = opened.error;
+        return false;
+    }
+    if (opened.file->sizeHint().value_or(0) > kMostShownBytes) {
+        error = "it is too large to show here";
+        return false;
+    }
+    std::array<char, 1 << 16> block{};
+    for (;;) {
+        const std::ptrdiff_t got = opened.file->read(block.data(), block.size());
+        if (got == 0) return true;
+        if (got < 0) {
+            error = opened.file->error();
+            return false;
+        }
+        bytes.append(block.data(), static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace
+
+void frmMain::showBothVersions(const UnfinishedSaveQuestion& question) {
+    std::array<std::string, 2> bytes;
+    const std::array<const std::string*, 2> paths{&question.path, &question.earlier};
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::string error;
+        if (readToShow(files_, *paths[i], bytes[i], error)) continue;
+        report(tr("\"%1\" cannot be shown: %2.")
+                   .arg(QString::fromStdString(*paths[i]), QString::fromStdString(error)));
+        return;
+    }
+    mnuOptionsPreview_->setChecked(true);  // opens it, beside this window
+    preview_->compare(tr("As it is now"), bytes[0], tr("Before the stopped save"), bytes[1]);
 }
 
 void frmMain::loadStarting() {

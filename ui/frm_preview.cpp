@@ -9,8 +9,10 @@
 #include <utility>
 
 #include "core/listing.h"
+#include "core/preview/model_reader.h"
 #include "core/window_texts.h"
 #include "widgets/preview/preview_view.h"
+#include "widgets/preview/software_renderer.h"
 
 namespace meshfold::ui {
 
@@ -82,6 +84,7 @@ void frmPreview::buildLayout() {
         grid->setColumnStretch(at, 1);
         views_[row.view] = view;
         counts_[row.view] = count;
+        headings_[row.view] = heading;
         connect(view, &widgets::PreviewView::turned, this, &frmPreview::turn);
         connect(view, &widgets::PreviewView::zoomed, this, &frmPreview::zoom);
         connect(view, &widgets::PreviewView::fitAsked, this, &frmPreview::fit);
@@ -95,6 +98,7 @@ void frmPreview::buildLayout() {
 }
 
 void frmPreview::listingsChanged() {
+    endComparison();
     waiting_ = false;
     if (output_.generation() == askedGeneration_ && !stale_ && model_) return;
     stale_ = true;
@@ -102,6 +106,7 @@ void frmPreview::listingsChanged() {
 }
 
 void frmPreview::letGo() {
+    endComparison();
     worker_->letGo();
     waiting_ = true;
     stale_ = true;
@@ -197,6 +202,7 @@ QString frmPreview::noteText() const {
 }
 
 void frmPreview::redraw() {
+    if (comparing()) return drawComparison();
     if (!model_ || !isVisible()) return;
     const QSize size = views_[kAsRead]->size();
     worker_->render(camera_, size,
@@ -236,6 +242,46 @@ void frmPreview::zoom(int steps) {
 void frmPreview::fit() {
     camera_ = {};
     redraw();
+}
+
+void frmPreview::compare(const QString& leftHeading, std::string_view left,
+                         const QString& rightHeading, std::string_view right) {
+    const std::array<std::string_view, preview::kViews> texts{left, right};
+    const std::array<QString, preview::kViews> headings{leftHeading, rightHeading};
+    note_->clear();
+    for (const PreviewColumn& column : kColumns) {
+        comparison_[column.view] = std::make_shared<const widgets::PreparedModel>(
+            widgets::prepare(preview::readText(texts[column.view])));
+        const preview::ModelCounts& counts = comparison_[column.view]->model.counts;
+        headings_[column.view]->setText(headings[column.view]);
+        counts_[column.view]->setText(counted(counts.readings[kAsRead].parts, "part", "parts") +
+                                      QStringLiteral(", ") +
+                                      counted(counts.faces, "face", "faces"));
+    }
+    camera_ = {};
+    drawComparison();
+}
+
+// Each version drawn alone, as read, here: the comparison is asked for while a question waits
+// for the user, and its models are small next to what the thread serves.
+void frmPreview::drawComparison() {
+    if (!isVisible()) return;
+    for (const PreviewColumn& column : kColumns) {
+        const widgets::PreparedModel& model = *comparison_[column.view];
+        views_[column.view]->setNotice(model.model.drawsNothing() ? tr("The model has no faces.")
+                                                                  : QString());
+        views_[column.view]->setImage(
+            widgets::renderViews(model, camera_, views_[column.view]->size(), 0)[kAsRead]);
+    }
+}
+
+void frmPreview::endComparison() {
+    if (!comparing()) return;
+    for (const PreviewColumn& column : kColumns) {
+        comparison_[column.view].reset();
+        headings_[column.view]->setText(tr(column.heading));
+        counts_[column.view]->clear();
+    }
 }
 
 void frmPreview::setNotice(const QString& text) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "core/preview/preview_model.h"
 #include "core/summary_places.h"
@@ -50,6 +51,12 @@ public:
     void letGo();
     // For a preview opened while an operation runs: the listings are not to be read yet.
     void waitForListings() { waiting_ = true; }
+    // Two versions of a file side by side instead of the listings, each as the file holds it,
+    // with its counts under it: `left` and `right` are the versions' bytes. Shown until the
+    // listings change.
+    void compare(const QString& leftHeading, std::string_view left, const QString& rightHeading,
+                 std::string_view right);
+    bool comparing() const { return comparison_[0] != nullptr; }
 
     void setTriangleBudget(std::uint64_t triangles) { triangleBudget_ = triangles; }
     const PreviewFigures& figures() const { return figures_; }
@@ -78,12 +85,17 @@ private:
     void zoom(int steps);
     void fit();
     void setNotice(const QString& text);
+    void endComparison();
+    void drawComparison();
 
     const Listing& output_;
     const Listing& summary_;
     const SummaryPlaces& places_;
     std::array<widgets::PreviewView*, preview::kViews> views_{};
     std::array<QLabel*, preview::kViews> counts_{};
+    std::array<QLabel*, preview::kViews> headings_{};
+    // The two versions compared, one per view, each drawn as read; none in the usual mode.
+    std::array<std::shared_ptr<const widgets::PreparedModel>, preview::kViews> comparison_;
     QLabel* note_ = nullptr;
     widgets::Camera camera_;
     std::shared_ptr<const widgets::PreparedModel> model_;

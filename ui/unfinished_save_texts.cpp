@@ -75,9 +75,15 @@ UnfinishedSaveAsking unfinishedSaveAsking(const UnfinishedSaveQuestion& question
                 "before the stopped save: %3.\n\nPut that earlier content back, or "
                 "keep the file as it is now?")
                 .arg(quoted(question.earlier), now, before);
-    return {text,
-            {QStringLiteral("&Restore Earlier Content"), QStringLiteral("&Keep As It Is")},
-            {UnfinishedSaveChoice::Restore, UnfinishedSaveChoice::KeepAsItIs}};
+    UnfinishedSaveAsking asking{
+        text,
+        {QStringLiteral("&Restore Earlier Content"), QStringLiteral("&Keep As It Is")},
+        {UnfinishedSaveChoice::Restore, UnfinishedSaveChoice::KeepAsItIs}};
+    if (question.now) {
+        asking.showBoth = static_cast<int>(asking.choices.size());
+        asking.choices.append(QStringLiteral("Show &Both"));
+    }
+    return asking;
 }
 
 QString unfinishedSaveNotice(const UnfinishedSaveQuestion& question, UnfinishedSaveChoice choice) {

@@ -18,7 +18,8 @@ QString fileTimeText(std::int64_t modifiedNs, bool withDate);
 struct UnfinishedSaveAsking {
     QString text;
     QStringList choices;
-    std::vector<UnfinishedSaveChoice> meaning;  // of each choice
+    std::vector<UnfinishedSaveChoice> meaning;  // of each choice but Show Both
+    int showBoth = -1;  // the choice that shows both versions, and asks again; -1 for none
 };
 UnfinishedSaveAsking unfinishedSaveAsking(const UnfinishedSaveQuestion& question);
 

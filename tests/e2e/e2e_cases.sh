@@ -486,14 +486,22 @@ answer_question() {  # answer_question KEYS [PICTURE]
 # The status bar's notice as a picture's dark pixels can tell it: present or not.
 case_stopped_save() {
     local models=$work/models
-    for name in a b c d; do write_model "$models/$name.obj" "$name"; done
+    for name in b c d; do write_model "$models/$name.obj" "$name"; done
+    # One the preview draws, for Show Both.
+    mkdir -p "$models"
+    cp "$(dirname "$0")/../../examples/cube_six_groups.obj" "$models/a.obj"
+    cp "$models/a.obj" "$(original a.obj)"
     start_program "$models"
     local height=0 row
 
-    # Restore: the earlier content back, the copy gone, the notice says so.
+    # Show Both, then Restore: the earlier content back, the copy gone, the notice says so.
     stopped_save "$models/a.obj"
     click_at "$(client_x 400)" $(($(client_y 2760) + 8))
-    answer_question alt+r stopped-save-question
+    answer_question alt+b stopped-save-question
+    wait_for 10 has_preview || fail "Show Both opened no preview"
+    wait_for 10 has_message_box || fail "after Show Both the question did not come again"
+    keep_picture stopped-save-show-both 1280x1024+0+0
+    answer_question alt+r
     wait_for 10 no_message_box || fail "the question did not close on Alt+R"
     cmp -s "$models/a.obj" "$(original a.obj)" || fail "Restore did not put a.obj back"
     [ ! -e "$earlier_copy" ] || fail "the earlier content of a.obj outlived the restore"
@@ -583,6 +591,11 @@ focus_round() {  # focus_round PICTURE_PREFIX
     tab_changes File1 "$1-file1-rows"
     no_message_box_for_a_while
     [ "$(summary_digest)" = "$summary" ] || fail "Tab selected (and so loaded) a file"
+    # Down selects (and loads) the first row, which carries the focus outline.
+    xdotool key Down
+    wait_for 10 summary_changed_from "$summary" || fail "Down in File1 loaded nothing"
+    find_selected_row 1900 2760 3210 || fail "Down in File1 selected nothing"
+    keep_picture "$1-file1-current-row"
     xdotool key --clearmodifiers alt+e
     xdotool key x
     wait_program_end
@@ -912,6 +925,7 @@ case $case_name in
 esac
 
 preview_window() { xdotool search --onlyvisible --name '^Meshfold II - Preview$' | head -1; }
+has_preview() { [ -n "$(preview_window)" ]; }
 
 # The hues of the strongly coloured pixels of a rectangle of the last shot (ImageMagick gives
 # hue in degrees), as groups of neighbouring hues: one group per part colour seen, however the
@@ -953,7 +967,7 @@ open_cube_preview() {
     [ -z "${wm_pid:-}" ] || xdotool key Tab Tab Tab Down  # File1, its first model
     xdotool key --clearmodifiers alt+o
     xdotool key p
-    wait_for 10 test -n "$(preview_window)" ||
+    wait_for 10 has_preview ||
         fail "Alt+O, P showed no window titled exactly \"Meshfold II - Preview\""
     preview=$(preview_window)
 }

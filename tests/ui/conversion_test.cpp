@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
@@ -17,6 +18,8 @@
 #include "platform/save/save_marker.h"
 #include "tests/listing_lines.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/frm_preview.h"
+#include "widgets/preview/preview_view.h"
 #include "widgets/status_text.h"
 
 namespace meshfold::ui::testing {
@@ -288,7 +291,8 @@ TEST_P(StoppedSaveQuestion, IsAskedAndAnswered) {
     } else {
         EXPECT_TRUE(asked.contains("before the stopped save: 22 bytes, " + earlierTime))
             << asked.toStdString();
-        EXPECT_EQ(messages_.offered, QStringList({"&Restore Earlier Content", "&Keep As It Is"}));
+        EXPECT_EQ(messages_.offered,
+                  QStringList({"&Restore Earlier Content", "&Keep As It Is", "Show &Both"}));
     }
     EXPECT_EQ(widgets::statusNotice(*control<QStatusBar>("sbStatusBar")),
               QString::fromUtf8(GetParam().notice).arg(earlierTime));
@@ -302,6 +306,45 @@ TEST_P(StoppedSaveQuestion, IsAskedAndAnswered) {
         EXPECT_TRUE(messages_.messages.isEmpty()) << "Cancel shows no second message";
     }
     EXPECT_EQ(status(), "Idle");
+}
+
+// Show Both: the preview shows the file as it is now and its earlier content side by side,
+// counts under each, and the question comes again; the answer then given is carried out.
+TEST_F(ConversionTest, ShowBothComparesTheVersionsAndAsksAgain) {
+    const QString model = path("models/small.obj");
+    const QString earlier = path("models/.small.obj.meshfold-earlier-abcdef123456");
+    const QByteArray before =
+        "v 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\ng a\r\nf 1 2 3\r\ng b\r\nf 3 2 1\r\n";
+    writeFile(model, "v 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\ng half\r\nf 1 2 3\r\n");
+    writeFile(earlier, before);
+    {
+        platform::UniqueFd fd(::open(QFile::encodeName(model).constData(), O_RDWR | O_CLOEXEC));
+        platform::UniqueFd copy(::open(QFile::encodeName(earlier).constData(), O_RDWR | O_CLOEXEC));
+        ASSERT_TRUE(platform::markStoppedSave(fd.get(), copy.get(),
+                                              ".small.obj.meshfold-earlier-abcdef123456",
+                                              platform::KeptIn::BesideTheFile));
+    }
+    messages_.answers = {2, 0};  // Show Both, then Restore
+    QStringList headings, counts;
+    messages_.onAsked = [&] {
+        frmPreview* preview = window_->preview();
+        if (!preview || !preview->comparing()) return;
+        for (const char* name : {"lblAsReadHeading", "lblAsWrittenHeading"})
+            headings << preview->findChild<QLabel*>(name)->text();
+        for (const char* name : {"lblAsReadCount", "lblAsWrittenCount"})
+            counts << preview->findChild<QLabel*>(name)->text();
+        EXPECT_TRUE(preview->isVisible());
+        EXPECT_FALSE(preview->view(preview::kAsRead)->image().isNull());
+    };
+    clickFile("small.obj");
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(messages_.questions.size(), 2) << "asked again after Show Both";
+    EXPECT_EQ(headings, QStringList({"As it is now", "Before the stopped save"}));
+    EXPECT_EQ(counts, QStringList({"1 part, 1 face", "2 parts, 2 faces"}));
+    EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join('\n').toStdString();
+    EXPECT_EQ(readFile(model), before) << "restored";
+    EXPECT_FALSE(QFile::exists(earlier));
+    EXPECT_FALSE(window_->preview()->comparing()) << "the load shows its listings again";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,12 +27,16 @@ class RecordingSink final : public MessageSink {
 public:
     void warn(QWidget*, const QString&, const QString& text) override { messages.append(text); }
     void note(const QString& text) override { notes.append(text); }
-    // Answers every question with the choice at `answer` (-1: closed without one).
+    // Answers the questions with the choices in `answers`, in turn, then every one with the
+    // choice at `answer` (-1: closed without one).
     int ask(QWidget*, const QString&, const QString& text, const QStringList& choices) override {
         questions.append(text);
         offered = choices;
-        return answer;
+        if (onAsked) onAsked();
+        return answers.isEmpty() ? answer : answers.takeFirst();
     }
+    QList<int> answers;
+    std::function<void()> onAsked;  // what the test looks at while a question is open
     QStringList messages;
     QStringList notes;
     QStringList questions;
