@@ -172,6 +172,14 @@ public:
         static_cast<void>(path);
         return std::nullopt;
     }
+    // The size and last modification of the earlier content that the unfinished save `save`
+    // of `path` kept, when a restore can use it: nothing when it is gone or is no copy kept for
+    // this very file. A file system that keeps no binding takes the file the save names.
+    virtual std::optional<FileFacts> boundEarlierContent(const std::string& path,
+                                                         const UnfinishedSave& save) {
+        static_cast<void>(path);
+        return regularFileFacts(save.earlier);
+    }
     // For a file with an unfinished save: puts its earlier content back in one step and
     // forgets the stopped save. False with `error` when it could not; nothing was changed then.
     virtual Settled restoreEarlierContent(const std::string& path) {

@@ -2,13 +2,15 @@
 
 namespace meshfold {
 
-std::optional<FileFacts> usableEarlierContent(FileSystem& files, const UnfinishedSave& save) {
-    return files.regularFileFacts(save.earlier);
+std::optional<FileFacts> usableEarlierContent(FileSystem& files, const std::string& path,
+                                              const UnfinishedSave& save) {
+    return files.boundEarlierContent(path, save);
 }
 
 UnfinishedSaveQuestion askAboutUnfinishedSave(FileSystem& files, const std::string& path,
                                               const UnfinishedSave& save) {
-    return {path, save.earlier, files.regularFileFacts(path), usableEarlierContent(files, save)};
+    return {path, save.earlier, files.regularFileFacts(path),
+            usableEarlierContent(files, path, save)};
 }
 
 }  // namespace meshfold

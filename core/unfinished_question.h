@@ -17,9 +17,11 @@ struct UnfinishedSaveQuestion {
     std::optional<FileFacts> before;
 };
 
-// The earlier content of `save` when it can be put back: for now, while its copy is still a
-// regular file. The one place that decides whether Restore is offered.
-std::optional<FileFacts> usableEarlierContent(FileSystem& files, const UnfinishedSave& save);
+// The earlier content of the unfinished save `save` of `path` when it can be put back: while
+// its copy is there and is the one that save kept for this very file. The one place that
+// decides whether Restore is offered.
+std::optional<FileFacts> usableEarlierContent(FileSystem& files, const std::string& path,
+                                              const UnfinishedSave& save);
 
 UnfinishedSaveQuestion askAboutUnfinishedSave(FileSystem& files, const std::string& path,
                                               const UnfinishedSave& save);

@@ -48,6 +48,11 @@ std::optional<FileFacts> DiskFileSystem::regularFileFacts(const std::string& pat
     return platform::regularFileFacts(path);
 }
 
+std::optional<FileFacts> DiskFileSystem::boundEarlierContent(const std::string& path,
+                                                             const UnfinishedSave&) {
+    return platform::boundEarlierContent(normalizedPath(path));
+}
+
 Settled DiskFileSystem::restoreEarlierContent(const std::string& path) {
     return platform::restoreEarlierContent(normalizedPath(path));
 }

@@ -22,6 +22,8 @@ public:
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
     std::optional<FileFacts> regularFileFacts(const std::string& path) override;
+    std::optional<FileFacts> boundEarlierContent(const std::string& path,
+                                                 const UnfinishedSave& save) override;
     Settled restoreEarlierContent(const std::string& path) override;
     Settled keepAsItIs(const std::string& path) override;
     void setLockWait(LockWait wait) override;

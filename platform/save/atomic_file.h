@@ -53,5 +53,8 @@ std::string describeSave(const std::string& path);
 // kept for this very file; keeping a file whose mark names no such copy removes the mark alone.
 Settled restoreEarlierContent(const std::string& path);
 Settled keepAsItIs(const std::string& path);
+// The size and last modification of the earlier content a stopped save of `path` kept, when
+// it is that very copy (the one a restore would use); nothing when there is none.
+std::optional<FileFacts> boundEarlierContent(const std::string& path);
 
 }  // namespace meshfold::platform

@@ -575,6 +575,18 @@ Settled restoreEarlierContent(const std::string& path) {
     return notSettled(save->error());
 }
 
+std::optional<FileFacts> boundEarlierContent(const std::string& path) {
+    std::string error;
+    const std::optional<MarkedFile> marked = openMarkedFile(path, error);
+    if (!marked) return std::nullopt;
+    const std::optional<EarlierContent> earlier = openEarlierContent(*marked, error);
+    struct stat info {};
+    if (!earlier || ::fstat(earlier->fd.get(), &info) != 0) return std::nullopt;
+    return FileFacts{
+        static_cast<std::uint64_t>(info.st_size),
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 Settled keepAsItIs(const std::string& path) {
     std::string error;
     std::optional<MarkedFile> marked = openMarkedFile(path, error, true);

@@ -481,4 +481,6 @@ Settled restoreEarlierContent(const std::string&) {
 
 Settled keepAsItIs(const std::string& path) { return restoreEarlierContent(path); }
 
+std::optional<FileFacts> boundEarlierContent(const std::string&) { return std::nullopt; }
+
 }  // namespace meshfold::platform

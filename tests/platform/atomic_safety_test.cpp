@@ -14,12 +14,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/disk_file_system.h"
 #include "platform/save/atomic_file.h"
 #include "platform/save/save_marker.h"
+#include "platform/unique_fd.h"
 #include "tests/support/real_files.h"
 #include "tests/support/tmpfs_mount.h"
 
@@ -615,6 +617,8 @@ TEST_P(ForgedMark, RestoresNothingAndDeletesNothing) {
     GetParam().prepare(folder);
     forged::setAttribute(model, platform::kUnfinishedSaveAttribute, GetParam().mark(folder));
 
+    // The window offers no Restore of it either.
+    EXPECT_EQ(platform::boundEarlierContent(model), std::nullopt);
     const Settled restored = platform::restoreEarlierContent(model);
     EXPECT_FALSE(restored.done);
     EXPECT_NE(restored.error.find("no copy of this file"), std::string::npos) << restored.error;
@@ -630,6 +634,35 @@ TEST_P(ForgedMark, RestoresNothingAndDeletesNothing) {
 }
 
 const std::size_t kCopySize = std::string("someone's private bytes\n").size();
+
+// The copy a stopped save bound to its model is the one offered, with its own size and time.
+TEST(BoundEarlierContent, IsTheCopyBoundToThatVeryModel) {
+    TempFolder folder;
+    const std::string model = folder.file("m.obj");
+    const std::string copy = folder.file(".m.obj.meshfold-earlier-abcdef123456");
+    writeBytes(model, "half new\r\n");
+    writeBytes(copy, "the whole earlier model\r\n");
+    {
+        const platform::UniqueFd modelFd(::open(model.c_str(), O_RDWR | O_CLOEXEC));
+        const platform::UniqueFd copyFd(::open(copy.c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_TRUE(platform::markStoppedSave(modelFd.get(), copyFd.get(),
+                                              ".m.obj.meshfold-earlier-abcdef123456",
+                                              platform::KeptIn::BesideTheFile));
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+    const std::optional<FileFacts> facts = platform::boundEarlierContent(model);
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_EQ(facts->size, std::string("the whole earlier model\r\n").size());
+    EXPECT_EQ(facts->modifiedNs, static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                                     info.st_mtim.tv_nsec);
+
+    // Another file put under the copy's name is no copy of the model.
+    ASSERT_EQ(::unlink(copy.c_str()), 0);
+    writeBytes(copy, "the whole earlier model\r\n");
+    EXPECT_EQ(platform::boundEarlierContent(model), std::nullopt);
+    EXPECT_EQ(platform::boundEarlierContent(folder.file("unmarked.obj")), std::nullopt);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ForgedMark,
