@@ -357,9 +357,21 @@ TEST(CliDoubleClicked, StoppedByControlCMidSave) {
 
 // From a command prompt, whose console it shares, no FILE is a usage error as on Linux.
 TEST(CliDoubleClicked, NotWhenItSharesAConsole) {
+    if (::GetEnvironmentVariableW(L"MESHFOLD_CONSOLE_WINDOWS", nullptr, 0) == 0)
+        GTEST_SKIP() << "wine's consoles take input only on a display: console_wine_test.sh";
     if (::GetConsoleWindow() == nullptr) ::AllocConsole();
+    // Its standard input is the console too, as at a prompt: a redirected one would be read.
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE console =
+        ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      &inherit, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(console, INVALID_HANDLE_VALUE);
+    const HANDLE ownInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    ::SetStdHandle(STD_INPUT_HANDLE, console);
     WinTempFolder folder;
     const Started started = runIn(folder.path(), L"");
+    ::SetStdHandle(STD_INPUT_HANDLE, ownInput);
+    ::CloseHandle(console);
     EXPECT_EQ(started.exitCode, 2u) << started.err;
     EXPECT_NE(started.err.find("no FILE given"), std::string::npos) << started.err;
 }
