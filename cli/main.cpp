@@ -24,7 +24,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::vector<bool> expand = meshfold::platform::argumentsToExpand(argc, argv);
-    meshfold::platform::QtClock clock;
+    // SOURCE_DATE_EPOCH fixes the header's date, so that a build that condenses models
+    // gives the same bytes each time.
+    meshfold::platform::QtClock clock(meshfold::platform::sourceDateEpoch());
+    const auto input = meshfold::platform::standardInputIsTerminal()
+                           ? meshfold::cli::StandardInput::Terminal
+                           : meshfold::cli::StandardInput::Redirected;
     meshfold::platform::DiskFileSystem files;
-    return meshfold::cli::run(arguments, files, clock, std::cout, std::cerr, expand);
+    return meshfold::cli::run(arguments, files, clock, std::cout, std::cerr, expand, input);
 }

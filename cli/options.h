@@ -36,9 +36,19 @@ struct ParsedArguments {
     std::string usageError;  // empty when the arguments make sense
 };
 
-// Reads the arguments after the program name. --help and --version need no FILE.
-ParsedArguments parseArguments(std::span<const std::string> arguments);
+// Whether standard input is a terminal, where nobody would type a model, or redirected.
+enum class StandardInput { Terminal, Redirected };
+
+// Reads the arguments after the program name, as getopt_long would: a long option also as
+// --name=VALUE, and as any prefix of its name that names no other. --help and --version need
+// no FILE; with no FILE and standard input redirected, the FILE is standard input ("-").
+ParsedArguments parseArguments(std::span<const std::string> arguments,
+                               StandardInput input = StandardInput::Terminal);
 
 std::string helpText();
+
+// What --version prints: the program, the product and its version, the copyright and the
+// licence, in the form GNU programs print them.
+std::string versionText();
 
 }  // namespace meshfold::cli

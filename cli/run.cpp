@@ -89,12 +89,12 @@ int usageError(std::ostream& err, const std::string& message) {
 }  // namespace
 
 int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock, std::ostream& out,
-        std::ostream& err, const std::vector<bool>& expand) {
-    const ParsedArguments parsed = parseArguments(arguments);
+        std::ostream& err, const std::vector<bool>& expand, StandardInput standardInput) {
+    const ParsedArguments parsed = parseArguments(arguments, standardInput);
     if (!parsed.usageError.empty()) return usageError(err, parsed.usageError);
     Options options = parsed.options;
     if (options.help) return print(out, err, helpText());
-    if (options.version) return print(out, err, std::string(kVersion) + "\n");
+    if (options.version) return print(out, err, versionText());
     const ExpandedFiles expanded = expandFiles(options, expand);
     options.files = expanded.files;
     if (options.output && options.files.size() > 1)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/options.h"
 #include "core/clock.h"
 #include "core/file_system.h"
 
@@ -17,7 +18,10 @@ enum ExitStatus : int { kAllDone = 0, kSomeFailed = 1, kUsageError = 2 };
 // summaries go to `out`; condensed text asked for on standard output goes to the process's own.
 // `expand` tells, by argument, which FILEs are wildcard patterns to expand (Windows); a pattern
 // that matches nothing fails as a missing file.
+// `standardInput` tells whether standard input is a terminal: with no FILE, one that is not is
+// read.
 int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock, std::ostream& out,
-        std::ostream& err, const std::vector<bool>& expand = {});
+        std::ostream& err, const std::vector<bool>& expand = {},
+        StandardInput standardInput = StandardInput::Terminal);
 
 }  // namespace meshfold::cli

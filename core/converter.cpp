@@ -338,26 +338,31 @@ std::string Converter::saveFailure(const std::string& path, SaveOutcome outcome,
 }
 
 bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened) {
-    const UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(
-        "A save of " + quoted(path) + " was stopped halfway, so the file may be incomplete. " +
-        "Its content from before that save is kept in " + quoted(opened.unfinished->earlier) + ".");
+    const UnfinishedSaveQuestion question =
+        askAboutUnfinishedSave(files_, path, *opened.unfinished);
+    const UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(question);
+    // Left alone: the user has just said so, and the window notes it; a message box on top of
+    // the question would tell nothing new.
     if (choice == UnfinishedSaveChoice::LeaveAlone) {
-        failure_ =
-            "Did not load " + quoted(path) + ": " + opened.error + ". It was left as it was.";
+        window_.unfinishedSaveSettled(question, choice);
         return false;
     }
-    const Settled settled = choice == UnfinishedSaveChoice::Restore
-                                ? files_.restoreEarlierContent(path)
-                                : files_.keepAsItIs(path);
+    const bool restore = choice == UnfinishedSaveChoice::Restore;
+    Settled settled;
+    if (restore && !question.before)
+        settled.error = "its earlier content is gone";
+    else
+        settled = restore ? files_.restoreEarlierContent(path) : files_.keepAsItIs(path);
     if (!settled.done) {
-        failure_ = "Could not " +
-                   std::string(choice == UnfinishedSaveChoice::Restore ? "restore " : "keep ") +
-                   quoted(path) + ": " + settled.error + ". It was left as it was.";
+        failure_ = "Could not " + std::string(restore ? "restore " : "keep ") + quoted(path) +
+                   ": " + settled.error + ". It was left as it was.";
         return false;
     }
-    if (!settled.notice.empty())
-        note(std::string(choice == UnfinishedSaveChoice::Restore ? "Restored " : "Kept ") +
-             quoted(path) + ", but " + settled.notice + ".");
+    // A copy the question already said was gone needs no second word.
+    if (!settled.notice.empty() && question.before)
+        note(std::string(restore ? "Restored " : "Kept ") + quoted(path) + ", but " +
+             settled.notice + ".");
+    window_.unfinishedSaveSettled(question, choice);
     opened = files_.openForReading(path);
     return true;
 }

@@ -82,8 +82,8 @@ private:
                             bool leftAsItWas) const;
     bool waitFor(const std::string& name, bool first);
     void statusAfterWait(std::string_view status);
-    // Asks what to do with a file whose save was stopped halfway, and does it; false with
-    // failure_ set when the load is not to go on.
+    // Asks what to do with a file whose save was stopped halfway, and does it; false when the
+    // load is not to go on, with failure_ set unless the user chose to leave it alone.
     bool settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened);
     // A write-back's failure: `reason` for the status bar, `message` for the message box.
     Outcome failWrite(std::string reason, std::string message);

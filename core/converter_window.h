@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/summary_places.h"
+#include "core/unfinished_question.h"
 
 namespace meshfold {
 
@@ -55,11 +56,18 @@ public:
     // Handles every pending event (clicks, ticks, repaints) and returns.
     virtual void processEvents() = 0;
     // Asks what to do with a file whose save was stopped halfway: put back its content from
-    // before that save, keep it as it is, or leave it alone for now. A window that cannot ask
-    // leaves it alone.
-    virtual UnfinishedSaveChoice askAboutUnfinishedSave(std::string_view message) {
-        static_cast<void>(message);
+    // before that save (only when `question.before` says it can be), keep it as it is, or
+    // leave it alone for now. A window that cannot ask leaves it alone.
+    virtual UnfinishedSaveChoice askAboutUnfinishedSave(const UnfinishedSaveQuestion& question) {
+        static_cast<void>(question);
         return UnfinishedSaveChoice::LeaveAlone;
+    }
+    // The choice has been carried out (restored, or kept as it is) and the load goes on; or, for
+    // LeaveAlone, nothing was done and the load ends there, with no message of its own.
+    virtual void unfinishedSaveSettled(const UnfinishedSaveQuestion& question,
+                                       UnfinishedSaveChoice choice) {
+        static_cast<void>(question);
+        static_cast<void>(choice);
     }
     // A write-back of `path` has ended: saved when `reason` is empty, else not saved for that
     // reason (short, without the path). Comes after operationEnded(), before any showError.

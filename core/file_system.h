@@ -67,6 +67,13 @@ public:
     virtual std::optional<FileStamp> savedStamp() const { return std::nullopt; }
 };
 
+// What a person is shown of a file to tell two versions of it apart.
+struct FileFacts {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;  // since 1970-01-01 UTC
+    bool operator==(const FileFacts&) const = default;
+};
+
 // A save that wrote into the file itself and was stopped before it ended: the file may hold
 // part of the new content. Its content from before that save is kept whole elsewhere.
 struct UnfinishedSave {
@@ -151,6 +158,12 @@ public:
     // The identity of the file `path` names, through links, to tell two names of one file
     // apart from two files; nothing when it names none.
     virtual std::optional<FileIdentity> identity(const std::string& path) {
+        static_cast<void>(path);
+        return std::nullopt;
+    }
+    // The size and last modification of the regular file `path` names (through symbolic
+    // links); nothing when it names none. File systems without real files have none to give.
+    virtual std::optional<FileFacts> regularFileFacts(const std::string& path) {
         static_cast<void>(path);
         return std::nullopt;
     }

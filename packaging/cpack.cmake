@@ -18,28 +18,59 @@ if(WIN32)
   set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/windows/cpack_per_generator.cmake)
 else()
   set(CPACK_GENERATOR DEB)
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL cli window)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MESHFOLD_COMPANY} <${MESHFOLD_CONTACT}>")
   set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  # The dependencies are those of the libraries the programs are linked with (dpkg-shlibdeps).
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MESHFOLD_HOMEPAGE})
+  # The dependencies are those of the libraries the programs are linked with (dpkg-shlibdeps):
+  # Qt Core alone for meshfold-cli.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # The summary above is the synopsis; this is the extended description under it.
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Meshfold II condenses a Wavefront OBJ model with many groups into one group
+  set(CPACK_DEBIAN_CLI_PACKAGE_NAME meshfold-cli)
+  set(CPACK_DEBIAN_CLI_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME meshfold)
+  set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "meshfold-cli (= ${MESHFOLD_VERSION_TEXT})")
+  # Each package's summary is the first line of its description, the rest the extended
+  # description under it (CPackProjectConfig.cmake keeps CPack from putting a shared summary
+  # above them).
+  set(CPACK_DEBIAN_CLI_DESCRIPTION "condense Wavefront OBJ models into one group (command line)
+meshfold-cli condenses a Wavefront OBJ model with many groups into one group
 named Main, so that a game which accepts only a few parent objects can load
-it. The window shows the condensed text beside a summary and writes it over
-the model safely: the new file is written beside the old one, flushed and
-renamed over it, so a failure never leaves a half-written model.
+it: in place, to another file or from standard input to standard output, for
+batch work and scripts, in constant memory whatever the size of the model.
 .
-meshfold-cli does the same from the command line, for batch work and
-scripts, in constant memory whatever the size of the model.")
+A model is replaced with a new file written beside it, flushed and renamed
+over it; a model with hard links is written in place, guarded by a kept copy
+of its content.")
+  set(CPACK_DEBIAN_WINDOW_DESCRIPTION "condense Wavefront OBJ models into one group
+Meshfold II condenses a Wavefront OBJ model with many groups into one group
+named Main, so that a game which accepts only a few parent objects can load
+it. Its window browses to a model, shows the condensed text beside a summary
+and a preview of the parts a reader makes, and writes it over the model
+safely.
+.
+The command-line tool is in the package meshfold-cli.")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # Two packages of one source are the same bytes: CPack dates their files by
+  # SOURCE_DATE_EPOCH, which this sets when the environment does not.
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cpack_project.cmake.in
+    ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
 endif()
 
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME meshfold-${MESHFOLD_VERSION_TEXT}-source)
-# Everything the repository holds but its history, build trees and what tools leave behind.
-set(CPACK_SOURCE_IGNORE_FILES
-  "/\\\\.git/" "/\\\\.git$" "/build[^/]*/" "/_CPack_Packages/" "/\\\\.cache/" "/\\\\.vscode/"
-  "/\\\\.idea/" "~$" "\\\\.swp$" "/compile_commands\\\\.json$")
+# The source package is made from the tracked files alone (source_package.cmake), not by
+# CPack, whose source generator packs whatever lies in the tree and matches its ignore
+# patterns against absolute paths. CPack's own configuration for it goes under another name,
+# so that CMake makes no package_source target of its own.
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackSourceConfig-unused.cmake)
+file(REMOVE ${CMAKE_BINARY_DIR}/CPackSourceConfig.cmake)
 include(CPack)
+
+set(MESHFOLD_SOURCE_PACKAGE ${CMAKE_BINARY_DIR}/meshfold-${MESHFOLD_VERSION_TEXT}-source.tar.gz)
+add_custom_target(package_source
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUTPUT=${MESHFOLD_SOURCE_PACKAGE}
+    -DTOP=meshfold-${MESHFOLD_VERSION_TEXT} -P ${CMAKE_CURRENT_SOURCE_DIR}/source_package.cmake
+  COMMENT "Making the source package from the tracked files"
+  VERBATIM USES_TERMINAL)

@@ -1,6 +1,6 @@
 # A desktop application's files in their standard places: the programs, the desktop entry, the
-# icon in the theme's sizes, the AppStream metadata, the manual pages, the copyright and the
-# changelog in the Debian forms that lintian checks.
+# icon in the theme's sizes, the AppStream metadata, the manual pages, the shell completion and
+# the README.
 set(MESHFOLD_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(icon_files)
 foreach(size IN LISTS MESHFOLD_ICON_SIZES)
@@ -30,13 +30,14 @@ target_link_libraries(meshfold_cli_man_page PRIVATE meshfold_cli_lib meshfold_wa
 set_target_properties(meshfold_cli_man_page PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 set(cli_page ${CMAKE_CURRENT_BINARY_DIR}/meshfold-cli.1)
 add_custom_command(OUTPUT ${cli_page}
-  COMMAND meshfold_cli_man_page ${cli_page}
+  COMMAND meshfold_cli_man_page ${cli_page} ${MESHFOLD_SOURCE_DATE}
   DEPENDS meshfold_cli_man_page
   COMMENT "Writing the manual page of meshfold-cli from its help"
   VERBATIM)
+set(window_page ${CMAKE_CURRENT_BINARY_DIR}/meshfold.1)
+configure_file(meshfold.1.in ${window_page} @ONLY)
 set(compressed)
-foreach(source ${cli_page} ${CMAKE_CURRENT_SOURCE_DIR}/meshfold.1
-    ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+foreach(source ${cli_page} ${window_page} ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
   get_filename_component(name ${source} NAME)
   set(gz ${CMAKE_CURRENT_BINARY_DIR}/gz/${name}.gz)
   add_custom_command(OUTPUT ${gz}
@@ -49,18 +50,32 @@ foreach(source ${cli_page} ${CMAKE_CURRENT_SOURCE_DIR}/meshfold.1
 endforeach()
 add_custom_target(meshfold_desktop_files ALL DEPENDS ${icon_files} ${svg} ${cli_page} ${compressed})
 
+# Two packages: meshfold-cli (the command line, Qt Core alone) and meshfold (the window, which
+# needs it). Every rule without a component is the window's (CMAKE_INSTALL_DEFAULT_COMPONENT_NAME).
 set(gz_dir ${CMAKE_CURRENT_BINARY_DIR}/gz)
-install(FILES ${gz_dir}/meshfold.1.gz ${gz_dir}/meshfold-cli.1.gz
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(TARGETS meshfold-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT cli)
+install(FILES ${gz_dir}/meshfold-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT cli)
+install(FILES meshfold-cli.bash-completion RENAME meshfold-cli
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT cli)
+
+install(TARGETS meshfold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${gz_dir}/meshfold.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES meshfold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The model type the desktop entry names; Debian's shared-mime-info trigger (or
 # update-mime-database for an install elsewhere) takes it in.
 install(FILES meshfold-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME meshfold.xml)
 install(FILES org.example.meshfold.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES debian/copyright ${gz_dir}/changelog.gz
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/meshfold)
-foreach(program meshfold meshfold-cli)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the package of the window, by its name, keeps its documentation.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/meshfold)
+
+# The copyright and the changelog in Debian's forms belong to a distribution's packaging
+# (packaging/debian/ is one): only the project's own Debian packages (cpack) carry them, as
+# each package's own. A plain install (cmake --install, make install) leaves them out.
+foreach(component cli window)
+  set(package meshfold)
+  if(component STREQUAL "cli")
+    set(package meshfold-cli)
   endif()
+  install(FILES debian/copyright ${gz_dir}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component} EXCLUDE_FROM_ALL)
 endforeach()

@@ -10,31 +10,6 @@
 
 namespace meshfold::platform {
 
-namespace {
-
-// Hands the conversion's lines to an AtomicFile, each with the CR LF the format asks for.
-class AtomicLineWriter final : public LineWriter {
-public:
-    explicit AtomicLineWriter(std::unique_ptr<AtomicFile> file) : file_(std::move(file)) {}
-
-    void writeLine(std::string_view line) override { file_->appendLine(line.data(), line.size()); }
-    void writeBytes(std::string_view bytes) override { file_->append(bytes.data(), bytes.size()); }
-    void writeGathered(const std::string_view* pieces, std::size_t count) override {
-        file_->appendGathered(pieces, count);
-    }
-    bool commit() override { return file_->commit(); }
-    std::string error() const override { return file_->error(); }
-    SaveOutcome outcome() const override { return file_->outcome(); }
-    std::string notice() const override { return file_->notice(); }
-    bool leftAsItWas() const override { return file_->leftAsItWas(); }
-    std::optional<FileStamp> savedStamp() const override { return file_->savedStamp(); }
-
-private:
-    std::unique_ptr<AtomicFile> file_;
-};
-
-}  // namespace
-
 DiskFileSystem::~DiskFileSystem() { platform::setLockWait({}); }
 
 std::string_view DiskFileSystem::separator() const { return pathSeparator(); }
@@ -59,9 +34,12 @@ Opened<LineReader> DiskFileSystem::openForReading(const std::string& path) {
 Opened<LineWriter> DiskFileSystem::openForSaving(const std::string& path,
                                                  const ReplaceOptions& options) {
     Opened<LineWriter> opened;
-    auto file = AtomicFile::create(normalizedPath(path), options, opened.error, opened.outcome);
-    if (file) opened.file = std::make_unique<AtomicLineWriter>(std::move(file));
+    opened.file = AtomicFile::create(normalizedPath(path), options, opened.error, opened.outcome);
     return opened;
+}
+
+std::optional<FileFacts> DiskFileSystem::regularFileFacts(const std::string& path) {
+    return platform::regularFileFacts(path);
 }
 
 Settled DiskFileSystem::restoreEarlierContent(const std::string& path) {

@@ -20,6 +20,7 @@ public:
     Opened<ByteSource> openBytesForReading(const std::string& path) override;
     Opened<LineWriter> openForSaving(const std::string& path,
                                      const ReplaceOptions& options) override;
+    std::optional<FileFacts> regularFileFacts(const std::string& path) override;
     Settled restoreEarlierContent(const std::string& path) override;
     Settled keepAsItIs(const std::string& path) override;
     void setLockWait(LockWait wait) override;

@@ -12,4 +12,13 @@ std::optional<FileIdentity> fileIdentity(const std::string& path) {
                         static_cast<std::uint64_t>(info.st_ino)};
 }
 
+std::optional<FileFacts> regularFileFacts(const std::string& path) {
+    struct stat info {};
+    if (::stat(normalizedPath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileFacts{
+        static_cast<std::uint64_t>(info.st_size),
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 }  // namespace meshfold::platform

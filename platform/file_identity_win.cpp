@@ -21,4 +21,19 @@ std::optional<FileIdentity> fileIdentity(const std::string& path) {
         (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
+// FILETIME counts 100 ns from 1601; the Unix epoch lies 11644473600 seconds later.
+std::optional<FileFacts> regularFileFacts(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA info{};
+    if (!::GetFileAttributesExW(systemPath(normalizedPath(path)).c_str(), GetFileExInfoStandard,
+                                &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+        return std::nullopt;
+    constexpr std::int64_t kEpochTicks = 116444736000000000;
+    const std::int64_t ticks = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+        info.ftLastWriteTime.dwLowDateTime);
+    return FileFacts{(static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+                     (ticks - kEpochTicks) * 100};
+}
+
 }  // namespace meshfold::platform

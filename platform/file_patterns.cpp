@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/folder_reader.h"
+#include "platform/paths.h"
 
 namespace meshfold::platform {
 
@@ -49,6 +50,16 @@ std::size_t nameStart(const std::string& path) {
 }
 
 }  // namespace
+
+QString patternProblem(const QString& pattern) {
+    static const QString forbidden = QString::fromLatin1(forbiddenNameCharacters());
+    for (const QChar c : pattern) {
+        if (c.isNull()) return QStringLiteral("a file name cannot hold a NUL character");
+        if (forbidden.contains(c))
+            return QStringLiteral("a file name cannot hold the character \"%1\"").arg(c);
+    }
+    return {};
+}
 
 bool holdsWildcard(std::string_view name) {
     return name.find_first_of("*?") != std::string_view::npos;

@@ -11,6 +11,10 @@ namespace meshfold::platform {
 // character for itself; letter case is ignored, as in Windows' own search.
 bool matchesWildcard(const QString& pattern, const QString& name);
 
+// Why no file name can match `pattern` (it holds a path separator or a NUL), or empty when the
+// pattern can be used.
+QString patternProblem(const QString& pattern);
+
 // Whether a name holds a wildcard: * for any run of characters, ? for any one.
 bool holdsWildcard(std::string_view name);
 

@@ -1,26 +1,17 @@
 #include "platform/posix_util.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
-#include "platform/unique_fd.h"
 
 namespace meshfold::platform {
 
 bool posixWriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
+        const ssize_t written = retryInterrupted([&] { return ::write(fd, data, size); });
+        if (written < 0) return false;
         data += written;
         size -= static_cast<std::size_t>(written);
     }
@@ -38,11 +29,9 @@ bool posixWriteGathered(int fd, const std::string_view* pieces, std::size_t coun
             vectors[i].iov_base = const_cast<char*>(pieces[i].data() + from);
             vectors[i].iov_len = pieces[i].size() - from;
         }
-        const ssize_t written = ::writev(fd, vectors, static_cast<int>(n));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
+        const ssize_t written =
+            retryInterrupted([&] { return ::writev(fd, vectors, static_cast<int>(n)); });
+        if (written < 0) return false;
         // Past the pieces written whole; a piece written in part is taken up again.
         auto left = static_cast<std::size_t>(written);
         while (count > 0 && left >= pieces[0].size() - skip) {
@@ -57,10 +46,7 @@ bool posixWriteGathered(int fd, const std::string_view* pieces, std::size_t coun
 }
 
 long posixRead(int fd, char* buffer, std::size_t capacity) {
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, capacity);
-        if (got >= 0 || errno != EINTR) return static_cast<long>(got);
-    }
+    return static_cast<long>(retryInterrupted([&] { return ::read(fd, buffer, capacity); }));
 }
 
 std::string folderOf(const std::string& path) {
@@ -73,23 +59,6 @@ std::string folderOf(const std::string& path) {
 std::string nameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-void syncFolder(const std::string& folder) {
-    const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd) ::fsync(fd.get());
-}
-
-std::string resolveSymbolicLink(const std::string& path, std::string& error) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                               &std::free);
-    if (!resolved) {
-        error = "it is a symbolic link to a file that does not exist";
-        return {};
-    }
-    return resolved.get();
 }
 
 mode_t defaultFileMode() {

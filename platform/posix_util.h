@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,6 +10,16 @@
 #include "platform/error_text.h"
 
 namespace meshfold::platform {
+
+// Calls `call` again for as long as a signal interrupts it (-1 with errno EINTR): the one retry
+// of an interrupted system call.
+template <typename Call>
+auto retryInterrupted(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) return result;
+    }
+}
 
 // Writes every byte, retrying short writes and interruptions; false with errno set.
 bool posixWriteAll(int fd, const char* data, std::size_t size);
@@ -21,12 +32,6 @@ bool posixWriteGathered(int fd, const std::string_view* pieces, std::size_t coun
 std::string folderOf(const std::string& path);
 // The last name of a path: all of it for a bare name.
 std::string nameOf(const std::string& path);
-// Makes a finished rename durable; best effort, as not every file system allows it.
-void syncFolder(const std::string& folder);
-// The file a symbolic link leads to, through every link on the way; `path` itself when it is no
-// link. Names are taken as bytes, whatever their encoding. Empty with `error` set when the
-// link leads nowhere.
-std::string resolveSymbolicLink(const std::string& path, std::string& error);
 // Permissions for a newly created file: read and write for all, less the process's umask.
 mode_t defaultFileMode();
 

@@ -18,6 +18,10 @@ bool writeStandardOutput(const char* data, std::size_t size);
 // Writes the pieces one after another to standard output; false when it could not.
 bool writeStandardOutputGathered(const std::string_view* pieces, std::size_t count);
 
+// Whether standard input is a terminal (a console on Windows), where nobody would type a model,
+// rather than a file or a pipe.
+bool standardInputIsTerminal();
+
 // Makes a write into a pipe nobody reads fail with an error the caller reports, instead of
 // ending the process without a word.
 void reportBrokenPipes();

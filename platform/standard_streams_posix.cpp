@@ -15,6 +15,8 @@ bool writeStandardOutputGathered(const std::string_view* pieces, std::size_t cou
     return posixWriteGathered(STDOUT_FILENO, pieces, count);
 }
 
+bool standardInputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
+
 void reportBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
 
 // POSIX streams are binary already.

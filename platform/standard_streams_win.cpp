@@ -119,4 +119,11 @@ void showUtf8OnConsoles() {
     show(std::cerr, STD_ERROR_HANDLE);
 }
 
+// A console handle is the one kind whose mode can be read; the null device, also a character
+// device, is none.
+bool standardInputIsTerminal() {
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
 }  // namespace meshfold::platform

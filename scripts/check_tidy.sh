@@ -12,12 +12,13 @@ database="$build/compile_commands.json"
 # The production code: every source of the programs and their libraries that this platform
 # builds; not the tests, the benchmarks or what the build generates.
 layers='core|platform|widgets|ui|cli|app|packaging'
+# A database older than the last removal of a source still names it: only what exists counts.
 mapfile -t files < <(grep -o '"file": *"[^"]*"' "$database" | sed 's/"file": *"\(.*\)"/\1/' |
-  grep -E "^$top/($layers)/" | sort -u)
+  grep -E "^$top/($layers)/" | sort -u | while IFS= read -r f; do [ -f "$f" ] && echo "$f"; done)
 [ ${#files[@]} -gt 0 ] || { echo "no production sources in $database" >&2; exit 2; }
 
 # Their own headers are checked too, wherever they are included.
-log=$(mktemp)
+log=$(mktemp "$build/check_tidy.XXXXXX")
 trap 'rm -f "$log"' EXIT
 status=0
 printf '%s\0' "${files[@]}" |

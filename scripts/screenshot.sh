@@ -165,6 +165,63 @@ capture_preview() {  # capture_preview ROW NAME
     echo "saved $out_dir/$2.png"
 }
 
+# A part of the screen: WINDOW's own rectangle widened by MARGIN pixels left and right, so
+# the dialogs centred on it are in the picture too.
+capture_around() {  # capture_around WINDOW MARGIN NAME
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    mkdir -p "$out_dir"
+    import -window root -crop "$((WIDTH + 2 * $2))x${HEIGHT}+$((X - $2))+$Y" \
+        "png:$out_dir/$3.png.tmp"
+    convert "png:$out_dir/$3.png.tmp" +repage -colors 64 "PNG8:$out_dir/$3.png"
+    rm -f "$out_dir/$3.png.tmp"
+    echo "saved $out_dir/$3.png"
+}
+
+# Options > Convert All Listed Files (Alt+O, A) over the copy, last as it converts the models:
+# the question, the progress window and the summary sorted by result. Three large models are
+# added so that the progress window stays long enough to be pictured, and a file that is no
+# model so that the summary shows a refusal.
+capture_convert_all() {
+    local name chunk=$models/.chunk
+    yes $'v 1.000000 2.000000 3.000000\r' | head -c $((1 << 20)) >"$chunk" || true
+    for name in hull turret wing; do
+        { printf '# %s\r\ng part\r\n' "$name"; for _ in $(seq 700); do cat "$chunk"; done; } \
+            >"$models/$name.obj"
+    done
+    rm -f "$chunk"
+    printf 'PK\3\4\0\0 not a model' >"$models/textures.obj"
+    # The preview is closed (Alt+O, P) and the lists read the folder again (F5).
+    focus_window "$main_window"
+    xdotool key --clearmodifiers alt+o
+    sleep 0.5
+    xdotool key p
+    sleep 0.5
+    focus_window "$main_window"
+    xdotool key F5
+    sleep 0.5
+    xdotool key --clearmodifiers alt+o
+    sleep 0.5
+    xdotool key a
+    local question
+    question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Convert All Listed Files$' |
+        head -1)
+    sleep 0.5
+    capture_around "$main_window" 30 convert-all-question
+    focus_window "$question"
+    xdotool key --clearmodifiers alt+c
+    sleep 1.2
+    capture_around "$main_window" 30 convert-all-progress
+    local summary X Y WIDTH HEIGHT
+    summary=$(timeout 60 xdotool search --sync --onlyvisible --name '^Convert All: Summary$' |
+        head -1)
+    # A click on the Result column's title sorts by what became of each model.
+    eval "$(xdotool getwindowgeometry --shell "$summary")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 40)) click 1
+    sleep 0.5
+    capture_around "$main_window" 30 convert-all-summary
+}
+
 main() {
     build_program
     start_x_server
@@ -175,6 +232,7 @@ main() {
     capture_about_box
     capture_preview 0 preview
     capture_preview 1 preview-pyramid
+    capture_convert_all
 }
 
 main "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every C++ file matches .clang-format, then builds everything and runs every test:
 # once in a normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer; the
-# command line's tests, whose streaming writes on a second thread, also under ThreadSanitizer.
+# command line's and the stream's tests, whose streaming writes on a second thread, also under
+# ThreadSanitizer.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -13,8 +14,10 @@ echo "== formatting (.clang-format) =="
 "$top/scripts/check_format.sh"
 
 echo "== build (Debian's flags, warnings as errors, the benchmarks too) and test =="
-# As Debian builds the package: hardening and -Werror=format-security from dpkg-buildflags,
-# whose preprocessor flags CMake takes only as part of the compiler's.
+# As Debian builds the packages (packaging/debian/rules): hardening in full and
+# -Werror=format-security from dpkg-buildflags, whose preprocessor flags CMake takes only as
+# part of the compiler's.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON -DMESHFOLD_BUILD_BENCH=ON \
   -DMESHFOLD_WERROR=ON \
   "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
@@ -29,15 +32,15 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$top/build-asan" --output-on-failure --parallel "$jobs" --timeout 900 \
   --label-exclude no-sanitizer
 
-echo "== the command line's tests under the thread sanitizer =="
+echo "== the command line's and the stream's tests under the thread sanitizer =="
 cmake -S "$top" -B "$top/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBUILD_TESTING=ON -DMESHFOLD_SANITIZE_THREADS=ON -DMESHFOLD_BUILD_BENCH=OFF >/dev/null
-cmake --build "$top/build-tsan" --parallel --target cli_tests meshfold-cli
+cmake --build "$top/build-tsan" --parallel --target cli_tests stream_tests meshfold-cli
 # Without address-space randomisation: ThreadSanitizer's fixed memory layout does not survive
 # the higher randomisation some kernels are set to.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 setarch "$(uname -m)" -R \
   ctest --test-dir "$top/build-tsan" --output-on-failure --parallel "$jobs" --timeout 900 \
-  -R '^cli\.' --label-exclude no-sanitizer
+  -R '^(cli|stream)\.' --label-exclude no-sanitizer
 
 if [ -x "$top/scripts/fuzz.sh" ]; then
   echo "== fuzz briefly =="

@@ -44,9 +44,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     : QMainWindow(parent),
       settings_(given<platform::QtSettingsStore>(services.settings, ownSettings_)),
       messages_(given<MessageBoxSink>(services.messages, ownMessages_)),
-      converter_(*this, *services.files, *services.clock) {
-    files_ = services.files;
-    clock_ = services.clock;
+      files_(*services.files),
+      clock_(*services.clock),
+      converter_(*this, files_, clock_) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);
     setWindowIcon(widgets::applicationIcon());

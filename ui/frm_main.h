@@ -13,6 +13,7 @@
 #include "core/listing.h"
 #include "platform/folder_watcher.h"
 #include "platform/settings_store.h"
+#include "ui/folder_rereader.h"
 #include "widgets/control_set.h"
 #include "widgets/listing_view.h"
 
@@ -88,11 +89,16 @@ public:
     // loaded, as a file dropped on the window is; anything else is refused with a message.
     void openFile(const QString& path);
 
+    // Whether the folder is being read again (F5, a change seen in it), off the window's thread.
+    bool rereadingFolder() const { return rereader_.busy(); }
+
     // The preview window, once Options > Preview has opened it.
     frmPreview* preview() const { return preview_; }
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
-    UnfinishedSaveChoice askAboutUnfinishedSave(std::string_view message) override;
+    UnfinishedSaveChoice askAboutUnfinishedSave(const UnfinishedSaveQuestion& question) override;
+    void unfinishedSaveSettled(const UnfinishedSaveQuestion& question,
+                               UnfinishedSaveChoice choice) override;
     void closeNow() override;
 
 protected:
@@ -109,8 +115,10 @@ private:
     void showFocusFrames();
     void syncListings();
     void report(const QString& text);
-    // The folder list and the file list read their folder again (F5, or a change seen in it).
+    // The folder list and the file list read their folder again (F5, or a change seen in it):
+    // read on a thread, then shown in one step.
     void followFolder();
+    void showReread(const FolderReading& reading);
     void leaveUnreadableFolder(const QString& reason);
 
     // Event handlers.
@@ -128,6 +136,7 @@ private:
     void mnuOptionsConvertAll_Click();
     void startConvertAll(CollectedModels models);
     void convertAllEnded(const QString& notice);
+    void holdBrowsing(bool hold);
     // While a run goes on, the lists stay as they are: a click on a file or on Convert This
     // File waits for the run to end (true: it was put off), a change seen in the folder too.
     enum class PutOff { Load, Write };
@@ -135,6 +144,7 @@ private:
     // Clean File or Fold Objects changed: the listing follows.
     void optionsChanged();
     void previewListings();
+    void placePreview();
 
     // Start-up and shutdown steps.
     void applyPlacement();
@@ -152,6 +162,8 @@ private:
     std::unique_ptr<MessageSink> ownMessages_;
     platform::SettingsStore& settings_;
     MessageSink& messages_;
+    FileSystem& files_;
+    Clock& clock_;
 
     Listing list1_;
     Listing list2_;
@@ -177,8 +189,6 @@ private:
     std::vector<PutOff> putOff_;
     bool folderChangedDuringRun_ = false;
     bool closeAfterConvertAll_ = false;
-    FileSystem* files_ = nullptr;
-    Clock* clock_ = nullptr;
     SummaryPlaces summaryPlaces_;
     frmPreview* preview_ = nullptr;  // a child window; deleted first, as it reads the listings
     widgets::ListingModel* model1_ = nullptr;
@@ -199,6 +209,7 @@ private:
     QString refusedPattern_;  // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;
+    FolderRereader rereader_{[this](const FolderReading& reading) { showReread(reading); }};
     platform::FolderWatcher watcher_{[this] { followFolder(); }};
 };
 

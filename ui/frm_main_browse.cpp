@@ -42,14 +42,25 @@ void frmMain::followFolder() {
         folderChangedDuringRun_ = true;
         return;
     }
+    rereader_.reread(Dir1_->path(), File1_->pattern());
+}
+
+void frmMain::showReread(const FolderReading& reading) {
+    // The user has moved on meanwhile (another folder or type): the lists were read for that.
+    if (reading.folder != Dir1_->path() || reading.pattern != File1_->pattern()) return;
+    // A reading that ends once a Convert All run has begun waits, like a change notice.
+    if (convertAll_) {
+        folderChangedDuringRun_ = true;
+        return;
+    }
     QString error;
-    if (!Dir1_->refresh(error)) {
+    if (!Dir1_->refresh(reading.subfolders, error)) {
         leaveUnreadableFolder(error);
         return;
     }
     // A folder made anew under the same name is watched again.
     watcher_.watch(Dir1_->path());
-    if (!File1_->refresh(error))
+    if (!File1_->refresh(reading.files, error))
         report(tr("The folder \"%1\" cannot be listed: %2.").arg(File1_->folder(), error));
 }
 

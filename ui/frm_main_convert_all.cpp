@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "core/window_texts.h"
 #include "ui/convert_all/convert_all_run.h"
 #include "ui/convert_all/convert_question.h"
 #include "ui/convert_all/model_collection.h"
@@ -22,7 +23,7 @@ void frmMain::mnuOptionsConvertAll_Click() {
                                      mnuOptionsFoldObjectsChecked(), mnuOptionsKeepBackupChecked()};
     QStringList listed;
     for (int i = 0; i < File1_->listCount(); ++i) listed.append(File1_->entry(i));
-    FileSystem& files = *files_;
+    FileSystem& files = files_;
     auto collect = [folder = facts.folder, listed, pattern = facts.pattern,
                     &files](bool subfolders) {
         return collectModels(folder, listed, pattern, subfolders, files);
@@ -38,24 +39,18 @@ void frmMain::startConvertAll(CollectedModels models) {
     if (convertAll_ || models.files.empty()) return;
     const BatchOptions options{check1Value() == 0, mnuOptionsFoldObjectsChecked(),
                                mnuOptionsKeepBackupChecked()};
-    convertAll_ =
-        new convert_all::ConvertAllRun(*this, std::move(models), options, *files_, *clock_);
+    convertAll_ = new convert_all::ConvertAllRun(*this, std::move(models), options, files_, clock_);
     connect(convertAll_, &convert_all::ConvertAllRun::ended, this, &frmMain::convertAllEnded);
-    // The folder and the type stay as they are until the run ends.
-    for (QWidget* control : {static_cast<QWidget*>(Drive1_), static_cast<QWidget*>(Dir1_),
-                             static_cast<QWidget*>(Combo1_)})
-        control->setEnabled(false);
-    mnuOptionsConvertAll_->setEnabled(false);
+    holdBrowsing(true);
+    setStatusText(text::kWriting);
     convertAll_->start();
 }
 
 void frmMain::convertAllEnded(const QString& notice) {
     convertAll_->deleteLater();
     convertAll_ = nullptr;
-    for (QWidget* control : {static_cast<QWidget*>(Drive1_), static_cast<QWidget*>(Dir1_),
-                             static_cast<QWidget*>(Combo1_)})
-        control->setEnabled(true);
-    mnuOptionsConvertAll_->setEnabled(true);
+    holdBrowsing(false);
+    setStatusText(text::kIdle);
     widgets::setStatusNotice(*sbStatusBar_, notice, notice);
     const std::vector<PutOff> putOff = std::exchange(putOff_, {});
     if (closeAfterConvertAll_) {
@@ -68,6 +63,14 @@ void frmMain::convertAllEnded(const QString& notice) {
         for (const PutOff click : putOff)
             click == PutOff::Load ? converter_.File1_Click() : converter_.Command1_Click();
     });
+}
+
+// The folder and the type stay as they are while a run goes on, and no second run starts.
+void frmMain::holdBrowsing(bool hold) {
+    for (QWidget* control : {static_cast<QWidget*>(Drive1_), static_cast<QWidget*>(Dir1_),
+                             static_cast<QWidget*>(Combo1_)})
+        control->setEnabled(!hold);
+    mnuOptionsConvertAll_->setEnabled(!hold);
 }
 
 bool frmMain::putOffDuringConvertAll(PutOff click) {

@@ -1,15 +1,18 @@
 // The main window as the loader and the write-back see it.
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTime>
+#include <chrono>
 
+#include "core/clock.h"
 #include "core/window_texts.h"
 #include "platform/event_queue.h"
 #include "ui/frm_main.h"
 #include "ui/message_sink.h"
+#include "ui/unfinished_save_texts.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
 #include "widgets/listing_model.h"
@@ -23,6 +26,13 @@ namespace {
 // Growing listings are shown this often; each showing costs a relayout and a repaint, so a
 // long load spends its time reading rather than drawing.
 constexpr int kListingRefreshMs = 40;
+
+// A moment as the local time of day the notices give, "14:05:09".
+QString timeOfDay(std::chrono::system_clock::time_point moment) {
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch());
+    return QDateTime::fromMSecsSinceEpoch(sinceEpoch.count()).toString(u"HH:mm:ss");
+}
 
 }  // namespace
 
@@ -93,10 +103,10 @@ void frmMain::syncListings() {
 
 void frmMain::writeEnded(const std::string& path, const std::string& reason) {
     const QString file = QString::fromStdString(path);
-    const QString notice = reason.empty() ? tr("Saved %1 at %2")
-                                                .arg(QFileInfo(file).fileName(),
-                                                     QTime::currentTime().toString(u"HH:mm:ss"))
-                                          : tr("Not saved: %1").arg(QString::fromStdString(reason));
+    const QString notice =
+        reason.empty()
+            ? tr("Saved %1 at %2").arg(QFileInfo(file).fileName(), timeOfDay(clock_.wallTime()))
+            : tr("Not saved: %1").arg(QString::fromStdString(reason));
     widgets::setStatusNotice(*sbStatusBar_, notice, file);
 }
 
@@ -106,16 +116,19 @@ void frmMain::showError(std::string_view title, std::string_view message) {
     messages_.warn(this, QString::fromUtf8(title), QString::fromUtf8(message));
 }
 
-UnfinishedSaveChoice frmMain::askAboutUnfinishedSave(std::string_view message) {
-    const int choice = messages_.ask(
-        this, QString::fromUtf8(text::kCaption),
-        QString::fromUtf8(message) +
-            QStringLiteral("\n\nPut that earlier content back, or keep the "
-                           "file as it is now?"),
-        {QStringLiteral("&Restore Earlier Content"), QStringLiteral("&Keep As It Is")});
-    if (choice == 0) return UnfinishedSaveChoice::Restore;
-    if (choice == 1) return UnfinishedSaveChoice::KeepAsItIs;
-    return UnfinishedSaveChoice::LeaveAlone;
+UnfinishedSaveChoice frmMain::askAboutUnfinishedSave(const UnfinishedSaveQuestion& question) {
+    const UnfinishedSaveAsking asking = unfinishedSaveAsking(question);
+    const int choice =
+        messages_.ask(this, QString::fromUtf8(text::kCaption), asking.text, asking.choices);
+    if (choice < 0 || choice >= static_cast<int>(asking.meaning.size()))
+        return UnfinishedSaveChoice::LeaveAlone;
+    return asking.meaning[static_cast<std::size_t>(choice)];
+}
+
+void frmMain::unfinishedSaveSettled(const UnfinishedSaveQuestion& question,
+                                    UnfinishedSaveChoice choice) {
+    widgets::setStatusNotice(*sbStatusBar_, unfinishedSaveNotice(question, choice),
+                             QString::fromStdString(question.path));
 }
 
 void frmMain::closeNow() { QTimer::singleShot(0, this, &QWidget::close); }

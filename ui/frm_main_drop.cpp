@@ -6,10 +6,10 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "platform/file_patterns.h"
 #include "ui/frm_main.h"
 #include "widgets/drive_list.h"
 #include "widgets/file_list.h"
-#include "widgets/file_pattern.h"
 #include "widgets/folder_list.h"
 
 namespace meshfold::ui {
@@ -33,13 +33,13 @@ bool frmMain::takeDroppedType(const QFileInfo& file) {
                    .arg(file.absoluteFilePath()));
         return false;
     }
-    if (widgets::matchesPattern(File1_->pattern(), name)) return true;
+    if (platform::matchesWildcard(File1_->pattern(), name)) return true;
     QStringList types;
     for (int i = 0; i < Combo1_->count(); ++i) {
         const QString type = Combo1_->itemText(i);
         types.append(type);
         const QString pattern = QStringLiteral("*.") + type;
-        if (!widgets::matchesPattern(pattern, name)) continue;
+        if (!platform::matchesWildcard(pattern, name)) continue;
         Combo1_->setCurrentIndex(i);
         Combo1_->setEditText(type);
         // Taken at once, not at the next tick; the move to the file's folder reads it again.
@@ -53,6 +53,8 @@ bool frmMain::takeDroppedType(const QFileInfo& file) {
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    // A drop moves the lists, which a Convert All run holds still: none is taken meanwhile.
+    if (convertAll_) return;
     if (!droppableFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
@@ -62,7 +64,9 @@ void frmMain::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // After the drop has ended: a message box or a load run here would keep the program the
     // file came from waiting for the drop's end meanwhile.
-    QTimer::singleShot(0, this, [this, path] { openDropped(QFileInfo(path)); });
+    QTimer::singleShot(0, this, [this, path] {
+        if (!convertAll_) openDropped(QFileInfo(path));
+    });
 }
 
 void frmMain::openFile(const QString& path) {

@@ -6,12 +6,12 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
-#include <iostream>
 
 #include "ui/about/frm_about.h"
 #include "ui/convert_all/convert_all_run.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_layout.h"
+#include "ui/message_sink.h"
 #include "ui/placement_settings.h"
 #include "widgets/file_list.h"
 #include "widgets/twips_pixels.h"
@@ -160,7 +160,8 @@ void frmMain::savePlacement() {
     for (const auto& [key, value] : values) {
         std::string error;
         if (!store.write(key, value, error)) {
-            std::cerr << "meshfold: the window placement was not saved: " << error << '\n';
+            messages_.note(
+                tr("the window placement was not saved: %1").arg(QString::fromStdString(error)));
             return;
         }
     }

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -160,8 +159,7 @@ void frmPreview::showCounts() {
         counts_[column.view]->setText(countText(column.view));
     note_->setText(noteText());
     const preview::PreviewModel& model = model_->model;
-    setNotice(model.triangles.empty() && model.segments.empty() ? tr("The model has no faces.")
-                                                                : QString());
+    setNotice(model.drawsNothing() ? tr("The model has no faces.") : QString());
 }
 
 QString frmPreview::countText(preview::View which) const {
@@ -175,8 +173,16 @@ QString frmPreview::noteText() const {
     if (!model_) return {};
     const preview::ModelCounts& counts = model_->model.counts;
     QStringList notes;
-    if (counts.faces == 0 && !model_->model.segments.empty())
-        notes << tr("The model has no faces; its lines are drawn.");
+    const preview::PreviewModel& model = model_->model;
+    if (counts.faces == 0 && !model.segments.empty())
+        notes << (model.points.empty() ? tr("The model has no faces; its lines are drawn.")
+                                       : tr("The model has no faces; its lines and points are "
+                                            "drawn."));
+    else if (counts.faces == 0 && !model.points.empty())
+        notes << tr("The model has no faces; its points are drawn.");
+    if (model_->fit.leftOut > 0 && !model.drawsNothing())
+        notes << tr("%1 that nothing drawn uses left out of the view's fit")
+                     .arg(counted(model_->fit.leftOut, "vertex", "vertices"));
     if (counts.drawnFaces + counts.badFaces < counts.faces)
         notes
             << tr("showing %1 of %2 faces").arg(grouped(counts.drawnFaces), grouped(counts.faces));
@@ -238,17 +244,6 @@ void frmPreview::setNotice(const QString& text) {
 
 void frmPreview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!placed_ && parentWidget()) {
-        // Beside the main window, on its right; where the screen ends first, against its edge.
-        const QRect owner = parentWidget()->frameGeometry();
-        QPoint at(owner.right() + 1, owner.top());
-        if (const QScreen* screen = parentWidget()->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
-        }
-        move(at);
-        placed_ = true;
-    }
     if (stale_)
         startBuild();
     else

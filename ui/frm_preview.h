@@ -88,8 +88,7 @@ private:
     widgets::Camera camera_;
     std::shared_ptr<const widgets::PreparedModel> model_;
     std::uint64_t triangleBudget_ = 1'000'000;
-    bool stale_ = true;  // the listings changed since the last build was asked for
-    bool placed_ = false;
+    bool stale_ = true;          // the listings changed since the last build was asked for
     bool waiting_ = false;       // a load is changing the listings
     bool firstDrawing_ = false;  // of the latest model, still to come
     QElapsedTimer sinceAsked_;   // since the latest build was asked for

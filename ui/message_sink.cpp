@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <iostream>
 
 namespace meshfold::ui {
 
@@ -23,6 +24,10 @@ void MessageBoxSink::notify(QWidget* owner, const QString& title, const QString&
     notice_->setWindowTitle(title);
     notice_->setText(text);
     notice_->show();
+}
+
+void MessageBoxSink::note(const QString& text) {
+    std::cerr << "meshfold: " << text.toStdString() << '\n';
 }
 
 int MessageBoxSink::ask(QWidget* owner, const QString& title, const QString& text,

@@ -19,6 +19,9 @@ public:
     virtual void notify(QWidget* owner, const QString& title, const QString& text) {
         warn(owner, title, text);
     }
+    // A failure that needs no answer and must not hold up what the window does (its close):
+    // one line for the user's log.
+    virtual void note(const QString& text) = 0;
     // Asks the user to pick one of `choices`; gives its index, or -1 when the question was
     // closed without one. A sink that cannot ask picks none.
     virtual int ask(QWidget* owner, const QString& title, const QString& text,
@@ -38,6 +41,8 @@ public:
     // A box beside the window that leaves the focus where it is; a later notice while it is
     // still open takes its place rather than stacking a second box.
     void notify(QWidget* owner, const QString& title, const QString& text) override;
+    // On standard error, after the program's name.
+    void note(const QString& text) override;
     int ask(QWidget* owner, const QString& title, const QString& text,
             const QStringList& choices) override;
 

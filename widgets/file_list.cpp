@@ -1,10 +1,12 @@
 #include "widgets/file_list.h"
 
 #include <QHelpEvent>
+#include <QPainter>
 #include <QScrollBar>
 
+#include "platform/file_patterns.h"
 #include "platform/folder_reader.h"
-#include "widgets/file_pattern.h"
+#include "widgets/focus_mark.h"
 #include "widgets/natural_order.h"
 #include "widgets/row_tool_tip.h"
 
@@ -27,7 +29,7 @@ bool FileList::setFolder(const QString& folder, QString& error) {
 
 bool FileList::setPattern(const QString& pattern, QString& error) {
     if (pattern == pattern_) return true;
-    if (const QString problem = patternProblem(pattern); !problem.isEmpty()) {
+    if (const QString problem = platform::patternProblem(pattern); !problem.isEmpty()) {
         error = problem;
         return false;
     }
@@ -35,30 +37,41 @@ bool FileList::setPattern(const QString& pattern, QString& error) {
     return reread(error);
 }
 
-bool FileList::reread(QString& error) {
-    platform::FolderEntries found = platform::readFileNames(folder_);
+platform::FolderEntries listedFiles(const QString& folder, const QString& pattern) {
+    platform::FolderEntries found = platform::readFileNames(folder);
     QStringList names;
     names.reserve(found.names.size());
     for (QString& name : found.names)
-        if (matchesPattern(pattern_, name)) names.append(std::move(name));
+        if (platform::matchesWildcard(pattern, name)) names.append(std::move(name));
     sortNaturally(names);
+    found.names = std::move(names);
+    return found;
+}
 
+bool FileList::reread(QString& error) {
+    const platform::FolderEntries listed = listedFiles(folder_, pattern_);
+    showListed(listed, error);
+    return listed.ok;
+}
+
+void FileList::showListed(const platform::FolderEntries& listed, QString& error) {
     updating_ = true;
-    model_.setStringList(names);
+    model_.setStringList(listed.names);
     selectionModel()->clear();
     setCurrentIndex({});
     updating_ = false;
-    if (!found.ok) error = found.error;
-    return found.ok;
+    if (!listed.ok) error = listed.error;
 }
 
-bool FileList::refresh(QString& error) {
+bool FileList::refresh(QString& error) { return refresh(listedFiles(folder_, pattern_), error); }
+
+bool FileList::refresh(const platform::FolderEntries& listed, QString& error) {
     const QString selected = entry(listIndex());
     const int scrolled = verticalScrollBar()->value();
-    const bool read = reread(error);
+    showListed(listed, error);
     if (!selected.isEmpty()) selectEntry(selected);
     verticalScrollBar()->setValue(scrolled);
-    return read;
+    return listed.ok;
 }
 
 int FileList::listCount() const { return model_.rowCount(); }
@@ -105,6 +118,22 @@ void FileList::onItemClicked(const QModelIndex& index) {
     // A click on the entry that was already selected changes no selection but is a click.
     if (!raisedThisPress_ && index.isValid() && index.row() == listIndex()) emit entryClicked();
     raisedThisPress_ = false;
+}
+
+void FileList::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    QPainter painter(viewport());
+    drawFocusMark(painter, *this, visualRect(currentIndex()));
+}
+
+void FileList::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    repaintForFocus(*this);
+}
+
+void FileList::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    repaintForFocus(*this);
 }
 
 }  // namespace meshfold::widgets

@@ -3,7 +3,13 @@
 #include <QListView>
 #include <QStringListModel>
 
+#include "platform/folder_reader.h"
+
 namespace meshfold::widgets {
+
+// The names a file list shows of `folder` under `pattern`, in its order. Reads the disk; safe
+// on any thread, so a large folder can be read off the window's.
+platform::FolderEntries listedFiles(const QString& folder, const QString& pattern);
 
 // A classic file list box: the regular, non-hidden files of one folder whose names match a
 // wildcard pattern, in natural order, with at most one selected.
@@ -26,6 +32,8 @@ public:
     // Reads the folder again and keeps the selected entry selected while it is still listed,
     // without raising entryClicked().
     bool refresh(QString& error);
+    // The same with the folder already read (listedFiles() of this folder and pattern).
+    bool refresh(const platform::FolderEntries& listed, QString& error);
 
     int listCount() const;
     int listIndex() const;                  // the selected entry, -1 when none
@@ -37,10 +45,14 @@ signals:
     void entryClicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void showListed(const platform::FolderEntries& listed, QString& error);
     void onSelectionChanged();
     void onItemClicked(const QModelIndex& index);
 

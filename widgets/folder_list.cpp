@@ -4,10 +4,11 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-#include "platform/folder_reader.h"
+#include "widgets/focus_mark.h"
 #include "widgets/natural_order.h"
 #include "widgets/row_tool_tip.h"
 
@@ -77,26 +78,39 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::open);
 }
 
+platform::FolderEntries listedSubfolders(const QString& folder) {
+    platform::FolderEntries found = platform::readSubfolderNames(folder);
+    sortNaturally(found.names);
+    return found;
+}
+
 bool FolderList::setPath(const QString& path, QString& error) {
     const QString target = folderPathForm(path);
     if (!platform::canListFolder(target, error)) return false;
-    const platform::FolderEntries subfolders = platform::readSubfolderNames(target);
+    return showListed(target, listedSubfolders(target), error);
+}
+
+bool FolderList::showListed(const QString& target, const platform::FolderEntries& subfolders,
+                            QString& error) {
     if (!subfolders.ok) {
         error = subfolders.error;
         return false;
     }
-    QStringList names = subfolders.names;
-    sortNaturally(names);
     const bool moved = target != path_;
     path_ = target;
-    fill(ancestorsOf(target), names);
+    fill(ancestorsOf(target), subfolders.names);
     if (moved) emit changed();
     return true;
 }
 
 bool FolderList::refresh(QString& error) {
+    if (!platform::canListFolder(path_, error)) return false;
+    return refresh(listedSubfolders(path_), error);
+}
+
+bool FolderList::refresh(const platform::FolderEntries& subfolders, QString& error) {
     const QString standing = currentItem() ? currentItem()->data(kPathRole).toString() : QString();
-    if (!setPath(path_, error)) return false;
+    if (!showListed(path_, subfolders, error)) return false;
     for (int row = 0; row < count(); ++row)
         if (item(row)->data(kPathRole).toString() == standing) setCurrentRow(row);
     return true;
@@ -141,6 +155,22 @@ void FolderList::open(QListWidgetItem* item) {
     const QString target = item->data(kPathRole).toString();
     QString error;
     if (!setPath(target, error)) emit openFailed(target, error);
+}
+
+void FolderList::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    QPainter painter(viewport());
+    drawFocusMark(painter, *this, visualRect(currentIndex()));
+}
+
+void FolderList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    repaintForFocus(*this);
+}
+
+void FolderList::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    repaintForFocus(*this);
 }
 
 }  // namespace meshfold::widgets

@@ -2,7 +2,13 @@
 
 #include <QListWidget>
 
+#include "platform/folder_reader.h"
+
 namespace meshfold::widgets {
+
+// The sub-folders a folder list shows of `folder`, in its order. Reads the disk; safe on any
+// thread.
+platform::FolderEntries listedSubfolders(const QString& folder);
 
 // A classic folder list box: the current folder's ancestors from the root down, the current
 // folder itself, then its sub-folders. Opening an entry (double click, Enter) makes it current.
@@ -18,6 +24,8 @@ public:
     bool setPath(const QString& path, QString& error);
     // Reads the current folder's sub-folders again, keeping the entry the user stands on.
     bool refresh(QString& error);
+    // The same with the folder already read (listedSubfolders() of the current folder).
+    bool refresh(const platform::FolderEntries& subfolders, QString& error);
 
 signals:
     void changed();
@@ -25,11 +33,16 @@ signals:
     void openFailed(const QString& path, const QString& reason);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
     void open(QListWidgetItem* item);
+    bool showListed(const QString& target, const platform::FolderEntries& subfolders,
+                    QString& error);
     void fill(const QStringList& ancestors, const QStringList& subfolders);
 
     QString path_;

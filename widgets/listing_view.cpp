@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "widgets/focus_mark.h"
 #include "widgets/row_tool_tip.h"
 
 namespace meshfold::widgets {
@@ -171,6 +172,17 @@ void ListingView::paintEvent(QPaintEvent* event) {
         if (index == current && hasFocus()) rowOption.state |= QStyle::State_HasFocus;
         itemDelegate()->paint(&painter, rowOption, index);
     }
+    drawFocusMark(painter, *this, visualRect(current));
+}
+
+void ListingView::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    repaintForFocus(*this);
+}
+
+void ListingView::focusOutEvent(QFocusEvent* event) {
+    QAbstractItemView::focusOutEvent(event);
+    repaintForFocus(*this);
 }
 
 bool ListingView::viewportEvent(QEvent* event) {

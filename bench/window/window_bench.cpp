@@ -4,7 +4,10 @@
 //   a folder of 10,000 files listed in under 0.2 s; 100 unchanged pattern ticks under 1 ms;
 //   Options > Preview drawn within 1 s of the listings, adding at most 150 MB, a turn redrawn
 //   within 50 ms, the event loop never held over 50 ms.
-// usage: meshfold_window_bench [--size-mb N] [--data DIR]
+//   a folder of 1,000,000 files on tmpfs read again after a change with the event loop never
+//   held 50 ms.
+// usage: meshfold_window_bench [--size-mb N] [--data DIR] [--tmpfs DIR] [--reread-files N]
+//                              [--only reread]
 #include <sys/resource.h>
 
 #include <QAbstractItemView>
@@ -20,6 +23,8 @@
 #include <string>
 
 #include "bench/headless_window.h"
+#include "bench/window/bench_services.h"
+#include "bench/window/folder_reread_bench.h"
 #include "bench/window/preview_bench.h"
 #include "bench/window/synthetic_model.h"
 #include "core/converter.h"
@@ -38,26 +43,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// Placement and messages stay inside the benchmark.
-class MemoryStore final : public meshfold::platform::SettingsStore {
-public:
-    std::string read(const std::string&, const std::string&, const std::string&,
-                     const std::string& fallback) override {
-        return fallback;
-    }
-    bool write(const std::string&, const std::string&, const std::string&, const std::string&,
-               std::string&) override {
-        return true;
-    }
-};
-
-class PrintingSink final : public meshfold::ui::MessageSink {
-public:
-    void warn(QWidget*, const QString&, const QString& text) override {
-        std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-    }
-};
 
 long peakResidentBytes() {
     rusage usage{};
@@ -149,6 +134,9 @@ double timeCat(const std::string& in, const std::string& out) {
 struct Options {
     std::uint64_t sizeMb = 200;
     std::string data = "/tmp/meshfold-window-bench";
+    std::string tmpfs = "/dev/shm";  // where the folder of a million files is made
+    int rereadFiles = 1000000;
+    std::string only;  // "reread": that part alone
 };
 
 Options parse(int argc, char** argv) {
@@ -157,6 +145,9 @@ Options parse(int argc, char** argv) {
         const std::string flag = argv[i];
         if (flag == "--size-mb") options.sizeMb = std::strtoull(argv[i + 1], nullptr, 10);
         if (flag == "--data") options.data = argv[i + 1];
+        if (flag == "--tmpfs") options.tmpfs = argv[i + 1];
+        if (flag == "--reread-files") options.rereadFiles = std::atoi(argv[i + 1]);
+        if (flag == "--only") options.only = argv[i + 1];
     }
     return options;
 }
@@ -329,13 +320,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const Options options = parse(argc, argv);
     QApplication application(argc, argv);
-    MemoryStore store;
-    PrintingSink messages;
-    meshfold::platform::DiskFileSystem files;
-    meshfold::platform::QtClock clock;
-    meshfold::ui::frmMain window(meshfold::ui::frmMainServices{&store, &messages, &files, &clock});
+    meshfold::bench::BenchWindow harness;
+    meshfold::ui::frmMain& window = harness.window;
     window.show();
     settle(100);
+    meshfold::bench::benchFolderReread(window, options.tmpfs, options.rereadFiles);
+    if (options.only == "reread") return 0;
+    std::printf("\n");
     benchFolder(window, options);
     std::printf("\n");
     benchLongLine(window, options);

@@ -61,7 +61,6 @@ public:
 
     void start();
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
-    bool cancelRequested() const { return cancelled(); }
 
     const std::vector<BatchFile>& files() const { return files_; }
     BatchProgress progress() const;

@@ -72,9 +72,12 @@ public:
                 takeFace();
                 break;
             case Keyword::Line:
+                readCorners(rest, vertex_, false, corners_);
+                takeLine();
+                break;
             case Keyword::Points:
                 readCorners(rest, vertex_, false, corners_);
-                takeLine(found.keyword == Keyword::Line);
+                takePoints();
                 break;
             default:
                 break;
@@ -117,9 +120,9 @@ private:
         ++chunk_.counts.drawnFaces;
     }
 
-    void takeLine(bool drawn) {
+    void takeLine() {
         mark(corners_.count() > 0 ? kHasLineOrPoint | kHasElement : kHasElement);
-        if (!drawn || corners_.count() < 2) return;
+        if (corners_.count() < 2) return;
         ++chunk_.counts.lines;
         if (!allInRange(corners_, shared_.vertices)) {
             ++chunk_.counts.badLines;
@@ -130,6 +133,22 @@ private:
             chunk_.segments.push_back(static_cast<std::uint32_t>(corners_.vertex[i]));
             chunk_.segments.push_back(static_cast<std::uint32_t>(corners_.vertex[i + 1]));
             chunk_.segmentRun.push_back(static_cast<std::uint32_t>(run_));
+        }
+    }
+
+    void takePoints() {
+        const std::size_t count = corners_.count();
+        mark(count > 0 ? kHasLineOrPoint | kHasElement : kHasElement);
+        if (count == 0) return;
+        if (!allInRange(corners_, shared_.vertices)) {
+            ++chunk_.counts.badPoints;
+            return;
+        }
+        chunk_.counts.points += count;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (chunk_.points.size() >= segmentRoom_) return;
+            chunk_.points.push_back(static_cast<std::uint32_t>(corners_.vertex[i]));
+            chunk_.pointRun.push_back(static_cast<std::uint32_t>(run_));
         }
     }
 

@@ -32,6 +32,8 @@ struct Chunk {
     std::vector<std::uint32_t> triangleRun;
     std::vector<std::uint32_t> segments;
     std::vector<std::uint32_t> segmentRun;
+    std::vector<std::uint32_t> points;
+    std::vector<std::uint32_t> pointRun;
     ModelCounts counts;
 };
 

@@ -75,6 +75,8 @@ void addCounts(ModelCounts& total, const ModelCounts& part) {
     total.lines += part.lines;
     total.badFaces += part.badFaces;
     total.badLines += part.badLines;
+    total.points += part.points;
+    total.badPoints += part.badPoints;
     total.shortFaces += part.shortFaces;
     total.drawnFaces += part.drawnFaces;
 }
@@ -83,20 +85,26 @@ void gather(std::vector<Chunk>& chunks, std::size_t runs, PreviewModel& model,
             std::vector<std::uint8_t>& runFlags) {
     std::size_t triangles = 0;
     std::size_t segments = 0;
+    std::size_t points = 0;
     for (const Chunk& chunk : chunks) {
         triangles += chunk.triangles.size();
         segments += chunk.segments.size();
+        points += chunk.points.size();
     }
     model.triangles.reserve(triangles);
     model.triangleRun.reserve(triangles / 3);
     model.segments.reserve(segments);
     model.segmentRun.reserve(segments / 2);
+    model.points.reserve(points);
+    model.pointRun.reserve(points);
     runFlags.assign(runs, 0);
     for (Chunk& chunk : chunks) {
         append(model.triangles, chunk.triangles);
         append(model.triangleRun, chunk.triangleRun);
         append(model.segments, chunk.segments);
         append(model.segmentRun, chunk.segmentRun);
+        append(model.points, chunk.points);
+        append(model.pointRun, chunk.pointRun);
         addCounts(model.counts, chunk.counts);
         for (std::size_t i = 0; i < chunk.runFlags.size(); ++i)
             runFlags[chunk.firstRun + i] |= chunk.runFlags[i];
@@ -166,10 +174,10 @@ PreviewModel readText(std::string_view text, const ReadOptions& options) {
 }
 
 std::size_t PreviewModel::storageBytes() const {
-    std::size_t bytes =
-        positions.capacity() * sizeof(float) + (triangles.capacity() + triangleRun.capacity() +
-                                                segments.capacity() + segmentRun.capacity()) *
-                                                   sizeof(std::uint32_t);
+    std::size_t bytes = positions.capacity() * sizeof(float) +
+                        (triangles.capacity() + triangleRun.capacity() + segments.capacity() +
+                         segmentRun.capacity() + points.capacity() + pointRun.capacity()) *
+                            sizeof(std::uint32_t);
     for (const auto& parts : runPart) bytes += parts.capacity() * sizeof(std::uint32_t);
     return bytes;
 }

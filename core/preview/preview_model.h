@@ -21,6 +21,8 @@ struct ModelCounts {
     std::uint64_t lines = 0;       // line elements (`l`) of two corners or more
     std::uint64_t badFaces = 0;    // faces left out for an index that names no vertex
     std::uint64_t badLines = 0;    // the same for line elements
+    std::uint64_t points = 0;      // vertices named by point elements (`p`)
+    std::uint64_t badPoints = 0;   // point elements left out for an index that names no vertex
     std::uint64_t shortFaces = 0;  // face lines of fewer than three corners, as readers skip
     std::uint64_t drawnFaces = 0;  // the faces drawn: all of them, or an even sample
     std::array<ReadingCounts, kViews> readings{};
@@ -35,11 +37,14 @@ struct PreviewModel {
     std::vector<std::uint32_t> triangleRun;  // the stretch of each triangle
     std::vector<std::uint32_t> segments;     // two vertex indices each, from line elements
     std::vector<std::uint32_t> segmentRun;   // the stretch of each segment
+    std::vector<std::uint32_t> points;       // one vertex index each, from point elements
+    std::vector<std::uint32_t> pointRun;     // the stretch of each point
     std::array<std::vector<std::uint32_t>, kViews> runPart;  // per reading: stretch -> part
     ModelCounts counts;
 
     std::size_t triangleCount() const { return triangles.size() / 3; }
     std::size_t segmentCount() const { return segments.size() / 2; }
+    bool drawsNothing() const { return triangles.empty() && segments.empty() && points.empty(); }
     std::uint32_t partOf(View view, std::uint32_t run) const { return runPart[view][run]; }
     // Memory held, for the benchmark and the budget.
     std::size_t storageBytes() const;

@@ -52,21 +52,22 @@ endif()
 set(top meshfold-${MESHFOLD_VERSION_TEXT}-win32-source)
 set(tree ${out}/source/${top})
 file(REMOVE_RECURSE ${out}/source)
-file(GLOB_RECURSE sources RELATIVE ${CPACK_MESHFOLD_SOURCE_DIR} ${CPACK_MESHFOLD_SOURCE_DIR}/*)
-foreach(file IN LISTS sources)
-  set(kept TRUE)
-  foreach(ignored IN LISTS CPACK_SOURCE_IGNORE_FILES)
-    if("/${file}" MATCHES "${ignored}")
-      set(kept FALSE)
-      break()
-    endif()
-  endforeach()
-  if(kept)
-    get_filename_component(folder ${file} DIRECTORY)
-    file(COPY ${CPACK_MESHFOLD_SOURCE_DIR}/${file}
-      DESTINATION ${tree}/meshfold-${MESHFOLD_VERSION_TEXT}/${folder})
-  endif()
-endforeach()
+# The program's source as the source package holds it (the tracked files and their MANIFEST),
+# made by the one script that makes that package.
+file(MAKE_DIRECTORY ${tree})
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CPACK_MESHFOLD_SOURCE_DIR}
+    -DOUTPUT=${out}/source/program.tar.gz -DTOP=meshfold-${MESHFOLD_VERSION_TEXT}
+    -P ${CPACK_MESHFOLD_SOURCE_PACKAGE_SCRIPT}
+  RESULT_VARIABLE packed OUTPUT_QUIET)
+if(NOT packed EQUAL 0)
+  message(FATAL_ERROR "the program's source could not be packed")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xzf ${out}/source/program.tar.gz
+  WORKING_DIRECTORY ${tree} RESULT_VARIABLE unpacked)
+if(NOT unpacked EQUAL 0)
+  message(FATAL_ERROR "the program's source could not be unpacked")
+endif()
+file(REMOVE ${out}/source/program.tar.gz)
 execute_process(COMMAND ${CPACK_MESHFOLD_SOURCE_DIR}/scripts/windows_qt_source.sh
   RESULT_VARIABLE found OUTPUT_VARIABLE qt_source OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT found EQUAL 0)

@@ -17,10 +17,11 @@ namespace meshfold::platform {
 // ACL or extended attribute, so saving another user's file (as root, say) hands it to the
 // saver and drops its ACL and labels.
 //
-// A replacement for one file. The path is taken once: its folder is held open and every later
-// step is taken there, by name. Until commit() succeeds the target is untouched; dropped without
-// a commit, whatever was made for it is removed.
-class AtomicFile {
+// A replacement for one file, and the LineWriter the conversion writes it through. The path is
+// taken once: its folder is held open and every later step is taken there, by name. Until
+// commit() succeeds the target is untouched; dropped without a commit, whatever was made for it
+// is removed.
+class AtomicFile : public LineWriter {
 public:
     // Prepares the replacement of the file `path` names (through a symbolic link, the file it
     // leads to). Null with `error` and `outcome` set when it cannot be saved; nothing has been
@@ -34,25 +35,11 @@ public:
         SaveOutcome outcome = SaveOutcome::Io;
         return create(path, options, error, outcome);
     }
-    virtual ~AtomicFile() = default;
 
-    virtual void append(const char* data, std::size_t size) = 0;
-    // Appends the pieces one after another; see LineWriter::writeGathered().
-    virtual void appendGathered(const std::string_view* pieces, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) append(pieces[i].data(), pieces[i].size());
-    }
-    // Appends `size` bytes and then CR LF: one call per line of a model with millions of them.
-    virtual void appendLine(const char* data, std::size_t size) = 0;
-    virtual bool commit() = 0;
-    virtual const std::string& error() const = 0;
-    // After commit(): what became of it.
-    virtual SaveOutcome outcome() const = 0;
-    // See LineWriter::notice() and LineWriter::leftAsItWas().
-    virtual const std::string& notice() const = 0;
-    virtual bool leftAsItWas() const = 0;
+    // The bytes as they are; and `size` bytes followed by CR LF.
+    void append(const char* data, std::size_t size) { writeBytes(std::string_view(data, size)); }
+    void appendLine(const char* data, std::size_t size) { writeLine(std::string_view(data, size)); }
     virtual SaveMethod method() const = 0;
-    // See LineWriter::savedStamp().
-    virtual std::optional<FileStamp> savedStamp() const = 0;
 };
 
 // The way a save of `path` would go and why, in a few words for a person ("replaced: a new file

@@ -84,13 +84,15 @@ public:
     PosixAtomicFile(Target target, Scratches scratches, WriteBuffer buffer)
         : t_(std::move(target)), s_(std::move(scratches)), buffer_(std::move(buffer)) {}
 
-    void append(const char* data, std::size_t size) override { buffer_.append(data, size, out()); }
-
-    void appendLine(const char* data, std::size_t size) override {
-        buffer_.appendLine(data, size, out());
+    void writeBytes(std::string_view bytes) override {
+        buffer_.append(bytes.data(), bytes.size(), out());
     }
 
-    void appendGathered(const std::string_view* pieces, std::size_t count) override {
+    void writeLine(std::string_view line) override {
+        buffer_.appendLine(line.data(), line.size(), out());
+    }
+
+    void writeGathered(const std::string_view* pieces, std::size_t count) override {
         flush();
         if (!error_.empty()) return;
         if (!posixWriteGathered(s_.content.fd(), pieces, count)) {
@@ -128,9 +130,9 @@ public:
         return true;
     }
 
-    const std::string& error() const override { return error_; }
+    std::string error() const override { return error_; }
     SaveOutcome outcome() const override { return outcome_; }
-    const std::string& notice() const override { return s_.notice; }
+    std::string notice() const override { return s_.notice; }
     bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return t_.plan.method; }
     std::optional<FileStamp> savedStamp() const override { return saved_; }
@@ -263,9 +265,15 @@ private:
             return;
         }
         if (!clearMark(file)) {
-            appendSentence(s_.notice, "its mark of an unfinished save could not be removed (" +
-                                          errnoText() + "); its earlier content is kept in " +
-                                          earlierPath());
+            // Removed but not flushed, the mark may come back after a crash: its copy stays,
+            // bound, until a later save finds no mark naming it.
+            const std::string why = errnoText();
+            const bool gone = !markOf(file);
+            appendSentence(
+                s_.notice,
+                std::string("its mark of an unfinished save ") +
+                    (gone ? "was removed but could not be flushed (" : "could not be removed (") +
+                    why + "); its earlier content is kept in " + earlierPath());
             if (earlier) earlier->keepName();
             return;
         }
@@ -301,11 +309,9 @@ private:
             outcome_ = SaveOutcome::ChangedWhileRead;
             return std::nullopt;
         }
-        const std::string path = earlierPathOf(
-            SaveMark{keptIn, copy.name(), t_.binding->token, size},
-            keptIn == KeptIn::BesideTheFile ? t_.held.folderPath : s_.stateFolderPath);
-        if (!setMark(t_.file.get(), SaveMark{keptIn, copy.name(), t_.binding->token, size}))
-            return failedToMark(copy, path);
+        const SaveMark mark{keptIn, copy.name(), t_.binding->token, size, s_.stateFolderPath};
+        const std::string path = earlierPathOf(mark, t_.held.folderPath);
+        if (!setMark(t_.file.get(), mark)) return failedToMark(copy, path);
         earlierPath_ = path;
         return copy;
     }
@@ -327,7 +333,7 @@ private:
 
     // A restore that is done no longer needs the copy it put back.
     void forgetAdopted() {
-        if (s_.adopted) s_.adopted->remove();
+        if (s_.adopted) appendSentence(s_.notice, s_.adopted->remove());
     }
 
     Target t_;
@@ -404,12 +410,18 @@ bool takeTarget(const std::string& path, const ReplaceOptions& options, Target& 
 
 // A file whose save in place was stopped halfway is settled first: saved over, it would lose
 // the only word of where its earlier content is.
+// A mark whose save is still running (it holds the file's lock) is waited for: once that save
+// has ended, its file is whole again, or its mark stays and this is a stopped save after all.
 bool unsettled(const Target& t, bool restoring, Failure& failure) {
     if (restoring || !t.file) return false;
-    const auto mark = markOf(t.file.get());
-    if (!mark) return false;
+    SaveMark mark;
+    MarkState state = stoppedSaveMark(t.file.get(), t.held.name, mark);
+    if (state == MarkState::StillHeld) return !failure.set(SaveOutcome::Busy, kStillHeld);
+    if (state == MarkState::SaveEnded)
+        state = markOf(t.file.get()) ? MarkState::Stopped : MarkState::None;
+    if (state == MarkState::None) return false;
     failure.set(SaveOutcome::Refused,
-                unfinishedSaveMessage(earlierPathOf(*mark, t.held.folderPath)) +
+                unfinishedSaveMessage(earlierPathOf(mark, t.held.folderPath)) +
                     "; put it back or keep the file as it is (meshfold-cli --restore or "
                     "--keep-as-is) before saving over it");
     return true;
@@ -480,9 +492,15 @@ bool makeBackup(const Target& t, Scratches& s, Failure& failure) {
     return copied || failure.set(SaveOutcome::Io, "cannot back up to " + name + ": " + ioText());
 }
 
-// What stopped saves of this very file left behind, and no mark names, goes first.
-void sweepFor(const Target& t, const Scratches& s) {
-    if (!t.binding || !t.file) return;
+// What stopped saves of this very file left behind, and no mark names, goes first. Only where
+// a save leaves named files for more than an instant: one in place (its copy of the earlier
+// content), one with a backup, and any where the folder makes no unnamed files. A plain
+// replacement names its file only for the rename, and its folder may hold thousands of files
+// that would be listed for nothing.
+void sweepFor(const Target& t, const Scratches& s, bool backup) {
+    const bool namesFiles =
+        t.plan.method == SaveMethod::GuardedInPlace || backup || !s.content.name().empty();
+    if (!t.binding || !t.file || !namesFiles) return;
     const int folder = s.scratchFolder(t);
     if (folder >= 0)
         sweepLeftovers(folder, t.keptIn(), t.held.name, t.binding->model, t.file.get());
@@ -500,7 +518,7 @@ std::unique_ptr<AtomicFile> makeSave(const std::string& path, SaveRequest reques
     s.block = copyBlock();
     WriteBuffer buffer;
     if (!makeContent(t, s, failure)) return nullptr;
-    if (!s.adopted) sweepFor(t, s);
+    if (!s.adopted) sweepFor(t, s, request.options.backup);
     if (t.original && request.options.backup && !makeBackup(t, s, failure)) return nullptr;
     return std::make_unique<PosixAtomicFile>(std::move(t), std::move(s), std::move(buffer));
 }
@@ -568,8 +586,7 @@ Settled keepAsItIs(const std::string& path) {
     // Only the copy that save kept for this very file is removed; anything else the mark
     // named is left alone.
     if (!earlier) return Settled{true, {}, noCopy + "; only the mark was removed"};
-    earlier->remove();
-    return Settled{true, {}, {}};
+    return Settled{true, {}, earlier->remove()};
 }
 
 }  // namespace meshfold::platform

@@ -11,6 +11,7 @@
 
 #include "platform/save/atomic_file.h"
 #include "platform/save/console_stops.h"
+#include "platform/save/names_beside.h"
 #include "platform/win_util.h"
 #include "platform/write_buffer.h"
 
@@ -47,8 +48,7 @@ std::wstring joined(const std::wstring& folder, const std::wstring& name) {
 }
 
 // The temporary carries the hidden attribute, so file lists never show it, and a name that no
-// longer ends in the model's extension; the name part is cut short to leave room near the limit.
-constexpr std::size_t kLongestNamePart = 200;
+// longer ends in the model's extension.
 constexpr std::wstring_view kTempMarker = L".meshfold-";
 constexpr std::size_t kTempRandomPart = 12;
 constexpr std::wstring_view kSavingRole = L"saving-";
@@ -243,10 +243,12 @@ class WinAtomicFile final : public AtomicFile {
 public:
     explicit WinAtomicFile(Setup setup) : s_(std::move(setup)) {}
 
-    void append(const char* data, std::size_t size) override { buffer_.append(data, size, out()); }
+    void writeBytes(std::string_view bytes) override {
+        buffer_.append(bytes.data(), bytes.size(), out());
+    }
 
-    void appendLine(const char* data, std::size_t size) override {
-        buffer_.appendLine(data, size, out());
+    void writeLine(std::string_view line) override {
+        buffer_.appendLine(line.data(), line.size(), out());
     }
 
     bool commit() override {
@@ -271,9 +273,9 @@ public:
         return true;
     }
 
-    const std::string& error() const override { return error_; }
+    std::string error() const override { return error_; }
     SaveOutcome outcome() const override { return outcome_; }
-    const std::string& notice() const override { return notice_; }
+    std::string notice() const override { return notice_; }
     bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return SaveMethod::Replace; }
     std::optional<FileStamp> savedStamp() const override { return saved_; }

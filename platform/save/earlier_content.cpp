@@ -97,11 +97,13 @@ std::optional<EarlierContent> openEarlierContent(const MarkedFile& marked, std::
     return earlier;
 }
 
-void EarlierContent::remove() {
-    if (namesTheFile(folder.get(), name, fd.get())) {
-        ::unlinkat(folder.get(), name.c_str(), 0);
-        syncFolderAt(folder.get());
-    }
+std::string EarlierContent::remove() {
+    if (!namesTheFile(folder.get(), name, fd.get())) return {};
+    if (::unlinkat(folder.get(), name.c_str(), 0) != 0)
+        return "its copy from before the stopped save, " + path + ", could not be removed (" +
+               errnoText() + "); a later save of it by that copy's owner removes it";
+    syncFolderAt(folder.get());
+    return {};
 }
 
 std::string unfinishedSaveMessage(const std::string& earlierPath) {

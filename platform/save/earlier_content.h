@@ -39,8 +39,9 @@ struct EarlierContent {
     std::string path;
     UniqueFd fd;
     std::uint64_t size = 0;
-    // Removes its name, if the name still holds this very file.
-    void remove();
+    // Removes its name, if the name still holds this very file. Empty when it is gone; else
+    // a sentence saying it is still there, and why.
+    std::string remove();
 };
 std::optional<EarlierContent> openEarlierContent(const MarkedFile& marked, std::string& error);
 

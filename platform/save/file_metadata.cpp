@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/posix_util.h"
+#include "platform/save/access_list.h"
 #include "platform/save/save_marker.h"
 
 namespace meshfold::platform {
@@ -52,8 +53,8 @@ constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
 bool writeAllAt(int to, const char* data, std::size_t size, std::uint64_t at) {
     std::size_t put = 0;
     while (put < size) {
-        const ssize_t wrote = ::pwrite(to, data + put, size - put, static_cast<off_t>(at + put));
-        if (wrote < 0 && errno == EINTR) continue;
+        const ssize_t wrote = retryInterrupted(
+            [&] { return ::pwrite(to, data + put, size - put, static_cast<off_t>(at + put)); });
         if (wrote < 0) return false;
         put += static_cast<std::size_t>(wrote);
     }
@@ -124,7 +125,12 @@ bool copyMetadata(int from, int fd, const struct stat& info, std::string& notice
 bool givePermissionsOf(int from, int fd, const struct stat& info) {
     const bool groupKept = giveGroup(fd, info);
     // The access list first: the mode after it sets the list's mask, as the model's mode does.
-    return copyAccessList(from, fd) && giveMode(fd, info.st_mode & 0666, groupKept);
+    if (!copyAccessList(from, fd) || !giveMode(fd, info.st_mode & 0666, groupKept)) return false;
+    // The copy is the saver's: the file's owner, when that is someone else, is let in by name.
+    struct stat copy {};
+    if (::fstat(fd, &copy) != 0) return false;
+    if (copy.st_uid == info.st_uid) return true;
+    return letUserIn(fd, info.st_uid, (info.st_mode >> 6) & 06);
 }
 
 bool forEachBlock(int from, std::uint64_t size, std::vector<char>& block,
@@ -133,8 +139,8 @@ bool forEachBlock(int from, std::uint64_t size, std::vector<char>& block,
     while (done < size) {
         const std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - done));
-        const ssize_t got = ::pread(from, block.data(), want, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
+        const ssize_t got = retryInterrupted(
+            [&] { return ::pread(from, block.data(), want, static_cast<off_t>(done)); });
         if (got <= 0) {
             if (got == 0) errno = EIO;  // shorter than it was
             return false;

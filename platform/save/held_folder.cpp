@@ -39,11 +39,6 @@ std::string joined(const std::string& folder, const std::string& name) {
     return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
-std::string parentOf(const std::string& folder) {
-    const auto slash = folder.find_last_of('/');
-    return slash == 0 || slash == std::string::npos ? "/" : folder.substr(0, slash);
-}
-
 std::string workingFolder() {
     const std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
     return cwd ? std::string(cwd.get()) : std::string(".");
@@ -103,7 +98,8 @@ bool stepInto(Walk& walk, const std::string& name, std::string& error) {
     if (name == ".") return true;
     if (name == "..") {
         walk.folder.reset(::openat(walk.folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        walk.folderPath = parentOf(walk.folderPath);
+        // The walk's path is whole from the root, so its folder part is its parent.
+        walk.folderPath = folderOf(walk.folderPath);
         if (!walk.folder) error = errnoText();
         return walk.folder.valid();
     }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/save/held_folder.h"
@@ -18,13 +19,14 @@ namespace {
 
 constexpr ScratchRole kRoles[] = {ScratchRole::Saving, ScratchRole::Backup, ScratchRole::Earlier};
 
-bool namedAsOurs(const std::string& name, KeptIn keptIn, const std::string& fileName) {
-    for (const ScratchRole role : kRoles)
-        if (name.starts_with(scratchPrefix(role, fileName, keptIn))) return true;
-    return false;
-}
-
 std::vector<std::string> candidates(int folder, KeptIn keptIn, const std::string& fileName) {
+    std::vector<std::string> prefixes;
+    for (const ScratchRole role : kRoles) prefixes.push_back(scratchPrefix(role, fileName, keptIn));
+    const auto namedAsOurs = [&prefixes](std::string_view name) {
+        for (const std::string& prefix : prefixes)
+            if (name.starts_with(prefix)) return true;
+        return false;
+    };
     std::vector<std::string> names;
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0) return names;
@@ -34,10 +36,8 @@ std::vector<std::string> candidates(int folder, KeptIn keptIn, const std::string
         ::close(listed);
         return names;
     }
-    while (const struct dirent* entry = ::readdir(entries.get())) {
-        const std::string name = entry->d_name;
-        if (namedAsOurs(name, keptIn, fileName)) names.push_back(name);
-    }
+    while (const struct dirent* entry = ::readdir(entries.get()))
+        if (namedAsOurs(entry->d_name)) names.emplace_back(entry->d_name);
     return names;
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/posix_util.h"
 #include "platform/unique_fd.h"
 
 namespace meshfold::platform {
@@ -18,19 +19,15 @@ namespace {
 bool fillRandom(unsigned char* bytes, std::size_t size) {
     std::size_t got = 0;
     while (got < size) {
-        const ssize_t n = ::getrandom(bytes + got, size - got, 0);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        break;
+        const ssize_t n = retryInterrupted([&] { return ::getrandom(bytes + got, size - got, 0); });
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
     }
     if (got == size) return true;
     const UniqueFd source(::open("/dev/urandom", O_RDONLY | O_CLOEXEC));
     while (source && got < size) {
-        const ssize_t n = ::read(source.get(), bytes + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n =
+            retryInterrupted([&] { return ::read(source.get(), bytes + got, size - got); });
         if (n <= 0) return false;
         got += static_cast<std::size_t>(n);
     }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/save/names_beside.h"
 #include "platform/save/random_text.h"
 
 namespace meshfold::platform {
@@ -19,16 +20,19 @@ namespace {
 constexpr const char* kMarkFirstLine = "meshfold unfinished save 2\n";
 constexpr const char* kBindingFirstLine = "meshfold save of 1\n";
 constexpr std::size_t kLongestAttribute = 8192;
-constexpr std::size_t kLongestNamePart = 200;
 constexpr std::size_t kTokenDigits = 32;
 
 const char* keptInWord(KeptIn keptIn) {
     return keptIn == KeptIn::BesideTheFile ? "beside" : "state";
 }
 
+// The name last, taken whole (line ends and all: it is bytes); for a copy in the state folder,
+// a NUL and that folder's path after it.
 std::string markText(const SaveMark& mark) {
-    return std::string(kMarkFirstLine) + mark.token + " " + std::to_string(mark.size) + " " +
-           keptInWord(mark.keptIn) + "\n" + mark.earlierName;
+    std::string text = std::string(kMarkFirstLine) + mark.token + " " + std::to_string(mark.size) +
+                       " " + keptInWord(mark.keptIn) + "\n" + mark.earlierName;
+    if (mark.keptIn == KeptIn::StateFolder) text += '\0' + mark.stateFolder;
+    return text;
 }
 
 bool isToken(const std::string& token) {
@@ -42,7 +46,6 @@ bool isPlainName(const std::string& name) {
            name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
 }
 
-// The name comes last and is taken whole, line ends and all: it is bytes.
 std::optional<SaveMark> parsedMark(const std::string& text) {
     if (!text.starts_with(kMarkFirstLine)) return std::nullopt;
     const std::size_t fieldsAt = std::char_traits<char>::length(kMarkFirstLine);
@@ -54,7 +57,9 @@ std::optional<SaveMark> parsedMark(const std::string& text) {
     if (!(fields >> mark.token >> mark.size >> where) || !isToken(mark.token)) return std::nullopt;
     if (where != "beside" && where != "state") return std::nullopt;
     mark.keptIn = where == "beside" ? KeptIn::BesideTheFile : KeptIn::StateFolder;
-    mark.earlierName = text.substr(end + 1);
+    const std::size_t nul = text.find('\0', end + 1);
+    mark.earlierName = text.substr(end + 1, nul == std::string::npos ? nul : nul - end - 1);
+    if (nul != std::string::npos) mark.stateFolder = text.substr(nul + 1);
     if (!isPlainName(mark.earlierName)) return std::nullopt;
     return mark;
 }
@@ -130,8 +135,8 @@ bool markStoppedSave(int modelFd, int copyFd, const std::string& copyName, KeptI
         {static_cast<std::uint64_t>(model.st_dev), static_cast<std::uint64_t>(model.st_ino)},
         *token};
     return setBinding(copyFd, binding) &&
-           setMark(modelFd,
-                   SaveMark{keptIn, copyName, *token, static_cast<std::uint64_t>(copy.st_size)});
+           setMark(modelFd, SaveMark{keptIn, copyName, *token,
+                                     static_cast<std::uint64_t>(copy.st_size), stateFolderPath()});
 }
 
 bool isSaveAttribute(std::string_view name) {
@@ -181,8 +186,9 @@ UniqueFd openStateFolder(std::string& path, bool create) {
 
 std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath) {
     if (!mark.readable()) return "(unreadable)";
-    const std::string folder =
-        mark.keptIn == KeptIn::BesideTheFile ? folderPath : stateFolderPath();
+    const std::string folder = mark.keptIn == KeptIn::BesideTheFile ? folderPath
+                               : mark.stateFolder.empty()           ? stateFolderPath()
+                                                                    : mark.stateFolder;
     return (folder == "/" ? "" : folder) + "/" + mark.earlierName;
 }
 

@@ -34,6 +34,9 @@ struct SaveMark {
     std::string earlierName;  // one name, no folder; empty when the mark cannot be read
     std::string token;
     std::uint64_t size = 0;
+    // Where the state folder of the user whose save it was is, for a person only: a copy there
+    // is looked for in the reader's own state folder, never by this path.
+    std::string stateFolder;
     bool readable() const { return !earlierName.empty(); }
 };
 

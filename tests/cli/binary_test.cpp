@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/cli/cli_cases.h"
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
 
 namespace meshfold::cli::testing {
 namespace {
@@ -115,7 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
             "StandardInputKeepingComments", {"--keep-comments", "-"}, kSourceLf, 0, kKept, ""},
         BinaryCase{"FileToStandardOutput", {"-o", "-", "a.obj"}, "", 0, kClean, ""},
         BinaryCase{"DryRunOfStandardInput", {"--dry-run", "-"}, kSource, 0, summary("-"), ""},
-        BinaryCase{"Version", {"--version"}, "", 0, "1.00\n", ""},
+        BinaryCase{"Version",
+                   {"--version"},
+                   "",
+                   0,
+                   "meshfold-cli (Meshfold II) 1.00\n"
+                   "Copyright (C) 2026 The Meshfold Project\n"
+                   "License GPLv3+: GNU GPL version 3 or later "
+                   "<https://gnu.org/licenses/gpl.html>.\n"
+                   "This is free software: you are free to change and redistribute it.\n"
+                   "There is NO WARRANTY, to the extent permitted by law.\n",
+                   ""},
+        BinaryCase{"NoFileReadsRedirectedStandardInput", {}, kSource, 0, kClean, ""},
+        BinaryCase{
+            "NoFileWithOptionsReadsRedirectedInput", {"--keep-comments"}, kSourceLf, 0, kKept, ""},
+        BinaryCase{"OutputAsOptionValue", {"--output=-", "a.obj"}, "", 0, kClean, ""},
+        BinaryCase{"OutputAsPrefixWithValue", {"--out", "-", "a.obj"}, "", 0, kClean, ""},
+        BinaryCase{"AbbreviatedDryRun", {"--dry", "-"}, kSource, 0, summary("-"), ""},
+        BinaryCase{"AmbiguousPrefix", {"--keep", "a.obj"}, "", 2, "", "ambiguous"},
         BinaryCase{"BadOption", {"--frobnicate", "a.obj"}, "", 2, "", "unknown option"},
         BinaryCase{
             "OutputWithTwoInputs", {"-o", "x.obj", "a.obj", "a.obj"}, "", 2, "", "exactly one"},
@@ -289,6 +308,65 @@ TEST(TheBinary, CondensesInPlaceWithTheRealClockAndGoesOnAfterAFailure) {
     EXPECT_NE(withFixedDate(a), a) << "the header carries a date line with the time";
     EXPECT_EQ(withFixedDate(a), kClean);
     EXPECT_EQ(withFixedDate(readBytes(folder.file("-b.obj"))), kClean);
+}
+
+// Sets an environment variable for the life of the object, then puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedVariable() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(TheBinary, DatesTheHeaderBySourceDateEpochInUtc) {
+    TempFolder folder;
+    const ScopedVariable epoch("SOURCE_DATE_EPOCH", "1700000000");  // 2023-11-14 22:13:20 UTC
+    const ScopedVariable zone("TZ", "Asia/Tokyo");                  // 07:13:20 there, a day on
+    const ScopedVariable locale("LC_ALL", "C");
+    const Outcome first = runBinary(folder, {"-"}, kSource);
+    const Outcome second = runBinary(folder, {"-"}, kSource);
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, second.out) << "two runs at one SOURCE_DATE_EPOCH differ";
+    EXPECT_NE(first.out.find("# Meshfold \r\n# 14 Nov 2023 22:13:20\r\n"), std::string::npos)
+        << first.out;
+    EXPECT_EQ(withFixedDate(first.out), kClean);
+}
+
+TEST(TheBinary, WithNoFileAndATerminalForInputIsAUsageError) {
+    TempFolder folder;
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const std::string side = ::ptsname(terminal);
+    const std::string err = folder.file(".stderr");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(::open(side.c_str(), O_RDWR | O_NOCTTY), STDIN_FILENO);
+        ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+        char* argv[] = {const_cast<char*>(MESHFOLD_CLI_BINARY), nullptr};
+        ::execv(argv[0], argv);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(terminal);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(readBytes(err).find("no FILE given"), std::string::npos) << readBytes(err);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "platform/disk_file_system.h"
 #include "tests/cli/cli_cases.h"
 #include "tests/core/fold_cases.h"
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
 
 namespace meshfold::cli::testing {
 namespace {

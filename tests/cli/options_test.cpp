@@ -105,5 +105,100 @@ TEST(ParseArguments, EverySpellingOfHelpWinsOverTheFiles) {
     EXPECT_EQ(literal.options.files, std::vector<std::string>{"/?"});
 }
 
+// The long options as getopt_long takes them: --name=VALUE, and any prefix of a name that
+// names no other; and standard input as the FILE when none is given and it is redirected.
+struct LongFormCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    StandardInput input;
+    std::vector<std::string> files;
+    std::string output;  // "" when none
+    bool dryRun = false;
+    bool keepComments = false;
+    bool help = false;
+};
+
+void PrintTo(const LongFormCase& row, std::ostream* out) { *out << row.name; }
+
+class TakesLongForms : public ::testing::TestWithParam<LongFormCase> {};
+
+TEST_P(TakesLongForms, AsGetoptLongDoes) {
+    const LongFormCase& row = GetParam();
+    const ParsedArguments parsed = parseArguments(row.arguments, row.input);
+    ASSERT_EQ(parsed.usageError, "");
+    EXPECT_EQ(parsed.options.files, row.files);
+    EXPECT_EQ(parsed.options.output.value_or(""), row.output);
+    EXPECT_EQ(parsed.options.dryRun, row.dryRun);
+    EXPECT_EQ(parsed.options.keepComments, row.keepComments);
+    EXPECT_EQ(parsed.options.help, row.help);
+}
+
+constexpr StandardInput kTerminal = StandardInput::Terminal;
+constexpr StandardInput kRedirected = StandardInput::Redirected;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TakesLongForms,
+    ::testing::Values(
+        LongFormCase{"OutputWithEquals", {"--output=out.obj", "a"}, kTerminal, {"a"}, "out.obj"},
+        LongFormCase{"OutputSeparate", {"--output", "out.obj", "a"}, kTerminal, {"a"}, "out.obj"},
+        LongFormCase{"OutputValueWithEquals", {"--output=x=y", "a"}, kTerminal, {"a"}, "x=y"},
+        LongFormCase{"OutputValueLikeAnOption",
+                     {"--output", "--dry-run", "a"},
+                     kTerminal,
+                     {"a"},
+                     "--dry-run"},
+        LongFormCase{"OutputPrefix", {"--o=-", "a"}, kTerminal, {"a"}, "-"},
+        LongFormCase{"DryRunPrefix", {"--dry", "a"}, kTerminal, {"a"}, "", true},
+        LongFormCase{"KeepCommentsPrefix", {"--keep-c", "a"}, kTerminal, {"a"}, "", false, true},
+        LongFormCase{"HelpPrefix", {"--he"}, kTerminal, {}, "", false, false, true},
+        LongFormCase{"NoFileRedirected", {}, kRedirected, {"-"}, ""},
+        LongFormCase{"NoFileRedirectedToAFile", {"-o", "out.obj"}, kRedirected, {"-"}, "out.obj"},
+        LongFormCase{"AFileRedirected", {"a"}, kRedirected, {"a"}, ""},
+        LongFormCase{
+            "HelpRedirectedReadsNothing", {"--help"}, kRedirected, {}, "", false, false, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct LongFormUsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    StandardInput input;
+    const char* error;  // part of the message
+};
+
+void PrintTo(const LongFormUsageCase& row, std::ostream* out) { *out << row.name; }
+
+class RefusesLongForms : public ::testing::TestWithParam<LongFormUsageCase> {};
+
+TEST_P(RefusesLongForms, WithAUsageError) {
+    const ParsedArguments parsed = parseArguments(GetParam().arguments, GetParam().input);
+    EXPECT_NE(parsed.usageError.find(GetParam().error), std::string::npos) << parsed.usageError;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusesLongForms,
+    ::testing::Values(
+        LongFormUsageCase{"AmbiguousPrefix",
+                          {"--keep", "a"},
+                          kTerminal,
+                          "'--keep' is ambiguous; possibilities: '--keep-comments' '--keep-as-is'"},
+        LongFormUsageCase{
+            "PrefixOfNoOption", {"--dryer", "a"}, kTerminal, "unknown option '--dryer'"},
+        LongFormUsageCase{"EmptyName", {"--=x", "a"}, kTerminal, "unknown option '--'"},
+        LongFormUsageCase{
+            "SwitchWithValue", {"--backup=yes", "a"}, kTerminal, "'--backup' takes no value"},
+        LongFormUsageCase{
+            "PrefixedSwitchWithValue", {"--dry=1", "a"}, kTerminal, "'--dry-run' takes no value"},
+        LongFormUsageCase{
+            "OutputWithoutPath", {"a", "--output"}, kTerminal, "--output needs a PATH"},
+        LongFormUsageCase{"OutputEmptyValue", {"--output=", "a"}, kTerminal, "-o needs a PATH"},
+        LongFormUsageCase{
+            "OutputBothForms", {"-o", "x", "--output=y", "a"}, kTerminal, "more than once"},
+        LongFormUsageCase{"NoFileOnATerminal", {"--dry-run"}, kTerminal, "no FILE"},
+        LongFormUsageCase{"RestoreOfRedirectedInput",
+                          {"--restore"},
+                          kRedirected,
+                          "--restore needs a FILE, not standard input"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace meshfold::cli

@@ -13,7 +13,8 @@
 #include "core/clock.h"
 #include "platform/disk_file_system.h"
 #include "tests/cli/cli_cases.h"
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
+#include "tests/support/tmpfs_mount.h"
 
 namespace meshfold::cli::testing {
 namespace {
@@ -404,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {kA},
                 "",
                 {"/dev/zero: cannot save:"}},
-        RunCase{"Version", {}, {"--version"}, 0, {}, "1.00\n", {}}),
+        RunCase{"Version", {}, {"--version"}, 0, {}, versionText(), {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Arguments that the command line marks for expansion (Windows' unquoted wildcards).
@@ -506,8 +507,8 @@ TEST(Run, HelpDescribesTheOptions) {
     std::ostringstream err;
     EXPECT_EQ(run(std::vector<std::string>{"--help"}, disk, clock, out, err), 0);
     for (const char* option :
-         {"Usage: meshfold-cli [options] FILE...", "-o PATH", "--keep-comments", "--fold-objects",
-          "--backup", "--dry-run", "--version", "--help"})
+         {"Usage: meshfold-cli [options] FILE...", "-o, --output=PATH", "--keep-comments",
+          "--fold-objects", "--backup", "--dry-run", "--version", "--help"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     EXPECT_EQ(err.str(), "");
     // An 80-column console wraps a line of 80 characters.

@@ -21,7 +21,7 @@
 #include "platform/save/held_folder.h"
 #include "platform/save/save_marker.h"
 #include "tests/cli/cli_cases.h"
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
 
 namespace meshfold::cli::testing {
 namespace {

@@ -278,15 +278,38 @@ TEST_P(UnfinishedSaveOnLoad, AsksAndDoesWhatTheUserChose) {
     f.converter.File1_Click();
 
     ASSERT_EQ(f.window.questions.size(), 1u);
-    EXPECT_NE(f.window.questions[0].find("stopped halfway"), std::string::npos);
-    EXPECT_NE(f.window.questions[0].find("/models/a.obj.earlier"), std::string::npos);
+    const UnfinishedSaveQuestion& asked = f.window.questions[0];
+    EXPECT_EQ(asked.path, "/models/a.obj");
+    EXPECT_EQ(asked.earlier, "/models/a.obj.earlier");
+    EXPECT_EQ(asked.now, (FileFacts{14, 0}));
+    EXPECT_EQ(asked.before, (FileFacts{15, 0}));
     EXPECT_EQ(f.window.command1Enabled, GetParam().loads);
-    EXPECT_EQ(f.window.errors.empty(), GetParam().loads);
+    EXPECT_TRUE(f.window.errors.empty()) << "the question was the one message";
     if (GetParam().loads) {
         EXPECT_EQ(f.window.output.at(0), GetParam().firstOutputLine);
     }
     EXPECT_EQ(f.files.earlierContent.contains("/models/a.obj"), GetParam().earlierKept);
     EXPECT_EQ(f.window.status(), "Idle");
+    EXPECT_EQ(f.window.settled, std::vector<UnfinishedSaveChoice>{GetParam().choice});
+}
+
+// With the copy of the earlier content gone, nothing can be restored: the question says so
+// (no facts of it), and a Restore asked for all the same changes nothing.
+TEST(UnfinishedSaveGoneCopy, IsToldAndNothingIsRestored) {
+    LoaderFixture f;
+    f.files.files["/models/a.obj"] = "v 9 part new\r\n";
+    f.files.earlierContent["/models/a.obj"] = "v 1 whole old\r\n";
+    f.files.earlierGone["/models/a.obj"] = true;
+    f.window.unfinishedChoice = UnfinishedSaveChoice::Restore;
+    f.converter.File1_Click();
+    ASSERT_EQ(f.window.questions.size(), 1u);
+    EXPECT_FALSE(f.window.questions[0].before.has_value());
+    EXPECT_TRUE(f.window.questions[0].now.has_value());
+    ASSERT_EQ(f.window.errors.size(), 1u);
+    EXPECT_NE(f.window.errors[0].find("its earlier content is gone"), std::string::npos);
+    EXPECT_EQ(f.files.files["/models/a.obj"], "v 9 part new\r\n");
+    EXPECT_TRUE(f.window.settled.empty());
+    EXPECT_FALSE(f.window.command1Enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(

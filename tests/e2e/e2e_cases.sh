@@ -356,16 +356,24 @@ case_list_positions() {
     exit_by_menu
 }
 
+# FOLDER/NAME.obj for each NAME, of FORMAT with the name for its %s, each kept as the original.
+write_models_from() {  # write_models_from FORMAT FOLDER NAME...
+    local format=$1 folder=$2 name
+    shift 2
+    mkdir -p "$folder"
+    for name in "$@"; do
+        # shellcheck disable=SC2059
+        printf "$format" "$name" >"$folder/$name.obj"
+        cp "$folder/$name.obj" "$work/original-$name.obj"
+    done
+}
+
 # Options > Fold Objects through its access keys: ticked, object lines fold like groups
 # (meshfold-cli --fold-objects writes the same); ticked again, it is off.
 case_fold_objects() {
     local models=$work/models
-    mkdir -p "$models"
-    for name in a b; do
-        printf '# exported %s\r\nmtllib m.mtl\r\no Hull\r\nv 0 0 0\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\ng deck_paint\r\nf 2 2 2\r\n' \
-            "$name" >"$models/$name.obj"
-        cp "$models/$name.obj" "$work/original-$name.obj"
-    done
+    write_models_from '# exported %s\r\nmtllib m.mtl\r\no Hull\r\nv 0 0 0\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\ng deck_paint\r\nf 2 2 2\r\n' \
+        "$models" a b
     start_program "$models"
     focus "$main_window"
     xdotool key --clearmodifiers alt+o
@@ -385,12 +393,8 @@ case_fold_objects() {
 # An option changed after a model is loaded reads it again: Convert writes what is ticked.
 case_options_after_load() {
     local models=$work/models
-    mkdir -p "$models"
-    for name in a b; do
-        printf '# exported %s\r\no Hull\r\nv 0 0 0\r\n# hull note\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\nf 2 2 2\r\n' \
-            "$name" >"$models/$name.obj"
-        cp "$models/$name.obj" "$work/original-$name.obj"
-    done
+    write_models_from '# exported %s\r\no Hull\r\nv 0 0 0\r\n# hull note\r\ng hull_paint\r\nf 1 1 1\r\no Deck\r\nv 1 1 1\r\nf 2 2 2\r\n' \
+        "$models" a b
     start_program "$models"
     click_file_row 0 0
     local before
@@ -441,6 +445,7 @@ case_open_from_outside() {
     exit_by_menu
     cmp -s "$work/models/start-here.obj" "$(original start-here.obj)" || fail "start-here.obj changed"
 
+    main_window=  # ended: a new window may take its id, and this box is no main window's
     (cd "$work/models" && exec env HOME="$work/home" "$MESHFOLD" a.obj b.obj) \
         >"$work/refused.log" 2>&1 &
     app_pid=$!
@@ -453,6 +458,138 @@ case_open_from_outside() {
     grep -q 'usage: meshfold \[FILE\]' "$work/refused.log" ||
         fail "two files: no usage on standard error: $(cat "$work/refused.log")"
 }
+
+# A save in place of a hard-linked MODEL by meshfold-cli, killed after the overwrite while the
+# mark is still on: the model holds the new content, its earlier content lies in a copy.
+stopped_save() {  # stopped_save MODEL
+    command -v strace >/dev/null || { echo "SKIPPED: strace is not installed"; exit 0; }
+    ln -f "$1" "$1.link"
+    strace -qq -o /dev/null -e trace=fremovexattr -e inject=fremovexattr:signal=KILL:when=1 \
+        "$MESHFOLD_CLI" "$1" >/dev/null 2>&1
+    earlier_copy=$(find "$(dirname "$1")" -name ".$(basename "$1").meshfold-earlier-*")
+    [ -n "$earlier_copy" ] || fail "killing meshfold-cli left no earlier content of $1"
+}
+
+question_box() { message_box; }
+
+# Answers the question about a stopped save with KEYS, after a picture of it when PICTURE.
+answer_question() {  # answer_question KEYS [PICTURE]
+    wait_for 10 has_message_box || fail "no question about the stopped save"
+    local box
+    box=$(question_box)
+    [ -z "${2:-}" ] || keep_picture "$2" 1280x1024+0+0
+    xdotool mousemove --window "$box" 10 10
+    xdotool windowfocus --sync "$box"
+    xdotool key --clearmodifiers "$1"
+}
+
+# The status bar's notice as a picture's dark pixels can tell it: present or not.
+case_stopped_save() {
+    local models=$work/models
+    for name in a b c d; do write_model "$models/$name.obj" "$name"; done
+    start_program "$models"
+    local height=0 row
+
+    # Restore: the earlier content back, the copy gone, the notice says so.
+    stopped_save "$models/a.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + 8))
+    answer_question alt+r stopped-save-question
+    wait_for 10 no_message_box || fail "the question did not close on Alt+R"
+    cmp -s "$models/a.obj" "$(original a.obj)" || fail "Restore did not put a.obj back"
+    [ ! -e "$earlier_copy" ] || fail "the earlier content of a.obj outlived the restore"
+    wait_for 10 notice_shown || fail "no notice after the restore"
+    keep_picture stopped-save-restored
+    height=$(file_row_height)
+
+    # Keep As It Is: the new content stays, the mark and the copy go.
+    stopped_save "$models/b.obj"
+    cp "$models/b.obj" "$work/b-new.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + height + 8))
+    answer_question alt+k
+    wait_for 10 no_message_box || fail "the question did not close on Alt+K"
+    cmp -s "$models/b.obj" "$work/b-new.obj" || fail "Keep As It Is changed b.obj"
+    [ ! -e "$earlier_copy" ] || fail "the earlier content of b.obj outlived Keep As It Is"
+    "$MESHFOLD_CLI" --dry-run "$models/b.obj" >/dev/null || fail "b.obj still carries the mark"
+
+    # Cancel: both left alone; the question was the one message, the status bar says the rest.
+    stopped_save "$models/c.obj"
+    cp "$models/c.obj" "$work/c-new.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + 2 * height + 8))
+    answer_question Escape
+    wait_for 10 no_message_box || fail "the question did not close on Escape"
+    no_message_box_for_a_while || fail "Cancel was followed by a second message"
+    notice_shown || fail "no notice after Cancel"
+    cmp -s "$models/c.obj" "$work/c-new.obj" || fail "Cancel changed c.obj"
+    [ -e "$earlier_copy" ] || fail "Cancel removed the earlier content of c.obj"
+
+    # The copy deleted: no Restore is offered; Alt+R does nothing, Keep As It Is works.
+    stopped_save "$models/d.obj"
+    rm -f "$earlier_copy"
+    cp "$models/d.obj" "$work/d-new.obj"
+    click_at "$(client_x 400)" $(($(client_y 2760) + 3 * height + 8))
+    answer_question alt+r stopped-save-copy-gone
+    has_message_box || fail "Alt+R answered a question that offers no Restore"
+    xdotool key --clearmodifiers alt+k
+    wait_for 10 no_message_box || fail "the question did not close on Alt+K"
+    cmp -s "$models/d.obj" "$work/d-new.obj" || fail "Keep As It Is changed d.obj"
+    "$MESHFOLD_CLI" --dry-run "$models/d.obj" >/dev/null || fail "d.obj still carries the mark"
+    exit_by_menu
+}
+
+list1_digest() { summary_digest; }
+
+# Tab reaches LIST (File1, List1 or List2), which must look different once it has the focus.
+tab_changes() {  # tab_changes LIST PICTURE
+    local digest=${1,,}_digest before
+    [ "$1" = File1 ] && digest=file1_digest
+    before=$($digest)
+    xdotool key Tab
+    changed() { [ "$($digest)" != "$before" ]; }
+    wait_for 5 changed || fail "Tab reached $1 and nothing on the screen changed"
+    keep_picture "$2"
+}
+
+# The keyboard to the main window; under a window manager its client area is found anew
+# (xdotool counts the frame twice there) and the menu bar measured.
+focus_under_any() {
+    take_focus
+    [ -n "${wm_pid:-}" ] || return 0
+    outer_rectangle "$main_window"  # sets win_x and win_y to the client area's
+    measure_menu_bar
+}
+
+# Focus always shows: an empty File1, List1 and List2 show a frame when Tab reaches them, and
+# File1 with rows but none selected outlines its current row.
+focus_round() {  # focus_round PICTURE_PREFIX
+    mkdir -p "$work/empty" "$work/models"
+    write_model "$work/models/a.obj" a
+    write_model "$work/models/b.obj" b
+    start_program "$work/empty"
+    focus_under_any
+    xdotool key Tab  # Drive1 to Dir1
+    tab_changes File1 "$1-file1-empty"
+    xdotool key Tab Tab  # Combo1, Command1
+    tab_changes List1 "$1-list1-empty"
+    tab_changes List2 "$1-list2-empty"
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
+
+    start_program "$work/models"
+    focus_under_any
+    xdotool key Tab
+    local summary
+    summary=$(summary_digest)
+    tab_changes File1 "$1-file1-rows"
+    no_message_box_for_a_while
+    [ "$(summary_digest)" = "$summary" ] || fail "Tab selected (and so loaded) a file"
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
+}
+
+case_focus_visible() { focus_round focus; }
+case_focus_visible_openbox() { start_window_manager; focus_round focus-openbox; }
 
 # Keeps a picture of the window for a report when E2E_PICTURES names a folder.
 keep_picture() {  # keep_picture NAME [WINDOW GEOMETRY as WxH+X+Y]
@@ -620,7 +757,159 @@ case_keep_backup() {
     exit_by_menu
 }
 
+# Convert All Listed Files: its windows are found by their captions.
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+has_window() { [ -n "$(window_named "$1")" ]; }
+
+# Keys go to the window under the pointer and with the focus: a dialog gets both.
+focus_dialog() {  # focus_dialog WINDOW
+    read_window_geometry "$1"
+    xdotool mousemove $((win_x + 10)) $((win_y + 5))
+    xdotool windowfocus --sync "$1"
+}
+
+# Alt+O, A, and the question it asks; sets question.
+ask_convert_all() {
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key a
+    wait_for 10 has_window 'Convert All Listed Files' || fail "Alt+O, A asked nothing"
+    question=$(window_named 'Convert All Listed Files')
+    focus_dialog "$question"
+}
+
+# The summary's Copy (Alt+C), read back from the clipboard: its headline, then a line a model.
+copied_summary() {
+    local summary
+    summary=$(window_named 'Convert All: Summary')
+    [ -n "$summary" ] || fail "no summary window"
+    focus_dialog "$summary"
+    xdotool key --clearmodifiers alt+c
+    sleep 0.2
+    "$CLIPBOARD_TEXT"
+}
+
+unchanged() {  # unchanged FILE...
+    local file
+    for file in "$@"; do cmp -s "$file" "$(original "$file")" || fail "$file was changed"; done
+}
+
+# The names in a folder, hidden ones too, one a line.
+names_in() { (cd "$1" && ls -A); }
+
+case_convert_all() {
+    local models=$work/models i
+    for i in $(seq -w 1 20); do write_model "$models/m$i.obj" "$i"; done
+    printf '\x89PNG\r\n\x1a\n\0\0\0\rIHDR' >"$models/picture.obj"
+    cp "$models/picture.obj" "$(original picture.obj)"
+    write_model "$models/locked.obj" locked
+    chmod 444 "$models/locked.obj"
+    write_model "$models/.hidden.obj" hidden
+    write_model "$models/sub/inner.obj" inner
+    start_program "$models"
+    ask_convert_all
+    xdotool key --clearmodifiers alt+c
+    wait_for 60 has_window 'Convert All: Summary' || fail "no summary after the run"
+    for i in $(seq -w 1 20); do expect_condensed "$models/m$i.obj" "$(original "m$i.obj")"; done
+    unchanged "$models/picture.obj" "$models/locked.obj" "$models/.hidden.obj" "$models/sub/inner.obj"
+    local left
+    left=$(names_in "$models" | grep -v -x -E 'm[0-9]+\.obj|picture\.obj|locked\.obj|\.hidden\.obj|sub')
+    [ -z "$left" ] || fail "left in the folder: $left"
+    local copied expected
+    copied=$(copied_summary)
+    expected="Converted 20 of 22 models; 2 not saved.
+locked.obj: not saved: the file is read-only; make it writable first"
+    for i in $(seq -w 1 20); do expected+=$'\n'"m$i.obj: saved"; done
+    [ "$(head -22 <<<"$copied")" = "$expected" ] ||
+        fail "the summary reads: $(diff <(echo "$expected") <(head -22 <<<"$copied"))"
+    tail -1 <<<"$copied" | grep -q '^picture\.obj: not saved: .*binary' ||
+        fail "the binary model's row: $(tail -1 <<<"$copied")"
+    exit_by_menu
+}
+
+# Ticked Keep a Backup and Include sub-folders: every model below is done with its backup,
+# none in a hidden folder; a run that saved all says so and shows its rows on Show Details.
+case_convert_all_options() {
+    local models=$work/models
+    write_model "$models/a.obj" a
+    write_model "$models/sub/inner.obj" inner
+    write_model "$models/sub/.secret/x.obj" x
+    write_model "$models/.cache/y.obj" y
+    start_program "$models"
+    focus "$main_window"
+    xdotool key --clearmodifiers alt+o
+    xdotool key b
+    ask_convert_all
+    xdotool key --clearmodifiers alt+s
+    xdotool key --clearmodifiers alt+c
+    wait_for 30 has_window 'Convert All' || fail "no word after a run that saved every model"
+    local file
+    for file in "$models/a.obj" "$models/sub/inner.obj"; do
+        expect_condensed "$file" "$(original "$file")" --backup
+        cmp -s "$file.bak" "$(original "$file")" || fail "$file.bak is not the old $file"
+    done
+    unchanged "$models/sub/.secret/x.obj" "$models/.cache/y.obj"
+    focus_dialog "$(window_named 'Convert All')"
+    xdotool key --clearmodifiers alt+d
+    wait_for 10 has_window 'Convert All: Summary' || fail "Show Details showed no summary"
+    local copied
+    copied=$(copied_summary)
+    [ "$copied" = "Converted 2 of 2 models.
+a.obj: saved, backup kept as a.obj.bak
+sub/inner.obj: saved, backup kept as inner.obj.bak" ] || fail "the summary reads: $copied"
+    exit_by_menu
+}
+
+# Cancel in the middle of a large model: it is saved whole or left as it was, nothing is left
+# beside it, and the models after it are not reached.
+case_convert_all_cancel() {
+    local models=$work/models
+    write_model "$models/a.obj" a
+    local chunk=$work/chunk line
+    line=$'v 1.000000 2.000000 3.000000\r'
+    printf '# big\r\ng part\r\n' >"$models/big.obj"
+    yes "$line" | head -c $((1 << 20)) >"$chunk"
+    for _ in $(seq 1200); do cat "$chunk"; done >>"$models/big.obj"
+    local size head
+    size=$(stat -c %s "$models/big.obj")
+    head=$(head -c 64 "$models/big.obj" | od -c)
+    write_model "$models/z1.obj" z1
+    write_model "$models/z2.obj" z2
+    start_program "$models"
+    ask_convert_all
+    xdotool key --clearmodifiers alt+c
+    wait_for 20 file_differs "$models/a.obj" "$(original a.obj)" || fail "a.obj was not converted"
+    wait_for 10 has_window 'Converting' || fail "no progress window"
+    focus_dialog "$(window_named 'Converting')"
+    xdotool key Escape
+    wait_for 60 has_window 'Convert All: Summary' || fail "no summary after Cancel"
+    unchanged "$models/z1.obj" "$models/z2.obj"
+    [ "$(names_in "$models" | tr '\n' ' ')" = "a.obj big.obj z1.obj z2.obj " ] ||
+        fail "left in the folder: $(names_in "$models" | tr '\n' ' ')"
+    local copied big_row
+    copied=$(copied_summary)
+    big_row=$(grep '^big\.obj: ' <<<"$copied")
+    if [ "$(head -c 64 "$models/big.obj" | od -c)" = "$head" ]; then
+        [ "$(stat -c %s "$models/big.obj")" = "$size" ] || fail "big.obj was cut"
+        [ "$big_row" = "big.obj: not saved: cancelled, left as it was" ] || fail "big row: $big_row"
+        echo "cancelled while big.obj was read: left as it was"
+    else
+        head -c 23 "$models/big.obj" | grep -q '^# Wavefront OBJ file' || fail "big.obj is half new"
+        [ "$(tail -c 16 "$models/big.obj")" = $'# OBJ File End\r' ] || fail "big.obj ends half"
+        [ "$big_row" = "big.obj: saved" ] || fail "big row: $big_row"
+        echo "cancelled while big.obj was saved: saved whole"
+    fi
+    grep -q -x 'z1.obj: not reached: cancelled' <<<"$copied" || fail "the summary reads: $copied"
+    grep -q -x 'Converted 1 of 4 models; 1 not saved; 2 not reached.\|Converted 2 of 4 models; 2 not reached.' <<<"$copied" ||
+        fail "the headline: $(head -1 <<<"$copied")"
+    exit_by_menu
+}
+
 [ "$case_name" != placement-partly-off ] || XVFB_SCREEN=1024x768x24
+case $case_name in
+    preview-place-1024 | preview-place-1024-scale2) XVFB_SCREEN=1024x768x24 ;;
+    preview-place-1920-right) XVFB_SCREEN=1920x1080x24 ;;
+esac
 
 preview_window() { xdotool search --onlyvisible --name '^Meshfold II - Preview$' | head -1; }
 
@@ -643,18 +932,35 @@ views_drawn() {  # views_drawn WINDOW: the left view in several colours, the rig
     [ "$left" -ge 3 ] && [ "$right" -eq 1 ]
 }
 
-case_preview() {
-    local models=$work/models
-    mkdir -p "$models"
-    cp "$(dirname "$0")/../../examples/cube_six_groups.obj" "$models/cube.obj"
-    start_program "$models"
-    click_file_row 0 0
-    focus "$main_window"
+# Gives the main window the keyboard: by hand on a bare server, through the window manager
+# under one.
+take_focus() {
+    if [ -n "${wm_pid:-}" ]; then
+        xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    else
+        focus "$main_window"
+    fi
+}
+
+# Starts the program on the cube of the examples, loads it (by click, or by keys under a window
+# manager) and opens the preview with Alt+O, P; sets preview.
+open_cube_preview() {
+    mkdir -p "$work/models"
+    cp "$(dirname "$0")/../../examples/cube_six_groups.obj" "$work/models/cube.obj"
+    start_program "$work/models"
+    [ -n "${wm_pid:-}" ] || click_file_row 0 0
+    take_focus
+    [ -z "${wm_pid:-}" ] || xdotool key Tab Tab Tab Down  # File1, its first model
     xdotool key --clearmodifiers alt+o
     xdotool key p
-    wait_for 10 test -n "$(preview_window)" || fail "Alt+O, P showed no preview window"
-    local preview
+    wait_for 10 test -n "$(preview_window)" ||
+        fail "Alt+O, P showed no window titled exactly \"Meshfold II - Preview\""
     preview=$(preview_window)
+}
+
+case_preview() {
+    local preview
+    open_cube_preview
     wait_for 10 views_drawn "$preview" ||
         fail "the views are not drawn: $left hue(s) as read, $right as written"
     # A drag turns both views; they stay drawn.
@@ -664,6 +970,74 @@ case_preview() {
     wait_for 10 views_drawn "$preview" || fail "after a turn: $left hue(s) as read, $right as written"
     exit_by_menu
     [ -z "$(preview_window)" ] || fail "the preview outlived the main window"
+}
+
+# The outer rectangle of WINDOW, frame and title bar included: sets out_x, out_y, out_w, out_h.
+# shellcheck disable=SC2034
+outer_rectangle() {
+    # xwininfo, not xdotool: under a reparenting window manager xdotool counts the frame twice.
+    local info
+    info=$(xwininfo -id "$1")
+    win_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    win_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    win_w=$(sed -n 's/.*Width: *//p' <<<"$info")
+    win_h=$(sed -n 's/.*Height: *//p' <<<"$info")
+    local extents left=0 right=0 top=0 bottom=0
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    [ -n "$extents" ] && IFS=', ' read -r left right top bottom <<<"$extents"
+    out_x=$((win_x - left)) out_y=$((win_y - top))
+    out_w=$((win_w + left + right)) out_h=$((win_h + top + bottom))
+}
+
+# Opens the preview with Alt+O, P and checks where it stands: titled exactly, wholly on the
+# SCREEN (so its title bar can be reached), and clear of the main window when ROOM is yes.
+check_preview_place() {  # check_preview_place SCREEN_W SCREEN_H ROOM PICTURE
+    local preview
+    open_cube_preview
+    framed() { xprop -id "$preview" _NET_FRAME_EXTENTS | grep -q '='; }
+    [ -z "${wm_pid:-}" ] || wait_for 5 framed || fail "the window manager did not frame the preview"
+    outer_rectangle "$main_window"
+    local main_x=$out_x main_y=$out_y main_w=$out_w main_h=$out_h
+    outer_rectangle "$preview"
+    [ "$out_x" -ge 0 ] && [ "$out_y" -ge 0 ] && [ $((out_x + out_w)) -le "$1" ] &&
+        [ $((out_y + out_h)) -le "$2" ] ||
+        fail "the preview's frame ${out_w}x$out_h+$out_x+$out_y is not wholly on the $1x$2 screen"
+    if [ "$3" = yes ]; then
+        [ $((out_x + out_w)) -le "$main_x" ] || [ "$out_x" -ge $((main_x + main_w)) ] ||
+            [ $((out_y + out_h)) -le "$main_y" ] || [ "$out_y" -ge $((main_y + main_h)) ] ||
+            fail "the preview ${out_w}x$out_h+$out_x+$out_y covers the main window ${main_w}x$main_h+$main_x+$main_y"
+    fi
+    keep_picture "$4" "$1x$2+0+0"
+    # Closed and opened again, it is placed again beside the main window.
+    xdotool key --window "$preview" Escape 2>/dev/null || true
+}
+
+case_preview_place_1024() { check_preview_place 1024 768 yes preview-1024x768; exit_by_menu; }
+
+case_preview_place_1280_middle() {
+    make_home ""
+    printf '[Settings]\nMainLeft=6345\nMainTop=4350\n' >"$(settings_file)"
+    check_preview_place 1280 1024 yes preview-1280x1024-middle
+    exit_by_menu
+}
+
+case_preview_place_1920_right() {
+    make_home ""
+    printf '[Settings]\nMainLeft=21000\nMainTop=1500\n' >"$(settings_file)"
+    check_preview_place 1920 1080 yes preview-1920x1080-right
+    exit_by_menu
+}
+
+# At scale 2 a 1024x768 screen has no room beside the window: the preview covers the lists,
+# its title bar on the screen, under a window manager that frames it.
+case_preview_place_1024_scale2() {
+    export QT_SCALE_FACTOR=2
+    start_window_manager
+    check_preview_place 1024 768 no preview-1024x768-scale2
+    xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+e
+    xdotool key x
+    wait_program_end
 }
 
 start_x_server

@@ -1,6 +1,6 @@
 // The settings file unreadable, unwritable or corrupt: the window opens (defaults for what
-// cannot be read), the close always proceeds, and a placement that cannot be saved is reported
-// on standard error.
+// cannot be read), the close always proceeds, and a placement that cannot be saved is noted
+// for the log (which the program writes on standard error).
 #include <sys/stat.h>
 
 #include <QDir>
@@ -64,12 +64,14 @@ protected:
         const double twips = text.mid(start, text.indexOf('\n', start) - start).toDouble(&number);
         return number ? widgets::twipsToPixels(twips) : -1;
     }
-    // Closes the window and gives what it wrote on standard error.
+    // Closes the window and gives the notes it left for the log (the program's are lines on
+    // standard error), one a line.
     std::string closeAndTellErrors() {
-        ::testing::internal::CaptureStderr();
+        messages_.notes.clear();
         window_->close();
-        const std::string errors = ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(window_->isVisible()) << "the close proceeded";
+        std::string errors;
+        for (const QString& note : messages_.notes) errors += note.toStdString() + '\n';
         return errors;
     }
 };

@@ -158,6 +158,9 @@ wait_program_end() {
     wait_for 10 program_ended || fail "the program did not end"
     wait "$app_pid" || fail "the program ended with status $?"
     app_pid=
+    # The X server hands an ended client's window numbers to the next one: a stale number
+    # would hide the next program's first window from message_box.
+    main_window=
 }
 
 # Sets win_x, win_y, win_w, win_h of WINDOW (no window manager: no frame around it); the
@@ -177,6 +180,7 @@ pixel_column() {  # pixel_column X Y COUNT
 }
 
 dark() { [ $((16#${1:0:2})) -lt 192 ] && [ $((16#${1:2:2})) -lt 192 ]; }
+black() { [ $((16#${1:0:2})) -lt 64 ] && [ $((16#${1:2:2})) -lt 64 ] && [ $((16#${1:4:2})) -lt 64 ]; }
 # The selection colour of the lists: strongly blue.
 selected() { [ $((16#${1:0:2})) -lt 128 ] && [ $((16#${1:4:2})) -gt 160 ]; }
 
@@ -252,7 +256,7 @@ find_selected_row() {  # find_selected_row LEFT TOP HEIGHT (twips; LEFT is a col
     sel_top='' sel_height=0
     local y
     for ((y = 0; y < ${#column[@]}; y++)); do
-        if selected "${column[y]}"; then
+        if in_selected_row "$y"; then
             [ -z "$sel_top" ] && sel_top=$(($(client_y "$2") + y))
             sel_height=$((sel_height + 1))
         elif [ -n "$sel_top" ]; then
@@ -260,6 +264,18 @@ find_selected_row() {  # find_selected_row LEFT TOP HEIGHT (twips; LEFT is a col
         fi
     done
     [ -n "$sel_top" ]
+}
+
+# Whether pixel Y of `column` belongs to the selected row: its highlight, or the focus outline
+# drawn over its edges in the text colour (black next to the highlight).
+in_selected_row() {
+    selected "${column[$1]}" && return 0
+    black "${column[$1]}" || return 1
+    local near
+    for near in $(($1 - 3)) $(($1 - 2)) $(($1 - 1)) $(($1 + 1)) $(($1 + 2)) $(($1 + 3)); do
+        [ "$near" -ge 0 ] && [ "$near" -lt ${#column[@]} ] && selected "${column[near]}" && return 0
+    done
+    return 1
 }
 
 file_differs() { ! cmp -s "$1" "$2"; }

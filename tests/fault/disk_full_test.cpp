@@ -14,20 +14,21 @@
 #include "platform/qt_clock.h"
 #include "tests/core/fakes.h"
 #include "tests/fault/fault_content.h"
-#include "tests/fault/scratch_folder.h"
-#include "tests/fault/tmpfs_mount.h"
+#include "tests/fault/fault_files.h"
 #include "tests/listing_lines.h"
+#include "tests/support/real_files.h"
+#include "tests/support/tmpfs_mount.h"
 
 namespace {
 
 using meshfold::fault::modelFile;
 using meshfold::fault::modelLine;
-using meshfold::fault::namesIn;
-using meshfold::fault::readWholeFile;
 using meshfold::fault::sameBytes;
-using meshfold::fault::ScratchFolder;
-using meshfold::fault::TmpfsMount;
-using meshfold::fault::writeWholeFile;
+using meshfold::testing::namesIn;
+using meshfold::testing::readBytes;
+using meshfold::testing::TempFolder;
+using meshfold::testing::TmpfsMount;
+using meshfold::testing::writeBytes;
 
 const std::string kNoSpace = std::strerror(ENOSPC);
 
@@ -45,25 +46,25 @@ void PrintTo(const DiskFullCase& c, std::ostream* os) { *os << c.name; }
 class DiskFull : public ::testing::TestWithParam<DiskFullCase> {
 protected:
     void SetUp() override {
-        mount_ = std::make_unique<TmpfsMount>(folder_.path().string(), GetParam().mountOptions);
+        mount_ = std::make_unique<TmpfsMount>(folder_.path(), GetParam().mountOptions);
         if (!mount_->mounted())
             GTEST_SKIP() << "cannot mount a small tmpfs here (" << mount_->error()
                          << "); the full-disk case is not tested";
     }
     std::string target() const { return folder_.file("model.obj"); }
 
-    ScratchFolder folder_;
+    TempFolder folder_;
     std::unique_ptr<TmpfsMount> mount_;
 };
 
 TEST_P(DiskFull, LeavesTheOriginalAndNoTemporaryFile) {
     const DiskFullCase& c = GetParam();
     const std::string original = modelFile(0, c.oldLines);
-    writeWholeFile(target(), original);
+    writeBytes(target(), original);
     if (c.fillerBytes > 0) {
         // Fills what is left as far as it goes; a short filler is fine, the disk is full.
         try {
-            writeWholeFile(folder_.file("filler.bin"), std::string(c.fillerBytes, 'x'));
+            writeBytes(folder_.file("filler.bin"), std::string(c.fillerBytes, 'x'));
         } catch (const std::exception&) {
         }
     }
@@ -80,7 +81,7 @@ TEST_P(DiskFull, LeavesTheOriginalAndNoTemporaryFile) {
         opened.file.reset();
     }
     EXPECT_NE(error.find(kNoSpace), std::string::npos) << "reason given: " << error;
-    EXPECT_TRUE(sameBytes(readWholeFile(target()), original));
+    EXPECT_TRUE(sameBytes(readBytes(target()), original));
     EXPECT_EQ(namesIn(folder_.path()), namesBefore) << "a temporary file was left";
 }
 
@@ -97,17 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
 class DiskFullWriteBack : public ::testing::Test {
 protected:
     void SetUp() override {
-        mount_ = std::make_unique<TmpfsMount>(folder_.path().string(), "size=256k");
+        mount_ = std::make_unique<TmpfsMount>(folder_.path(), "size=256k");
         if (!mount_->mounted())
             GTEST_SKIP() << "cannot mount a small tmpfs here (" << mount_->error()
                          << "); the full-disk case is not tested";
-        window_.dir = folder_.path().string();
+        window_.dir = folder_.path();
         window_.entries = {"model.obj"};
         window_.selected = 0;
     }
     std::string target() const { return folder_.file("model.obj"); }
 
-    ScratchFolder folder_;
+    TempFolder folder_;
     std::unique_ptr<TmpfsMount> mount_;
     meshfold::testing::FakeWindow window_;
     meshfold::platform::DiskFileSystem files_;
@@ -117,7 +118,7 @@ protected:
 
 TEST_F(DiskFullWriteBack, ReportsTheFileAndTheReasonAndSavesOnceThereIsRoom) {
     const std::string original = "# exported\r\n" + modelFile(0, 7'000);
-    writeWholeFile(target(), original);
+    writeBytes(target(), original);
     converter_.File1_Click();
     ASSERT_TRUE(window_.errors.empty()) << window_.errors.front();
     ASSERT_TRUE(window_.command1Enabled);
@@ -128,8 +129,8 @@ TEST_F(DiskFullWriteBack, ReportsTheFileAndTheReasonAndSavesOnceThereIsRoom) {
     EXPECT_NE(window_.errors[0].find(target()), std::string::npos) << window_.errors[0];
     EXPECT_NE(window_.errors[0].find(kNoSpace), std::string::npos) << window_.errors[0];
     EXPECT_EQ(window_.status(), "Idle");
-    EXPECT_TRUE(sameBytes(readWholeFile(target()), original));
-    EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{"model.obj"});
+    EXPECT_TRUE(sameBytes(readBytes(target()), original));
+    EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{"model.obj"});
     EXPECT_EQ(window_.summary.at(window_.summary.count() - 2), "0");
     EXPECT_EQ(window_.summary.at(window_.summary.count() - 1), target());
 
@@ -138,9 +139,9 @@ TEST_F(DiskFullWriteBack, ReportsTheFileAndTheReasonAndSavesOnceThereIsRoom) {
     EXPECT_EQ(window_.errors.size(), 1u) << window_.errors.back();
     std::string expected;
     for (const std::string& line : linesOf(window_.output)) expected += line + "\r\n";
-    EXPECT_TRUE(sameBytes(readWholeFile(target()), expected));
+    EXPECT_TRUE(sameBytes(readBytes(target()), expected));
     EXPECT_EQ(window_.status(), "Idle");
-    EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{"model.obj"});
+    EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{"model.obj"});
 }
 
 }  // namespace

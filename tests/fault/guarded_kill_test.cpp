@@ -22,16 +22,17 @@
 #include "platform/save/save_marker.h"
 #include "tests/fault/child_process.h"
 #include "tests/fault/fault_content.h"
-#include "tests/fault/scratch_folder.h"
+#include "tests/fault/fault_files.h"
+#include "tests/support/real_files.h"
 
 namespace {
 
 using meshfold::fault::ChildProcess;
 using meshfold::fault::modelFile;
-using meshfold::fault::namesIn;
-using meshfold::fault::readWholeFile;
 using meshfold::fault::sameBytes;
-using meshfold::fault::ScratchFolder;
+using meshfold::testing::namesIn;
+using meshfold::testing::readBytes;
+using meshfold::testing::TempFolder;
 using Duration = ChildProcess::Clock::duration;
 
 constexpr std::size_t kLines = 400'000;  // over 8 MB, about 11 MB
@@ -57,14 +58,16 @@ class GuardedSave : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("XDG_STATE_HOME", state_.path().c_str(), 1);
-        meshfold::fault::writeWholeFile(target(), versions_[0]);
+        meshfold::testing::writeBytes(target(), versions_[0]);
         ASSERT_EQ(::link(target().c_str(), otherName().c_str()), 0);
     }
     void TearDown() override { ::unsetenv("XDG_STATE_HOME"); }
 
     std::string target() const { return folder_.file(kTarget); }
     std::string otherName() const { return deployed_.file("deployed.obj"); }
-    std::filesystem::path stateFolder() const { return state_.path() / "meshfold"; }
+    std::filesystem::path stateFolder() const {
+        return std::filesystem::path(state_.path()) / "meshfold";
+    }
     // Copies of earlier content left by a save killed after it cleared the mark, before it
     // removed the copy: hidden, named at random, whole.
     std::size_t strayCopies(const std::filesystem::path& folder) const {
@@ -86,16 +89,12 @@ protected:
     // What a kill left, told by the bytes and the mark. A marked file is refused by readers,
     // changed by none of them, and put back whole by a restore, here as the user would.
     Left judge(int oldVersion, int newVersion) {
-        const std::string bytes = readWholeFile(target());
-        EXPECT_TRUE(sameBytes(readWholeFile(otherName()), bytes)) << "the names were split";
+        const std::string bytes = readBytes(target());
+        EXPECT_TRUE(sameBytes(readBytes(otherName()), bytes)) << "the names were split";
         if (carriesTheMark(target())) {
             expectRefusedByReaders(target());
-            EXPECT_TRUE(sameBytes(readWholeFile(target()), bytes)) << "a reader wrote";
-            const meshfold::Settled restored = meshfold::platform::restoreEarlierContent(target());
-            EXPECT_TRUE(restored.done) << restored.error;
-            EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[oldVersion]));
-            EXPECT_TRUE(sameBytes(readWholeFile(otherName()), versions_[oldVersion]));
-            EXPECT_FALSE(carriesTheMark(target()));
+            EXPECT_TRUE(sameBytes(readBytes(target()), bytes)) << "a reader wrote";
+            expectRestoredTo(oldVersion);
             return Left::Marked;
         }
         if (bytes == versions_[newVersion]) return Left::New;
@@ -103,16 +102,16 @@ protected:
         return Left::Old;
     }
 
-    // The same, where the earlier content is in the user nobody's state folder: only nobody
-    // restores it, in a child.
-    Left judgeAsNobody(int oldVersion, int newVersion) {
-        if (!carriesTheMark(target())) {
-            const std::string bytes = readWholeFile(target());
-            if (bytes == versions_[newVersion]) return Left::New;
-            EXPECT_TRUE(sameBytes(bytes, versions_[oldVersion])) << "a mix with no mark on it";
-            return Left::Old;
-        }
-        expectRefusedByReaders(target());
+    void expectRestoredTo(int oldVersion) {
+        const meshfold::Settled restored = meshfold::platform::restoreEarlierContent(target());
+        EXPECT_TRUE(restored.done) << restored.error;
+        EXPECT_TRUE(sameBytes(readBytes(target()), versions_[oldVersion]));
+        EXPECT_TRUE(sameBytes(readBytes(otherName()), versions_[oldVersion]));
+        EXPECT_FALSE(carriesTheMark(target()));
+    }
+
+    // Whether the user nobody, in a child, restores the model.
+    bool restoredAsNobody() {
         const pid_t pid = ::fork();
         if (pid == 0) {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(120);
@@ -120,15 +119,28 @@ protected:
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not restored";
-        EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[oldVersion]));
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    // The same, where the earlier content is in the user nobody's state folder: only nobody
+    // restores it, in a child.
+    Left judgeAsNobody(int oldVersion, int newVersion) {
+        if (!carriesTheMark(target())) {
+            const std::string bytes = readBytes(target());
+            if (bytes == versions_[newVersion]) return Left::New;
+            EXPECT_TRUE(sameBytes(bytes, versions_[oldVersion])) << "a mix with no mark on it";
+            return Left::Old;
+        }
+        expectRefusedByReaders(target());
+        EXPECT_TRUE(restoredAsNobody()) << "not restored";
+        EXPECT_TRUE(sameBytes(readBytes(target()), versions_[oldVersion]));
         EXPECT_FALSE(carriesTheMark(target()));
         return Left::Marked;
     }
 
-    ScratchFolder folder_;
-    ScratchFolder deployed_;
-    ScratchFolder state_;
+    TempFolder folder_;
+    TempFolder deployed_;
+    TempFolder state_;
     const std::string versions_[2] = {modelFile(0, kLines), modelFile(1, kLines)};
 };
 
@@ -146,7 +158,19 @@ bool straceWorks() {
     return std::system("strace -qq -o /dev/null -e trace=none true >/dev/null 2>&1") == 0;
 }
 
-class GuardedSaveKilledAt : public GuardedSave, public ::testing::WithParamInterface<KillStep> {};
+class GuardedSaveKilledAt : public GuardedSave, public ::testing::WithParamInterface<KillStep> {
+protected:
+    // A later save is not in the way of what the dead one left, and removes the copy bound to
+    // the model that no mark names.
+    void expectALaterSaveSettlesIt() {
+        ChildProcess again = start(0);
+        again.waitForStep("done");
+        EXPECT_EQ(again.wait(), 0);
+        EXPECT_TRUE(sameBytes(readBytes(otherName()), versions_[0]));
+        EXPECT_FALSE(carriesTheMark(target()));
+        EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{kTarget});
+    }
+};
 
 TEST_P(GuardedSaveKilledAt, LeavesOldNewOrMarked) {
     if (!straceWorks()) GTEST_SKIP() << "strace cannot trace here; exact kill steps not tested";
@@ -160,18 +184,11 @@ TEST_P(GuardedSaveKilledAt, LeavesOldNewOrMarked) {
     writer.waitForStep("done");
     EXPECT_NE(writer.wait(), 0) << "the writer was not killed at " << inject;
     EXPECT_EQ(judge(0, 1), step.left);
-    EXPECT_EQ(namesIn(deployed_.path()), std::set<std::string>{"deployed.obj"});
+    EXPECT_EQ(namesIn(deployed_.path()), std::vector<std::string>{"deployed.obj"});
     EXPECT_EQ(namesIn(folder_.path()).size(), 1 + strayCopies(folder_.path()));
     EXPECT_EQ(strayCopies(folder_.path()), step.strayCopy ? 1u : 0u);
 
-    // A later save is not in the way of what the dead one left, and removes the copy bound to
-    // the model that no mark names.
-    ChildProcess again = start(0);
-    again.waitForStep("done");
-    EXPECT_EQ(again.wait(), 0);
-    EXPECT_TRUE(sameBytes(readWholeFile(otherName()), versions_[0]));
-    EXPECT_FALSE(carriesTheMark(target()));
-    EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{kTarget});
+    expectALaterSaveSettlesIt();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
 // a run from another folder: the mark names the earlier content by its whole path.
 TEST_F(GuardedSave, AStoppedSaveOfARelativePathIsRestoredFromElsewhere) {
     if (!straceWorks()) GTEST_SKIP() << "strace cannot trace here";
-    ChildProcess writer({"/usr/bin/env", "--chdir=" + folder_.path().string(), "/usr/bin/strace",
-                         "-qq", "-o", "/dev/null", "-e", "trace=pwrite64", "-e",
+    ChildProcess writer({"/usr/bin/env", "--chdir=" + folder_.path(), "/usr/bin/strace", "-qq",
+                         "-o", "/dev/null", "-e", "trace=pwrite64", "-e",
                          "inject=pwrite64:signal=KILL:when=16", MESHFOLD_WRITE_BACK_DRIVER, kTarget,
                          "1", std::to_string(kLines)});
     ASSERT_TRUE(writer.started());
@@ -239,7 +256,7 @@ TEST_P(GuardedSaveKilledAtRandom, NeverLeavesAnUnknownMix) {
     ChildProcess undisturbed = start(1, asNobody_);
     undisturbed.waitForStep("done");
     ASSERT_EQ(undisturbed.wait(), 0);
-    ASSERT_TRUE(sameBytes(readWholeFile(target()), versions_[1]));
+    ASSERT_TRUE(sameBytes(readBytes(target()), versions_[1]));
     const Duration length = undisturbed.stepTimes().back();
 
     std::mt19937 random(20261222);
@@ -271,7 +288,7 @@ TEST_P(GuardedSaveKilledAtRandom, NeverLeavesAnUnknownMix) {
     ChildProcess last = start(1 - current, asNobody_);
     last.waitForStep("done");
     EXPECT_EQ(last.wait(), 0);
-    EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[1 - current]));
+    EXPECT_TRUE(sameBytes(readBytes(target()), versions_[1 - current]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Why, GuardedSaveKilledAtRandom,

@@ -11,7 +11,8 @@
 
 #include "tests/fault/child_process.h"
 #include "tests/fault/fault_content.h"
-#include "tests/fault/scratch_folder.h"
+#include "tests/fault/fault_files.h"
+#include "tests/support/real_files.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ using meshfold::fault::ChildProcess;
 using meshfold::fault::isTemporaryFor;
 using meshfold::fault::listedModels;
 using meshfold::fault::modelFile;
-using meshfold::fault::namesIn;
-using meshfold::fault::readWholeFile;
 using meshfold::fault::sameBytes;
-using meshfold::fault::ScratchFolder;
+using meshfold::testing::namesIn;
+using meshfold::testing::readBytes;
+using meshfold::testing::TempFolder;
 
 // Over 8 MB, so the writer's early start of the disk writes runs at least once.
 constexpr std::size_t kLines = 400'000;
@@ -54,7 +55,7 @@ protected:
         return found;
     }
 
-    ScratchFolder folder_;
+    TempFolder folder_;
 };
 
 TEST_P(WriteBackKilledAt, LeavesTheOldOrNewFileAndAHiddenTemporaryAtMost) {
@@ -62,7 +63,7 @@ TEST_P(WriteBackKilledAt, LeavesTheOldOrNewFileAndAHiddenTemporaryAtMost) {
     const KillStep& step = GetParam();
     const std::string oldBytes = modelFile(0, kLines);
     const std::string newBytes = modelFile(1, kLines);
-    meshfold::fault::writeWholeFile(target(), oldBytes);
+    meshfold::testing::writeBytes(target(), oldBytes);
 
     const std::string inject =
         std::string(step.syscall) + ":signal=KILL:when=" + std::to_string(step.when);
@@ -73,14 +74,15 @@ TEST_P(WriteBackKilledAt, LeavesTheOldOrNewFileAndAHiddenTemporaryAtMost) {
     writer.waitForStep("done");
     EXPECT_NE(writer.wait(), 0) << "the writer was not killed at " << inject;
 
-    EXPECT_TRUE(sameBytes(readWholeFile(target()), step.replaced ? newBytes : oldBytes));
+    EXPECT_TRUE(sameBytes(readBytes(target()), step.replaced ? newBytes : oldBytes));
     const auto left = temporaries();
     if (step.left == Left::Nothing) {
         EXPECT_TRUE(left.empty()) << left.front();
     } else {
         ASSERT_EQ(left.size(), 1u);
         EXPECT_TRUE(isTemporaryFor(left[0], kTarget)) << left[0];
-        EXPECT_EQ(std::filesystem::file_size(folder_.path() / left[0]), newBytes.size());
+        EXPECT_EQ(std::filesystem::file_size(std::filesystem::path(folder_.path()) / left[0]),
+                  newBytes.size());
     }
     EXPECT_EQ(listedModels(folder_.path()), std::set<std::string>{kTarget});
 
@@ -88,7 +90,7 @@ TEST_P(WriteBackKilledAt, LeavesTheOldOrNewFileAndAHiddenTemporaryAtMost) {
     ChildProcess again({MESHFOLD_WRITE_BACK_DRIVER, target(), "0", std::to_string(kLines)});
     again.waitForStep("done");
     EXPECT_EQ(again.wait(), 0);
-    EXPECT_TRUE(sameBytes(readWholeFile(target()), oldBytes));
+    EXPECT_TRUE(sameBytes(readBytes(target()), oldBytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(

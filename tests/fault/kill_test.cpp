@@ -14,7 +14,8 @@
 
 #include "tests/fault/child_process.h"
 #include "tests/fault/fault_content.h"
-#include "tests/fault/scratch_folder.h"
+#include "tests/fault/fault_files.h"
+#include "tests/support/real_files.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ using meshfold::fault::ChildProcess;
 using meshfold::fault::isTemporaryFor;
 using meshfold::fault::listedModels;
 using meshfold::fault::modelFile;
-using meshfold::fault::namesIn;
-using meshfold::fault::readWholeFile;
 using meshfold::fault::sameBytes;
-using meshfold::fault::ScratchFolder;
+using meshfold::testing::namesIn;
+using meshfold::testing::readBytes;
+using meshfold::testing::TempFolder;
 using Duration = ChildProcess::Clock::duration;
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -95,16 +96,15 @@ protected:
         return at;
     }
 
-    ScratchFolder folder_;
+    TempFolder folder_;
     const std::string versions_[2] = {modelFile(0, kLines), modelFile(1, kLines)};
 };
 
 TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
-    meshfold::fault::writeWholeFile(target(), versions_[0]);
+    meshfold::testing::writeBytes(target(), versions_[0]);
     std::filesystem::permissions(target(), kMode);
     const auto steps = timeSteps(1);
-    ASSERT_TRUE(sameBytes(readWholeFile(target()), versions_[1]))
-        << "an undisturbed write-back failed";
+    ASSERT_TRUE(sameBytes(readBytes(target()), versions_[1])) << "an undisturbed write-back failed";
     ASSERT_TRUE(temporaries().empty());
     ASSERT_EQ(steps.size(), 5u) << "the driver did not report every step";
 
@@ -127,7 +127,7 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
             const bool killed = child.kill();
             const int status = child.wait();
 
-            const std::string bytes = readWholeFile(target());
+            const std::string bytes = readBytes(target());
             const bool old = bytes == versions_[current];
             const bool replaced = bytes == versions_[next];
             ASSERT_TRUE(old || replaced)
@@ -145,11 +145,14 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
             for (const std::string& name : left)
                 EXPECT_TRUE(isTemporaryFor(name, kTarget)) << "unexpected file " << name;
             for (const std::string& name : left)
-                EXPECT_EQ(permissionsOf(folder_.path() / name) & ~kMode, Perms::none)
+                EXPECT_EQ(permissionsOf(std::filesystem::path(folder_.path()) / name) & ~kMode,
+                          Perms::none)
                     << "a dead writer's copy is open to more than the model is";
             EXPECT_EQ(permissionsOf(target()), kMode) << "the model lost its permissions";
             const std::size_t tempSize =
-                left.empty() ? 0 : std::filesystem::file_size(folder_.path() / left.front());
+                left.empty() ? 0
+                             : std::filesystem::file_size(std::filesystem::path(folder_.path()) /
+                                                          left.front());
             ++table[aim.after]
                    [momentOfDeath(killed, replaced, left, tempSize, versions_[next].size())];
             if (!left.empty()) ++leftBehind;
@@ -163,8 +166,7 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
     ChildProcess after = start(last);
     after.waitForStep("done");
     EXPECT_EQ(after.wait(), 0);
-    EXPECT_TRUE(sameBytes(readWholeFile(target()), versions_[last]))
-        << "a save after the kills failed";
+    EXPECT_TRUE(sameBytes(readBytes(target()), versions_[last])) << "a save after the kills failed";
     EXPECT_EQ(table["writing"]["a part-written temporary left"], 0);
     EXPECT_GT(table["writing"]["before the rename, nothing left"], 0)
         << "no kill landed while the new content was being written";

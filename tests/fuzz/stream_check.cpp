@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/stream/condense_stream.h"
-#include "tests/cli/piece_lines.h"
+#include "tests/core/stream/piece_lines.h"
 #include "tests/fuzz/condense_model.h"
 #include "tests/fuzz/memory_fakes.h"
 #include "tests/fuzz/reader_check.h"
@@ -51,7 +51,7 @@ void checkStreamIn(const RunOptions& options, std::string_view bytes, std::size_
         std::string(bytes), [&](std::string_view problem) { findings.expectTrue(false, problem); });
     ByteSource& source = views ? static_cast<ByteSource&>(viewing) : memory;
     BytesWriter output;
-    cli::testing::PieceLines summary;
+    stream::testing::PieceLines summary;
     const bool keepComments = !options.ticked;
     const StreamResult result = condenseStream(source, clock, keepComments, options.foldObjects,
                                                &output, summary, blockSize, blockSize);

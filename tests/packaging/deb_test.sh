@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Makes the Debian package of a built tree and checks it as a user and Debian would: its name
-# and fields, that it holds every file a desktop application needs (and only under /usr), that
-# lintian finds no error and no warning, that its desktop entry and AppStream metadata
-# validate, and that its programs run from a throwaway root where it is unpacked.
+# shellcheck disable=SC2015 # pass never fails, so "check && pass || fail" is an if
+# Makes the Debian packages of a built tree and checks them as a user and Debian would: the
+# window's package (meshfold) and the command line's (meshfold-cli, Qt Core alone), their names
+# and fields, that they hold every file a desktop application needs (and only under /usr),
+# that lintian finds no error and no warning (nor, in a tree built with Debian's hardening, a
+# hardening tag), that the desktop entry and AppStream metadata validate, that two packings
+# give the same bytes, and that the programs run from a throwaway root where both are unpacked.
 # usage: deb_test.sh BUILD_DIR
 set -euo pipefail
 # shellcheck source=../tools.sh
@@ -17,44 +20,87 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { checks=$((checks + 1)); }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; echo "FAIL: cpack could not make the package" >&2; exit 1; }
-deb=$work/out/meshfold_1.00_amd64.deb
-[ -f "$deb" ] || { ls "$work/out" >&2; echo "FAIL: no meshfold_1.00_amd64.deb" >&2; exit 1; }
+pack() {  # pack DIR
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$1" >"$work/cpack.log" 2>&1 ||
+        { cat "$work/cpack.log" >&2; echo "FAIL: cpack could not make the packages" >&2; exit 1; }
+}
+pack "$work/out"
+window=$work/out/meshfold_1.00_amd64.deb
+cli=$work/out/meshfold-cli_1.00_amd64.deb
+for deb in "$window" "$cli"; do
+    [ -f "$deb" ] || { ls "$work/out" >&2; echo "FAIL: no $(basename "$deb")" >&2; exit 1; }
+done
 pass
 
-field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = meshfold ] && pass || fail "Package: $(field Package)"
-[ "$(field Version)" = 1.00 ] && pass || fail "Version: $(field Version)"
-[ "$(field Architecture)" = amd64 ] && pass || fail "Architecture: $(field Architecture)"
-# Depends comes from the libraries the programs are linked with, not from a list kept by hand.
-depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    [[ ", $depends," == *", $library "* ]] && pass || fail "Depends lacks $library: $depends"
+# Two packings of one tree are the same bytes (their files dated by SOURCE_DATE_EPOCH or the
+# last commit, never by the clock).
+sleep 1
+pack "$work/again"
+for deb in "$window" "$cli"; do
+    cmp -s "$deb" "$work/again/$(basename "$deb")" && pass ||
+        fail "two packings of $(basename "$deb") differ"
 done
 
-dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/contents"
-expected=(usr/bin/meshfold usr/bin/meshfold-cli usr/share/applications/meshfold.desktop
+field() { dpkg-deb -f "$1" "$2"; }
+[ "$(field "$window" Package)" = meshfold ] && pass || fail "Package: $(field "$window" Package)"
+[ "$(field "$cli" Package)" = meshfold-cli ] && pass || fail "Package: $(field "$cli" Package)"
+for deb in "$window" "$cli"; do
+    [ "$(field "$deb" Version)" = 1.00 ] && pass || fail "Version: $(field "$deb" Version)"
+    [ "$(field "$deb" Architecture)" = amd64 ] && pass || fail "Architecture: $(field "$deb" Architecture)"
+    [ -n "$(field "$deb" Homepage)" ] && pass || fail "$(basename "$deb") has no Homepage"
+done
+# Depends comes from the libraries the programs are linked with, not from a list kept by hand:
+# the window's on the whole of Qt it uses and on meshfold-cli, the command line's on Qt Core.
+has_depends() {  # has_depends DEB PACKAGE...
+    local deb=$1 depends library
+    depends=$(field "$deb" Depends)
+    shift
+    for library in "$@"; do
+        [[ ", $depends," == *", $library "* ]] && pass || fail "$(basename "$deb") lacks $library: $depends"
+    done
+}
+has_depends "$window" meshfold-cli libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
+has_depends "$cli" libc6 libstdc++6 libqt6core6
+[[ "$(field "$cli" Depends)" != *libqt6gui6* ]] && pass || fail "meshfold-cli depends on Qt Gui"
+
+contents() { dpkg-deb -c "$1" | awk '{print $6}' | sed 's|^\./||'; }
+contents "$window" >"$work/window.contents"
+contents "$cli" >"$work/cli.contents"
+window_files=(usr/bin/meshfold usr/share/applications/meshfold.desktop
     usr/share/metainfo/org.example.meshfold.metainfo.xml usr/share/mime/packages/meshfold.xml
-    usr/share/man/man1/meshfold.1.gz usr/share/man/man1/meshfold-cli.1.gz
+    usr/share/man/man1/meshfold.1.gz
     usr/share/doc/meshfold/copyright usr/share/doc/meshfold/changelog.gz
-    usr/share/icons/hicolor/scalable/apps/meshfold.svg)
+    usr/share/doc/meshfold/README.md usr/share/icons/hicolor/scalable/apps/meshfold.svg)
 for size in 16 22 24 32 48 64 128 256; do
-    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/meshfold.png")
+    window_files+=("usr/share/icons/hicolor/${size}x${size}/apps/meshfold.png")
 done
-for path in "${expected[@]}"; do
-    grep -qx "$path" "$work/contents" && pass || fail "the package lacks $path"
+cli_files=(usr/bin/meshfold-cli usr/share/man/man1/meshfold-cli.1.gz
+    usr/share/bash-completion/completions/meshfold-cli usr/share/doc/meshfold-cli/copyright
+    usr/share/doc/meshfold-cli/changelog.gz)
+for path in "${window_files[@]}"; do
+    grep -qx "$path" "$work/window.contents" && pass || fail "meshfold lacks $path"
 done
-grep -v '^usr/' "$work/contents" | grep -q . && fail "files outside usr/: $(grep -v '^usr/' "$work/contents")" || pass
+for path in "${cli_files[@]}"; do
+    grep -qx "$path" "$work/cli.contents" && pass || fail "meshfold-cli lacks $path"
+done
+grep -qx usr/bin/meshfold-cli "$work/window.contents" && fail "meshfold holds meshfold-cli too" || pass
+cat "$work/window.contents" "$work/cli.contents" | grep -v '^usr/' | grep -q . &&
+    fail "files outside usr/: $(cat "$work/window.contents" "$work/cli.contents" | grep -v '^usr/')" || pass
 
-# lintian: no error, no warning (its information tags are listed in the README).
-lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 && pass ||
+# lintian: no error, no warning (its information tags are listed in the README); built with
+# Debian's flags, no hardening tag either.
+mkdir "$work/tmp"  # lintian leaves files of its own in $TMPDIR
+TMPDIR=$work/tmp lintian -I --pedantic --fail-on error,warning "$window" "$cli" >"$work/lintian" 2>&1 && pass ||
     fail "lintian: $(cat "$work/lintian")"
 grep -E '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings" || pass
+if grep -q '^CMAKE_EXE_LINKER_FLAGS:[A-Z]*=.*-z,now' "$build/CMakeCache.txt"; then
+    grep -E 'hardening-' "$work/lintian" && fail "a tree built with Debian's flags lacks hardening" || pass
+fi
 
 root=$work/root
-dpkg -x "$deb" "$root"
-[ "$("$root/usr/bin/meshfold-cli" --version)" = 1.00 ] && pass ||
+dpkg -x "$window" "$root"
+dpkg -x "$cli" "$root"
+[ "$("$root/usr/bin/meshfold-cli" --version | head -1)" = "meshfold-cli (Meshfold II) 1.00" ] && pass ||
     fail "meshfold-cli --version from the unpacked package"
 printf '# made by hand\r\ng one\r\nv 1 2 3\r\ng two\r\nf 1 1 1\r\n' >"$work/m.obj"
 "$root/usr/bin/meshfold-cli" "$work/m.obj" && [ "$(grep -c '^g Main' "$work/m.obj")" = 1 ] && pass ||
@@ -73,11 +119,21 @@ mkdir -p "$work/mime/packages"
 cp "$root/usr/share/mime/packages/meshfold.xml" "$work/mime/packages/"
 update-mime-database "$work/mime" >"$work/mime.log" 2>&1 && grep -q '^50:model/obj:\*\.obj$' "$work/mime/globs2" &&
     pass || fail "the package's model type is not taken: $(cat "$work/mime.log")"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.meshfold.metainfo.xml" \
-    >"$work/appstream" 2>&1 && pass || fail "appstreamcli: $(cat "$work/appstream")"
-grep -qx '<launchable type="desktop-id">meshfold.desktop</launchable>' \
-    <(sed 's/^ *//' "$root/usr/share/metainfo/org.example.meshfold.metainfo.xml") && pass ||
-    fail "the metadata does not launch meshfold.desktop"
+metainfo=$root/usr/share/metainfo/org.example.meshfold.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" >"$work/appstream" 2>&1 && pass ||
+    fail "appstreamcli: $(cat "$work/appstream")"
+for line in '<launchable type="desktop-id">meshfold.desktop</launchable>' \
+    '<mediatype>model/obj</mediatype>' '<url type="homepage">https://meshfold.example.org/</url>'; do
+    grep -qxF "$line" <(sed 's/^ *//' "$metainfo") && pass || fail "the metadata lacks $line"
+done
+grep -q '<image type="source"[^>]*>https://.*/docs/main-window.png</image>' "$metainfo" && pass ||
+    fail "the metadata shows no screenshot of the window"
+# The metadata's licence is the one the copyright file gives that file.
+license=$(sed -n 's|.*<metadata_license>\(.*\)</metadata_license>.*|\1|p' "$metainfo")
+copyright=$root/usr/share/doc/meshfold/copyright
+awk -v RS= '/Files: packaging\/org.example.meshfold.metainfo.xml/' "$copyright" |
+    grep -qx "License: $license" && pass ||
+    fail "the copyright file does not give the metadata the licence $license"
 
 # The icons are PNG of their folder's size: width and height are the big-endian words at 16.
 for size in 16 22 24 32 48 64 128 256; do
@@ -91,10 +147,12 @@ grep -q '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"' \
 [ "$(grep -c '<rect ' "$root/usr/share/icons/hicolor/scalable/apps/meshfold.svg")" -gt 16 ] &&
     pass || fail "the SVG icon draws almost nothing"
 
-copyright=$root/usr/share/doc/meshfold/copyright
-head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
-    pass || fail "the copyright file is not in the machine-readable form"
-grep -qx 'License: GPL-3.0+' "$copyright" && pass || fail "the copyright file names no GPL-3.0+"
+for package in meshfold meshfold-cli; do
+    copyright=$root/usr/share/doc/$package/copyright
+    head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+        pass || fail "the copyright file of $package is not in the machine-readable form"
+    grep -qx 'License: GPL-3.0+' "$copyright" && pass || fail "the copyright file of $package names no GPL-3.0+"
+done
 for page in meshfold meshfold-cli; do
     gzip -t "$root/usr/share/man/man1/$page.1.gz" && pass || fail "$page.1.gz is not gzip"
     MANWIDTH=80 man -l "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^NAME" && pass ||
@@ -102,4 +160,4 @@ for page in meshfold meshfold-cli; do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "Debian package: $checks checks passed"
+echo "Debian packages: $checks checks passed"

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "platform/disk_file_system.h"
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
+#include "tests/support/tmpfs_mount.h"
 
 namespace meshfold::testing {
 namespace {

@@ -19,7 +19,9 @@
 
 #include "platform/disk_file_system.h"
 #include "platform/save/atomic_file.h"
-#include "tests/platform/test_support.h"
+#include "platform/save/save_marker.h"
+#include "tests/support/real_files.h"
+#include "tests/support/tmpfs_mount.h"
 
 namespace meshfold::testing {
 namespace {
@@ -31,6 +33,7 @@ struct Outcome {
     std::string error;
     std::string notice;
     bool leftAsItWas = true;
+    SaveOutcome kind = SaveOutcome::Saved;
 };
 
 // A save in the order the CLI and the window take it: read the file, then replace it, with a
@@ -47,11 +50,12 @@ Outcome save(const std::string& path, const std::vector<std::string>& lines, boo
     }
     if (afterRead) afterRead();
     auto opened = files.openForSaving(path, options);
-    if (!opened.file) return {false, opened.error, "", true};
+    if (!opened.file) return {false, opened.error, "", true, opened.outcome};
     for (const auto& line : lines) opened.file->writeLine(line);
     if (beforeCommit) beforeCommit();
     const bool saved = opened.file->commit();
-    return {saved, opened.file->error(), opened.file->notice(), opened.file->leftAsItWas()};
+    return {saved, opened.file->error(), opened.file->notice(), opened.file->leftAsItWas(),
+            opened.file->outcome()};
 }
 
 std::string stateFolder() { return std::string(std::getenv("XDG_STATE_HOME")) + "/meshfold"; }
@@ -117,7 +121,7 @@ TEST_P(NameSwapped, DuringTheSaveChangesNothing) {
         }
     }
     EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.error, kChangedWhileRead);
+    EXPECT_EQ(outcome.kind, SaveOutcome::ChangedWhileRead) << outcome.error;
     EXPECT_TRUE(outcome.leftAsItWas);
     EXPECT_EQ(readBytes(secret), "private");
     EXPECT_EQ(permissionsOf(secret), 0600u);
@@ -277,7 +281,7 @@ TEST(HardLinks, ALinkMadeDuringTheSaveIsNotSplitOff) {
     const Outcome outcome = save(
         a, {"new"}, false, [&] { ASSERT_EQ(::link(a.c_str(), folder.file("b.obj").c_str()), 0); });
     EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.error, kChangedWhileRead);
+    EXPECT_EQ(outcome.kind, SaveOutcome::ChangedWhileRead) << outcome.error;
     EXPECT_EQ(readBytes(a), "old\r\n");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a.obj", "b.obj"}));
 }
@@ -299,7 +303,8 @@ TEST(HardLinks, SavesThroughTwoNamesAtOnceTakeTurns) {
             const pid_t pid = ::fork();
             if (pid == 0) {
                 const Outcome outcome = save(name, *lines);
-                ::_exit(outcome.saved ? 0 : (outcome.error == kChangedWhileRead ? 1 : 2));
+                ::_exit(outcome.saved ? 0
+                                      : (outcome.kind == SaveOutcome::ChangedWhileRead ? 1 : 2));
             }
             savers.push_back(pid);
         }
@@ -559,6 +564,140 @@ TEST(PathLimit, AFileNearTheLongestPathIsSaved) {
         EXPECT_EQ(namesIn(folderPath), (std::vector<std::string>{name, name + ".bak"}));
     }
 }
+
+// ---- A mark set by someone else -----------------------------------------------------------
+
+namespace forged {
+
+constexpr const char* kCopy = ".m.obj.meshfold-earlier-abcdefabcdef";
+constexpr const char* kToken = "0123456789abcdef0123456789abcdef";
+constexpr const char* kOtherToken = "fedcba9876543210fedcba9876543210";
+
+std::string stamp(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return std::to_string(info.st_dev) + " " + std::to_string(info.st_ino);
+}
+
+void setAttribute(const std::string& path, const char* name, const std::string& value) {
+    ASSERT_EQ(::setxattr(path.c_str(), name, value.data(), value.size(), 0), 0) << name;
+}
+
+std::string markText(const std::string& token, std::size_t size, const std::string& name) {
+    return "meshfold unfinished save 2\n" + token + " " + std::to_string(size) + " beside\n" + name;
+}
+
+}  // namespace forged
+
+// What the hand that set the mark did to the folder: its mark, and the binding (if any) on the
+// file the mark names.
+struct ForgedCase {
+    const char* name;
+    std::function<std::string(const TempFolder&)> mark;
+    std::function<void(const TempFolder&)> prepare = [](const TempFolder&) {};
+};
+
+void PrintTo(const ForgedCase& row, std::ostream* out) { *out << row.name; }
+
+class ForgedMark : public ::testing::TestWithParam<ForgedCase> {};
+
+// Whoever may write a model may set any mark on it. Unless the mark names, in the model's own
+// folder, a file of one name and the mark's size that the model's own save bound to it with the
+// mark's token, a restore reads nothing and deletes nothing, and keeping the file as it is
+// removes the mark alone and says so.
+TEST_P(ForgedMark, RestoresNothingAndDeletesNothing) {
+    TempFolder folder;
+    const std::string model = folder.file("m.obj");
+    const std::string copy = folder.file(forged::kCopy);
+    writeBytes(model, "half new\r\n");
+    writeBytes(copy, "someone's private bytes\n");
+    writeBytes(folder.file("other.obj"), "another model\r\n");
+    GetParam().prepare(folder);
+    forged::setAttribute(model, platform::kUnfinishedSaveAttribute, GetParam().mark(folder));
+
+    const Settled restored = platform::restoreEarlierContent(model);
+    EXPECT_FALSE(restored.done);
+    EXPECT_NE(restored.error.find("no copy of this file"), std::string::npos) << restored.error;
+    EXPECT_EQ(readBytes(model), "half new\r\n");
+    EXPECT_EQ(readBytes(copy), "someone's private bytes\n");
+
+    const Settled kept = platform::keepAsItIs(model);
+    EXPECT_TRUE(kept.done) << kept.error;
+    EXPECT_NE(kept.notice.find("only the mark was removed"), std::string::npos) << kept.notice;
+    EXPECT_LT(::getxattr(model.c_str(), platform::kUnfinishedSaveAttribute, nullptr, 0), 0);
+    EXPECT_EQ(readBytes(copy), "someone's private bytes\n");
+    EXPECT_EQ(readBytes(model), "half new\r\n");
+}
+
+const std::size_t kCopySize = std::string("someone's private bytes\n").size();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForgedMark,
+    ::testing::Values(
+        ForgedCase{"LastRoundsFormWithAPath",
+                   [](const TempFolder& f) {
+                       return "meshfold unfinished save 1\n" +
+                              forged::stamp(f.file(forged::kCopy)) + " " +
+                              std::to_string(kCopySize) + "\n" + f.file(forged::kCopy);
+                   }},
+        ForgedCase{"APathForAName",
+                   [](const TempFolder& f) {
+                       return forged::markText(forged::kToken, kCopySize, f.file(forged::kCopy));
+                   }},
+        ForgedCase{"ANameInTheFolderAbove",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kToken, kCopySize,
+                                               std::string("../") + forged::kCopy);
+                   }},
+        ForgedCase{
+            "ATooShortToken",
+            [](const TempFolder&) { return forged::markText("0123", kCopySize, forged::kCopy); }},
+        ForgedCase{"ACopyThatIsNotBound",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kToken, kCopySize, forged::kCopy);
+                   }},
+        ForgedCase{"ACopyBoundToAnotherModel",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kToken, kCopySize, forged::kCopy);
+                   },
+                   [](const TempFolder& f) {
+                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
+                                            "meshfold save of 1\n" +
+                                                forged::stamp(f.file("other.obj")) + " " +
+                                                forged::kToken);
+                   }},
+        ForgedCase{"ACopyBoundWithAnotherToken",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kOtherToken, kCopySize, forged::kCopy);
+                   },
+                   [](const TempFolder& f) {
+                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
+                                            "meshfold save of 1\n" +
+                                                forged::stamp(f.file("m.obj")) + " " +
+                                                forged::kToken);
+                   }},
+        ForgedCase{
+            "ABoundCopyWithASecondName",
+            [](const TempFolder&) {
+                return forged::markText(forged::kToken, kCopySize, forged::kCopy);
+            },
+            [](const TempFolder& f) {
+                forged::setAttribute(
+                    f.file(forged::kCopy), platform::kBindingAttribute,
+                    "meshfold save of 1\n" + forged::stamp(f.file("m.obj")) + " " + forged::kToken);
+                ASSERT_EQ(::link(f.file(forged::kCopy).c_str(), f.file("second-name").c_str()), 0);
+            }},
+        ForgedCase{"ABoundCopyOfAnotherSize",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kToken, kCopySize + 1, forged::kCopy);
+                   },
+                   [](const TempFolder& f) {
+                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
+                                            "meshfold save of 1\n" +
+                                                forged::stamp(f.file("m.obj")) + " " +
+                                                forged::kToken);
+                   }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace meshfold::testing

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QString>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
 
 namespace meshfold::platform {
 namespace {
@@ -64,6 +66,42 @@ TEST(HoldsWildcard, StarOrQuestionMark) {
     EXPECT_TRUE(holdsWildcard("*.obj"));
     EXPECT_TRUE(holdsWildcard("a?.obj"));
     EXPECT_FALSE(holdsWildcard("a[1].obj"));
+}
+
+struct WildcardCase {
+    const char* pattern;
+    const char* name;
+    bool matches;
+};
+
+void PrintTo(const WildcardCase& c, std::ostream* out) { *out << c.pattern << " ~ " << c.name; }
+
+class WildcardTest : public ::testing::TestWithParam<WildcardCase> {};
+
+TEST_P(WildcardTest, MatchesWithoutRegardToCase) {
+    const WildcardCase& c = GetParam();
+    EXPECT_EQ(matchesWildcard(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)), c.matches)
+        << c.pattern << " against " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wildcards, WildcardTest,
+    ::testing::Values(
+        WildcardCase{"*.obj", "model.obj", true}, WildcardCase{"*.obj", "MODEL.OBJ", true},
+        WildcardCase{"*.OBJ", "Model.Obj", true}, WildcardCase{"*.obj", "model.objx", false},
+        WildcardCase{"*.obj", "model.3ds", false}, WildcardCase{"*.obj", "obj", false},
+        WildcardCase{"*.obj", ".obj", true}, WildcardCase{"*.", "model", false},
+        WildcardCase{"*.", "model.", true}, WildcardCase{"*.t?t", "e.txt", true},
+        WildcardCase{"*.t?t", "e.tt", false}, WildcardCase{"*.[ab]", "x.a", false},
+        WildcardCase{"*.[ab]", "x.[AB]", true}, WildcardCase{"*a*b*", "xxaxxbxx", true},
+        WildcardCase{"*a*b*", "xxbxxaxx", false}, WildcardCase{"*", "", true},
+        WildcardCase{"*.ÄRGER", "x.ärger", true}));
+
+TEST(PatternProblem, RefusesWhatNoFileNameHolds) {
+    EXPECT_TRUE(patternProblem(QStringLiteral("*.obj")).isEmpty());
+    EXPECT_TRUE(patternProblem(QStringLiteral("*.")).isEmpty());
+    EXPECT_FALSE(patternProblem(QStringLiteral("*.o/bj")).isEmpty());
+    EXPECT_FALSE(patternProblem(QStringLiteral("*.o") + QChar(0) + "bj").isEmpty());
 }
 
 }  // namespace

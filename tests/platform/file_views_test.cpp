@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/file_byte_source.h"
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
 
 namespace meshfold::platform {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/disk_file_system.h"
 #include "platform/file_byte_source.h"
-#include "tests/platform/test_support.h"
 #include "tests/support/read_lines.h"
+#include "tests/support/real_files.h"
 
 namespace meshfold::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/disk_file_system.h"
 #include "platform/file_identity.h"
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
 
 namespace meshfold::testing {
 namespace {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QtGlobal>
 #include <QTime>
+#include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -41,10 +44,58 @@ TEST(QtClock, TimeTextCarriesSecondsAndNoDate) {
     EXPECT_EQ(time.find(year), std::string::npos) << time;
 }
 
-TEST(QtClock, SteadyTimeMovesForward) {
-    platform::QtClock clock;
-    const auto first = clock.now();
-    EXPECT_LE(first, clock.now());
+struct EpochCase {
+    const char* name;
+    const char* value;  // nullptr: unset
+    std::optional<std::int64_t> seconds;
+};
+
+void PrintTo(const EpochCase& row, std::ostream* out) { *out << row.name; }
+
+class SourceDateEpoch : public ::testing::TestWithParam<EpochCase> {};
+
+// Only a plain decimal number of seconds is an instant; anything else leaves the clock free.
+TEST_P(SourceDateEpoch, IsTakenOnlyAsDecimalSeconds) {
+    const char* old = std::getenv("SOURCE_DATE_EPOCH");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    // Qt's calls, as POSIX's setenv is not in Windows' C runtime.
+    if (GetParam().value)
+        qputenv("SOURCE_DATE_EPOCH", GetParam().value);
+    else
+        qunsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(platform::sourceDateEpoch(), GetParam().seconds);
+    if (saved)
+        qputenv("SOURCE_DATE_EPOCH", saved->c_str());
+    else
+        qunsetenv("SOURCE_DATE_EPOCH");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SourceDateEpoch,
+    ::testing::Values(EpochCase{"Unset", nullptr, std::nullopt},
+                      EpochCase{"Empty", "", std::nullopt},
+                      EpochCase{"Seconds", "1700000000", 1700000000}, EpochCase{"Zero", "0", 0},
+                      EpochCase{"Negative", "-5", std::nullopt},
+                      EpochCase{"TrailingText", "1700000000s", std::nullopt},
+                      EpochCase{"Spaced", " 1700000000", std::nullopt},
+                      EpochCase{"PastTheYear9999", "253402300800", std::nullopt},
+                      EpochCase{"TooLongForAnyNumber", "99999999999999999999999", std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A fixed instant is shown as it is in UTC: the same text at every call, and of that instant's
+// day and seconds.
+TEST(QtClock, AtAFixedInstantShowsThatInstant) {
+    platform::QtClock clock(1700000000);  // 2023-11-14 22:13:20 UTC
+    const std::string date = clock.dateText();
+    const std::string time = clock.timeText();
+    EXPECT_EQ(clock.dateText(), date);
+    EXPECT_EQ(clock.timeText(), time);
+    EXPECT_NE(date.find("14"), std::string::npos) << date;
+    EXPECT_NE(date.find("23"), std::string::npos) << date;
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(time, found, kTimeWithSeconds)) << time;
+    EXPECT_EQ(found.str(1), "20") << time;
+    EXPECT_NE(time.find("13"), std::string::npos) << time;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
 
 // The settings store must write into a folder of the test's own: XDG_CONFIG_HOME is set before
 // the first QSettings exists, for the whole run.

@@ -67,6 +67,20 @@ TEST(PreviewReader, PolygonsBecomeFansAndLinesBecomeSegments) {
     EXPECT_EQ(model.segmentCount(), 4u);
 }
 
+// Point elements are kept as points, one per vertex named; a line of them with an index that
+// names no vertex is left out and counted, as a face's is.
+TEST(PreviewReader, PointElementsBecomePoints) {
+    const auto model = readText(kSquare + "p 1 2\np -1\np 9\ng a\np 3\n");
+    EXPECT_EQ(std::vector<std::uint32_t>(model.points.begin(), model.points.end()),
+              (std::vector<std::uint32_t>{0, 1, 3, 2}));
+    EXPECT_EQ(model.counts.points, 4u);
+    EXPECT_EQ(model.counts.badPoints, 1u);
+    EXPECT_EQ(model.pointRun.size(), 4u);
+    EXPECT_NE(model.pointRun.front(), model.pointRun.back()) << "the group began a stretch";
+    EXPECT_EQ(model.counts.lines, 0u);
+    EXPECT_FALSE(model.drawsNothing());
+}
+
 TEST(PreviewReader, CoordinatesReadInEveryNotation) {
     const auto model = readText("v 1 -2.5 +3\nv 1e2 -2.5E-1 .5\nv 7. x 1e999\n");
     EXPECT_EQ(model.positions, (std::vector<float>{1, -2.5f, 3, 100, -0.25f, 0.5f, 7, 0,

@@ -9,9 +9,9 @@
 #include "core/converter.h"
 #include "platform/disk_file_system.h"
 #include "tests/core/fakes.h"
-#include "tests/platform/test_support.h"
 #include "tests/reader/obj_reading.h"
 #include "tests/reader/sample_models.h"
+#include "tests/support/real_files.h"
 
 namespace meshfold::testing {
 namespace {

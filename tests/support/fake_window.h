@@ -81,10 +81,15 @@ public:
     void closeNow() override { ++closes; }
     // What the user answers when asked about a file whose save was stopped halfway.
     UnfinishedSaveChoice unfinishedChoice = UnfinishedSaveChoice::LeaveAlone;
-    std::vector<std::string> questions;
-    UnfinishedSaveChoice askAboutUnfinishedSave(std::string_view message) override {
-        questions.emplace_back(message);
+    std::vector<UnfinishedSaveQuestion> questions;
+    UnfinishedSaveChoice askAboutUnfinishedSave(const UnfinishedSaveQuestion& question) override {
+        questions.push_back(question);
         return unfinishedChoice;
+    }
+    std::vector<UnfinishedSaveChoice> settled;  // each choice carried out
+    void unfinishedSaveSettled(const UnfinishedSaveQuestion&,
+                               UnfinishedSaveChoice choice) override {
+        settled.push_back(choice);
     }
 
     const std::string& status() const { return statusHistory.back(); }

@@ -15,6 +15,7 @@ class FixedClock final : public Clock {
 public:
     std::string date = "22/12/2026";
     std::string time = "01:02:03";
+    std::chrono::system_clock::time_point wall{};
     std::chrono::nanoseconds step{0};
 
     FixedClock() = default;
@@ -23,6 +24,7 @@ public:
 
     std::string dateText() override { return date; }
     std::string timeText() override { return time; }
+    std::chrono::system_clock::time_point wallTime() override { return wall; }
     std::chrono::steady_clock::time_point now() override { return current_ += step; }
 
 private:

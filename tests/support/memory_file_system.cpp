@@ -94,6 +94,21 @@ void MemoryFileSystem::touch(const std::string& path, std::string content) {
     ++versions[path];
 }
 
+std::optional<FileFacts> MemoryFileSystem::regularFileFacts(const std::string& path) {
+    constexpr std::string_view kEarlier = ".earlier";
+    if (path.ends_with(kEarlier)) {
+        const std::string file = path.substr(0, path.size() - kEarlier.size());
+        const auto earlier = earlierContent.find(file);
+        if (earlier == earlierContent.end() || earlierGone[file]) return std::nullopt;
+        return FileFacts{earlier->second.size(), 0};
+    }
+    const auto found = files.find(path);
+    if (found == files.end()) return std::nullopt;
+    const auto version = versions.find(path);
+    const std::int64_t seconds = version == versions.end() ? 0 : version->second;
+    return FileFacts{found->second.size(), seconds * 1'000'000'000};
+}
+
 Settled MemoryFileSystem::restoreEarlierContent(const std::string& path) {
     const auto earlier = earlierContent.find(path);
     if (earlier == earlierContent.end())

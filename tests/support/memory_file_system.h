@@ -53,6 +53,11 @@ public:
     // puts back and a keep drops.
     std::map<std::string, std::string> earlierContent;
 
+    // Every file is one of the map's; a file's time is its version in seconds. The earlier
+    // content of a file lies under its path + ".earlier" unless that copy is listed as gone.
+    std::optional<FileFacts> regularFileFacts(const std::string& path) override;
+    std::map<std::string, bool> earlierGone;
+
     Settled restoreEarlierContent(const std::string& path) override;
     Settled keepAsItIs(const std::string& path) override;
 };

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
@@ -245,6 +247,8 @@ struct QuestionCase {
     int answer;               // the button, -1 for none
     std::size_t outputLines;  // "g Main", the lines of the content kept, the end marker
     bool loads;
+    const char* notice;  // the status bar's, with %1 for the earlier content's time
+    bool copyGone = false;
 };
 
 void PrintTo(const QuestionCase& row, std::ostream* out) { *out << row.name; }
@@ -264,31 +268,52 @@ TEST_P(StoppedSaveQuestion, IsAskedAndAnswered) {
                                               ".small.obj.meshfold-earlier-abcdef123456",
                                               platform::KeptIn::BesideTheFile));
     }
+    const QString earlierTime = QFileInfo(earlier).lastModified().toString("HH:mm:ss");
+    const QString nowTime = QFileInfo(model).lastModified().toString("HH:mm:ss");
+    if (GetParam().copyGone) {
+        ASSERT_TRUE(QFile::remove(earlier));
+    }
     messages_.answer = GetParam().answer;
     clickFile("small.obj");
     ASSERT_TRUE(waitIdle());
     ASSERT_EQ(messages_.questions.size(), 1);
-    EXPECT_TRUE(messages_.questions[0].contains("stopped halfway"))
-        << messages_.questions[0].toStdString();
-    EXPECT_TRUE(messages_.questions[0].contains(earlier));
-    EXPECT_EQ(messages_.offered.size(), 2);
+    const QString& asked = messages_.questions[0];
+    EXPECT_TRUE(asked.contains("stopped halfway")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(earlier));
+    EXPECT_TRUE(asked.contains("As it is now: 12 bytes, " + nowTime)) << asked.toStdString();
+    if (GetParam().copyGone) {
+        EXPECT_TRUE(asked.contains("which is gone, so it cannot be put back"))
+            << asked.toStdString();
+        EXPECT_EQ(messages_.offered, QStringList{"&Keep As It Is"}) << "and Cancel";
+    } else {
+        EXPECT_TRUE(asked.contains("before the stopped save: 22 bytes, " + earlierTime))
+            << asked.toStdString();
+        EXPECT_EQ(messages_.offered, QStringList({"&Restore Earlier Content", "&Keep As It Is"}));
+    }
+    EXPECT_EQ(widgets::statusNotice(*control<QStatusBar>("sbStatusBar")),
+              QString::fromUtf8(GetParam().notice).arg(earlierTime));
     EXPECT_EQ(control<QPushButton>("Command1")->isEnabled(), GetParam().loads);
     if (GetParam().loads) {
         EXPECT_EQ(window_->list2().count(), GetParam().outputLines);
         EXPECT_FALSE(QFile::exists(earlier)) << "the earlier content is settled";
     } else {
         EXPECT_EQ(readFile(model), "g half new\r\n");
-        EXPECT_TRUE(QFile::exists(earlier));
-        EXPECT_EQ(messages_.messages.size(), 1);
+        EXPECT_EQ(QFile::exists(earlier), !GetParam().copyGone);
+        EXPECT_TRUE(messages_.messages.isEmpty()) << "Cancel shows no second message";
     }
     EXPECT_EQ(status(), "Idle");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, StoppedSaveQuestion,
-                         ::testing::Values(QuestionCase{"Restore", 0, 3, true},
-                                           QuestionCase{"KeepAsItIs", 1, 2, true},
-                                           QuestionCase{"Cancel", -1, 0, false}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StoppedSaveQuestion,
+    ::testing::Values(
+        QuestionCase{"Restore", 0, 3, true, "Restored small.obj to its content of %1"},
+        QuestionCase{"KeepAsItIs", 1, 2, true, "Kept small.obj as it is"},
+        QuestionCase{"Cancel", -1, 0, false, "Did not load small.obj: it was left as it was"},
+        QuestionCase{"CopyGoneKeep", 0, 2, true, "Kept small.obj as it is", true},
+        QuestionCase{"CopyGoneCancel", -1, 0, false,
+                     "Did not load small.obj: it was left as it was", true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace meshfold::ui::testing

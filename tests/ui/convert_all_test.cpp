@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <chrono>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/convert_all/convert_all_run.h"
+#include "ui/convert_all/convert_progress.h"
 #include "ui/convert_all/convert_question.h"
 #include "ui/convert_all/convert_summary.h"
 #include "ui/convert_all/model_collection.h"
@@ -63,6 +65,8 @@ struct RowCase {
     const char* text;
     convert_all::ResultGroup group;
 };
+
+void PrintTo(const RowCase& row, std::ostream* out) { *out << row.name; }
 
 class ResultRowTest : public ::testing::TestWithParam<RowCase> {};
 
@@ -208,6 +212,12 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
                      [&] { longestPause = std::max(longestPause, sinceLast.restart()); });
     ticks.start();
     ASSERT_TRUE(window.convertAllRun()) << "the run ended too soon to be clicked during";
+    const QString converting =
+        window.convertAllRun()->progressWindow()->control<QLabel>("lblConverting")->text();
+    EXPECT_TRUE(QRegularExpression("^Converting [0-9]+ of 100: m[0-9]+\\.obj$")
+                    .match(converting)
+                    .hasMatch())
+        << converting.toStdString();
     clickFile("m50.obj");
     EXPECT_EQ(window.list2().count(), 0u) << "a file click loaded during the run";
     const bool ended = waitUntil([&] { return window.convertAllRun() == nullptr; }, 120000);
@@ -226,6 +236,35 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
     EXPECT_TRUE(waitIdle());
     EXPECT_TRUE(waitUntil([&] { return window.list2().count() > 0; }));
     EXPECT_EQ(window.list2().at(0), "# Wavefront OBJ file ");
+}
+
+// Closing the main window during a run cancels it; the window closes once the model being
+// converted is saved whole or left as it was, and the models after it are as they were.
+TEST_F(ConvertAllWindowTest, ClosingDuringARunCancelsItThenCloses) {
+    QByteArray large = "# big\r\ng part\r\n";
+    while (large.size() < 4 * 1024 * 1024) large += "v 1.000000 2.000000 3.000000\r\n";
+    for (int i = 0; i < 40; ++i)
+        writeFile(path(QString("m%1.obj").arg(i, 2, 10, QChar('0'))), large);
+    frmMain& window = openWindow();
+    browseTo(".");
+    ConvertQuestion* question = askToConvertAll(window);
+    ASSERT_TRUE(question);
+    question->control<QPushButton>("cmdConvert")->click();
+    ASSERT_TRUE(waitUntil([&] { return window.convertAllRun() != nullptr; }));
+    window.close();
+    EXPECT_TRUE(window.isVisible()) << "closed with the run still going";
+    ASSERT_TRUE(waitUntil([&] { return !window.isVisible(); }, 60000));
+    EXPECT_EQ(window.convertAllRun(), nullptr);
+    int untouched = 0;
+    for (int i = 0; i < 40; ++i) {
+        const QByteArray now = readFile(path(QString("m%1.obj").arg(i, 2, 10, QChar('0'))));
+        if (now == large)
+            ++untouched;
+        else
+            EXPECT_TRUE(now.startsWith("# Wavefront OBJ file \r\n")) << "m" << i << " half saved";
+    }
+    EXPECT_GT(untouched, 0) << "the run was not cancelled";
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 40);
 }
 
 }  // namespace

@@ -2,43 +2,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <vector>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/frm_main_layout.h"
 
 namespace meshfold::ui::testing {
 namespace {
-
-// The menu tree as designed: three top-level menus, Options between Exit and Help, its two
-// items, Fold Objects then Keep a Backup, the only checkable ones.
-TEST(FrmMainMenus, HoldsTheMenuTreeAsDesigned) {
-    struct Want {
-        const char* name;
-        const char* caption;
-        const char* menu;
-        bool checkable;
-    };
-    const Want design[] = {
-        {"exit", "&Exit", "", false},
-        {"mnufileexit", "E&xit", "exit", false},
-        {"mnuOptions", "&Options", "", false},
-        {"mnuOptionsFoldObjects", "Fold &Objects", "mnuOptions", true},
-        {"mnuOptionsKeepBackup", "Keep a &Backup", "mnuOptions", true},
-        {"mnuOptionsPreview", "&Preview", "mnuOptions", true},
-        {"mnuOptionsConvertAll", "Convert &All Listed Files\u2026", "mnuOptions", false},
-        {"mnuHelp", "&Help", "", false},
-        {"mnuHelpAbout", "&About ", "mnuHelp", false},
-    };
-    const auto rows = frmMainMenus();
-    ASSERT_EQ(rows.size(), std::size(design));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(design[i].name);
-        EXPECT_EQ(rows[i].name, design[i].name);
-        EXPECT_EQ(rows[i].caption, design[i].caption);
-        EXPECT_EQ(rows[i].menu, design[i].menu);
-        EXPECT_EQ(rows[i].checkable, design[i].checkable);
-    }
-}
 
 class MenuTest : public WindowTest {
 protected:
@@ -55,48 +24,52 @@ protected:
     }
 };
 
+// The menu bar as a user sees it: three menus, Options between Exit and Help, each with its
+// items in order; the options alone can be ticked, and none has a shortcut key.
+struct ShownItem {
+    const char* name;
+    const char* caption;
+    bool checkable;
+};
+struct ShownMenu {
+    const char* name;
+    const char* caption;
+    std::vector<ShownItem> items;
+};
+const ShownMenu kShownMenus[] = {
+    {"exit", "&Exit", {{"mnufileexit", "E&xit", false}}},
+    {"mnuOptions",
+     "&Options",
+     {{"mnuOptionsFoldObjects", "Fold &Objects", true},
+      {"mnuOptionsKeepBackup", "Keep a &Backup", true},
+      {"mnuOptionsPreview", "&Preview", true},
+      {"mnuOptionsConvertAll", "Convert &All Listed Files\u2026", false}}},
+    {"mnuHelp", "&Help", {{"mnuHelpAbout", "&About ", false}}},  // the caption ends in a blank
+};
+
 TEST_F(MenuTest, HasThreeMenusWithTheirItemsAndAccessKeys) {
     frmMain& window = openWindow();
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[0]->text(), "&Exit");
-    EXPECT_EQ(menus[1]->text(), "&Options");
-    EXPECT_EQ(menus[2]->text(), "&Help");
-    auto* exitMenu = window.findChild<QMenu*>("exit");
-    auto* optionsMenu = window.findChild<QMenu*>("mnuOptions");
-    auto* helpMenu = window.findChild<QMenu*>("mnuHelp");
-    ASSERT_TRUE(exitMenu && optionsMenu && helpMenu);
-    EXPECT_EQ(menus[1], optionsMenu->menuAction());
-    ASSERT_EQ(exitMenu->actions().size(), 1);
-    ASSERT_EQ(optionsMenu->actions().size(), 4);
-    ASSERT_EQ(helpMenu->actions().size(), 1);
-    EXPECT_EQ(exitMenu->actions()[0]->objectName(), "mnufileexit");
-    EXPECT_EQ(exitMenu->actions()[0]->text(), "E&xit");
-    EXPECT_EQ(optionsMenu->actions()[0]->objectName(), "mnuOptionsFoldObjects");
-    EXPECT_EQ(optionsMenu->actions()[0]->text(), "Fold &Objects");
-    EXPECT_EQ(optionsMenu->actions()[1]->objectName(), "mnuOptionsKeepBackup");
-    EXPECT_EQ(optionsMenu->actions()[1]->text(), "Keep a &Backup");
-    EXPECT_EQ(optionsMenu->actions()[2]->objectName(), "mnuOptionsPreview");
-    EXPECT_EQ(optionsMenu->actions()[2]->text(), "&Preview");
-    EXPECT_EQ(optionsMenu->actions()[3]->objectName(), "mnuOptionsConvertAll");
-    EXPECT_EQ(optionsMenu->actions()[3]->text(),
-              QString::fromUtf8("Convert &All Listed Files\u2026"));
-    EXPECT_EQ(helpMenu->actions()[0]->objectName(), "mnuHelpAbout");
-    EXPECT_EQ(helpMenu->actions()[0]->text(), "&About ") << "the caption ends in a blank";
-    for (QAction* item : {exitMenu->actions()[0], helpMenu->actions()[0]}) {
-        EXPECT_TRUE(item->shortcut().isEmpty());
-        EXPECT_FALSE(item->isCheckable());
-        EXPECT_TRUE(item->isEnabled());
-    }
-    EXPECT_EQ(optionsMenu->actions()[1]->objectName(), "mnuOptionsKeepBackup");
-    EXPECT_EQ(optionsMenu->actions()[1]->text(), "Keep a &Backup");
-    // The three options tick; Convert All Listed Files is a command.
-    for (QAction* option : optionsMenu->actions()) {
-        SCOPED_TRACE(option->objectName().toStdString());
-        EXPECT_TRUE(option->shortcut().isEmpty());
-        EXPECT_EQ(option->isCheckable(), option->objectName() != "mnuOptionsConvertAll");
-        EXPECT_FALSE(option->isChecked()) << "unticked at every start";
-        EXPECT_TRUE(option->isEnabled());
+    ASSERT_EQ(static_cast<std::size_t>(menus.size()), std::size(kShownMenus));
+    for (std::size_t m = 0; m < std::size(kShownMenus); ++m) {
+        const ShownMenu& want = kShownMenus[m];
+        SCOPED_TRACE(want.name);
+        const auto* menu = window.findChild<QMenu*>(want.name);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menus[m], menu->menuAction());
+        EXPECT_EQ(menus[m]->text().toStdString(), want.caption);
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(static_cast<std::size_t>(items.size()), want.items.size());
+        for (std::size_t i = 0; i < want.items.size(); ++i) {
+            const QAction& item = *items[i];
+            SCOPED_TRACE(want.items[i].name);
+            EXPECT_EQ(item.objectName().toStdString(), want.items[i].name);
+            EXPECT_EQ(item.text().toStdString(), want.items[i].caption);
+            EXPECT_EQ(item.isCheckable(), want.items[i].checkable);
+            EXPECT_FALSE(item.isChecked()) << "unticked at every start";
+            EXPECT_TRUE(item.shortcut().isEmpty());
+            EXPECT_TRUE(item.isEnabled());
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-// File-name patterns, natural order, stored numbers, the load limit.
+// Natural order, stored numbers, the load limit.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -6,49 +6,10 @@
 
 #include "ui/load_limit.h"
 #include "ui/setting_value.h"
-#include "widgets/file_pattern.h"
 #include "widgets/natural_order.h"
 
 namespace meshfold {
 namespace {
-
-struct PatternCase {
-    const char* pattern;
-    const char* name;
-    bool matches;
-};
-
-void PrintTo(const PatternCase& c, std::ostream* out) { *out << c.pattern << " ~ " << c.name; }
-
-class PatternTest : public ::testing::TestWithParam<PatternCase> {};
-
-TEST_P(PatternTest, MatchesWithoutRegardToCase) {
-    const PatternCase& c = GetParam();
-    EXPECT_EQ(widgets::matchesPattern(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)),
-              c.matches)
-        << c.pattern << " against " << c.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Wildcards, PatternTest,
-    ::testing::Values(PatternCase{"*.obj", "model.obj", true},
-                      PatternCase{"*.obj", "MODEL.OBJ", true},
-                      PatternCase{"*.OBJ", "Model.Obj", true},
-                      PatternCase{"*.obj", "model.objx", false},
-                      PatternCase{"*.obj", "model.3ds", false}, PatternCase{"*.obj", "obj", false},
-                      PatternCase{"*.obj", ".obj", true}, PatternCase{"*.", "model", false},
-                      PatternCase{"*.", "model.", true}, PatternCase{"*.t?t", "e.txt", true},
-                      PatternCase{"*.t?t", "e.tt", false}, PatternCase{"*.[ab]", "x.a", false},
-                      PatternCase{"*.[ab]", "x.[AB]", true}, PatternCase{"*a*b*", "xxaxxbxx", true},
-                      PatternCase{"*a*b*", "xxbxxaxx", false}, PatternCase{"*", "", true},
-                      PatternCase{"*.ÄRGER", "x.ärger", true}));
-
-TEST(PatternProblem, RefusesWhatNoFileNameHolds) {
-    EXPECT_TRUE(widgets::patternProblem(QStringLiteral("*.obj")).isEmpty());
-    EXPECT_TRUE(widgets::patternProblem(QStringLiteral("*.")).isEmpty());
-    EXPECT_FALSE(widgets::patternProblem(QStringLiteral("*.o/bj")).isEmpty());
-    EXPECT_FALSE(widgets::patternProblem(QStringLiteral("*.o") + QChar(0) + "bj").isEmpty());
-}
 
 TEST(NaturalOrder, SortsAsAUserExpects) {
     QStringList names = {"part10.obj", "Part2.obj", "part1.obj", "b.obj", "A.obj",

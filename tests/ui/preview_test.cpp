@@ -7,6 +7,7 @@
 #include "core/preview/model_reader.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/frm_preview.h"
+#include "widgets/preview/camera.h"
 #include "widgets/preview/preview_view.h"
 #include "widgets/preview/software_renderer.h"
 
@@ -131,6 +132,71 @@ TEST_F(PreviewTest, IsOffAtEveryStart) {
     frmMain& window = openWindow();
     EXPECT_FALSE(window.findChild<QAction*>("mnuOptionsPreview")->isChecked());
     EXPECT_EQ(window.preview(), nullptr);
+}
+
+TEST_F(PreviewTest, APointsOnlyModelIsDrawnAndSaysSo) {
+    frmPreview& preview =
+        openPreview("v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\ng dots\np 1 2 3 4\n", "dots.obj");
+    ASSERT_TRUE(waitDrawn(preview));
+    EXPECT_EQ(preview.view(kAsRead)->notice(), "") << "something is drawn";
+    EXPECT_EQ(preview.noteText(), "The model has no faces; its points are drawn.");
+}
+
+// One stray vertex far away that no element uses: the view fits the face, and says it left one
+// vertex out.
+TEST_F(PreviewTest, AFarVertexNothingUsesIsLeftOutOfTheFit) {
+    frmPreview& preview = openPreview("v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1e30 1e30 1e30\nf 1 2 3\n");
+    ASSERT_TRUE(waitDrawn(preview));
+    EXPECT_EQ(preview.noteText(), "1 vertex that nothing drawn uses left out of the view's fit");
+    const QImage& image = preview.view(kAsRead)->image();
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            coloured += image.pixel(x, y) != widgets::kBackground;
+    EXPECT_GT(coloured, image.width() * image.height() / 20) << "the face fills the view";
+}
+
+// The fit of a model: only the vertices its drawn elements use, or all of them when it draws
+// nothing.
+struct FitCase {
+    const char* name;
+    const char* text;
+    float radius;
+    std::uint64_t leftOut;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+class PreviewFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(PreviewFit, CoversTheVerticesDrawn) {
+    const widgets::ModelFit fit = widgets::fitOf(preview::readText(GetParam().text));
+    EXPECT_FLOAT_EQ(fit.radius, GetParam().radius);
+    EXPECT_EQ(fit.leftOut, GetParam().leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, PreviewFit,
+    ::testing::Values(FitCase{"AllUsed", "v 0 0 0\nv 2 0 0\nv 0 2 0\nf 1 2 3\n", 1.41421354f, 0},
+                      FitCase{"FarUnused", "v 0 0 0\nv 2 0 0\nv 0 2 0\nv 1e30 0 0\nf 1 2 3\n",
+                              1.41421354f, 1},
+                      FitCase{"FarUsedByALine",
+                              "v 0 0 0\nv 2 0 0\nv 1 0 0\nv 200 0 0\nf 1 2 3\nl 1 4\n", 100.0f, 0},
+                      FitCase{"Points", "v 0 0 0\nv 4 0 0\nv 99 99 99\np 1 2\n", 2.0f, 1},
+                      FitCase{"NothingDrawn", "v 0 0 0\nv 2 0 0\n", 1.0f, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// A model of points alone: each point shows as a small square in the part's colour.
+TEST(PreviewDrawing, PointsAreDrawnAsPoints) {
+    widgets::PreparedModel prepared =
+        widgets::prepare(preview::readText("v 0 0 0\nv 1 0 0\nv 1 1 0\np 1 2 3\n"));
+    const auto images = widgets::renderViews(prepared, {}, QSize(100, 100), 2);
+    int coloured = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            coloured += images[kAsRead].pixel(x, y) != widgets::kBackground;
+    EXPECT_GE(coloured, 3 * 4);  // three points of a few pixels each
+    EXPECT_LE(coloured, 3 * 9);
 }
 
 // A model drawn from its lines alone: the lines show, in the part's colour.

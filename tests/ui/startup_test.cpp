@@ -225,17 +225,17 @@ public:
     int writes = 0;
 };
 
-TEST_F(StartupTest, AFailingStoreIsReportedOnStandardErrorAndTheCloseProceeds) {
+TEST_F(StartupTest, AFailingStoreIsReportedOnceAndTheCloseProceeds) {
     FailingStore failing;
     frmMain window(frmMainServices{&failing, &messages_, &files_, &clock_});
     window.show();
-    ::testing::internal::CaptureStderr();
     window.close();
-    const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(window.isVisible());
     EXPECT_GE(failing.writes, 1);
-    EXPECT_NE(errors.find("the disk is full"), std::string::npos) << errors;
-    EXPECT_TRUE(messages_.messages.isEmpty());
+    ASSERT_EQ(messages_.notes.size(), 1) << "one note, not one a value";
+    EXPECT_TRUE(messages_.notes.front().contains("the disk is full"))
+        << messages_.notes.front().toStdString();
+    EXPECT_TRUE(messages_.messages.isEmpty()) << "no message box holds up the close";
 }
 
 TEST_F(StartupTest, MainCreatesShowsAndKeepsTheWindowUntilItCloses) {

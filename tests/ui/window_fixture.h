@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/listing.h"
 #include "platform/disk_file_system.h"
@@ -25,6 +26,7 @@ namespace meshfold::ui::testing {
 class RecordingSink final : public MessageSink {
 public:
     void warn(QWidget*, const QString&, const QString& text) override { messages.append(text); }
+    void note(const QString& text) override { notes.append(text); }
     // Answers every question with the choice at `answer` (-1: closed without one).
     int ask(QWidget*, const QString&, const QString& text, const QStringList& choices) override {
         questions.append(text);
@@ -32,9 +34,25 @@ public:
         return answer;
     }
     QStringList messages;
+    QStringList notes;
     QStringList questions;
     QStringList offered;
     int answer = -1;
+};
+
+// The system's clock, but for the moment the window's notices show, which a test may fix.
+class ShownTimeClock final : public Clock {
+public:
+    std::string dateText() override { return system_.dateText(); }
+    std::string timeText() override { return system_.timeText(); }
+    std::chrono::system_clock::time_point wallTime() override {
+        return shown ? *shown : system_.wallTime();
+    }
+    std::chrono::steady_clock::time_point now() override { return system_.now(); }
+    std::optional<std::chrono::system_clock::time_point> shown;
+
+private:
+    platform::QtClock system_;
 };
 
 // Handles events until `done` holds or `ms` pass; returns whether it held.
@@ -84,7 +102,7 @@ protected:
     RecordingSink messages_;
     platform::QtSettingsStore store_;
     platform::DiskFileSystem files_;
-    platform::QtClock clock_;
+    ShownTimeClock clock_;
     std::unique_ptr<frmMain> window_;
 };
 

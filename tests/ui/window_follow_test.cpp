@@ -2,6 +2,7 @@
 // taken as typed, drops of other types, the backup option and the visible focus.
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QUrl>
+#include <chrono>
 
 #include "tests/ui/window_fixture.h"
 #include "widgets/drive_list.h"
@@ -38,7 +40,10 @@ protected:
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
         ASSERT_TRUE(waitIdle());
     }
-    void pressF5() { QTest::keyClick(window_.get(), Qt::Key_F5); }
+    void pressF5() {
+        QTest::keyClick(window_.get(), Qt::Key_F5);
+        ASSERT_TRUE(waitUntil([&] { return !window_->rereadingFolder(); }));
+    }
     void drop(const QString& file) {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(file)});
@@ -60,6 +65,13 @@ TEST_F(FollowTest, TheNoticeTellsOfTheLastWriteBackAndALoadClearsIt) {
         QRegularExpression("^Saved a\\.obj at \\d\\d:\\d\\d:\\d\\d$").match(notice()).hasMatch())
         << notice().toStdString();
     EXPECT_EQ(noticeTip(), path("models/a.obj"));
+
+    // The time is the window's clock's, as a local time of day.
+    const QDateTime shown(QDate(2001, 2, 3), QTime(4, 5, 6));
+    clock_.shown =
+        std::chrono::system_clock::time_point(std::chrono::milliseconds(shown.toMSecsSinceEpoch()));
+    loadAndConvert("a.obj");
+    EXPECT_EQ(notice(), "Saved a.obj at 04:05:06");
 
     clickFile("c.obj");
     ASSERT_TRUE(waitIdle());

@@ -35,7 +35,8 @@ struct Running {
 
 // Starts the program in `folder` with `arguments` appended to its name, as they stand, its
 // standard output and error into one file beside the folder.
-Running startIn(const std::string& folder, const std::wstring& arguments, DWORD flags = 0) {
+Running startIn(const std::string& folder, const std::wstring& arguments, DWORD flags = 0,
+                HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE)) {
     Running running;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     // Beside the folder, named after it: tests that run at once never share it.
@@ -46,7 +47,7 @@ Running startIn(const std::string& folder, const std::wstring& arguments, DWORD 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdInput = input;
     startup.hStdOutput = running.err;
     startup.hStdError = running.err;
     std::wstring line = L"meshfold-cli " + arguments;
@@ -75,8 +76,9 @@ Started finish(Running& running) {
 }
 
 // Runs the program in `folder` with `arguments` appended to its name, as they stand.
-Started runIn(const std::string& folder, const std::wstring& arguments) {
-    Running running = startIn(folder, arguments);
+Started runIn(const std::string& folder, const std::wstring& arguments,
+              HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE)) {
+    Running running = startIn(folder, arguments, 0, input);
     return finish(running);
 }
 
@@ -357,9 +359,21 @@ TEST(CliDoubleClicked, StoppedByControlCMidSave) {
 
 // From a command prompt, whose console it shares, no FILE is a usage error as on Linux.
 TEST(CliDoubleClicked, NotWhenItSharesAConsole) {
-    if (::GetConsoleWindow() == nullptr) ::AllocConsole();
+    // Headless, wine gives no console to share (and standard input, not a terminal then, would
+    // be read as the model): console_wine_test.sh runs this on a display.
+    if (::GetConsoleWindow() == nullptr && !::AllocConsole())
+        GTEST_SKIP() << "no console to share without a display";
     WinTempFolder folder;
-    const Started started = runIn(folder.path(), L"");
+    // Its standard input is that console, as in a command prompt: no model to read from it.
+    const HANDLE console =
+        ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE inherited = INVALID_HANDLE_VALUE;
+    ::DuplicateHandle(::GetCurrentProcess(), console, ::GetCurrentProcess(), &inherited, 0, TRUE,
+                      DUPLICATE_SAME_ACCESS);
+    const Started started = runIn(folder.path(), L"", inherited);
+    ::CloseHandle(inherited);
+    ::CloseHandle(console);
     EXPECT_EQ(started.exitCode, 2u) << started.err;
     EXPECT_NE(started.err.find("no FILE given"), std::string::npos) << started.err;
 }

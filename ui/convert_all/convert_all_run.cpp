@@ -34,10 +34,9 @@ ConvertProgress* ConvertAllRun::progressWindow() const { return progress_; }
 void ConvertAllRun::start() {
     progress_ = new ConvertProgress(&owner_);
     connect(progress_, &ConvertProgress::cancelAsked, this, &ConvertAllRun::cancel);
-    running_ = true;
     started_ = clock_.now();
     poll();
-    progress_->QDialog::show();
+    progress_->show();
     run_.start();
     poll_.start();
 }
@@ -60,13 +59,13 @@ void ConvertAllRun::poll() {
     else if (count > 0)
         fraction = static_cast<double>(now.finished) / static_cast<double>(count);
     const auto left = timeLeft(clock_.now() - started_, now.bytesDone, now.bytesTotal);
-    progress_->show(convertingLine(at, count, models_.shownNames.value(static_cast<qsizetype>(at))),
-                    fraction, timeLeftText(left));
+    progress_->showProgress(
+        convertingLine(at, count, models_.shownNames.value(static_cast<qsizetype>(at))), fraction,
+        timeLeftText(left));
 }
 
 void ConvertAllRun::finish() {
     poll_.stop();
-    running_ = false;
     if (progress_) progress_->finish();
     std::vector<ResultRow> rows = resultRows(run_.results(), models_.shownNames, options_.backup);
     const RunCounts counts = countRows(rows);

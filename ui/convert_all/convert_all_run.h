@@ -27,7 +27,6 @@ public:
 
     void start();
     void cancel();
-    bool running() const { return running_; }
     ConvertProgress* progressWindow() const;
 
 signals:
@@ -46,7 +45,6 @@ private:
     QPointer<ConvertProgress> progress_;
     QTimer poll_;
     std::chrono::steady_clock::time_point started_{};
-    bool running_ = false;
 };
 
 }  // namespace meshfold::ui::convert_all

@@ -15,7 +15,8 @@ ConvertProgress::ConvertProgress(QWidget* owner) : LayoutDialog(progressLayout()
     connect(cancel, &QPushButton::clicked, this, &ConvertProgress::reject);
 }
 
-void ConvertProgress::show(const QString& converting, double fraction, const QString& timeLeft) {
+void ConvertProgress::showProgress(const QString& converting, double fraction,
+                                   const QString& timeLeft) {
     if (!cancelling_) control<QLabel>("lblConverting")->setText(converting);
     control<QProgressBar>("barBytes")
         ->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * 100.0)));

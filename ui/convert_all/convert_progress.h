@@ -15,7 +15,7 @@ public:
     explicit ConvertProgress(QWidget* owner);
 
     // `fraction` of the bytes done, 0 to 1.
-    void show(const QString& converting, double fraction, const QString& timeLeft);
+    void showProgress(const QString& converting, double fraction, const QString& timeLeft);
     // The run has ended: the window may close now.
     void finish();
 

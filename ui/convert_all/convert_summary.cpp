@@ -19,7 +19,11 @@ constexpr int kResultColumn = 1;
 class ResultItem final : public QTreeWidgetItem {
 public:
     explicit ResultItem(const ResultRow& row)
-        : QTreeWidgetItem(QStringList{row.name, row.result}), group_(row.group) {}
+        : QTreeWidgetItem(QStringList{row.name, row.result}), group_(row.group) {
+        // A long reason is cut at the column's edge: the whole of it on hovering.
+        setToolTip(kFileColumn, row.name);
+        setToolTip(kResultColumn, row.result);
+    }
 
     bool operator<(const QTreeWidgetItem& other) const override {
         const int column = treeWidget() ? treeWidget()->sortColumn() : kFileColumn;
@@ -36,7 +40,7 @@ private:
 }  // namespace
 
 ConvertSummary::ConvertSummary(QWidget* owner, std::vector<ResultRow> rows, const QString& headline)
-    : LayoutDialog(summaryLayout(), owner), rows_(std::move(rows)) {
+    : LayoutDialog(summaryLayout(), owner), rows_(std::move(rows)), headline_(headline) {
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     control<QLabel>("lblSummary")->setText(headline);
@@ -54,7 +58,10 @@ ConvertSummary::ConvertSummary(QWidget* owner, std::vector<ResultRow> rows, cons
             &ConvertSummary::copyRows);
 }
 
-void ConvertSummary::copyRows() const { QGuiApplication::clipboard()->setText(rowsAsText(rows_)); }
+// The headline first, then one model a line: what a bug report needs.
+void ConvertSummary::copyRows() const {
+    QGuiApplication::clipboard()->setText(headline_ + '\n' + rowsAsText(rows_));
+}
 
 ConvertAllSaved::ConvertAllSaved(QWidget* owner, std::vector<ResultRow> rows,
                                  const QString& headline)

@@ -8,8 +8,8 @@
 namespace meshfold::ui::convert_all {
 
 // After a run: every model and what became of it, sortable by a click on a column title (the
-// Result column by what happened first: not saved, not reached, saved); Copy puts the list on
-// the clipboard as text, one model a line.
+// Result column by what happened first: not saved, not reached, saved); Copy puts the headline
+// and the list on the clipboard as text, one model a line.
 class ConvertSummary final : public LayoutDialog {
     Q_OBJECT
 public:
@@ -20,6 +20,7 @@ private:
     void copyRows() const;
 
     std::vector<ResultRow> rows_;
+    QString headline_;
 };
 
 // After a run that saved every model: says so; the summary opens only on Show Details.

@@ -11,8 +11,10 @@ namespace meshfold::widgets {
 namespace {
 
 constexpr unsigned kMostThreads = 8;
-constexpr std::uint32_t kLineId = 0x80000000u;  // set on the pixels of line elements
-constexpr int kAmbient = 60;                    // of 255: faces turned away stay visible
+constexpr std::uint32_t kLineId = 0x80000000u;   // set on the pixels of line elements
+constexpr std::uint32_t kPointId = 0x40000000u;  // and on those of point elements
+constexpr int kPointHalf = 1;                    // a point is drawn 3 pixels square
+constexpr int kAmbient = 60;                     // of 255: faces turned away stay visible
 // Pixels a drawing may test, about 20 ms of filling: a surface, whose faces cover the view a
 // few times over, stays far below it at any zoom.
 constexpr double kFillBudget = 16e6;
@@ -125,6 +127,20 @@ void drawSegment(Frame& frame, int top, int bottom, const ScreenPoint& a, const 
     }
 }
 
+void drawPoint(Frame& frame, int top, int bottom, const ScreenPoint& p, std::uint32_t id,
+               float bias) {
+    const int cx = pixel(p.x), cy = pixel(p.y);
+    for (int y = std::max(top, cy - kPointHalf); y <= std::min(bottom - 1, cy + kPointHalf); ++y)
+        for (int x = std::max(0, cx - kPointHalf); x <= std::min(frame.width - 1, cx + kPointHalf);
+             ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
+            if (p.z + bias <= frame.depth[at]) continue;
+            frame.depth[at] = p.z + bias;
+            frame.id[at] = id;
+            frame.shade[at] = 255;
+        }
+}
+
 void drawBand(const PreparedModel& prepared, const std::vector<ScreenPoint>& screen, Frame& frame,
               int top, int bottom) {
     const preview::PreviewModel& model = prepared.model;
@@ -144,6 +160,16 @@ void drawBand(const PreparedModel& prepared, const std::vector<ScreenPoint>& scr
         drawSegment(frame, top, bottom, screen[model.segments[2 * i]],
                     screen[model.segments[2 * i + 1]], kLineId | static_cast<std::uint32_t>(i),
                     bias);
+    for (std::size_t i = 0; i < model.points.size(); ++i)
+        drawPoint(frame, top, bottom, screen[model.points[i]],
+                  kPointId | static_cast<std::uint32_t>(i), bias);
+}
+
+// The stretch a drawn pixel's element lies in.
+std::uint32_t runOf(const preview::PreviewModel& model, std::uint32_t id) {
+    if (id & kLineId) return model.segmentRun[id & ~kLineId];
+    if (id & kPointId) return model.pointRun[id & ~kPointId];
+    return model.triangleRun[id - 1];
 }
 
 QRgb shaded(QRgb colour, std::uint8_t shade) {
@@ -166,9 +192,7 @@ void colourBand(const PreparedModel& prepared, const Frame& frame, int top, int 
                     row[x] = kBackground;
                     continue;
                 }
-                const std::uint32_t run =
-                    (id & kLineId) ? model.segmentRun[id & ~kLineId] : model.triangleRun[id - 1];
-                row[x] = shaded(colours[run], frame.shade[at]);
+                row[x] = shaded(colours[runOf(model, id)], frame.shade[at]);
             }
         }
     }

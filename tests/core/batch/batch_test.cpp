@@ -13,7 +13,7 @@
 #include "core/batch/job.h"
 #include "platform/disk_file_system.h"
 #include "tests/cli/cli_cases.h"
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
 
 namespace meshfold::testing {
 namespace {

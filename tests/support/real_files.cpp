@@ -1,8 +1,7 @@
-#include "tests/platform/test_support.h"
+#include "tests/support/real_files.h"
 
 #include <grp.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -58,27 +56,6 @@ unsigned permissionsOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return 0;
     return info.st_mode & 07777;
-}
-
-TmpfsMount::TmpfsMount(const std::string& folder, const std::string& options)
-    : folder_(folder), options_(options) {
-    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0) {
-        mounted_ = true;
-        ::chmod(folder.c_str(), 0777);
-    } else {
-        error_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
-    }
-}
-
-TmpfsMount::~TmpfsMount() {
-    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-}
-
-bool TmpfsMount::remountReadOnly() {
-    if (::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, options_.c_str()) == 0)
-        return true;
-    error_ = std::string("cannot remount read-only: ") + std::strerror(errno);
-    return false;
 }
 
 bool isRoot() { return ::geteuid() == 0; }

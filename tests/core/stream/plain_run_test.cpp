@@ -8,7 +8,7 @@
 
 #include "core/vector_unit.h"
 
-namespace meshfold::cli::testing {
+namespace meshfold::stream::testing {
 namespace {
 
 bool mayStartSpecialLine(char c, bool objects) {
@@ -153,4 +153,4 @@ TEST(CopiesPlainLines, FollowTheRulesOnRandomInput) {
 }
 
 }  // namespace
-}  // namespace meshfold::cli::testing
+}  // namespace meshfold::stream::testing

@@ -6,7 +6,7 @@
 
 #include "core/stream/line_sinks.h"
 
-namespace meshfold::cli::testing {
+namespace meshfold::stream::testing {
 
 // Joins the pieces a streaming condense hands out back into whole lines, so a test can compare
 // them with the lines it expects.
@@ -23,4 +23,4 @@ private:
     bool open_ = false;
 };
 
-}  // namespace meshfold::cli::testing
+}  // namespace meshfold::stream::testing

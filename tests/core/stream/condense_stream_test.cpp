@@ -11,13 +11,13 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/cli/cli_cases.h"
-#include "tests/cli/piece_lines.h"
+#include "tests/core/stream/piece_lines.h"
+#include "tests/core/stream/stream_cases.h"
 #include "tests/core/text_rule_cases.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/memory_byte_source.h"
 
-namespace meshfold::cli::testing {
+namespace meshfold::stream::testing {
 namespace {
 
 using std::string_literals::operator""s;
@@ -486,4 +486,4 @@ TEST(Stream, AWriteThatRunsOutOfMemoryThrowsToTheCaller) {
 }
 
 }  // namespace
-}  // namespace meshfold::cli::testing
+}  // namespace meshfold::stream::testing

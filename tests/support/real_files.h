@@ -1,5 +1,9 @@
 #pragma once
 
+// Helpers for tests that need real files on POSIX: a temporary folder, whole files read and
+// written, the names in a folder, and work done as another user. (tmpfs_mount.h mounts a small
+// file system; tests/windows/win_files.h holds the Windows back end's own.)
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,26 +30,6 @@ void writeBytes(const std::string& path, const std::string& bytes);
 // The names in a folder, sorted, hidden ones included.
 std::vector<std::string> namesIn(const std::string& folder);
 unsigned permissionsOf(const std::string& path);
-
-// A tmpfs mounted on a folder for the life of the object; mounted() is false where the system
-// refuses (not root, no mount permission), and the test should then skip.
-class TmpfsMount {
-public:
-    TmpfsMount(const std::string& folder, const std::string& options);
-    ~TmpfsMount();
-    TmpfsMount(const TmpfsMount&) = delete;
-    TmpfsMount& operator=(const TmpfsMount&) = delete;
-
-    bool mounted() const { return mounted_; }
-    bool remountReadOnly();
-    const std::string& error() const { return error_; }
-
-private:
-    std::string folder_;
-    std::string options_;
-    bool mounted_ = false;
-    std::string error_;
-};
 
 // Runs `work` in a child process, as the user nobody when this process is root (so file
 // permissions apply), and gives its exit status; -1 when it did not finish within the time.

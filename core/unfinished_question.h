@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/file_system.h"
+
+namespace meshfold {
+
+// What the user is asked about a file whose save was stopped halfway: both versions, as far as
+// they can be told.
+struct UnfinishedSaveQuestion {
+    std::string path;     // the file
+    std::string earlier;  // where the stopped save said it kept the earlier content
+    std::optional<FileFacts> now;
+    // The earlier content, when it can be put back; none when it cannot (its copy is gone).
+    std::optional<FileFacts> before;
+};
+
+// The earlier content of `save` when it can be put back: for now, while its copy is still a
+// regular file. The one place that decides whether Restore is offered.
+std::optional<FileFacts> usableEarlierContent(FileSystem& files, const UnfinishedSave& save);
+
+UnfinishedSaveQuestion askAboutUnfinishedSave(FileSystem& files, const std::string& path,
+                                              const UnfinishedSave& save);
+
+}  // namespace meshfold
