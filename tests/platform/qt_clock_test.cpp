@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QtGlobal>
 #include <QTime>
+#include <QtGlobal>
 #include <cstdlib>
 #include <optional>
 #include <regex>
