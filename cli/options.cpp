@@ -10,6 +10,11 @@ namespace {
 
 bool isOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
+// "/?" and "-?" are how Windows programs are asked for help; "/?" is never a file's name there.
+bool asksForHelpTheWindowsWay(std::string_view argument) {
+    return argument == "-?" || argument == "/?";
+}
+
 // An option is a switch, or takes a PATH (-o PATH, -oPATH, --output PATH, --output=PATH).
 enum class Takes { Nothing, Path };
 
@@ -51,11 +56,6 @@ FoundOption findLongOption(std::string_view name) {
     for (const LongOption* candidate : candidates)
         error += " '--" + std::string(candidate->name) + "'";
     return {nullptr, error};
-}
-
-// "/?" and "-?" are how Windows programs are asked for help; "/?" is never a file's name there.
-bool asksForHelp(std::string_view argument) {
-    return argument == "--help" || argument == "-h" || argument == "-?" || argument == "/?";
 }
 
 // Checks what only the whole argument list can tell.
@@ -101,7 +101,7 @@ private:
     void take() {
         const std::size_t index = next_++;
         const std::string& argument = arguments_[index];
-        if (!optionsEnded_ && asksForHelp(argument)) {
+        if (!optionsEnded_ && asksForHelpTheWindowsWay(argument)) {
             parsed_.options.help = true;
         } else if (optionsEnded_ || !isOption(argument)) {
             parsed_.options.files.push_back(argument);
@@ -182,8 +182,8 @@ Options:
   --fold-objects     fold the object lines ("o ...") into "g Main" as well,
                      for readers that make a separate part of every object
   --backup           keep the file about to be replaced as FILE.bak beside it
-  --dry-run          write nothing; print each file's summary (its comment
-                     and group lines, and its object lines with --fold-objects)
+  --dry-run          write nothing; print each file's summary (its comment and
+                     group lines, and its object lines with --fold-objects)
   --restore          for a FILE whose save in place was stopped halfway: put
                      back its content from before that save
   --keep-as-is       for such a FILE: keep it as it is; forget the stopped save

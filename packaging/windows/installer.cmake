@@ -52,24 +52,22 @@ endif()
 set(top meshfold-${MESHFOLD_VERSION_TEXT}-win32-source)
 set(tree ${out}/source/${top})
 file(REMOVE_RECURSE ${out}/source)
-# The program's part is the source package itself, unpacked: the files git tracks (or the
-# MANIFEST of a source package), never a build tree, a wine prefix or a file git does not know,
-# wherever the tree stands.
-set(program_source ${out}/source/program.tar.gz)
-execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CPACK_MESHFOLD_SOURCE_DIR}
-    -DOUTPUT=${program_source} -DTOP=meshfold-${MESHFOLD_VERSION_TEXT}
-    -P ${CPACK_MESHFOLD_SOURCE_DIR}/packaging/source_package.cmake
-  RESULT_VARIABLE packed)
-if(NOT packed EQUAL 0)
-  message(FATAL_ERROR "The program's source could not be packed (packaging/source_package.cmake)")
-endif()
+# The program's source as the source package holds it (the tracked files and their MANIFEST),
+# made by the one script that makes that package.
 file(MAKE_DIRECTORY ${tree})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xzf ${program_source}
-  WORKING_DIRECTORY ${tree} RESULT_VARIABLE unpacked)
-file(REMOVE ${program_source})
-if(NOT unpacked EQUAL 0)
-  message(FATAL_ERROR "The program's source could not be unpacked for the source ZIP")
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CPACK_MESHFOLD_SOURCE_DIR}
+    -DOUTPUT=${out}/source/program.tar.gz -DTOP=meshfold-${MESHFOLD_VERSION_TEXT}
+    -P ${CPACK_MESHFOLD_SOURCE_PACKAGE_SCRIPT}
+  RESULT_VARIABLE packed OUTPUT_QUIET)
+if(NOT packed EQUAL 0)
+  message(FATAL_ERROR "the program's source could not be packed")
 endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xzf ${out}/source/program.tar.gz
+  WORKING_DIRECTORY ${tree} RESULT_VARIABLE unpacked)
+if(NOT unpacked EQUAL 0)
+  message(FATAL_ERROR "the program's source could not be unpacked")
+endif()
+file(REMOVE ${out}/source/program.tar.gz)
 execute_process(COMMAND ${CPACK_MESHFOLD_SOURCE_DIR}/scripts/windows_qt_source.sh
   RESULT_VARIABLE found OUTPUT_VARIABLE qt_source OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT found EQUAL 0)

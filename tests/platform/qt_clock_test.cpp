@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QTime>
+#include <QtGlobal>
 #include <cstdlib>
 #include <optional>
 #include <regex>
@@ -58,6 +59,7 @@ class SourceDateEpoch : public ::testing::TestWithParam<EpochCase> {};
 TEST_P(SourceDateEpoch, IsTakenOnlyAsDecimalSeconds) {
     const char* old = std::getenv("SOURCE_DATE_EPOCH");
     const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    // Qt's calls, as POSIX's setenv is not in Windows' C runtime.
     if (GetParam().value)
         qputenv("SOURCE_DATE_EPOCH", QByteArray(GetParam().value));
     else

@@ -35,7 +35,8 @@ struct Running {
 
 // Starts the program in `folder` with `arguments` appended to its name, as they stand, its
 // standard output and error into one file beside the folder.
-Running startIn(const std::string& folder, const std::wstring& arguments, DWORD flags = 0) {
+Running startIn(const std::string& folder, const std::wstring& arguments, DWORD flags = 0,
+                HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE)) {
     Running running;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     // Beside the folder, named after it: tests that run at once never share it.
@@ -46,7 +47,7 @@ Running startIn(const std::string& folder, const std::wstring& arguments, DWORD 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdInput = input;
     startup.hStdOutput = running.err;
     startup.hStdError = running.err;
     std::wstring line = L"meshfold-cli " + arguments;
@@ -75,8 +76,9 @@ Started finish(Running& running) {
 }
 
 // Runs the program in `folder` with `arguments` appended to its name, as they stand.
-Started runIn(const std::string& folder, const std::wstring& arguments) {
-    Running running = startIn(folder, arguments);
+Started runIn(const std::string& folder, const std::wstring& arguments,
+              HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE)) {
+    Running running = startIn(folder, arguments, 0, input);
     return finish(running);
 }
 

@@ -40,12 +40,17 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Meshfold
 # Another program is the default of .obj: the installer must leave it so.
 wine reg add 'HKCU\Software\Classes\.obj' /ve /d OtherViewer.obj /f >/dev/null 2>&1
 
-# Waits until a condition holds (the uninstaller runs on from a copy of itself in %TEMP%).
-wait_for() { for _ in $(seq 300); do eval "$1" && return 0; sleep 0.1; done; return 1; }
-install() { wine "$setup" /S; wait_for '[ -f "$installed/uninstall.exe" ]'; }
+# Waits until a condition holds, two minutes at most (the uninstaller runs on from a copy of
+# itself in %TEMP%; a busy machine slows wine).
+wait_for() { for _ in $(seq 1200); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+install() {
+  wine "$setup" /S
+  wait_for '[ -f "$installed/uninstall.exe" ]' || { echo "FAIL: the installer installed nothing" >&2; exit 1; }
+}
 uninstall() {
   wine "$installed/uninstall.exe" /S "$@"
-  wait_for '[ ! -e "$installed" ] && ! reg query "$uninstall_key" >/dev/null'
+  wait_for '[ ! -e "$installed" ] && ! reg query "$uninstall_key" >/dev/null' ||
+    fail "the uninstaller did not end within two minutes"
 }
 
 install
