@@ -2,6 +2,7 @@
 
 #include "platform/disk_file_system.h"
 #include "platform/file_identity.h"
+#include "platform/posix_util.h"
 
 namespace meshfold::platform {
 
@@ -16,9 +17,7 @@ std::optional<FileFacts> regularFileFacts(const std::string& path) {
     struct stat info {};
     if (::stat(normalizedPath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    return FileFacts{
-        static_cast<std::uint64_t>(info.st_size),
-        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    return factsOf(info);
 }
 
 }  // namespace meshfold::platform

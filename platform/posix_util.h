@@ -1,12 +1,15 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/file_system.h"
 #include "platform/error_text.h"
 
 namespace meshfold::platform {
@@ -34,5 +37,9 @@ std::string folderOf(const std::string& path);
 std::string nameOf(const std::string& path);
 // Permissions for a newly created file: read and write for all, less the process's umask.
 mode_t defaultFileMode();
+// A time of the file system in nanoseconds since 1970.
+std::int64_t nanosecondsOf(const struct timespec& time);
+// The size and last modification a file's status gives.
+FileFacts factsOf(const struct stat& info);
 
 }  // namespace meshfold::platform

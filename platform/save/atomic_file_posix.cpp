@@ -582,9 +582,7 @@ std::optional<FileFacts> boundEarlierContent(const std::string& path) {
     const std::optional<EarlierContent> earlier = openEarlierContent(*marked, error);
     struct stat info {};
     if (!earlier || ::fstat(earlier->fd.get(), &info) != 0) return std::nullopt;
-    return FileFacts{
-        static_cast<std::uint64_t>(info.st_size),
-        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    return factsOf(info);
 }
 
 Settled keepAsItIs(const std::string& path) {

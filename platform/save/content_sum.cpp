@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/posix_util.h"
 #include "platform/save/file_metadata.h"
 
 namespace meshfold::platform {
@@ -16,10 +17,6 @@ constexpr long kMsdosMagic = 0x4d44;
 constexpr long kExfatMagic = 0x2011BAB0;
 constexpr long kFuseMagic = 0x65735546;
 constexpr std::int64_t kSecond = 1000000000;
-
-std::int64_t ns(const struct timespec& t) {
-    return static_cast<std::int64_t>(t.tv_sec) * kSecond + t.tv_nsec;
-}
 
 // Eight bytes a step, each word mixed in by a multiply and a rotation, the length last: every
 // byte counts, a moved byte changes the sum, and however the bytes arrive in blocks (a short
@@ -67,8 +64,8 @@ private:
 }  // namespace
 
 bool timesTooCoarse(int fd, const struct stat& info) {
-    const std::int64_t modified = ns(info.st_mtim);
-    const std::int64_t changed = ns(info.st_ctim);
+    const std::int64_t modified = nanosecondsOf(info.st_mtim);
+    const std::int64_t changed = nanosecondsOf(info.st_ctim);
     if (modified % kSecond == 0 && changed % kSecond == 0) return true;
     struct statfs system {};
     if (::fstatfs(fd, &system) != 0) return false;

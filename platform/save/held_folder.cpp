@@ -227,11 +227,8 @@ bool namesTheFile(int folder, const std::string& name, int fd) {
 }
 
 FileStamp stampOf(const struct stat& info) {
-    const auto ns = [](const struct timespec& t) {
-        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-    };
-    return FileStamp{identityOf(info), static_cast<std::uint64_t>(info.st_size), ns(info.st_mtim),
-                     ns(info.st_ctim), std::nullopt};
+    return FileStamp{identityOf(info), static_cast<std::uint64_t>(info.st_size),
+                     nanosecondsOf(info.st_mtim), nanosecondsOf(info.st_ctim), std::nullopt};
 }
 
 std::optional<FileStamp> stampOf(int fd) {
