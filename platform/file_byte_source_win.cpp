@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/file_byte_source.h"
+#include "platform/save/stopped_save_win.h"
 #include "platform/win_util.h"
 
 namespace meshfold::platform {
@@ -57,10 +58,10 @@ private:
     std::string error_;
 };
 
-}  // namespace
-
-std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error,
-                                               std::optional<UnfinishedSave>*) {
+// `marks`: a file whose save in place was stopped is not read until the user has chosen what to
+// keep (`unfinished` then says where its earlier content is).
+std::unique_ptr<ByteSource> openFile(const std::string& path, std::string& error, bool marks,
+                                     std::optional<UnfinishedSave>* unfinished) {
     // Backup semantics let a folder open too, so that it can be told apart and named.
     UniqueHandle file(::CreateFileW(
         systemPath(path).c_str(), GENERIC_READ,
@@ -86,15 +87,28 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
         error = "it is a folder, not a file";
         return nullptr;
     }
+    if (const auto unsettled = marks ? unsettledSave(file.get(), systemPath(path)) : std::nullopt) {
+        error = unsettled->error;
+        if (unfinished != nullptr && !unsettled->earlier.empty())
+            *unfinished = UnfinishedSave{unsettled->earlier};
+        return nullptr;
+    }
     const std::uint64_t size =
         (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     const auto stamp = stampOf(file.get());
     return std::make_unique<HandleByteSource>(std::move(file), size, stamp);
 }
 
-// Windows keeps no mark of a stopped save: a file is shown as it is read.
+}  // namespace
+
+std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::string& error,
+                                               std::optional<UnfinishedSave>* unfinished) {
+    return openFile(path, error, true, unfinished);
+}
+
+// Shown as it is, marked or not.
 std::unique_ptr<ByteSource> openFileForViewing(const std::string& path, std::string& error) {
-    return openFileByteSource(path, error);
+    return openFile(path, error, false, nullptr);
 }
 
 std::unique_ptr<ByteSource> standardInputByteSource() {

@@ -420,10 +420,7 @@ bool unsettled(const Target& t, bool restoring, Failure& failure) {
     if (state == MarkState::SaveEnded)
         state = markOf(t.file.get()) ? MarkState::Stopped : MarkState::None;
     if (state == MarkState::None) return false;
-    failure.set(SaveOutcome::Refused,
-                unfinishedSaveMessage(earlierPathOf(mark, t.held.folderPath)) +
-                    "; put it back or keep the file as it is (meshfold-cli --restore or "
-                    "--keep-as-is) before saving over it");
+    failure.set(SaveOutcome::Refused, settleFirstMessage(earlierPathOf(mark, t.held.folderPath)));
     return true;
 }
 

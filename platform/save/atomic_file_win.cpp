@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -11,7 +10,10 @@
 
 #include "platform/save/atomic_file.h"
 #include "platform/save/console_stops.h"
-#include "platform/save/names_beside.h"
+#include "platform/save/in_place_win.h"
+#include "platform/save/save_files_win.h"
+#include "platform/save/stopped_save_win.h"
+#include "platform/save/stream_mark_win.h"
 #include "platform/win_util.h"
 #include "platform/write_buffer.h"
 
@@ -19,220 +21,27 @@ namespace meshfold::platform {
 
 namespace {
 
-bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
-
-std::wstring::size_type lastSeparator(const std::wstring& path) {
-    const auto slash = path.find_last_of(L"\\/");
-    // "C:name" names a file in the drive's current folder: the folder part is "C:".
-    if (slash == std::wstring::npos && path.size() >= 2 && path[1] == L':') return 1;
-    return slash;
-}
-
-std::wstring folderOf(const std::wstring& path) {
-    const auto slash = lastSeparator(path);
-    if (slash == std::wstring::npos) return L".";
-    if (slash == 1 && path[1] == L':') return path.substr(0, 2);
-    if (slash == 2 && path[1] == L':') return path.substr(0, 3);  // "C:\"
-    return path.substr(0, slash);
-}
-
-std::wstring nameOf(const std::wstring& path) {
-    const auto slash = lastSeparator(path);
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
-
-std::wstring joined(const std::wstring& folder, const std::wstring& name) {
-    if (!folder.empty() && (isSeparator(folder.back()) || folder.back() == L':'))
-        return folder + name;
-    return folder + L"\\" + name;
-}
-
-// The temporary carries the hidden attribute, so file lists never show it, and a name that no
-// longer ends in the model's extension.
-constexpr std::wstring_view kTempMarker = L".meshfold-";
-constexpr std::size_t kTempRandomPart = 12;
-constexpr std::wstring_view kSavingRole = L"saving-";
-constexpr std::wstring_view kBackupRole = L"backup-";
-
-std::wstring tempPrefix(const std::wstring& target) {
-    std::wstring prefix = L".";
-    prefix += nameOf(target).substr(0, kLongestNamePart);
-    prefix += kTempMarker;
-    return prefix;
-}
-
-std::wstring randomPart() {
-    static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    std::wstring part;
-    for (std::size_t i = 0; i < kTempRandomPart; ++i)
-        part += kLetters[QRandomGenerator::system()->bounded(36)];
-    return part;
-}
-
 // Whether `file` is a file on a disk, not a console, pipe or other device.
 bool isDiskFile(HANDLE file) { return ::GetFileType(file) == FILE_TYPE_DISK; }
 
 // A file with other names (hard links) is never replaced: the new file would have this name
-// alone, and the others would keep the old content without a word. Nor is it written in place
-// here, which needs a mark of the unfinished save that survives a crash, held in a stream of
-// the file; so it is refused, saying why.
-constexpr const char* kOtherNames =
-    "the file has other names (hard links), which a save would part from it";
-constexpr const char* kNoStreams =
-    ", and its drive keeps no streams (FAT, exFAT) for the mark of a save in place";
-constexpr const char* kOtherNamesHint =
-    "; write the result to another file (meshfold-cli -o), or remove the other names first";
+// alone, and the others would keep the old content without a word. It is written in place
+// instead, guarded by a mark held in a stream of the file; where the drive keeps no streams
+// (FAT, exFAT), no such mark could survive a crash, so it is refused, saying why.
+constexpr const char* kOtherNamesRefused =
+    "the file has other names (hard links), which a save would part from it, and its drive keeps "
+    "no streams (FAT, exFAT) for the mark of a save in place; write the result to another file "
+    "(meshfold-cli -o), or remove the other names first";
 
-std::string otherNamesReason(HANDLE file) {
-    DWORD flags = 0;
-    const bool streams =
-        ::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
-        (flags & FILE_NAMED_STREAMS) != 0;
-    return std::string(kOtherNames) + (streams ? "" : kNoStreams) + kOtherNamesHint;
-}
-
-bool hasOtherNames(HANDLE file) {
+DWORD linksOf(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION info{};
-    return ::GetFileInformationByHandle(file, &info) && info.nNumberOfLinks > 1;
+    return ::GetFileInformationByHandle(file, &info) ? info.nNumberOfLinks : 1;
 }
 
-UniqueHandle openExisting(const std::wstring& path, DWORD access) {
-    return UniqueHandle(::CreateFileW(path.c_str(), access,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr));
+std::string inPlaceWhy(DWORD links) {
+    return "in place, guarded: the file has " + std::to_string(links) +
+           " names (hard links), which replacing it would split";
 }
-
-// Creates a scratch file beside `target` under a fresh random name, held without sharing and
-// marked to be removed when it is closed, so that nothing of it outlives the process however
-// the process ends (killed, the console closed) until it is given its real name.
-UniqueHandle createScratch(const std::wstring& target, std::wstring_view role, std::wstring& name) {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        name = joined(folderOf(target), tempPrefix(target) + std::wstring(role) + randomPart());
-        UniqueHandle file(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
-                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
-        if (file && !setDeleteOnClose(file.get(), true)) {
-            const DWORD why = ::GetLastError();
-            file.reset();
-            ::DeleteFileW(name.c_str());
-            ::SetLastError(why);
-            return UniqueHandle();
-        }
-        if (file || ::GetLastError() != ERROR_FILE_EXISTS) return file;
-    }
-    return UniqueHandle();
-}
-
-bool copyAll(HANDLE from, HANDLE to) {
-    std::vector<char> block(std::size_t{1} << 20);
-    for (;;) {
-        DWORD got = 0;
-        if (!::ReadFile(from, block.data(), static_cast<DWORD>(block.size()), &got, nullptr))
-            return false;
-        if (got == 0) return true;
-        DWORD put = 0;
-        while (put < got) {
-            DWORD wrote = 0;
-            if (!::WriteFile(to, block.data() + put, got - put, &wrote, nullptr)) return false;
-            put += wrote;
-        }
-    }
-}
-
-void setAttributes(HANDLE file, DWORD attributes) {
-    FILE_BASIC_INFO info{};
-    if (!::GetFileInformationByHandleEx(file, FileBasicInfo, &info, sizeof info)) return;
-    info.FileAttributes = attributes;
-    ::SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info);
-}
-
-// A scratch file beside the target: removed when dropped unless it was given its real name.
-struct Scratch {
-    std::wstring name;
-    UniqueHandle file;
-
-    Scratch() = default;
-    Scratch(Scratch&&) = default;
-    Scratch& operator=(Scratch&&) = default;
-    ~Scratch() { remove(); }
-    bool made() const { return !name.empty(); }
-    // It goes as its handle closes; false if it was named meanwhile and can no longer go.
-    bool remove() {
-        if (file && !name.empty() && !setDeleteOnClose(file.get(), true)) return false;
-        file.reset();
-        name.clear();
-        return true;
-    }
-    // Gives it the name `target` and the attributes of the file it stands for, still open;
-    // false with the system's reason, marked for removal again.
-    bool renameTo(const std::wstring& target, DWORD attributes, bool replace, std::string& error) {
-        setAttributes(file.get(), attributes);
-        if (!setDeleteOnClose(file.get(), false) || !renameOpenFile(file.get(), target, replace)) {
-            error = lastErrorText();
-            setDeleteOnClose(file.get(), true);
-            return false;
-        }
-        name = target;
-        return true;
-    }
-    // Once it has its real name: it stays when closed.
-    void keep() {
-        file.reset();
-        name.clear();
-    }
-};
-
-// An earlier NAME.bak, taken out of the way while the new one takes its name: it goes when
-// the save ends, and comes back should the file not be replaced after all.
-class OlderBackup {
-public:
-    // False with `error` when a NAME.bak is there and cannot be moved.
-    bool setAside(const std::wstring& name, std::string& error) {
-        file_ = UniqueHandle(::CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                           nullptr, OPEN_EXISTING, 0, nullptr));
-        if (!file_) {
-            if (::GetLastError() == ERROR_FILE_NOT_FOUND) return true;
-            error = lastErrorText();
-            return false;
-        }
-        name_ = name;
-        const std::wstring aside =
-            joined(folderOf(name), tempPrefix(name) + L"older-" + randomPart());
-        if (!renameOpenFile(file_.get(), aside, false)) {
-            error = lastErrorText();
-            file_.reset();
-            return false;
-        }
-        if (!setDeleteOnClose(file_.get(), true)) {
-            error = lastErrorText();
-            putBack();
-            return false;
-        }
-        return true;
-    }
-    // Back under its name, over the new backup; false when it could not be.
-    bool putBack() {
-        if (!file_) return true;
-        const bool back =
-            setDeleteOnClose(file_.get(), false) && renameOpenFile(file_.get(), name_, true);
-        file_.reset();
-        return back;
-    }
-    // The save is done: it goes as its handle closes.
-    void drop() { file_.reset(); }
-
-private:
-    std::wstring name_;
-    UniqueHandle file_;
-};
-
-struct Setup {
-    std::wstring target;
-    std::optional<FileStamp> original;  // the file there when the save began, as it was then
-    DWORD attributes = FILE_ATTRIBUTE_ARCHIVE;
-    Scratch content;
-    Scratch backup;
-};
 
 class WinAtomicFile final : public AtomicFile {
     // Where the buffer's blocks go; first in the class, as the members below use its type.
@@ -241,7 +50,7 @@ class WinAtomicFile final : public AtomicFile {
     }
 
 public:
-    explicit WinAtomicFile(Setup setup) : s_(std::move(setup)) {}
+    explicit WinAtomicFile(SaveSetup setup) : s_(std::move(setup)) {}
 
     void writeBytes(std::string_view bytes) override {
         buffer_.append(bytes.data(), bytes.size(), out());
@@ -298,7 +107,7 @@ private:
     void nameAll() {
         const HeldStops held;
         OlderBackup older;
-        if (!nameTheBackup(older)) return;
+        if (!nameTheBackup(s_.target, s_.attributes, s_.backup, older, error_)) return;
         if (s_.content.renameTo(s_.target, s_.attributes, true, error_)) {
             s_.content.keep();
             s_.backup.keep();
@@ -319,18 +128,6 @@ private:
         }
     }
 
-    bool nameTheBackup(OlderBackup& older) {
-        if (!s_.backup.made()) return true;
-        const std::wstring name = s_.target + L".bak";
-        std::string why;
-        if (!older.setAside(name, why) || !s_.backup.renameTo(name, s_.attributes, false, why)) {
-            older.putBack();
-            error_ = "cannot keep the backup " + narrow(nameOf(name)) + ": " + why;
-            return false;
-        }
-        return true;
-    }
-
     void flush() { buffer_.flush(out()); }
 
     void writeAll(const char* data, std::size_t size) {
@@ -346,7 +143,7 @@ private:
         }
     }
 
-    Setup s_;
+    SaveSetup s_;
     WriteBuffer buffer_;
     std::string error_;
     std::string notice_;
@@ -355,50 +152,88 @@ private:
     bool leftAsItWas_ = true;
 };
 
+// How a file that is there is to be saved, from a look at it; the reason when it is not.
+struct ExistingWay {
+    std::string refusal;
+    SaveOutcome outcome = SaveOutcome::Refused;
+    bool inPlace = false;
+    DWORD links = 1;
+};
+
+ExistingWay wayFor(HANDLE file, const std::wstring& target, DWORD attributes) {
+    ExistingWay way;
+    if (!isDiskFile(file)) {
+        way.refusal = "it is not a regular file";
+        return way;
+    }
+    // Windows itself refuses to rename over a read-only file, but not every system that runs
+    // this program does (wine replaces it): refused here, as a save in place would be.
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        way.refusal = "the file is read-only; make it writable first";
+        way.outcome = SaveOutcome::ReadOnly;
+        return way;
+    }
+    way.links = linksOf(file);
+    way.inPlace = way.links > 1;
+    if (way.inPlace && !keepsNamedStreams(file)) {
+        way.refusal = kOtherNamesRefused;
+        return way;
+    }
+    // Held by a viewer or a game, it could not be replaced at the end: said now, before
+    // anything is written. (A save in place finds out when it takes hold of the file.)
+    if (!way.inPlace && openInAnotherProgram(target)) {
+        way.refusal = kOpenInAnotherProgram;
+        way.outcome = SaveOutcome::Busy;
+    }
+    return way;
+}
+
+bool refuse(std::string& error, SaveOutcome& outcome, std::string why, SaveOutcome kind) {
+    error = std::move(why);
+    outcome = kind;
+    return false;
+}
+
+// The file itself for a save in place: written, and shared for reading only while the save
+// runs; it must still be the file that was looked at.
+bool holdModel(SaveSetup& s, std::string& error, SaveOutcome& outcome) {
+    s.model = UniqueHandle(::CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                         FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!s.model) {
+        const DWORD why = ::GetLastError();
+        if (why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION)
+            return refuse(error, outcome, kOpenInAnotherProgram, SaveOutcome::Busy);
+        return refuse(error, outcome, windowsErrorText(why), SaveOutcome::Io);
+    }
+    if (stampOf(s.model.get()) != s.original)
+        return refuse(error, outcome, kChangedWhileRead, SaveOutcome::ChangedWhileRead);
+    return true;
+}
+
 // Looks at the file there when the save begins, `existing` its attributes, and opens it as
 // `source`; false with `error` and `outcome` when it is not to be saved.
-bool takeExisting(Setup& s, DWORD existing, const ReplaceOptions& options, UniqueHandle& source,
+bool takeExisting(SaveSetup& s, DWORD existing, const ReplaceOptions& options, UniqueHandle& source,
                   std::string& error, SaveOutcome& outcome) {
-    if (existing & FILE_ATTRIBUTE_DIRECTORY) {
-        error = "it is a folder, not a file";
-        return false;
-    }
+    if (existing & FILE_ATTRIBUTE_DIRECTORY)
+        return refuse(error, outcome, "it is a folder, not a file", SaveOutcome::Refused);
     source = openExisting(s.target, GENERIC_READ);
     if (!source) {
         const DWORD why = ::GetLastError();
-        error = windowsErrorText(why);
-        if (why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION)
-            outcome = SaveOutcome::Busy;
-        return false;
-    }
-    if (!isDiskFile(source.get())) {
-        error = "it is not a regular file";
-        return false;
-    }
-    if (hasOtherNames(source.get())) {
-        error = otherNamesReason(source.get());
-        return false;
+        return refuse(error, outcome, windowsErrorText(why),
+                      why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION
+                          ? SaveOutcome::Busy
+                          : SaveOutcome::Refused);
     }
     s.original = stampOf(source.get());
-    if (!s.original || (options.expected && s.original != options.expected)) {
-        error = kChangedWhileRead;
-        outcome = SaveOutcome::ChangedWhileRead;
-        return false;
-    }
-    // Held by a viewer or a game, it could not be replaced at the end: said now, before
-    // anything is written.
-    if (openInAnotherProgram(s.target)) {
-        error = kOpenInAnotherProgram;
-        outcome = SaveOutcome::Busy;
-        return false;
-    }
-    // Windows itself refuses to rename over a read-only file, but not every system that
-    // runs this program does (wine replaces it): refuse it here, as saving in place would.
-    if (existing & FILE_ATTRIBUTE_READONLY) {
-        error = "the file is read-only; make it writable first";
-        outcome = SaveOutcome::ReadOnly;
-        return false;
-    }
+    if (!s.original || (options.expected && s.original != options.expected))
+        return refuse(error, outcome, kChangedWhileRead, SaveOutcome::ChangedWhileRead);
+    // Saved over, a file whose save in place was stopped would lose the only word of where its
+    // earlier content is.
+    if (const auto unsettled = unsettledSave(source.get(), s.target))
+        return refuse(error, outcome, unsettled->error, unsettled->outcome);
+    const ExistingWay way = wayFor(source.get(), s.target, existing);
+    if (!way.refusal.empty()) return refuse(error, outcome, way.refusal, way.outcome);
+    if (way.inPlace && !holdModel(s, error, outcome)) return false;
     // The replacement takes the old file's attributes (archive, hidden, system...) in place
     // of the scratch file's hidden one.
     constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
@@ -409,9 +244,9 @@ bool takeExisting(Setup& s, DWORD existing, const ReplaceOptions& options, Uniqu
 }
 
 // The backup's copy of the old content, flushed, under a scratch name until the save names it.
-bool copyForBackup(Setup& s, HANDLE source, std::string& error) {
+bool copyForBackup(SaveSetup& s, HANDLE source, std::string& error) {
     const std::string backupName = narrow(nameOf(s.target)) + ".bak";
-    s.backup.file = createScratch(s.target, kBackupRole, s.backup.name);
+    s.backup.file = createScratchBeside(s.target, kBackupRole, s.backup.name);
     if (!s.backup.file) {
         error = "cannot back up to " + backupName + ": " + lastErrorText();
         s.backup.name.clear();
@@ -424,16 +259,30 @@ bool copyForBackup(Setup& s, HANDLE source, std::string& error) {
     return true;
 }
 
+// The new content beside the file; for a save in place, where its folder takes no new file,
+// in this user's state folder.
+bool makeContent(SaveSetup& s, std::string& error) {
+    s.content.file = createScratchBeside(s.target, kSavingRole, s.content.name);
+    if (!s.content.file && s.model && ::GetLastError() == ERROR_ACCESS_DENIED) {
+        const std::wstring folder = stateFolder(true);
+        if (!folder.empty()) s.content.file = createScratch(folder, L"saving-", s.content.name);
+    }
+    if (s.content.file) return true;
+    error = lastErrorText();
+    s.content.name.clear();
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
                                                const ReplaceOptions& options, std::string& error,
                                                SaveOutcome& outcome) {
     outcome = SaveOutcome::Refused;
-    // Through a link, the file it leads to is replaced and the link itself kept.
+    // Through a link, the file it leads to is saved and the link itself kept.
     const std::string resolved = resolveSymbolicLink(path, error);
     if (resolved.empty()) return nullptr;
-    Setup s;
+    SaveSetup s;
     s.target = systemPath(resolved);
 
     const NoCriticalErrorBoxes quiet;
@@ -445,17 +294,12 @@ std::unique_ptr<AtomicFile> AtomicFile::create(const std::string& path,
 
     watchConsoleStops();
     outcome = SaveOutcome::Io;
-    s.content.file = createScratch(s.target, kSavingRole, s.content.name);
-    if (!s.content.file) {
-        error = lastErrorText();
-        s.content.name.clear();
-        return nullptr;
-    }
+    if (!makeContent(s, error)) return nullptr;
     if (s.original && options.backup && !copyForBackup(s, source.get(), error)) return nullptr;
+    if (s.model) return makeInPlaceSave(std::move(s));
     return std::make_unique<WinAtomicFile>(std::move(s));
 }
 
-// Windows saves always replace, and a file with other names (hard links) is not saved.
 std::string describeSave(const std::string& path) {
     std::string error;
     const std::string resolved = resolveSymbolicLink(path, error);
@@ -464,23 +308,12 @@ std::string describeSave(const std::string& path) {
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return "created: a new file renamed into place";
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "not saved: it is a folder, not a file";
-    if (attributes & FILE_ATTRIBUTE_READONLY)
-        return "not saved: the file is read-only; make it writable first";
     const UniqueHandle file = openExisting(target, FILE_READ_ATTRIBUTES);
-    if (file && !isDiskFile(file.get())) return "not saved: it is not a regular file";
-    if (file && hasOtherNames(file.get())) return "not saved: " + otherNamesReason(file.get());
-    if (openInAnotherProgram(target)) return std::string("not saved: ") + kOpenInAnotherProgram;
+    if (!file) return "not saved: " + lastErrorText();
+    const ExistingWay way = wayFor(file.get(), target, attributes);
+    if (!way.refusal.empty()) return "not saved: " + way.refusal;
+    if (way.inPlace) return inPlaceWhy(way.links);
     return "replaced: a new file written beside it and renamed over it";
 }
-
-// Nothing is ever written in place on Windows, so no save is left halfway through a file.
-Settled restoreEarlierContent(const std::string&) {
-    return Settled{
-        false, "no save of it was stopped halfway; there is nothing to restore or keep", {}};
-}
-
-Settled keepAsItIs(const std::string& path) { return restoreEarlierContent(path); }
-
-std::optional<FileFacts> boundEarlierContent(const std::string&) { return std::nullopt; }
 
 }  // namespace meshfold::platform

@@ -106,12 +106,6 @@ std::string EarlierContent::remove() {
     return {};
 }
 
-std::string unfinishedSaveMessage(const std::string& earlierPath) {
-    return "a save of it was stopped halfway, so it may be incomplete; its content from before "
-           "that save is kept in " +
-           earlierPath;
-}
-
 MarkState stoppedSaveMark(int fd, const std::string& name, SaveMark& mark) {
     const auto found = markOf(fd);
     if (!found) return MarkState::None;

@@ -45,9 +45,6 @@ struct EarlierContent {
 };
 std::optional<EarlierContent> openEarlierContent(const MarkedFile& marked, std::string& error);
 
-// What a reader of a marked file is told, naming where the earlier content is.
-std::string unfinishedSaveMessage(const std::string& earlierPath);
-
 // Whether the open file carries the mark of a save that was stopped (`mark` is then set): a
 // save that is still running holds the file's lock and is waited for; once it has ended, the
 // file is to be opened again. A file without a mark is never locked nor waited for.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/file_identity.h"
+#include "platform/save/save_mark.h"
 #include "platform/unique_fd.h"
 
 namespace meshfold::platform {
@@ -23,23 +24,6 @@ inline constexpr const char* kUnfinishedSaveAttribute = "user.meshfold.unfinishe
 // binding, not the name, is what proves a file is a save's own.
 inline constexpr const char* kBindingAttribute = "user.meshfold.save-of";
 
-// Where the copy a mark names is kept.
-enum class KeptIn { BesideTheFile, StateFolder };
-
-// What the mark says: where the file's whole content from before that save is kept, by a name
-// relative to its folder (so a renamed folder strands nothing), and the token its binding
-// carries.
-struct SaveMark {
-    KeptIn keptIn = KeptIn::BesideTheFile;
-    std::string earlierName;  // one name, no folder; empty when the mark cannot be read
-    std::string token;
-    std::uint64_t size = 0;
-    // Where the state folder of the user whose save it was is, for a person only: a copy there
-    // is looked for in the reader's own state folder, never by this path.
-    std::string stateFolder;
-    bool readable() const { return !earlierName.empty(); }
-};
-
 // Sets the mark on `fd` and flushes the file; false with errno.
 bool setMark(int fd, const SaveMark& mark);
 // The mark `fd` carries; nothing when it has none, or its file system keeps no marks. A mark
@@ -50,11 +34,6 @@ bool clearMark(int fd);
 // Whether the file system of `fd` keeps the user's extended attributes, and so the mark.
 bool keepsMarks(int fd);
 
-struct Binding {
-    FileIdentity model;
-    std::string token;
-    bool operator==(const Binding&) const = default;
-};
 // Binds the file `fd` to a model; false with errno.
 bool setBinding(int fd, const Binding& binding);
 // The binding `fd` carries, if any.

@@ -11,6 +11,7 @@
 #include "platform/null_device.h"
 #include "platform/win_util.h"
 #include "tests/windows/win_files.h"
+#include "tests/windows/win_process.h"
 
 namespace meshfold::testing {
 namespace {
@@ -19,67 +20,6 @@ const char kModel[] = "# model\r\ng one\r\nv 1 2 3\r\ng two\r\nf 1 1 1\r\n";
 
 bool condensed(const std::string& path) {
     return readFile(path).find("\r\ng Main\r\n") != std::string::npos;
-}
-
-struct Started {
-    DWORD exitCode = 0xffffffff;
-    std::string err;  // what it wrote on standard error
-};
-
-struct Running {
-    PROCESS_INFORMATION process{};
-    HANDLE err = INVALID_HANDLE_VALUE;
-    std::wstring errPath;
-    bool started = false;
-};
-
-// Starts the program in `folder` with `arguments` appended to its name, as they stand, its
-// standard output and error into one file beside the folder.
-Running startIn(const std::string& folder, const std::wstring& arguments, DWORD flags = 0,
-                HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE)) {
-    Running running;
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    // Beside the folder, named after it: tests that run at once never share it.
-    running.errPath = widePath(folder + ".out");
-    running.err =
-        ::CreateFileW(running.errPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                      &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = input;
-    startup.hStdOutput = running.err;
-    startup.hStdError = running.err;
-    std::wstring line = L"meshfold-cli " + arguments;
-    const std::wstring program = widePath(MESHFOLD_CLI_EXE);
-    const std::wstring cwd = widePath(folder);
-    running.started = ::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, flags,
-                                       nullptr, cwd.c_str(), &startup, &running.process) != 0;
-    return running;
-}
-
-// Waits for it to end (ending it after a minute) and collects what it said.
-Started finish(Running& running) {
-    Started started;
-    if (running.started) {
-        if (::WaitForSingleObject(running.process.hProcess, 60000) != WAIT_OBJECT_0)
-            ::TerminateProcess(running.process.hProcess, 1);
-        ::WaitForSingleObject(running.process.hProcess, INFINITE);
-        ::GetExitCodeProcess(running.process.hProcess, &started.exitCode);
-        ::CloseHandle(running.process.hThread);
-        ::CloseHandle(running.process.hProcess);
-    }
-    ::CloseHandle(running.err);
-    started.err = readFile(platform::narrow(running.errPath));
-    ::DeleteFileW(running.errPath.c_str());
-    return started;
-}
-
-// Runs the program in `folder` with `arguments` appended to its name, as they stand.
-Started runIn(const std::string& folder, const std::wstring& arguments,
-              HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE)) {
-    Running running = startIn(folder, arguments, 0, input);
-    return finish(running);
 }
 
 struct LineCase {
@@ -181,24 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Table, CliHeldModel,
                                                     "a.obj: cannot save"},
                                            HeldCase{"NotShared", 0, "a.obj: cannot read"}),
                          [](const auto& row) { return std::string(row.param.name); });
-
-// A model large enough that a save of it is seen under way: 256 MB of vertices in groups.
-void writeLargeModel(const std::string& path) {
-    std::string block;
-    while (block.size() < (std::size_t{1} << 20)) {
-        block += "g part\r\n";
-        for (int i = 0; i < 1000; ++i) block += "v 0.123456 0.654321 0.111111\r\n";
-    }
-    const HANDLE file =
-        ::CreateFileW(widePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    for (int i = 0; i < 256; ++i) {
-        DWORD written = 0;
-        ASSERT_TRUE(
-            ::WriteFile(file, block.data(), static_cast<DWORD>(block.size()), &written, nullptr));
-    }
-    ::CloseHandle(file);
-}
 
 // Whether the save's new content, under its temporary name, has grown past 16 MB.
 bool saveUnderWay(const std::string& folder) {

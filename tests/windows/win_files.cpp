@@ -113,4 +113,21 @@ void setAttributes(const std::string& path, unsigned long attributes) {
     ::SetFileAttributesW(widePath(path).c_str(), attributes);
 }
 
+// A model large enough that a save of it is seen under way: 256 MB of vertices in groups.
+void writeLargeModel(const std::string& path) {
+    std::string block;
+    while (block.size() < (std::size_t{1} << 20)) {
+        block += "g part\r\n";
+        for (int i = 0; i < 1000; ++i) block += "v 0.123456 0.654321 0.111111\r\n";
+    }
+    const HANDLE file =
+        ::CreateFileW(widePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    for (int i = 0; i < 256; ++i) {
+        DWORD written = 0;
+        ::WriteFile(file, block.data(), static_cast<DWORD>(block.size()), &written, nullptr);
+    }
+    ::CloseHandle(file);
+}
+
 }  // namespace meshfold::testing

@@ -30,5 +30,7 @@ void writeFile(const std::string& path, const std::string& bytes);
 std::vector<std::string> allNamesIn(const std::string& folder);
 unsigned long attributesOf(const std::string& path);
 void setAttributes(const std::string& path, unsigned long attributes);
+// A model large enough that a save of it is seen under way: 256 MB of vertices in groups.
+void writeLargeModel(const std::string& path);
 
 }  // namespace meshfold::testing

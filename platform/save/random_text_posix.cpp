@@ -1,5 +1,3 @@
-#include "platform/save/random_text.h"
-
 #include <fcntl.h>
 #include <sys/random.h>
 #include <unistd.h>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/posix_util.h"
+#include "platform/save/random_text.h"
 #include "platform/unique_fd.h"
 
 namespace meshfold::platform {

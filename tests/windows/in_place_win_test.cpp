@@ -1,0 +1,427 @@
+// The save in place of a file with more than one name (hard links), and the recovery of one that
+// was stopped: the mark and every file it names are what another user, a copied file or a
+// killed save may have left, and are used only when they are this very file's.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/file_byte_source.h"
+#include "platform/file_identity.h"
+#include "platform/save/atomic_file.h"
+#include "platform/save/lock_wait.h"
+#include "platform/save/random_text.h"
+#include "platform/save/stream_mark_win.h"
+#include "platform/win_util.h"
+#include "tests/windows/win_files.h"
+#include "tests/windows/win_process.h"
+
+namespace meshfold::testing {
+namespace {
+
+using platform::AtomicFile;
+
+const char kOld[] = "# old\r\ng one\r\nv 1 2 3\r\n";
+
+std::string markOf(const std::string& model) { return model + ":meshfold.unfinished-save"; }
+
+bool exists(const std::string& path) {
+    return ::GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// There and written: a save writes its mark whole before it writes into the file.
+bool written(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    return ::GetFileAttributesExW(widePath(path).c_str(), GetFileExInfoStandard, &data) &&
+           data.nFileSizeLow > 0;
+}
+
+FileIdentity identityOf(const std::string& path) {
+    return platform::fileIdentity(path).value_or(FileIdentity{});
+}
+
+unsigned linksOf(const std::string& path) {
+    const platform::UniqueHandle file(::CreateFileW(widePath(path).c_str(), FILE_READ_ATTRIBUTES, 7,
+                                                    nullptr, OPEN_EXISTING, 0, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    return file && ::GetFileInformationByHandle(file.get(), &info) ? info.nNumberOfLinks : 0;
+}
+
+std::string stateFolder() { return platform::narrow(platform::stateFolder(true)); }
+
+// The copies in this user's state folder bound to the file `model` is (tests run at once, each
+// with models of its own, share the folder).
+std::vector<std::string> copiesBoundTo(const FileIdentity& model) {
+    std::vector<std::string> copies;
+    for (const std::string& name : allNamesIn(stateFolder())) {
+        if (name.find(':') != std::string::npos) continue;
+        const auto binding = platform::bindingOf(widePath(stateFolder() + "\\" + name));
+        if (binding && binding->model == model) copies.push_back(name);
+    }
+    return copies;
+}
+
+bool hasScratchFiles(const std::string& folder) {
+    for (const std::string& name : allNamesIn(folder))
+        if (name.find(".meshfold-") != std::string::npos) return true;
+    return false;
+}
+
+// a.obj, with b.obj a second name of it.
+struct HardLinked {
+    WinTempFolder folder;
+    std::string a = folder.file("a.obj");
+    std::string b = folder.file("b.obj");
+    FileIdentity identity;
+    HardLinked() {
+        writeFile(a, kOld);
+        ::CreateHardLinkW(widePath(b).c_str(), widePath(a).c_str(), nullptr);
+        identity = identityOf(a);
+    }
+    ~HardLinked() {
+        for (const std::string& copy : copiesBoundTo(identity))
+            ::DeleteFileW(widePath(stateFolder() + "\\" + copy).c_str());
+    }
+};
+
+bool save(const std::string& path, const std::string& line, std::string& error,
+          const ReplaceOptions& options = {}) {
+    auto file = AtomicFile::create(path, options, error);
+    if (!file) return false;
+    EXPECT_EQ(file->method(), platform::SaveMethod::GuardedInPlace);
+    file->appendLine(line.data(), line.size());
+    if (file->commit()) return true;
+    error = file->error();
+    return false;
+}
+
+class InPlaceSave : public ::testing::TestWithParam<bool> {};
+
+TEST_P(InPlaceSave, WritesEveryNameAndLeavesNothing) {
+    HardLinked model;
+    ASSERT_EQ(linksOf(model.a), 2u);
+    EXPECT_EQ(platform::describeSave(model.a).rfind("in place, guarded: the file has 2 names", 0),
+              0u)
+        << platform::describeSave(model.a);
+    ReplaceOptions options;
+    options.backup = GetParam();
+    std::string error;
+    ASSERT_TRUE(save(model.a, "g Main", error, options)) << error;
+    EXPECT_EQ(readFile(model.a), "g Main\r\n");
+    EXPECT_EQ(readFile(model.b), "g Main\r\n") << "the other name keeps the file";
+    EXPECT_EQ(linksOf(model.a), 2u);
+    EXPECT_EQ(identityOf(model.a), model.identity);
+    if (GetParam()) {
+        EXPECT_EQ(readFile(model.a + ".bak"), kOld);
+    }
+    EXPECT_FALSE(exists(markOf(model.a)));
+    EXPECT_FALSE(hasScratchFiles(model.folder.path()));
+    EXPECT_TRUE(copiesBoundTo(model.identity).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutABackup, InPlaceSave, ::testing::Bool());
+
+// A viewer or the game holding the file, letting others only read it: nothing is written.
+TEST(InPlaceSaveRefused, WhileAnotherProgramHoldsTheFile) {
+    HardLinked model;
+    const platform::UniqueHandle held(::CreateFileW(widePath(model.a).c_str(), GENERIC_READ,
+                                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                                    nullptr));
+    ASSERT_TRUE(held);
+    std::string error;
+    SaveOutcome outcome = SaveOutcome::Saved;
+    EXPECT_FALSE(AtomicFile::create(model.a, {}, error, outcome));
+    EXPECT_EQ(outcome, SaveOutcome::Busy);
+    EXPECT_NE(error.find(platform::kOpenInAnotherProgram), std::string::npos) << error;
+    EXPECT_EQ(readFile(model.b), kOld);
+}
+
+// What a save stopped halfway leaves: the earlier content in a copy of the state folder, bound
+// to the file, and the file marked with it. Each part can be set otherwise, as a forger would.
+struct StoppedSave {
+    std::string copyName = "earlier-" + platform::randomLetters(12).value();
+    std::string copyContent = kOld;
+    FileIdentity boundTo;
+    std::string bindingToken = platform::randomToken().value();
+    platform::SaveMark mark;
+
+    explicit StoppedSave(const FileIdentity& model) : boundTo(model) {
+        mark.keptIn = platform::KeptIn::StateFolder;
+        mark.earlierName = copyName;
+        mark.token = bindingToken;
+        mark.size = copyContent.size();
+    }
+    std::string copyPath() const { return stateFolder() + "\\" + copyName; }
+    void leaveOn(const std::string& model) const {
+        writeFile(copyPath(), copyContent);
+        ASSERT_TRUE(
+            platform::setBinding(widePath(copyPath()), platform::Binding{boundTo, bindingToken}));
+        platform::HeldMark::set(widePath(model), mark).leave();
+        ASSERT_TRUE(exists(markOf(model)));
+    }
+};
+
+TEST(StoppedInPlaceSave, IsToldWhenReadRefusesASaveAndIsPutBack) {
+    HardLinked model;
+    writeFile(model.a, "half written");
+    const StoppedSave stopped(model.identity);
+    stopped.leaveOn(model.a);
+
+    std::string error;
+    std::optional<UnfinishedSave> unfinished;
+    EXPECT_FALSE(platform::openFileByteSource(model.a, error, &unfinished));
+    EXPECT_NE(error.find("a save of it was stopped halfway"), std::string::npos) << error;
+    ASSERT_TRUE(unfinished);
+    EXPECT_EQ(unfinished->earlier, stopped.copyPath());
+    SaveOutcome outcome = SaveOutcome::Saved;
+    EXPECT_FALSE(AtomicFile::create(model.a, {}, error, outcome));
+    EXPECT_EQ(outcome, SaveOutcome::Refused);
+    EXPECT_NE(error.find("--restore or --keep-as-is"), std::string::npos) << error;
+    const auto facts = platform::boundEarlierContent(model.a);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->size, sizeof kOld - 1);
+
+    const Settled restored = platform::restoreEarlierContent(model.a);
+    ASSERT_TRUE(restored.done) << restored.error;
+    EXPECT_EQ(readFile(model.a), kOld);
+    EXPECT_EQ(readFile(model.b), kOld);
+    EXPECT_FALSE(exists(markOf(model.a)));
+    EXPECT_FALSE(exists(stopped.copyPath()));
+    EXPECT_FALSE(exists(stopped.copyPath() + ":meshfold.save-of"));
+    EXPECT_TRUE(platform::openFileByteSource(model.a, error)) << error;
+}
+
+TEST(StoppedInPlaceSave, IsKeptAsItIs) {
+    HardLinked model;
+    writeFile(model.a, "half written");
+    const StoppedSave stopped(model.identity);
+    stopped.leaveOn(model.a);
+    const Settled kept = platform::keepAsItIs(model.a);
+    ASSERT_TRUE(kept.done) << kept.error;
+    EXPECT_TRUE(kept.notice.empty()) << kept.notice;
+    EXPECT_EQ(readFile(model.b), "half written");
+    EXPECT_FALSE(exists(markOf(model.a)));
+    EXPECT_FALSE(exists(stopped.copyPath()));
+    std::string error;
+    EXPECT_TRUE(save(model.a, "g Main", error)) << error;
+}
+
+// A mark whose copy is not the one that save kept for this very file: restored from, it would
+// hand the file another file's content; removed, it would take another file away.
+struct ForgedCase {
+    const char* name;
+    std::function<void(StoppedSave&, const std::string& folder)> forge;
+    const char* error;
+};
+
+class ForgedMark : public ::testing::TestWithParam<ForgedCase> {};
+
+TEST_P(ForgedMark, RestoresNothingAndRemovesOnlyTheMark) {
+    HardLinked model;
+    writeFile(model.a, "as it is");
+    StoppedSave forged(model.identity);
+    GetParam().forge(forged, model.folder.path());
+    forged.leaveOn(model.a);
+    const std::string named = readFile(forged.copyPath());
+
+    const Settled restored = platform::restoreEarlierContent(model.a);
+    EXPECT_FALSE(restored.done);
+    EXPECT_NE(restored.error.find(GetParam().error), std::string::npos) << restored.error;
+    EXPECT_FALSE(platform::boundEarlierContent(model.a));
+    EXPECT_EQ(readFile(model.b), "as it is");
+    EXPECT_TRUE(exists(markOf(model.a)));
+
+    const Settled kept = platform::keepAsItIs(model.a);
+    ASSERT_TRUE(kept.done) << kept.error;
+    EXPECT_NE(kept.notice.find("only the mark was removed"), std::string::npos) << kept.notice;
+    EXPECT_FALSE(exists(markOf(model.a)));
+    EXPECT_EQ(readFile(forged.copyPath()), named) << "the file the mark named is left alone";
+    EXPECT_EQ(readFile(model.b), "as it is");
+    ::DeleteFileW(widePath(forged.copyPath()).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForgedMark,
+    ::testing::Values(
+        // The mark copied with another model (copy keeps streams): its copy is that model's.
+        ForgedCase{"CopiedFromAnotherModel",
+                   [](StoppedSave& s, const std::string& folder) {
+                       writeFile(folder + "\\x.obj", "x");
+                       s.boundTo = identityOf(folder + "\\x.obj");
+                   },
+                   "was not kept for it by that save"},
+        ForgedCase{"AnotherToken",
+                   [](StoppedSave& s, const std::string&) {
+                       s.mark.token = platform::randomToken().value();
+                   },
+                   "was not kept for it by that save"},
+        ForgedCase{"AnotherSize", [](StoppedSave& s, const std::string&) { s.mark.size += 1; },
+                   "was not kept for it by that save"},
+        ForgedCase{"BesideTheFile",
+                   [](StoppedSave& s, const std::string&) {
+                       s.mark.keptIn = platform::KeptIn::BesideTheFile;
+                   },
+                   "is missing or is no regular file"},
+        ForgedCase{"CopyWithASecondName",
+                   [](StoppedSave& s, const std::string& folder) {
+                       writeFile(s.copyPath(), s.copyContent);
+                       ::CreateHardLinkW(widePath(folder + "\\elsewhere").c_str(),
+                                         widePath(s.copyPath()).c_str(), nullptr);
+                   },
+                   "is missing or is no regular file"},
+        ForgedCase{
+            "NamingAPath",
+            [](StoppedSave& s, const std::string&) { s.mark.earlierName = "..\\" + s.copyName; },
+            "its mark of a stopped save cannot be read"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The mark's stream held open by the save that set it: the save is running, not stopped, and
+// nothing settles it from under that save.
+TEST(RunningInPlaceSave, IsWaitedForAndNeverTakenForAStoppedOne) {
+    HardLinked model;
+    const StoppedSave running(model.identity);
+    writeFile(running.copyPath(), running.copyContent);
+    platform::setBinding(widePath(running.copyPath()),
+                         platform::Binding{model.identity, running.bindingToken});
+    platform::HeldMark held = platform::HeldMark::set(widePath(model.a), running.mark);
+    ASSERT_TRUE(held.valid());
+    int waits = 0;
+    platform::setLockWait([&waits](const std::string&, bool) { return ++waits < 3; });
+    std::string error;
+    EXPECT_FALSE(platform::openFileByteSource(model.a, error));
+    EXPECT_EQ(error, platform::kStillHeld);
+    EXPECT_EQ(waits, 3) << "told of the wait until it gave up";
+    for (const Settled& settled :
+         {platform::restoreEarlierContent(model.a), platform::keepAsItIs(model.a)}) {
+        EXPECT_FALSE(settled.done);
+        EXPECT_EQ(settled.error, platform::kStillHeld);
+    }
+    EXPECT_TRUE(exists(running.copyPath()));
+    EXPECT_EQ(readFile(model.b), kOld);
+    platform::setLockWait({});
+    ASSERT_TRUE(held.clear());
+    ::DeleteFileW(widePath(running.copyPath()).c_str());
+}
+
+// What a save killed before it wrote its mark leaves: the copy, bound to the file and named by
+// no mark, and the mark's stream empty. The file is whole: it is read, and its next save in
+// place removes both; another file's copy stays.
+TEST(InPlaceSaveLeftovers, OfThisFileAloneAreRemoved) {
+    HardLinked model;
+    writeFile(markOf(model.a), "");
+    std::string error;
+    EXPECT_TRUE(platform::openFileByteSource(model.a, error)) << error;
+    const StoppedSave leftover(model.identity);
+    writeFile(leftover.copyPath(), kOld);
+    platform::setBinding(widePath(leftover.copyPath()),
+                         platform::Binding{model.identity, leftover.bindingToken});
+    writeFile(model.folder.file("x.obj"), "x");
+    const StoppedSave another(identityOf(model.folder.file("x.obj")));
+    writeFile(another.copyPath(), kOld);
+    platform::setBinding(widePath(another.copyPath()),
+                         platform::Binding{another.boundTo, another.bindingToken});
+    ASSERT_TRUE(save(model.a, "g Main", error)) << error;
+    EXPECT_FALSE(exists(markOf(model.a)));
+    EXPECT_FALSE(exists(leftover.copyPath()));
+    EXPECT_TRUE(exists(another.copyPath()));
+    ::DeleteFileW(widePath(another.copyPath()).c_str());
+}
+
+// Whether the file `path` has grown past 16 MB, or the save's new content beside it has.
+bool saveUnderWay(const std::string& folder) {
+    for (const std::string& name : allNamesIn(folder)) {
+        if (name.find(".meshfold-saving-") == std::string::npos) continue;
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (::GetFileAttributesExW(widePath(folder + "\\" + name).c_str(), GetFileExInfoStandard,
+                                   &data) &&
+            (data.nFileSizeHigh != 0 || data.nFileSizeLow > (16u << 20)))
+            return true;
+    }
+    return false;
+}
+
+bool waitFor(const std::function<bool()>& seen, HANDLE process) {
+    for (int i = 0; i < 60000; ++i) {
+        if (seen()) return true;
+        if (::WaitForSingleObject(process, 0) == WAIT_OBJECT_0) return false;
+        ::Sleep(1);
+    }
+    return false;
+}
+
+enum class KilledWhile { WritingTheNewContent, WritingTheFile };
+
+struct KillCase {
+    const char* name;
+    KilledWhile moment;
+    const wchar_t* settle;  // how the stopped save is settled afterwards
+};
+
+class CliKilledInPlace : public ::testing::TestWithParam<KillCase> {};
+
+// meshfold-cli ended from outside (Task Manager, a kill) during a save in place: before it
+// writes into the file, the file is as it was with nothing beside it; while it writes, the file
+// is marked, and its earlier content comes back whole, under both names.
+TEST_P(CliKilledInPlace, LeavesTheFileWholeOrMarkedWithItsEarlierContent) {
+    HardLinked model;
+    writeLargeModel(model.a);
+    const std::string before = readFile(model.a);
+    ASSERT_GT(before.size(), 200u << 20);
+    Running running = startIn(model.folder.path(), L"a.obj");
+    ASSERT_TRUE(running.started);
+    const std::string folder = model.folder.path();
+    const std::string mark = markOf(model.a);
+    const bool seen =
+        GetParam().moment == KilledWhile::WritingTheNewContent
+            ? waitFor([&folder] { return saveUnderWay(folder); }, running.process.hProcess)
+            : waitFor([&mark] { return written(mark); }, running.process.hProcess);
+    ASSERT_TRUE(seen) << "the save ended before it could be stopped";
+    ::TerminateProcess(running.process.hProcess, 9);
+    const Started ended = finish(running);
+    EXPECT_EQ(ended.exitCode, 9u) << ended.err;
+    EXPECT_FALSE(hasScratchFiles(folder));
+
+    if (GetParam().moment == KilledWhile::WritingTheNewContent) {
+        EXPECT_FALSE(exists(mark));
+        EXPECT_TRUE(readFile(model.b) == before) << "the file changed";
+        EXPECT_TRUE(copiesBoundTo(model.identity).empty());
+        return;
+    }
+    ASSERT_TRUE(exists(mark)) << "the save ended before it was stopped";
+    const Started read = runIn(folder, L"--dry-run a.obj");
+    EXPECT_NE(read.exitCode, 0u);
+    EXPECT_NE(read.err.find("a save of it was stopped halfway"), std::string::npos) << read.err;
+    const Started settled = runIn(folder, GetParam().settle);
+    EXPECT_EQ(settled.exitCode, 0u) << settled.err;
+    EXPECT_FALSE(exists(mark));
+    EXPECT_TRUE(copiesBoundTo(model.identity).empty()) << settled.err;
+    if (std::wstring(GetParam().settle).find(L"--restore") == 0) {
+        EXPECT_TRUE(readFile(model.a) == before) << "not put back";
+        EXPECT_TRUE(readFile(model.b) == before) << "not put back under the other name";
+    }
+    const Started saved = runIn(folder, L"a.obj");
+    EXPECT_EQ(saved.exitCode, 0u) << saved.err;
+    EXPECT_NE(readFile(model.b).find("g Main\r\n"), std::string::npos) << saved.err;
+    EXPECT_EQ(linksOf(model.a), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliKilledInPlace,
+    ::testing::Values(
+        KillCase{"WritingTheNewContent", KilledWhile::WritingTheNewContent, L"a.obj"},
+        KillCase{"WritingTheFileThenRestored", KilledWhile::WritingTheFile, L"--restore a.obj"},
+        KillCase{"WritingTheFileThenKept", KilledWhile::WritingTheFile, L"--keep-as-is a.obj"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CliInPlace, DryRunNamesTheWay) {
+    HardLinked model;
+    const Started dry = runIn(model.folder.path(), L"--dry-run a.obj");
+    EXPECT_EQ(dry.exitCode, 0u) << dry.err;
+    EXPECT_NE(dry.err.find("in place, guarded"), std::string::npos) << dry.err;
+    EXPECT_EQ(readFile(model.b), kOld);
+}
+
+}  // namespace
+}  // namespace meshfold::testing
