@@ -138,6 +138,20 @@ TEST(InPlaceSaveRefused, WhileAnotherProgramHoldsTheFile) {
     EXPECT_EQ(readFile(model.b), kOld);
 }
 
+// The mark cannot be set (here, where wine keeps a stream as a file, a folder in its place): the
+// save fails before it writes into the file, and its copy goes with it.
+TEST(InPlaceSaveRefused, WhenTheMarkCannotBeSet) {
+    HardLinked model;
+    ASSERT_TRUE(::CreateDirectoryW(widePath(markOf(model.a)).c_str(), nullptr));
+    std::string error;
+    EXPECT_FALSE(save(model.a, "g Main", error));
+    EXPECT_NE(error.find("cannot mark the file while it is written"), std::string::npos) << error;
+    EXPECT_EQ(readFile(model.b), kOld);
+    EXPECT_TRUE(copiesBoundTo(model.identity).empty());
+    EXPECT_FALSE(hasScratchFiles(model.folder.path()));
+    ::RemoveDirectoryW(widePath(markOf(model.a)).c_str());
+}
+
 // What a save stopped halfway leaves: the earlier content in a copy of the state folder, bound
 // to the file, and the file marked with it. Each part can be set otherwise, as a forger would.
 struct StoppedSave {
