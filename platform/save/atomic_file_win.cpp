@@ -90,8 +90,6 @@ public:
     std::optional<FileStamp> savedStamp() const override { return saved_; }
 
 private:
-    static constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
-
     // The name still leads to the file the save began with, unchanged (or to none, where there
     // was none).
     bool stillTheFileRead() const {
@@ -131,15 +129,10 @@ private:
     void flush() { buffer_.flush(out()); }
 
     void writeAll(const char* data, std::size_t size) {
-        while (error_.empty() && size > 0) {
-            const DWORD step = static_cast<DWORD>(size < kLargestWrite ? size : kLargestWrite);
-            DWORD written = 0;
-            if (!::WriteFile(s_.content.file.get(), data, step, &written, nullptr)) {
-                error_ = lastErrorText();
-                return;
-            }
-            data += written;
-            size -= written;
+        if (!error_.empty()) return;
+        if (!writeWhole(s_.content.file.get(), data, size)) {
+            error_ = lastErrorText();
+            return;
         }
     }
 

@@ -73,8 +73,6 @@ public:
     std::optional<FileStamp> savedStamp() const override { return saved_; }
 
 private:
-    static constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
-
     bool failed(SaveOutcome outcome) {
         if (outcome_ == SaveOutcome::Saved) outcome_ = outcome;
         held_.reset();
@@ -82,17 +80,12 @@ private:
     }
 
     void writeAll(const char* data, std::size_t size) {
-        while (error_.empty() && size > 0) {
-            const DWORD step = static_cast<DWORD>(size < kLargestWrite ? size : kLargestWrite);
-            DWORD written = 0;
-            if (!::WriteFile(s_.content.file.get(), data, step, &written, nullptr)) {
-                error_ = lastErrorText();
-                return;
-            }
-            data += written;
-            size -= written;
-            written_ += written;
+        if (!error_.empty()) return;
+        if (!writeWhole(s_.content.file.get(), data, size)) {
+            error_ = lastErrorText();
+            return;
         }
+        written_ += size;
     }
 
     // The file held is the one read, unchanged since (a stream written or room claimed by this

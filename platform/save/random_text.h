@@ -13,4 +13,7 @@ std::optional<std::string> randomLetters(std::size_t count);
 // 128 random bits as 32 hexadecimal digits: what ties a save's files to one another.
 std::optional<std::string> randomToken();
 
+// `size` bytes from the system's random source; false when it gives none. (One per platform.)
+bool fillRandom(unsigned char* bytes, std::size_t size);
+
 }  // namespace meshfold::platform

@@ -104,6 +104,18 @@ bool copyAll(HANDLE from, HANDLE to) {
     }
 }
 
+bool writeWhole(HANDLE file, const char* data, std::size_t size) {
+    constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
+    while (size > 0) {
+        const DWORD step = static_cast<DWORD>(size < kLargestWrite ? size : kLargestWrite);
+        DWORD written = 0;
+        if (!::WriteFile(file, data, step, &written, nullptr)) return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 bool rewind(HANDLE file) {
     LARGE_INTEGER start{};
     return ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) != 0;

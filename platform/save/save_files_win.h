@@ -35,6 +35,8 @@ UniqueHandle createScratchBeside(const std::wstring& target, std::wstring_view r
                                  std::wstring& name);
 // Copies the rest of `from` onto `to` from where each stands; false with GetLastError().
 bool copyAll(HANDLE from, HANDLE to);
+// Writes all of `size` bytes, in steps the system takes; false with GetLastError().
+bool writeWhole(HANDLE file, const char* data, std::size_t size);
 // Moves the file's position to its start; false with GetLastError().
 bool rewind(HANDLE file);
 void setAttributes(HANDLE file, DWORD attributes);

@@ -122,19 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Table, CliHeldModel,
                                            HeldCase{"NotShared", 0, "a.obj: cannot read"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// Whether the save's new content, under its temporary name, has grown past 16 MB.
-bool saveUnderWay(const std::string& folder) {
-    for (const std::string& name : allNamesIn(folder)) {
-        if (name.find(".meshfold-saving-") == std::string::npos) continue;
-        WIN32_FILE_ATTRIBUTE_DATA data{};
-        if (::GetFileAttributesExW(widePath(folder + "\\" + name).c_str(), GetFileExInfoStandard,
-                                   &data) &&
-            (data.nFileSizeHigh != 0 || data.nFileSizeLow > (16u << 20)))
-            return true;
-    }
-    return false;
-}
-
 bool waitForTheSave(const std::string& folder, HANDLE process) {
     for (int i = 0; i < 20000; ++i) {
         if (saveUnderWay(folder)) return true;

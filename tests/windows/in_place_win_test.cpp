@@ -343,19 +343,6 @@ TEST(InPlaceSaveLeftovers, OfThisFileAloneAreRemoved) {
     ::DeleteFileW(widePath(another.copyPath()).c_str());
 }
 
-// Whether the file `path` has grown past 16 MB, or the save's new content beside it has.
-bool saveUnderWay(const std::string& folder) {
-    for (const std::string& name : allNamesIn(folder)) {
-        if (name.find(".meshfold-saving-") == std::string::npos) continue;
-        WIN32_FILE_ATTRIBUTE_DATA data{};
-        if (::GetFileAttributesExW(widePath(folder + "\\" + name).c_str(), GetFileExInfoStandard,
-                                   &data) &&
-            (data.nFileSizeHigh != 0 || data.nFileSizeLow > (16u << 20)))
-            return true;
-    }
-    return false;
-}
-
 bool waitFor(const std::function<bool()>& seen, HANDLE process) {
     for (int i = 0; i < 60000; ++i) {
         if (seen()) return true;

@@ -130,4 +130,16 @@ void writeLargeModel(const std::string& path) {
     ::CloseHandle(file);
 }
 
+bool saveUnderWay(const std::string& folder) {
+    for (const std::string& name : allNamesIn(folder)) {
+        if (name.find(".meshfold-saving-") == std::string::npos) continue;
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (::GetFileAttributesExW(widePath(folder + "\\" + name).c_str(), GetFileExInfoStandard,
+                                   &data) &&
+            (data.nFileSizeHigh != 0 || data.nFileSizeLow > (16u << 20)))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace meshfold::testing

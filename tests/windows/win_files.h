@@ -32,5 +32,7 @@ unsigned long attributesOf(const std::string& path);
 void setAttributes(const std::string& path, unsigned long attributes);
 // A model large enough that a save of it is seen under way: 256 MB of vertices in groups.
 void writeLargeModel(const std::string& path);
+// Whether a save's new content in `folder`, under its temporary name, has grown past 16 MB.
+bool saveUnderWay(const std::string& folder);
 
 }  // namespace meshfold::testing
