@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/unfinished_question.h"
+#include "platform/disk_file_system.h"
 #include "platform/file_byte_source.h"
 #include "platform/file_identity.h"
 #include "platform/save/atomic_file.h"
@@ -205,6 +207,34 @@ TEST(StoppedInPlaceSave, IsToldWhenReadRefusesASaveAndIsPutBack) {
     EXPECT_FALSE(exists(stopped.copyPath()));
     EXPECT_FALSE(exists(stopped.copyPath() + ":meshfold.save-of"));
     EXPECT_TRUE(platform::openFileByteSource(model.a, error)) << error;
+}
+
+// What the window asks through the disk's file system: both versions, Restore offered only
+// while the copy is the one bound to this very file; Show Both reads the marked file.
+TEST(StoppedInPlaceSave, IsAskedAboutWithBothVersions) {
+    HardLinked model;
+    writeFile(model.a, "half written");
+    StoppedSave stopped(model.identity);
+    stopped.leaveOn(model.a);
+    platform::DiskFileSystem files;
+    const Opened<LineReader> opened = files.openForReading(model.a);
+    EXPECT_FALSE(opened.file);
+    ASSERT_TRUE(opened.unfinished) << opened.error;
+    const UnfinishedSaveQuestion question =
+        askAboutUnfinishedSave(files, model.a, *opened.unfinished);
+    ASSERT_TRUE(question.now);
+    EXPECT_EQ(question.now->size, std::string("half written").size());
+    ASSERT_TRUE(question.before) << "Restore is offered";
+    EXPECT_EQ(question.before->size, sizeof kOld - 1);
+    EXPECT_TRUE(files.openBytesForViewing(model.a).file);
+
+    platform::setBinding(widePath(stopped.copyPath()),
+                         platform::Binding{identityOf(model.folder.path()), stopped.bindingToken});
+    EXPECT_FALSE(askAboutUnfinishedSave(files, model.a, *opened.unfinished).before)
+        << "a copy bound to another file is never offered";
+    EXPECT_TRUE(files.keepAsItIs(model.a).done);
+    EXPECT_TRUE(files.openForReading(model.a).file);
+    ::DeleteFileW(widePath(stopped.copyPath()).c_str());
 }
 
 TEST(StoppedInPlaceSave, IsKeptAsItIs) {
