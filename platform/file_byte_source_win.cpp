@@ -88,7 +88,9 @@ std::unique_ptr<ByteSource> openFile(const std::string& path, std::string& error
         return nullptr;
     }
     if (const auto unsettled = marks ? unsettledSave(file.get(), systemPath(path)) : std::nullopt) {
-        error = unsettled->error;
+        // A reader is told where the earlier content is; what to do about it is its own to say.
+        error = unsettled->earlier.empty() ? unsettled->error
+                                           : unfinishedSaveMessage(unsettled->earlier);
         if (unfinished != nullptr && !unsettled->earlier.empty())
             *unfinished = UnfinishedSave{unsettled->earlier};
         return nullptr;

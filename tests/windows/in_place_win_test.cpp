@@ -65,6 +65,12 @@ std::vector<std::string> copiesBoundTo(const FileIdentity& model) {
     return copies;
 }
 
+// A copy and its binding (which wine keeps as a file of its own beside it).
+void removeCopy(const std::string& path) {
+    ::DeleteFileW(widePath(path).c_str());
+    ::DeleteFileW(widePath(path + ":meshfold.save-of").c_str());
+}
+
 bool hasScratchFiles(const std::string& folder) {
     for (const std::string& name : allNamesIn(folder))
         if (name.find(".meshfold-") != std::string::npos) return true;
@@ -84,7 +90,7 @@ struct HardLinked {
     }
     ~HardLinked() {
         for (const std::string& copy : copiesBoundTo(identity))
-            ::DeleteFileW(widePath(stateFolder() + "\\" + copy).c_str());
+            removeCopy(stateFolder() + "\\" + copy);
     }
 };
 
@@ -188,7 +194,7 @@ TEST(StoppedInPlaceSave, IsToldWhenReadRefusesASaveAndIsPutBack) {
     std::string error;
     std::optional<UnfinishedSave> unfinished;
     EXPECT_FALSE(platform::openFileByteSource(model.a, error, &unfinished));
-    EXPECT_NE(error.find("a save of it was stopped halfway"), std::string::npos) << error;
+    EXPECT_EQ(error, platform::unfinishedSaveMessage(stopped.copyPath()));
     ASSERT_TRUE(unfinished);
     EXPECT_EQ(unfinished->earlier, stopped.copyPath());
     SaveOutcome outcome = SaveOutcome::Saved;
@@ -234,7 +240,7 @@ TEST(StoppedInPlaceSave, IsAskedAboutWithBothVersions) {
         << "a copy bound to another file is never offered";
     EXPECT_TRUE(files.keepAsItIs(model.a).done);
     EXPECT_TRUE(files.openForReading(model.a).file);
-    ::DeleteFileW(widePath(stopped.copyPath()).c_str());
+    removeCopy(stopped.copyPath());
 }
 
 TEST(StoppedInPlaceSave, IsKeptAsItIs) {
@@ -283,7 +289,7 @@ TEST_P(ForgedMark, RestoresNothingAndRemovesOnlyTheMark) {
     EXPECT_FALSE(exists(markOf(model.a)));
     EXPECT_EQ(readFile(forged.copyPath()), named) << "the file the mark named is left alone";
     EXPECT_EQ(readFile(model.b), "as it is");
-    ::DeleteFileW(widePath(forged.copyPath()).c_str());
+    removeCopy(forged.copyPath());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -346,7 +352,7 @@ TEST(RunningInPlaceSave, IsWaitedForAndNeverTakenForAStoppedOne) {
     EXPECT_EQ(readFile(model.b), kOld);
     platform::setLockWait({});
     ASSERT_TRUE(held.clear());
-    ::DeleteFileW(widePath(running.copyPath()).c_str());
+    removeCopy(running.copyPath());
 }
 
 // What a save killed before it wrote its mark leaves: the copy, bound to the file and named by
@@ -370,7 +376,7 @@ TEST(InPlaceSaveLeftovers, OfThisFileAloneAreRemoved) {
     EXPECT_FALSE(exists(markOf(model.a)));
     EXPECT_FALSE(exists(leftover.copyPath()));
     EXPECT_TRUE(exists(another.copyPath()));
-    ::DeleteFileW(widePath(another.copyPath()).c_str());
+    removeCopy(another.copyPath());
 }
 
 bool waitFor(const std::function<bool()>& seen, HANDLE process) {
@@ -424,6 +430,7 @@ TEST_P(CliKilledInPlace, LeavesTheFileWholeOrMarkedWithItsEarlierContent) {
     const Started read = runIn(folder, L"--dry-run a.obj");
     EXPECT_NE(read.exitCode, 0u);
     EXPECT_NE(read.err.find("a save of it was stopped halfway"), std::string::npos) << read.err;
+    EXPECT_EQ(read.err.find("--restore"), read.err.rfind("--restore")) << "one hint: " << read.err;
     const Started settled = runIn(folder, GetParam().settle);
     EXPECT_EQ(settled.exitCode, 0u) << settled.err;
     EXPECT_FALSE(exists(mark));
