@@ -59,7 +59,7 @@ for phrase in 'Windows 10 and Windows 11, 64-bit, and 32-bit Windows 10' 'double
     'HKEY_CURRENT_USER\Software\Meshfold\Meshfold\Settings' 'meshfold-1.00-win32-source.zip' \
     'meshfold-cli *.obj' '-o NUL' 'examples' 'Keep a' 'Backup' '--backup' \
     'rundll32 sysdm.cpl,EditEnvironmentVariables' 'meshfold-1.00-win32-setup.exe' '/?' \
-    'the file is open in another program'; do
+    'the file is open in another program' '--restore' '--keep-as-is' 'Unfinished saves'; do
     grep -qF -- "$phrase" <<<"$readme" && pass || fail "README.txt does not say: $phrase"
 done
 # What it must no longer say: setx truncates PATH; the address receives no mail; saves leave
