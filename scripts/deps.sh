@@ -25,8 +25,8 @@ test_packages=(
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   gawk mawk time strace
   acl attr e2fsprogs
-  # FAT and exFAT folders through FUSE for the save attacks.
-  fusefat dosfstools exfat-fuse exfatprogs
+  # FAT and exFAT folders through FUSE for the save attacks; NTFS for the Windows save in place.
+  fusefat dosfstools exfat-fuse exfatprogs ntfs-3g
   libtinyobjloader-dev
   desktop-file-utils
   # The 32-bit Windows build and its tests under wine; GoogleTest is built from its source.

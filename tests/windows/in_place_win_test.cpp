@@ -215,6 +215,29 @@ TEST(StoppedInPlaceSave, IsToldWhenReadRefusesASaveAndIsPutBack) {
     EXPECT_TRUE(platform::openFileByteSource(model.a, error)) << error;
 }
 
+// On NTFS the mark is the file's, not its name's: a stopped save is told, and its earlier content
+// offered, through either name. (Where a stream is a file of its own, as on wine's own drives,
+// there is no such file to share it: skipped there, run on NTFS by ntfs_wine_test.sh.)
+TEST(StoppedInPlaceSave, IsToldThroughTheOtherName) {
+    HardLinked model;
+    writeFile(model.a, "half written");
+    const StoppedSave stopped(model.identity);
+    stopped.leaveOn(model.a);
+    if (!exists(markOf(model.b))) GTEST_SKIP() << "this drive keeps streams as files of their own";
+    std::string error;
+    std::optional<UnfinishedSave> unfinished;
+    EXPECT_FALSE(platform::openFileByteSource(model.b, error, &unfinished));
+    EXPECT_EQ(error, platform::unfinishedSaveMessage(stopped.copyPath()));
+    ASSERT_TRUE(unfinished);
+    platform::DiskFileSystem files;
+    const auto before = usableEarlierContent(files, model.b, *unfinished);
+    ASSERT_TRUE(before) << "Restore is offered through the other name";
+    EXPECT_EQ(before->size, sizeof kOld - 1);
+    ::DeleteFileW(widePath(markOf(model.a)).c_str());
+    EXPECT_FALSE(exists(markOf(model.b))) << "one mark, removed through either name";
+    EXPECT_TRUE(platform::openFileByteSource(model.b, error)) << error;
+}
+
 // What the window asks through the disk's file system: both versions, Restore offered only
 // while the copy is the one bound to this very file; Show Both reads the marked file.
 TEST(StoppedInPlaceSave, IsAskedAboutWithBothVersions) {

@@ -50,7 +50,9 @@ void removeTree(const std::wstring& folder) {
 
 WinTempFolder::WinTempFolder() {
     wchar_t base[MAX_PATH + 1] = {};
-    ::GetTempPathW(MAX_PATH + 1, base);
+    // A test run on another drive (ntfs_wine_test.sh) names it; else the user's temporary folder.
+    if (::GetEnvironmentVariableW(L"MESHFOLD_TEST_FOLDER", base, MAX_PATH + 1) == 0)
+        ::GetTempPathW(MAX_PATH + 1, base);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const std::wstring candidate = std::wstring(base) + L"meshfold-test-" +
                                        std::to_wstring(::GetCurrentProcessId()) + L"-" +

@@ -5,7 +5,8 @@
 
 namespace meshfold::testing {
 
-// A fresh folder under the user's temporary folder, removed with everything in it. Paths are
+// A fresh folder under the user's temporary folder (or MESHFOLD_TEST_FOLDER, a path ending in a
+// separator), removed with everything in it. Paths are
 // UTF-8, as the program passes them, with backslashes.
 class WinTempFolder {
 public:
