@@ -28,6 +28,14 @@ class WinInPlaceFile final : public AtomicFile {
 public:
     WinInPlaceFile(SaveSetup setup, Binding binding)
         : s_(std::move(setup)), binding_(std::move(binding)), expected_(s_.original) {}
+    WinInPlaceFile(const WinInPlaceFile&) = delete;
+    WinInPlaceFile& operator=(const WinInPlaceFile&) = delete;
+    // The emptied mark goes once the file is let go.
+    ~WinInPlaceFile() override {
+        mark_.leave();
+        s_.model.reset();
+        HeldMark::removeEmpty(s_.target);
+    }
 
     void writeBytes(std::string_view bytes) override {
         buffer_.append(bytes.data(), bytes.size(), out());

@@ -85,6 +85,8 @@ Settled restoreEarlierContent(const std::string& path) {
                        {},
                        "its mark of an unfinished save could not be removed (" + lastErrorText() +
                            "); its earlier content is still kept in " + narrow(copy->path)};
+    model->file.reset();
+    HeldMark::removeEmpty(model->path);
     return Settled{true, {}, copy->remove()};
 }
 
@@ -98,6 +100,8 @@ Settled keepAsItIs(const std::string& path) {
     if (!mark.valid()) return notSettled(kStillHeld);
     if (!mark.clear())
         return notSettled("cannot remove its mark of an unfinished save: " + lastErrorText());
+    model->file.reset();
+    HeldMark::removeEmpty(model->path);
     // Only the copy that save kept for this very file is removed; anything else the mark
     // named is left alone.
     if (!copy) return Settled{true, {}, noCopy + "; only the mark was removed"};

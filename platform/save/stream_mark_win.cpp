@@ -76,8 +76,8 @@ FoundMark markWaiting(const std::wstring& file, const std::string& name) {
 
 HeldMark HeldMark::set(const std::wstring& file, const SaveMark& mark) {
     HeldMark held;
-    held.stream_ = openStream(streamOf(file, kMarkStream), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
-                              CREATE_ALWAYS);
+    held.stream_ =
+        openStream(streamOf(file, kMarkStream), GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
     if (held.stream_ && !writeText(held.stream_.get(), markText(mark))) {
         const DWORD why = ::GetLastError();
         held.clear();
@@ -88,15 +88,31 @@ HeldMark HeldMark::set(const std::wstring& file, const SaveMark& mark) {
 
 HeldMark HeldMark::take(const std::wstring& file) {
     HeldMark held;
-    held.stream_ = openStream(streamOf(file, kMarkStream), GENERIC_READ | DELETE, 0, OPEN_EXISTING);
+    held.stream_ =
+        openStream(streamOf(file, kMarkStream), GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING);
     return held;
 }
 
+// Emptied rather than removed: removing a stream asks for the right to delete, which the file's
+// own handle, held by this save without sharing deletion, may deny. The empty stream goes later
+// (removeEmpty), once nothing of the save holds the file.
 bool HeldMark::clear() {
     if (!stream_) return true;
-    if (!setDeleteOnClose(stream_.get(), true)) return false;
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(stream_.get(), start, nullptr, FILE_BEGIN) ||
+        !::SetEndOfFile(stream_.get()) || !::FlushFileBuffers(stream_.get()))
+        return false;
     stream_.reset();
     return true;
+}
+
+void HeldMark::removeEmpty(const std::wstring& file) {
+    // Unshared, it is no running save's: each holds its mark so from setting to clearing it.
+    const UniqueHandle stream =
+        openStream(streamOf(file, kMarkStream), GENERIC_READ | DELETE, 0, OPEN_EXISTING);
+    LARGE_INTEGER size{};
+    if (stream && ::GetFileSizeEx(stream.get(), &size) && size.QuadPart == 0)
+        setDeleteOnClose(stream.get(), true);
 }
 
 bool setBinding(const std::wstring& file, const Binding& binding) {

@@ -47,8 +47,11 @@ public:
     // cannot (GetLastError(): ERROR_SHARING_VIOLATION while a save holds it).
     static HeldMark take(const std::wstring& file);
     bool valid() const { return stream_.valid(); }
-    // Removes the mark; false with GetLastError() when it stays.
+    // Empties the mark, which then counts as none, and flushes it; false with GetLastError()
+    // when it stays.
     bool clear();
+    // Removes the mark's stream of `file` when it is empty and no save holds it.
+    static void removeEmpty(const std::wstring& file);
     // Lets it go, set: the save it belongs to ends unfinished.
     void leave() { stream_.reset(); }
 
