@@ -38,7 +38,10 @@ trap finish EXIT
 truncate -s 64M "$work/ntfs.img"
 mkntfs -F -Q -L meshfold "$work/ntfs.img" >/dev/null
 mkdir "$mnt"
-ntfs-3g -o streams_interface=windows "$work/ntfs.img" "$mnt"
+if ! ntfs-3g -o streams_interface=windows "$work/ntfs.img" "$mnt" >/dev/null 2>&1; then
+    echo "SKIPPED: FUSE mounts are refused here (ntfs-3g)"
+    exit "$meshfold_skip_status"
+fi
 # The streams are real: one set through one name is read through the other.
 echo old >"$mnt/a" && ln "$mnt/a" "$mnt/b" && echo mark >"$mnt/a:probe"
 [ "$(cat "$mnt/b:probe")" = mark ] || { echo "FAILED: ntfs-3g keeps no streams here" >&2; exit 1; }
