@@ -30,12 +30,7 @@ public:
         : s_(std::move(setup)), binding_(std::move(binding)), expected_(s_.original) {}
     WinInPlaceFile(const WinInPlaceFile&) = delete;
     WinInPlaceFile& operator=(const WinInPlaceFile&) = delete;
-    // The emptied mark goes once the file is let go.
-    ~WinInPlaceFile() override {
-        mark_.leave();
-        s_.model.reset();
-        HeldMark::removeEmpty(s_.target);
-    }
+    ~WinInPlaceFile() override { letGo(); }
 
     void writeBytes(std::string_view bytes) override {
         buffer_.append(bytes.data(), bytes.size(), out());
@@ -67,7 +62,11 @@ public:
         s_.backup.keep();
         older.drop();
         settle();
-        saved_ = stampOf(s_.model.get());
+        letGo();
+        // Taken once the mark's stream is gone (a stream's change moves the file's times), so
+        // the next save of the same window is held to the file as this save leaves it.
+        if (const UniqueHandle saved = openExisting(s_.target, FILE_READ_ATTRIBUTES))
+            saved_ = stampOf(saved.get());
         outcome_ = SaveOutcome::Saved;
         held_.reset();
         return true;
@@ -101,6 +100,13 @@ private:
     bool stillTheFileRead() const {
         const auto now = stampOf(s_.model.get());
         return now && expected_ && *now == *expected_;
+    }
+
+    // The file is let go, and a mark emptied by this save removed with its stream.
+    void letGo() {
+        mark_.leave();
+        s_.model.reset();
+        HeldMark::removeEmpty(s_.target);
     }
 
     // A larger content's room claimed first, so a full disk is met while the file is whole.

@@ -129,6 +129,22 @@ TEST_P(InPlaceSave, WritesEveryNameAndLeavesNothing) {
     EXPECT_TRUE(copiesBoundTo(model.identity).empty());
 }
 
+// The window's next save is held to the file as this save left it.
+TEST(InPlaceSave, LeavesTheStampOfTheFileAsSaved) {
+    HardLinked model;
+    std::string error;
+    auto first = AtomicFile::create(model.a, {}, error);
+    ASSERT_TRUE(first) << error;
+    first->appendLine("g One", 5);
+    ASSERT_TRUE(first->commit()) << first->error();
+    ReplaceOptions options;
+    options.expected = first->savedStamp();
+    ASSERT_TRUE(options.expected);
+    first.reset();
+    ASSERT_TRUE(save(model.a, "g Two", error, options)) << error;
+    EXPECT_EQ(readFile(model.b), "g Two\r\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutABackup, InPlaceSave, ::testing::Bool());
 
 // A viewer or the game holding the file, letting others only read it: nothing is written.
