@@ -23,9 +23,12 @@ case_name=windows-window
 E2E_SCREENSHOTS=${E2E_SCREENSHOTS:-/tmp/meshfold-e2e-screenshots}
 # shellcheck source=tests/e2e/x_session.sh
 . "$here/../e2e/x_session.sh"
-# A failed run ends its wine session too, so the next run can make the prefix anew.
+# A failed run ends its wine session too, so the next run can make the prefix anew. Errors do not
+# end the script here: with errexit, handing the status on would end it before finish keeps a
+# picture of the screen and stops the X server.
 end_all() {
     local status=$?
+    set +e
     end_wine
     (exit "$status")
     finish
