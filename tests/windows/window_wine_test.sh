@@ -23,17 +23,8 @@ case_name=windows-window
 E2E_SCREENSHOTS=${E2E_SCREENSHOTS:-/tmp/meshfold-e2e-screenshots}
 # shellcheck source=tests/e2e/x_session.sh
 . "$here/../e2e/x_session.sh"
-# A failed run ends its wine session too, so the next run can make the prefix anew. Errors do not
-# end the script here: with errexit, handing the status on would end it before finish keeps a
-# picture of the screen and stops the X server.
-end_all() {
-    local status=$?
-    set +e
-    end_wine
-    (exit "$status")
-    finish
-}
-trap end_all EXIT
+# A failed run ends its wine session too, so the next run can make the prefix anew.
+end_session=end_wine
 
 key='HKCU\Software\Meshfold\Meshfold\Settings'
 reg_value() {  # reg_value NAME: the stored text
