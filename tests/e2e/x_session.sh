@@ -9,11 +9,17 @@ xvfb_pid=
 app_pid=
 case_name=${case_name:-e2e}
 
+# end_session: a function that ends what a script started beside the program (a wine session),
+# run once the picture of a failure is taken, so the picture still shows the program's windows.
+end_session=
 finish() {
     local status=$?
+    # Cleaning up goes on past a step that fails, in scripts run with errexit too.
+    set +e
     if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -n "$xvfb_pid" ]; then
         keep_screenshot failed
     fi
+    [ -n "$end_session" ] && "$end_session"
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null

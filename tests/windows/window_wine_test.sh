@@ -24,13 +24,7 @@ E2E_SCREENSHOTS=${E2E_SCREENSHOTS:-/tmp/meshfold-e2e-screenshots}
 # shellcheck source=tests/e2e/x_session.sh
 . "$here/../e2e/x_session.sh"
 # A failed run ends its wine session too, so the next run can make the prefix anew.
-end_all() {
-    local status=$?
-    end_wine
-    (exit "$status")
-    finish
-}
-trap end_all EXIT
+end_session=end_wine
 
 key='HKCU\Software\Meshfold\Meshfold\Settings'
 reg_value() {  # reg_value NAME: the stored text
