@@ -291,10 +291,12 @@ private:
         ScratchFile copy = ScratchFile::make(
             folder, scratchPrefix(ScratchRole::Earlier, t_.held.name, keptIn), 0600);
         const auto size = static_cast<std::uint64_t>(t_.original->st_size);
+        const bool copied = copy.valid() && copyBytes(t_.file.get(), copy.fd(), size, s_.block);
+        // Shown with the time its content was last written, not the time of this save.
+        if (copied) giveTimesOf(copy.fd(), *t_.original);
         // Readers of the file may read its earlier content beside it, to put it back; the
         // state folder is this user's alone.
-        const bool made = copy.valid() && copyBytes(t_.file.get(), copy.fd(), size, s_.block) &&
-                          copy.bind(*t_.binding) &&
+        const bool made = copied && copy.bind(*t_.binding) &&
                           (keptIn == KeptIn::StateFolder ||
                            givePermissionsOf(t_.file.get(), copy.fd(), *t_.original)) &&
                           ::fsync(copy.fd()) == 0 && copy.giveName();

@@ -133,6 +133,11 @@ bool givePermissionsOf(int from, int fd, const struct stat& info) {
     return letUserIn(fd, info.st_uid, (info.st_mode >> 6) & 06);
 }
 
+void giveTimesOf(int fd, const struct stat& info) {
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    ::futimens(fd, times);
+}
+
 bool forEachBlock(int from, std::uint64_t size, std::vector<char>& block,
                   const std::function<bool(const char*, std::size_t, std::uint64_t)>& take) {
     std::uint64_t done = 0;

@@ -28,6 +28,11 @@ bool copyMetadata(int from, int fd, const struct stat& info, std::string& notice
 // nothing where the copy could not be given the file's group. False with errno.
 bool givePermissionsOf(int from, int fd, const struct stat& info);
 
+// Gives `fd` the access and modification times `info` holds, so that a copy of the file's
+// earlier content is shown with the time that content was last written. Best effort: the
+// times are for a person, and a file system may refuse them.
+void giveTimesOf(int fd, const struct stat& info);
+
 // The one loop that reads a file in blocks: `size` bytes of `from` from its start, each block
 // handed to `take` with its offset; false with errno, EIO when `from` turned out shorter, or
 // when `take` failed.

@@ -140,6 +140,9 @@ private:
         const bool copied =
             copy_.file && rewind(s_.model.get()) && copyAll(s_.model.get(), copy_.file.get()) &&
             setBinding(copy_.path, binding_) && ::FlushFileBuffers(copy_.file.get());
+        // Shown with the time its content was last written, not the time of this save (set after
+        // the binding, whose write would move it).
+        if (copied) giveLastWriteTime(s_.model.get(), copy_.file.get());
         // From the copy's keeping on, each step runs to its end: Ctrl+C or a closed console
         // waits for the last (a stop before it ends the save with nothing changed).
         if (copied) held_.emplace();

@@ -128,6 +128,14 @@ void setAttributes(HANDLE file, DWORD attributes) {
     ::SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info);
 }
 
+void giveLastWriteTime(HANDLE from, HANDLE to) {
+    FILE_BASIC_INFO source{};
+    if (!::GetFileInformationByHandleEx(from, FileBasicInfo, &source, sizeof source)) return;
+    FILE_BASIC_INFO times{};  // the times left 0 are not changed
+    times.LastWriteTime = source.LastWriteTime;
+    ::SetFileInformationByHandle(to, FileBasicInfo, &times, sizeof times);
+}
+
 bool Scratch::remove() {
     if (file && !name.empty() && !setDeleteOnClose(file.get(), true)) return false;
     file.reset();

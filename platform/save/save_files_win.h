@@ -40,6 +40,8 @@ bool writeWhole(HANDLE file, const char* data, std::size_t size);
 // Moves the file's position to its start; false with GetLastError().
 bool rewind(HANDLE file);
 void setAttributes(HANDLE file, DWORD attributes);
+// Gives `to` the last-write time of `from`; best effort (the time is for a person).
+void giveLastWriteTime(HANDLE from, HANDLE to);
 
 // A scratch file beside the target: removed when dropped unless it was given its real name.
 struct Scratch {

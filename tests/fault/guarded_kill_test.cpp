@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/file_byte_source.h"
+#include "platform/file_identity.h"
 #include "platform/save/atomic_file.h"
 #include "platform/save/save_marker.h"
 #include "tests/fault/child_process.h"
@@ -60,6 +61,7 @@ protected:
         ::setenv("XDG_STATE_HOME", state_.path().c_str(), 1);
         meshfold::testing::writeBytes(target(), versions_[0]);
         ASSERT_EQ(::link(target().c_str(), otherName().c_str()), 0);
+        written_ = meshfold::platform::regularFileFacts(target());
     }
     void TearDown() override { ::unsetenv("XDG_STATE_HOME"); }
 
@@ -141,6 +143,7 @@ protected:
     TempFolder folder_;
     TempFolder deployed_;
     TempFolder state_;
+    std::optional<meshfold::FileFacts> written_;  // the model as SetUp wrote it
     const std::string versions_[2] = {modelFile(0, kLines), modelFile(1, kLines)};
 };
 
@@ -183,6 +186,10 @@ TEST_P(GuardedSaveKilledAt, LeavesOldNewOrMarked) {
     ASSERT_TRUE(writer.started());
     writer.waitForStep("done");
     EXPECT_NE(writer.wait(), 0) << "the writer was not killed at " << inject;
+    // The earlier content is offered with the time it was written, not the save's.
+    if (step.left == Left::Marked) {
+        EXPECT_EQ(meshfold::platform::boundEarlierContent(target()), written_);
+    }
     EXPECT_EQ(judge(0, 1), step.left);
     EXPECT_EQ(namesIn(deployed_.path()), std::vector<std::string>{"deployed.obj"});
     EXPECT_EQ(namesIn(folder_.path()).size(), 1 + strayCopies(folder_.path()));
@@ -197,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KillStep{"OnFlushingTheNewContent", "fsync", 1, Left::Old},
                       KillStep{"OnClaimingTheRoom", "fallocate", 1, Left::Old},
                       KillStep{"CopyingTheEarlierContent", "pwrite64", 5, Left::Old},
+                      KillStep{"OnTimingTheEarlierContent", "utimensat", 1, Left::Old},
                       KillStep{"OnFlushingTheEarlierContent", "fsync", 2, Left::Old},
                       KillStep{"OnNamingTheEarlierContent", "linkat", 1, Left::Old},
                       // The first two bind the new content and the copy, both still unnamed.

@@ -445,6 +445,7 @@ TEST_P(CliKilledInPlace, LeavesTheFileWholeOrMarkedWithItsEarlierContent) {
     writeLargeModel(model.a);
     const std::string before = readFile(model.a);
     ASSERT_GT(before.size(), 200u << 20);
+    const auto lastWritten = platform::regularFileFacts(model.a);
     Running running = startIn(model.folder.path(), L"a.obj");
     ASSERT_TRUE(running.started);
     const std::string folder = model.folder.path();
@@ -466,6 +467,8 @@ TEST_P(CliKilledInPlace, LeavesTheFileWholeOrMarkedWithItsEarlierContent) {
         return;
     }
     ASSERT_TRUE(exists(mark)) << "the save ended before it was stopped";
+    EXPECT_EQ(platform::boundEarlierContent(model.a), lastWritten)
+        << "the earlier content is offered with the time it was written";
     const Started read = runIn(folder, L"--dry-run a.obj");
     EXPECT_NE(read.exitCode, 0u);
     EXPECT_NE(read.err.find("a save of it was stopped halfway"), std::string::npos) << read.err;
