@@ -8,5 +8,7 @@ namespace meshfold::platform {
 std::string errnoText();
 // The text of an errno value.
 std::string errnoText(int code);
+// Adds `sentence` to a message, after "; " when the message already says something.
+void appendSentence(std::string& text, const std::string& sentence);
 
 }  // namespace meshfold::platform

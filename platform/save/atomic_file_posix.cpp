@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/error_text.h"
 #include "platform/posix_util.h"
 #include "platform/save/atomic_file.h"
 #include "platform/save/content_sum.h"
@@ -34,12 +35,6 @@ namespace {
 std::string ioText() {
     if (errno == EFBIG) return "the file is larger than the file-size limit";
     return errnoText();
-}
-
-void appendSentence(std::string& text, const std::string& sentence) {
-    if (sentence.empty()) return;
-    if (!text.empty()) text += "; ";
-    text += sentence;
 }
 
 // The file a save acts on, taken once: its name held, what was there, and that file opened.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/error_text.h"
 #include "platform/save/console_stops.h"
 #include "platform/save/random_text.h"
 #include "platform/save/stopped_save_win.h"
@@ -12,12 +13,6 @@
 namespace meshfold::platform {
 
 namespace {
-
-void appendSentence(std::string& text, const std::string& sentence) {
-    if (sentence.empty()) return;
-    if (!text.empty()) text += "; ";
-    text += sentence;
-}
 
 class WinInPlaceFile final : public AtomicFile {
     // Where the buffer's blocks go; first in the class, as the members below use its type.
@@ -193,14 +188,7 @@ private:
     }
 
     bool overwrite() {
-        const HANDLE model = s_.model.get();
-        LARGE_INTEGER end{};
-        end.QuadPart = static_cast<LONGLONG>(written_);
-        if (rewind(s_.content.file.get()) && rewind(model) &&
-            copyAll(s_.content.file.get(), model) &&
-            ::SetFilePointerEx(model, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(model) &&
-            ::FlushFileBuffers(model))
-            return true;
+        if (overwriteWith(s_.content.file.get(), s_.model.get(), written_)) return true;
         error_ = lastErrorText() +
                  "; the file is unfinished, and its content from before this save is kept in " +
                  narrow(copy_.path);

@@ -57,14 +57,6 @@ std::optional<MarkedModel> openMarkedModel(const std::string& path, DWORD access
     return model;
 }
 
-bool putBack(HANDLE copy, HANDLE model, std::uint64_t size) {
-    LARGE_INTEGER end{};
-    end.QuadPart = static_cast<LONGLONG>(size);
-    return rewind(copy) && rewind(model) && copyAll(copy, model) &&
-           ::SetFilePointerEx(model, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(model) &&
-           ::FlushFileBuffers(model);
-}
-
 }  // namespace
 
 Settled restoreEarlierContent(const std::string& path) {
@@ -75,7 +67,7 @@ Settled restoreEarlierContent(const std::string& path) {
     if (!copy) return notSettled(error);
     HeldMark mark = HeldMark::take(model->path);
     if (!mark.valid()) return notSettled(kStillHeld);
-    if (!putBack(copy->file.get(), model->file.get(), copy->size))
+    if (!overwriteWith(copy->file.get(), model->file.get(), copy->size))
         return notSettled(lastErrorText() +
                           "; the file is still unfinished, and its content from "
                           "before that save is still kept in " +

@@ -116,6 +116,17 @@ bool writeWhole(HANDLE file, const char* data, std::size_t size) {
     return true;
 }
 
+bool overwriteWith(HANDLE from, HANDLE to, std::uint64_t size) {
+    return rewind(from) && rewind(to) && copyAll(from, to) && cutTo(to, size) &&
+           ::FlushFileBuffers(to);
+}
+
+bool cutTo(HANDLE file, std::uint64_t size) {
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(size);
+    return ::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(file);
+}
+
 bool rewind(HANDLE file) {
     LARGE_INTEGER start{};
     return ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) != 0;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ UniqueHandle createScratchBeside(const std::wstring& target, std::wstring_view r
 bool copyAll(HANDLE from, HANDLE to);
 // Writes all of `size` bytes, in steps the system takes; false with GetLastError().
 bool writeWhole(HANDLE file, const char* data, std::size_t size);
+// Makes `to` hold the `size` bytes of `from` (both from their start), cut to that size and
+// flushed; false with GetLastError().
+bool overwriteWith(HANDLE from, HANDLE to, std::uint64_t size);
+// Cuts the file to `size` bytes (its position then there); false with GetLastError().
+bool cutTo(HANDLE file, std::uint64_t size);
 // Moves the file's position to its start; false with GetLastError().
 bool rewind(HANDLE file);
 void setAttributes(HANDLE file, DWORD attributes);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/save/lock_wait.h"
+#include "platform/save/save_files_win.h"
 
 namespace meshfold::platform {
 
@@ -98,10 +99,7 @@ HeldMark HeldMark::take(const std::wstring& file) {
 // (removeEmpty), once nothing of the save holds the file.
 bool HeldMark::clear() {
     if (!stream_) return true;
-    LARGE_INTEGER start{};
-    if (!::SetFilePointerEx(stream_.get(), start, nullptr, FILE_BEGIN) ||
-        !::SetEndOfFile(stream_.get()) || !::FlushFileBuffers(stream_.get()))
-        return false;
+    if (!cutTo(stream_.get(), 0) || !::FlushFileBuffers(stream_.get())) return false;
     stream_.reset();
     return true;
 }

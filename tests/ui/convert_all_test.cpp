@@ -151,6 +151,19 @@ protected:
         waitUntil([&] { return (question = window.findChild<ConvertQuestion*>()) != nullptr; });
         return question;
     }
+    // Answers the question with Convert and waits for the run to start.
+    bool startConvertAll(frmMain& window) {
+        ConvertQuestion* question = askToConvertAll(window);
+        if (question == nullptr) return false;
+        question->control<QPushButton>("cmdConvert")->click();
+        return waitUntil([&] { return window.convertAllRun() != nullptr; });
+    }
+    // A model of at least `size` bytes: one group of vertices.
+    static QByteArray largeModel(int size) {
+        QByteArray large = "# big\r\ng part\r\n";
+        while (large.size() < size) large += "v 1.000000 2.000000 3.000000\r\n";
+        return large;
+    }
     QString notice() const {
         return widgets::statusNotice(*window_->findChild<QStatusBar*>("sbStatusBar"));
     }
@@ -188,15 +201,11 @@ TEST_F(ConvertAllWindowTest, AsksAboutTheListedModelsWithCancelTheDefault) {
 // A run of 100 models of 1 MB each: the window's event loop never waits 50 ms on it, a
 // click on a file waits for the run to end, and every model is condensed.
 TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) {
-    QByteArray large = "# big\r\ng part\r\n";
-    while (large.size() < 1024 * 1024) large += "v 1.000000 2.000000 3.000000\r\n";
+    const QByteArray large = largeModel(1024 * 1024);
     for (int i = 0; i < 100; ++i) writeFile(path(QString("m%1.obj").arg(i)), large);
     frmMain& window = openWindow();
     browseTo(".");
-    ConvertQuestion* question = askToConvertAll(window);
-    ASSERT_TRUE(question);
-    question->control<QPushButton>("cmdConvert")->click();
-    ASSERT_TRUE(waitUntil([&] { return window.convertAllRun() != nullptr; }));
+    ASSERT_TRUE(startConvertAll(window));
     QString noticeAtEnd;
     QObject::connect(window.convertAllRun(), &convert_all::ConvertAllRun::ended,
                      [&] { noticeAtEnd = notice(); });
@@ -241,16 +250,12 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
 // Closing the main window during a run cancels it; the window closes once the model being
 // converted is saved whole or left as it was, and the models after it are as they were.
 TEST_F(ConvertAllWindowTest, ClosingDuringARunCancelsItThenCloses) {
-    QByteArray large = "# big\r\ng part\r\n";
-    while (large.size() < 4 * 1024 * 1024) large += "v 1.000000 2.000000 3.000000\r\n";
+    const QByteArray large = largeModel(4 * 1024 * 1024);
     for (int i = 0; i < 40; ++i)
         writeFile(path(QString("m%1.obj").arg(i, 2, 10, QChar('0'))), large);
     frmMain& window = openWindow();
     browseTo(".");
-    ConvertQuestion* question = askToConvertAll(window);
-    ASSERT_TRUE(question);
-    question->control<QPushButton>("cmdConvert")->click();
-    ASSERT_TRUE(waitUntil([&] { return window.convertAllRun() != nullptr; }));
+    ASSERT_TRUE(startConvertAll(window));
     window.close();
     EXPECT_TRUE(window.isVisible()) << "closed with the run still going";
     ASSERT_TRUE(waitUntil([&] { return !window.isVisible(); }, 60000));
