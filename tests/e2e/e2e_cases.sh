@@ -503,8 +503,9 @@ case_stopped_save() {
     keep_picture stopped-save-show-both 1280x1024+0+0
     answer_question alt+r
     wait_for 10 no_message_box || fail "the question did not close on Alt+R"
+    # The box closes before the answer is carried out: the copy goes last, once it is done.
+    wait_for 10 test ! -e "$earlier_copy" || fail "the earlier content of a.obj outlived the restore"
     cmp -s "$models/a.obj" "$(original a.obj)" || fail "Restore did not put a.obj back"
-    [ ! -e "$earlier_copy" ] || fail "the earlier content of a.obj outlived the restore"
     wait_for 10 notice_shown || fail "no notice after the restore"
     keep_picture stopped-save-restored
     height=$(file_row_height)
@@ -515,8 +516,8 @@ case_stopped_save() {
     click_at "$(client_x 400)" $(($(client_y 2760) + height + 8))
     answer_question alt+k
     wait_for 10 no_message_box || fail "the question did not close on Alt+K"
+    wait_for 10 test ! -e "$earlier_copy" || fail "the earlier content of b.obj outlived Keep As It Is"
     cmp -s "$models/b.obj" "$work/b-new.obj" || fail "Keep As It Is changed b.obj"
-    [ ! -e "$earlier_copy" ] || fail "the earlier content of b.obj outlived Keep As It Is"
     "$MESHFOLD_CLI" --dry-run "$models/b.obj" >/dev/null || fail "b.obj still carries the mark"
 
     # Cancel: both left alone; the question was the one message, the status bar says the rest.
@@ -539,8 +540,8 @@ case_stopped_save() {
     has_message_box || fail "Alt+R answered a question that offers no Restore"
     xdotool key --clearmodifiers alt+k
     wait_for 10 no_message_box || fail "the question did not close on Alt+K"
+    wait_for 10 "$MESHFOLD_CLI" --dry-run "$models/d.obj" >/dev/null || fail "d.obj still carries the mark"
     cmp -s "$models/d.obj" "$work/d-new.obj" || fail "Keep As It Is changed d.obj"
-    "$MESHFOLD_CLI" --dry-run "$models/d.obj" >/dev/null || fail "d.obj still carries the mark"
     exit_by_menu
 }
 
