@@ -589,6 +589,12 @@ std::string markText(const std::string& token, std::size_t size, const std::stri
     return "meshfold unfinished save 2\n" + token + " " + std::to_string(size) + " beside\n" + name;
 }
 
+// The copy bound, as a save binds it, to the file named `model` in the folder with `token`.
+void bindCopyTo(const TempFolder& f, const char* model, const char* token) {
+    setAttribute(f.file(kCopy), platform::kBindingAttribute,
+                 "meshfold save of 1\n" + stamp(f.file(model)) + " " + token);
+}
+
 }  // namespace forged
 
 // What the hand that set the mark did to the folder: its mark, and the binding (if any) on the
@@ -693,43 +699,26 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TempFolder&) {
                        return forged::markText(forged::kToken, kCopySize, forged::kCopy);
                    },
-                   [](const TempFolder& f) {
-                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
-                                            "meshfold save of 1\n" +
-                                                forged::stamp(f.file("other.obj")) + " " +
-                                                forged::kToken);
-                   }},
+                   [](const TempFolder& f) { forged::bindCopyTo(f, "other.obj", forged::kToken); }},
         ForgedCase{"ACopyBoundWithAnotherToken",
                    [](const TempFolder&) {
                        return forged::markText(forged::kOtherToken, kCopySize, forged::kCopy);
                    },
+                   [](const TempFolder& f) { forged::bindCopyTo(f, "m.obj", forged::kToken); }},
+        ForgedCase{"ABoundCopyWithASecondName",
+                   [](const TempFolder&) {
+                       return forged::markText(forged::kToken, kCopySize, forged::kCopy);
+                   },
                    [](const TempFolder& f) {
-                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
-                                            "meshfold save of 1\n" +
-                                                forged::stamp(f.file("m.obj")) + " " +
-                                                forged::kToken);
+                       forged::bindCopyTo(f, "m.obj", forged::kToken);
+                       ASSERT_EQ(
+                           ::link(f.file(forged::kCopy).c_str(), f.file("second-name").c_str()), 0);
                    }},
-        ForgedCase{
-            "ABoundCopyWithASecondName",
-            [](const TempFolder&) {
-                return forged::markText(forged::kToken, kCopySize, forged::kCopy);
-            },
-            [](const TempFolder& f) {
-                forged::setAttribute(
-                    f.file(forged::kCopy), platform::kBindingAttribute,
-                    "meshfold save of 1\n" + forged::stamp(f.file("m.obj")) + " " + forged::kToken);
-                ASSERT_EQ(::link(f.file(forged::kCopy).c_str(), f.file("second-name").c_str()), 0);
-            }},
         ForgedCase{"ABoundCopyOfAnotherSize",
                    [](const TempFolder&) {
                        return forged::markText(forged::kToken, kCopySize + 1, forged::kCopy);
                    },
-                   [](const TempFolder& f) {
-                       forged::setAttribute(f.file(forged::kCopy), platform::kBindingAttribute,
-                                            "meshfold save of 1\n" +
-                                                forged::stamp(f.file("m.obj")) + " " +
-                                                forged::kToken);
-                   }}),
+                   [](const TempFolder& f) { forged::bindCopyTo(f, "m.obj", forged::kToken); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
