@@ -1,21 +1,19 @@
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
-#include <string_view>
-#include <vector>
+#include <string>
+#include <utility>
 
 #include "platform/save/atomic_file.h"
 #include "platform/save/console_stops.h"
 #include "platform/save/in_place_win.h"
+#include "platform/save/save_base_win.h"
 #include "platform/save/save_files_win.h"
 #include "platform/save/stopped_save_win.h"
 #include "platform/save/stream_mark_win.h"
 #include "platform/win_util.h"
-#include "platform/write_buffer.h"
 
 namespace meshfold::platform {
 
@@ -43,25 +41,12 @@ std::string inPlaceWhy(DWORD links) {
            " names (hard links), which replacing it would split";
 }
 
-class WinAtomicFile final : public AtomicFile {
-    // Where the buffer's blocks go; first in the class, as the members below use its type.
-    auto out() {
-        return [this](const char* data, std::size_t size) { writeAll(data, size); };
-    }
-
+class WinAtomicFile final : public WinSaveBase {
 public:
-    explicit WinAtomicFile(SaveSetup setup) : s_(std::move(setup)) {}
-
-    void writeBytes(std::string_view bytes) override {
-        buffer_.append(bytes.data(), bytes.size(), out());
-    }
-
-    void writeLine(std::string_view line) override {
-        buffer_.appendLine(line.data(), line.size(), out());
-    }
+    explicit WinAtomicFile(SaveSetup setup) : WinSaveBase(std::move(setup)) {}
 
     bool commit() override {
-        flush();
+        flushBuffer();
         if (error_.empty() && !::FlushFileBuffers(s_.content.file.get())) error_ = lastErrorText();
         if (error_.empty() && !stillTheFileRead()) {
             error_ = kChangedWhileRead;
@@ -82,12 +67,7 @@ public:
         return true;
     }
 
-    std::string error() const override { return error_; }
-    SaveOutcome outcome() const override { return outcome_; }
-    std::string notice() const override { return notice_; }
-    bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return SaveMethod::Replace; }
-    std::optional<FileStamp> savedStamp() const override { return saved_; }
 
 private:
     // The name still leads to the file the save began with, unchanged (or to none, where there
@@ -125,24 +105,6 @@ private:
             leftAsItWas_ = false;
         }
     }
-
-    void flush() { buffer_.flush(out()); }
-
-    void writeAll(const char* data, std::size_t size) {
-        if (!error_.empty()) return;
-        if (!writeWhole(s_.content.file.get(), data, size)) {
-            error_ = lastErrorText();
-            return;
-        }
-    }
-
-    SaveSetup s_;
-    WriteBuffer buffer_;
-    std::string error_;
-    std::string notice_;
-    std::optional<FileStamp> saved_;
-    SaveOutcome outcome_ = SaveOutcome::Saved;
-    bool leftAsItWas_ = true;
 };
 
 // How a file that is there is to be saved, from a look at it; the reason when it is not.

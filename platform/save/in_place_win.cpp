@@ -1,42 +1,28 @@
 #include "platform/save/in_place_win.h"
 
 #include <optional>
-#include <string_view>
 
 #include "platform/error_text.h"
 #include "platform/save/console_stops.h"
 #include "platform/save/random_text.h"
+#include "platform/save/save_base_win.h"
 #include "platform/save/stopped_save_win.h"
 #include "platform/save/stream_mark_win.h"
-#include "platform/write_buffer.h"
 
 namespace meshfold::platform {
 
 namespace {
 
-class WinInPlaceFile final : public AtomicFile {
-    // Where the buffer's blocks go; first in the class, as the members below use its type.
-    auto out() {
-        return [this](const char* data, std::size_t size) { writeAll(data, size); };
-    }
-
+class WinInPlaceFile final : public WinSaveBase {
 public:
     WinInPlaceFile(SaveSetup setup, Binding binding)
-        : s_(std::move(setup)), binding_(std::move(binding)), expected_(s_.original) {}
+        : WinSaveBase(std::move(setup)), binding_(std::move(binding)), expected_(s_.original) {}
     WinInPlaceFile(const WinInPlaceFile&) = delete;
     WinInPlaceFile& operator=(const WinInPlaceFile&) = delete;
     ~WinInPlaceFile() override { letGo(); }
 
-    void writeBytes(std::string_view bytes) override {
-        buffer_.append(bytes.data(), bytes.size(), out());
-    }
-
-    void writeLine(std::string_view line) override {
-        buffer_.appendLine(line.data(), line.size(), out());
-    }
-
     bool commit() override {
-        buffer_.flush(out());
+        flushBuffer();
         if (error_.empty() && !::FlushFileBuffers(s_.content.file.get())) error_ = lastErrorText();
         if (!error_.empty()) return failed(SaveOutcome::Io);
         if (!stillTheFileRead()) {
@@ -67,27 +53,13 @@ public:
         return true;
     }
 
-    std::string error() const override { return error_; }
-    SaveOutcome outcome() const override { return outcome_; }
-    std::string notice() const override { return notice_; }
-    bool leftAsItWas() const override { return leftAsItWas_; }
     SaveMethod method() const override { return SaveMethod::GuardedInPlace; }
-    std::optional<FileStamp> savedStamp() const override { return saved_; }
 
 private:
     bool failed(SaveOutcome outcome) {
         if (outcome_ == SaveOutcome::Saved) outcome_ = outcome;
         held_.reset();
         return false;
-    }
-
-    void writeAll(const char* data, std::size_t size) {
-        if (!error_.empty()) return;
-        if (!writeWhole(s_.content.file.get(), data, size)) {
-            error_ = lastErrorText();
-            return;
-        }
-        written_ += size;
     }
 
     // The file held is the one read, unchanged since (a stream written or room claimed by this
@@ -212,19 +184,11 @@ private:
         appendSentence(notice_, copy_.remove());
     }
 
-    SaveSetup s_;
     Binding binding_;
     std::optional<FileStamp> expected_;
-    WriteBuffer buffer_;
-    std::uint64_t written_ = 0;
     EarlierCopy copy_;
     HeldMark mark_;
     std::optional<HeldStops> held_;
-    std::string error_;
-    std::string notice_;
-    std::optional<FileStamp> saved_;
-    SaveOutcome outcome_ = SaveOutcome::Saved;
-    bool leftAsItWas_ = true;
 };
 
 }  // namespace
