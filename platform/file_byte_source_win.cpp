@@ -95,8 +95,7 @@ std::unique_ptr<ByteSource> openFile(const std::string& path, std::string& error
             *unfinished = UnfinishedSave{unsettled->earlier};
         return nullptr;
     }
-    const std::uint64_t size =
-        (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    const std::uint64_t size = joinedHalves(info.nFileSizeHigh, info.nFileSizeLow);
     const auto stamp = stampOf(file.get());
     return std::make_unique<HandleByteSource>(std::move(file), size, stamp);
 }

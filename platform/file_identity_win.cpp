@@ -16,9 +16,8 @@ std::optional<FileIdentity> fileIdentity(const std::string& path) {
     if (!file) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
     if (!::GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
-    return FileIdentity{
-        info.dwVolumeSerialNumber,
-        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        joinedHalves(info.nFileIndexHigh, info.nFileIndexLow)};
 }
 
 // FILETIME counts 100 ns from 1601; the Unix epoch lies 11644473600 seconds later.
@@ -30,9 +29,8 @@ std::optional<FileFacts> regularFileFacts(const std::string& path) {
         return std::nullopt;
     constexpr std::int64_t kEpochTicks = 116444736000000000;
     const std::int64_t ticks = static_cast<std::int64_t>(
-        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-        info.ftLastWriteTime.dwLowDateTime);
-    return FileFacts{(static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+        joinedHalves(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+    return FileFacts{joinedHalves(info.nFileSizeHigh, info.nFileSizeLow),
                      (ticks - kEpochTicks) * 100};
 }
 

@@ -157,11 +157,10 @@ std::optional<FileStamp> stampOf(HANDLE file) {
     if (!::GetFileInformationByHandle(file, &info) ||
         !::GetFileInformationByHandleEx(file, FileBasicInfo, &times, sizeof times))
         return std::nullopt;
-    return FileStamp{
-        FileIdentity{info.dwVolumeSerialNumber,
-                     (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow},
-        (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-        times.LastWriteTime.QuadPart, times.ChangeTime.QuadPart, std::nullopt};
+    return FileStamp{FileIdentity{info.dwVolumeSerialNumber,
+                                  joinedHalves(info.nFileIndexHigh, info.nFileIndexLow)},
+                     joinedHalves(info.nFileSizeHigh, info.nFileSizeLow),
+                     times.LastWriteTime.QuadPart, times.ChangeTime.QuadPart, std::nullopt};
 }
 
 }  // namespace meshfold::platform

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,11 @@
 #include "platform/error_text.h"
 
 namespace meshfold::platform {
+
+// A 64-bit number the system hands over in two 32-bit halves (a size, a file index, a time).
+constexpr std::uint64_t joinedHalves(DWORD high, DWORD low) {
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+}
 
 // UTF-8 text, as paths travel through the program, to the UTF-16 the wide system calls take.
 std::wstring widen(const std::string& text);

@@ -11,7 +11,7 @@ namespace {
 constexpr const wchar_t* kEarlierPrefix = L"earlier-";
 
 std::uint64_t sizeOf(const BY_HANDLE_FILE_INFORMATION& info) {
-    return (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    return joinedHalves(info.nFileSizeHigh, info.nFileSizeLow);
 }
 
 // A plain file, looked at through the handle that is then used: no folder, no link or other
