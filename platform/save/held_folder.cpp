@@ -238,8 +238,7 @@ std::optional<FileStamp> stampOf(int fd) {
 }
 
 bool lockWaiting(int fd, const std::string& name, bool exclusive) {
-    constexpr auto kPatience = std::chrono::seconds(20);
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
     const int kind = exclusive ? LOCK_EX : LOCK_SH;
     for (bool first = true;; first = false) {
         if (::flock(fd, kind | LOCK_NB) == 0) return true;

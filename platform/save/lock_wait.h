@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "core/file_system.h"
@@ -10,11 +11,14 @@ namespace meshfold::platform {
 // program's one for all its files. Without one, a wait just waits.
 void setLockWait(LockWait wait);
 
+// The longest this process waits for another program to let go of a file, on every platform.
+inline constexpr std::chrono::seconds kLockPatience{20};
+
 // Tells the LockWait that `name` is still waited for; false when it gives up.
 bool goOnWaiting(const std::string& name, bool first);
 
 // Takes the lock of `fd` (exclusive, or shared), waiting for another program that holds it for
-// at most twenty seconds, less when the LockWait gives up; false with errno EWOULDBLOCK then.
+// at most kLockPatience, less when the LockWait gives up; false with errno EWOULDBLOCK then.
 // `name` is the file's, for whoever is told of the wait. A file system without locks counts as
 // locked. (POSIX only.)
 bool lockWaiting(int fd, const std::string& name, bool exclusive = true);

@@ -65,7 +65,7 @@ FoundMark markOf(const std::wstring& file) {
 
 FoundMark markWaiting(const std::wstring& file, const std::string& name) {
     using namespace std::chrono;
-    const auto giveUp = steady_clock::now() + seconds(20);
+    const auto giveUp = steady_clock::now() + kLockPatience;
     for (bool first = true;; first = false) {
         FoundMark found = markOf(file);
         if (found.state != FoundMark::State::Held || steady_clock::now() >= giveUp ||
