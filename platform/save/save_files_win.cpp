@@ -1,9 +1,9 @@
 #include "platform/save/save_files_win.h"
 
-#include <QRandomGenerator>
 #include <vector>
 
 #include "platform/save/names_beside.h"
+#include "platform/save/random_text.h"
 
 namespace meshfold::platform {
 
@@ -30,13 +30,8 @@ std::wstring tempPrefix(const std::wstring& target) {
     return prefix;
 }
 
-std::wstring randomPart() {
-    static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    std::wstring part;
-    for (std::size_t i = 0; i < kTempRandomPart; ++i)
-        part += kLetters[QRandomGenerator::system()->bounded(36)];
-    return part;
-}
+// The system's random source never runs dry on Windows.
+std::wstring randomPart() { return widen(randomLetters(kTempRandomPart).value_or(std::string())); }
 
 }  // namespace
 
