@@ -1,0 +1,177 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/file_identity.h"
+#include "platform/save/access_rule.h"
+
+namespace meshfold::platform {
+
+// The one seam between the save machine (save_machine.cpp, portable) and a file system: the
+// primitives a save is made of, and nothing that decides. One implementation a platform
+// (save_system_posix.cpp, save_system_win.cpp) and one in memory for the tests
+// (tests/support/simulated_save_system.h), which can fail any call, stop after any call and
+// lose what was not flushed. As a database's OS layer serves its pager: every step the machine
+// takes on a disk is one call here, so a test can stop it between any two.
+
+// What went wrong in a call, by kind, for the machine to act on; the text is the system's own.
+enum class Fault {
+    None,
+    NoSpace,      // the disk is full (or a quota or file-size limit was reached)
+    Io,           // the device failed
+    Denied,       // permissions, a read-only file system, a sharing violation
+    Unsupported,  // the file system cannot do this at all (no unnamed files, no tags)
+    Missing,      // no such name
+    Exists,       // the name is taken
+    Held,         // another program holds the file (a lock, a sharing mode)
+    Other,
+};
+
+struct SysError {
+    Fault fault = Fault::None;
+    std::string text;
+    explicit operator bool() const { return fault != Fault::None; }
+};
+
+// A file's own identity, which survives a remount and another view of the same files: its
+// number on its volume, and its birth time where the system keeps one (else 0), which tells a
+// reused number from the file that had it. The volume is held apart, for the checks within
+// one save (two names of one file), never for a binding that must outlive the mount.
+struct FileKey {
+    std::uint64_t volume = 0;
+    std::uint64_t number = 0;
+    std::int64_t bornNs = 0;
+    bool sameFile(const FileKey& other) const {
+        return volume == other.volume && number == other.number && bornNs == other.bornNs;
+    }
+};
+
+enum class FileKind { Missing, Regular, Folder, Link, Other };
+
+// What a name or an open file is, as the machine needs to know it.
+struct FileLook {
+    FileKind kind = FileKind::Missing;
+    FileKey key;
+    std::uint32_t links = 1;
+    FileStamp stamp;          // identity, size, times (FileIdentity from the volume and number)
+    std::uint32_t owner = 0;  // the user who owns it
+    bool readOnly = false;    // its owner keeps it from writes (no owner write bit; READONLY)
+    bool immutable = false;   // chattr +i or +a
+    bool coarseTimes = false;  // its file system's clock cannot tell a write of the same size
+};
+
+// What a held folder allows this user.
+struct FolderLook {
+    bool takesFiles = true;     // new names can be made and renamed over
+    bool appendOnly = false;    // new names can be made but none removed (chattr +a)
+    bool stickyNotOurs = false;  // sticky, and neither it nor (given) the file is this user's
+    std::uint32_t owner = 0;
+};
+
+// An open file or folder of one implementation; only that implementation looks inside.
+class SysFile {
+public:
+    virtual ~SysFile() = default;
+};
+class SysFolder {
+public:
+    virtual ~SysFolder() = default;
+};
+
+// A path walked once to the folder it ends in, held open, and the last name.
+struct HeldPlace {
+    std::unique_ptr<SysFolder> folder;
+    std::string folderPath;
+    std::string name;
+    std::string path() const { return folderPath == "/" ? "/" + name : folderPath + "/" + name; }
+};
+
+// The two tags a save sets on files: the mark on a model written in place, and the binding on
+// every file a save makes for a model (extended attributes on POSIX, named streams on
+// Windows).
+enum class Tag { Mark, Binding };
+
+enum class OpenFor { Reading, Writing };
+
+// A file a save makes: unnamed while it can be (O_TMPFILE; delete-on-close on Windows), so a
+// stop leaves nothing; named from the start where the file system makes no unnamed files.
+struct MadeFile {
+    std::unique_ptr<SysFile> file;
+    std::string name;  // empty while it has none
+};
+
+class SaveSystem {
+public:
+    virtual ~SaveSystem() = default;
+
+    // Names.
+    virtual std::optional<HeldPlace> hold(const std::string& path, SysError& error) = 0;
+    virtual FileLook look(SysFolder& folder, const std::string& name, SysError& error) = 0;
+    virtual FileLook look(SysFile& file, SysError& error) = 0;
+    virtual FolderLook lookAtFolder(SysFolder& folder, const FileLook& file) = 0;
+    virtual std::vector<std::string> list(SysFolder& folder) = 0;
+    // This user's own private folder for what cannot be kept beside a model; nothing when there
+    // is none. `path` is where it is, for a person.
+    virtual std::unique_ptr<SysFolder> stateFolder(bool create, std::string& path) = 0;
+    // The folder a path names (for a copy a moved model's mark names elsewhere).
+    virtual std::unique_ptr<SysFolder> openFolder(const std::string& path) = 0;
+
+    // Files.
+    virtual std::unique_ptr<SysFile> open(SysFolder& folder, const std::string& name, OpenFor how,
+                                          SysError& error) = 0;
+    virtual MadeFile make(SysFolder& folder, const std::string& prefix, SysError& error) = 0;
+    // Gives a made file a name of its own (a random one after `prefix`), when it has none.
+    virtual SysError giveName(SysFolder& folder, MadeFile& made, const std::string& prefix) = 0;
+    // Whether `name` in `folder` still names the very file open as `file`.
+    virtual bool names(SysFolder& folder, const std::string& name, SysFile& file) = 0;
+    virtual SysError rename(SysFolder& folder, const std::string& from, const std::string& to) = 0;
+    virtual SysError remove(SysFolder& folder, const std::string& name) = 0;
+    virtual SysError syncFolder(SysFolder& folder) = 0;
+
+    // Content.
+    virtual SysError write(SysFile& file, std::uint64_t at, std::string_view bytes) = 0;
+    // Reads up to `size` bytes at `at` into `into`; the count read, 0 at the end.
+    virtual std::size_t read(SysFile& file, std::uint64_t at, char* into, std::size_t size,
+                             SysError& error) = 0;
+    virtual SysError flush(SysFile& file) = 0;
+    virtual SysError truncate(SysFile& file, std::uint64_t size) = 0;
+    // Claims the room for `size` bytes without changing the size (Unsupported where it cannot).
+    virtual SysError claimRoom(SysFile& file, std::uint64_t size) = 0;
+
+    // Tags.
+    virtual bool keepsTags(SysFile& file) = 0;
+    virtual std::optional<std::string> tag(SysFile& file, Tag which) = 0;
+    // Sets it whole and flushes it.
+    virtual SysError setTag(SysFile& file, Tag which, const std::string& text) = 0;
+    virtual SysError clearTag(SysFile& file, Tag which) = 0;
+
+    // Who may do what.
+    virtual std::uint32_t user() = 0;
+    virtual AccessList access(SysFile& file) = 0;
+    // Gives `file` the access list (owner and group first, where this user may give them; the
+    // list's owner and group say what was given).
+    virtual SysError giveAccess(SysFile& file, AccessList& list) = 0;
+    // Copies what a file carries besides its bytes and access (other extended attributes; the
+    // Windows attributes); a sentence naming what could not be copied.
+    virtual std::string copyExtras(SysFile& from, SysFile& to) = 0;
+    virtual void giveTimes(SysFile& from, SysFile& to) = 0;
+
+    // Locks: taken at once or not; the machine does the waiting, told by the caller's LockWait.
+    virtual SysError tryLock(SysFile& file, bool exclusive) = 0;
+    virtual void unlock(SysFile& file) = 0;
+
+    // Everything else.
+    virtual std::optional<std::string> randomToken() = 0;
+    // Keeps terminating signals (Ctrl+C on Windows) from stopping the process between two
+    // steps while held; they end it once let go.
+    virtual void holdStops() = 0;
+    virtual void releaseStops() = 0;
+};
+
+}  // namespace meshfold::platform
