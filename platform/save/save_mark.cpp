@@ -10,7 +10,9 @@ namespace meshfold::platform {
 namespace {
 
 constexpr const char* kMarkFirstLine = "meshfold unfinished save 2\n";
-constexpr const char* kBindingFirstLine = "meshfold save of 1\n";
+constexpr const char* kBindingFirstLine = "meshfold save of 2\n";
+// Bindings of earlier versions named the device too; its number is read, the device ignored.
+constexpr const char* kOldBindingFirstLine = "meshfold save of 1\n";
 constexpr std::size_t kTokenDigits = 32;
 
 const char* keptInWord(KeptIn keptIn) {
@@ -35,7 +37,7 @@ bool isPlainName(const std::string& name) {
 std::string markText(const SaveMark& mark) {
     std::string text = std::string(kMarkFirstLine) + mark.token + " " + std::to_string(mark.size) +
                        " " + keptInWord(mark.keptIn) + "\n" + mark.earlierName;
-    if (mark.keptIn == KeptIn::StateFolder) text += '\0' + mark.stateFolder;
+    text += '\0' + mark.keptFolder;
     return text;
 }
 
@@ -52,23 +54,26 @@ std::optional<SaveMark> parsedMark(const std::string& text) {
     mark.keptIn = where == "beside" ? KeptIn::BesideTheFile : KeptIn::StateFolder;
     const std::size_t nul = text.find('\0', end + 1);
     mark.earlierName = text.substr(end + 1, nul == std::string::npos ? nul : nul - end - 1);
-    if (nul != std::string::npos) mark.stateFolder = text.substr(nul + 1);
+    if (nul != std::string::npos) mark.keptFolder = text.substr(nul + 1);
     if (!isPlainName(mark.earlierName)) return std::nullopt;
     return mark;
 }
 
 std::string bindingText(const Binding& binding) {
-    return std::string(kBindingFirstLine) + std::to_string(binding.model.device) + " " +
-           std::to_string(binding.model.inode) + " " + binding.token;
+    return std::string(kBindingFirstLine) + std::to_string(binding.number) + " " +
+           std::to_string(binding.bornNs) + " " + binding.token;
 }
 
 std::optional<Binding> parsedBinding(const std::string& text) {
-    if (!text.starts_with(kBindingFirstLine)) return std::nullopt;
+    const bool old = text.starts_with(kOldBindingFirstLine);
+    if (!old && !text.starts_with(kBindingFirstLine)) return std::nullopt;
     std::istringstream fields(text.substr(std::char_traits<char>::length(kBindingFirstLine)));
     Binding binding;
-    if (!(fields >> binding.model.device >> binding.model.inode >> binding.token) ||
-        !isToken(binding.token))
-        return std::nullopt;
+    std::uint64_t device = 0;
+    const bool read = old ? static_cast<bool>(fields >> device >> binding.number >> binding.token)
+                          : static_cast<bool>(fields >> binding.number >> binding.bornNs >>
+                                              binding.token);
+    if (!read || !isToken(binding.token)) return std::nullopt;
     return binding;
 }
 

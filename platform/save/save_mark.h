@@ -19,18 +19,28 @@ struct SaveMark {
     std::string earlierName;  // one name, no folder; empty when the mark cannot be read
     std::string token;
     std::uint64_t size = 0;
-    // Where the state folder of the user whose save it was is, for a person only: a copy there
-    // is looked for in the reader's own state folder, never by this path.
-    std::string stateFolder;
+    // The folder the copy was kept in when the mark was set: for a person, and for the model
+    // moved since to another folder. A copy is trusted by who made it and its binding, never
+    // by this path.
+    std::string keptFolder;
     bool readable() const { return !earlierName.empty(); }
 };
 
 // What every file a save makes for a model carries from before it has a name: which model it
-// belongs to (its device and number) and the save's random token.
+// belongs to and the save's random token. The model is told by its own number and birth time,
+// not the device's number, which changes when the disk is mounted again; the birth time tells
+// a reused number from the file that had it (0 where the system keeps none).
 struct Binding {
-    FileIdentity model;
+    std::uint64_t number = 0;
+    std::int64_t bornNs = 0;
     std::string token;
     bool operator==(const Binding&) const = default;
+    // The same model, where either side knows no birth time by its number alone.
+    bool sameModel(const Binding& other) const {
+        return number == other.number &&
+               (bornNs == 0 || other.bornNs == 0 || bornNs == other.bornNs);
+    }
+    bool matches(const Binding& other) const { return sameModel(other) && token == other.token; }
 };
 
 // The texts a mark and a binding are stored as, and back. A text that is not one this program

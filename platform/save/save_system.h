@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/file_identity.h"
@@ -152,22 +153,35 @@ public:
     virtual SysError clearTag(SysFile& file, Tag which) = 0;
 
     // Who may do what.
-    virtual std::uint32_t user() = 0;
+    // The user this process acts as, with their groups.
+    virtual Person me() = 0;
     virtual AccessList access(SysFile& file) = 0;
-    // Gives `file` the access list (owner and group first, where this user may give them; the
-    // list's owner and group say what was given).
-    virtual SysError giveAccess(SysFile& file, AccessList& list) = 0;
-    // Copies what a file carries besides its bytes and access (other extended attributes; the
-    // Windows attributes); a sentence naming what could not be copied.
+    // Gives `file` the owner and group asked for where this user may (else keeps its owner, and
+    // the group where it may give that alone); the owner and group it has after.
+    virtual std::pair<std::uint32_t, std::uint32_t> giveOwner(SysFile& file, std::uint32_t owner,
+                                                              std::uint32_t group) = 0;
+    // Sets the entries and special bits of `list` (its owner and group are the file's). A file
+    // system without named entries keeps what its mode can say.
+    virtual SysError setAccess(SysFile& file, const AccessList& list) = 0;
+    // Copies what a file carries besides its bytes, access and this program's tags (other
+    // extended attributes; the Windows attributes); a sentence naming what could not be copied.
     virtual std::string copyExtras(SysFile& from, SysFile& to) = 0;
-    virtual void giveTimes(SysFile& from, SysFile& to) = 0;
+    // Sets the last modification time (best effort: the times are for a person).
+    virtual void setModified(SysFile& file, std::int64_t modifiedNs) = 0;
 
     // Locks: taken at once or not; the machine does the waiting, told by the caller's LockWait.
     virtual SysError tryLock(SysFile& file, bool exclusive) = 0;
     virtual void unlock(SysFile& file) = 0;
 
+    // A checksum of the first `size` bytes, the one the readers take where times are too
+    // coarse to tell a write (FileStamp::contentSum); nothing when they cannot be read.
+    virtual std::optional<std::uint64_t> contentSum(SysFile& file, std::uint64_t size) = 0;
+
     // Everything else.
     virtual std::optional<std::string> randomToken() = 0;
+    // The waits for another program's hold: a steady clock and a pause.
+    virtual std::int64_t steadyMs() = 0;
+    virtual void pause(int ms) = 0;
     // Keeps terminating signals (Ctrl+C on Windows) from stopping the process between two
     // steps while held; they end it once let go.
     virtual void holdStops() = 0;
