@@ -71,7 +71,7 @@ bool setAccessList(int fd, const AccessList& list) {
         extended = extended || named(entry.kind) || entry.kind == AccessKind::Mask;
     if (!extended) {
         // A list inherited from the folder's default goes: the mode alone says who may.
-        if (::fremovexattr(fd, kAccessList) != 0 && errno != ENODATA) return false;
+        if (::fgetxattr(fd, kAccessList, nullptr, 0) > 0) ::fremovexattr(fd, kAccessList);
         return false;
     }
     const auto tagOf = [](AccessKind kind) {

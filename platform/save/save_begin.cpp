@@ -109,6 +109,8 @@ bool holdTarget(Saving& s) {
 // The file as it was found is the file that was read, and opened it is still that file.
 bool openModel(Saving& s) {
     const auto& expected = s.request.options.expected;
+    // A file read and since removed is written anew.
+    if (s.found.kind == FileKind::Missing) return true;
     if (expected && !(s.found.stamp == *expected))
         return refuse(s, SaveOutcome::ChangedWhileRead, kChangedWhileRead);
     const bool inPlace = s.way == SaveMethod::GuardedInPlace;
@@ -230,7 +232,7 @@ bool makeBackup(Saving& s) {
     const std::string cannot = "cannot back up to " + name;
     if (!makeFile(s, s.backup, ScratchRole::Backup, s.folder())) return false;
     SysFile& backup = *s.backup.made.file;
-    if (SysError error = copyBytes(s.sys, *s.model, backup, s.oldSize, s.block))
+    if (SysError error = s.sys.copy(*s.model, backup, s.oldSize))
         return s.failIo(error, cannot);
     if (!giveModelAccess(s, backup, "the backup ")) return false;
     if (SysError error = s.sys.flush(backup)) return s.failIo(error, cannot);
@@ -251,8 +253,6 @@ void sweepFor(Saving& s) {
 
 bool prepareSave(Saving& s) {
     s.me = s.sys.me();
-    // The block before the files: out of memory, nothing is made.
-    s.block = copyBlock();
     if (!holdTarget(s) || !decide(s) || !openStateFolder(s) || !makeContent(s)) return false;
     sweepFor(s);
     return makeBackup(s);

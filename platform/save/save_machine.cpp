@@ -196,10 +196,10 @@ SaveResult keepAsItIs(SaveSystem& system, const std::string& path, const LockWai
     s.request.path = path;
     s.request.wait = wait;
     s.me = system.me();
-    s.place = std::move(marked->place);
-    s.found = marked->look;
     std::string noCopy;
     s.adopted = findEarlierCopy(system, *marked, noCopy);
+    s.place = std::move(marked->place);
+    s.found = marked->look;
     s.model = std::move(marked->file);
     walk(keepSteps(), s);
     letGo(s);

@@ -69,7 +69,6 @@ struct Saving {
     bool writeError = false;   // a write of the new content failed: commit() fails with it
     bool undoBlocked = false;  // a step's own failure left what an undo cannot take back
     bool keepCopy = false;     // the mark stays, so its copy does
-    std::vector<char> block;
 
     // Held while the steps run.
     bool stopsHeld = false;

@@ -47,7 +47,7 @@ SysFile* earlierFile(Saving& s) {
 bool writeEarlierBack(Saving& s) {
     SysFile* earlier = earlierFile(s);
     if (earlier == nullptr) return false;
-    if (copyBytes(s.sys, *earlier, *s.model, s.oldSize, s.block) ||
+    if (s.sys.copy(*earlier, *s.model, s.oldSize) ||
         s.sys.truncate(*s.model, s.oldSize) || s.sys.flush(*s.model))
         return false;
     s.sys.setModified(*s.model, s.found.stamp.modifiedNs);
@@ -119,7 +119,7 @@ bool copyEarlier(Saving& s) {
     const std::string cannot = "cannot keep a copy of its earlier content";
     if (!s.copy.valid()) return s.failIo(error, cannot);
     SysFile& copy = *s.copy.made.file;
-    if (SysError copied = copyBytes(s.sys, *s.model, copy, s.oldSize, s.block))
+    if (SysError copied = s.sys.copy(*s.model, copy, s.oldSize))
         return s.failIo(copied, cannot);
     s.sys.setModified(copy, s.found.stamp.modifiedNs);
     if (SysError bound = s.sys.setTag(copy, Tag::Binding, bindingText(s.binding)))
@@ -175,7 +175,7 @@ bool clearMarkToUndo(Saving& s) {
 
 bool overwrite(Saving& s) {
     s.overwritten = true;
-    SysError error = copyBytes(s.sys, *s.content.made.file, *s.model, s.written, s.block);
+    SysError error = s.sys.copy(*s.content.made.file, *s.model, s.written);
     if (!error) error = s.sys.truncate(*s.model, s.written);
     if (!error) error = s.sys.flush(*s.model);
     if (!error) return true;

@@ -154,6 +154,9 @@ public:
     // Reads up to `size` bytes at `at` into `into`; the count read, 0 at the end.
     virtual std::size_t read(SysFile& file, std::uint64_t at, char* into, std::size_t size,
                              SysError& error) = 0;
+    // Copies the first `size` bytes of `from` over the start of `to`; Io when `from` turned
+    // out shorter.
+    virtual SysError copy(SysFile& from, SysFile& to, std::uint64_t size);
     virtual SysError flush(SysFile& file) = 0;
     virtual SysError truncate(SysFile& file, std::uint64_t size) = 0;
     // Starts writing `size` bytes from `at` to the disk, without waiting (a hint; flush() is

@@ -174,7 +174,7 @@ std::uint32_t plainModeOf(const AccessList& list) {
 
 class PosixSaveSystem final : public SaveSystem {
 public:
-    PosixSaveSystem() { watchTerminatingSignals(); }
+    PosixSaveSystem() : block_(kCopyBlockSize) { watchTerminatingSignals(); }
 
     std::optional<HeldPlace> hold(const std::string& path, SysError& error) override {
         HeldName held;
@@ -331,6 +331,14 @@ public:
         return static_cast<std::size_t>(got);
     }
 
+    SysError copy(SysFile& from, SysFile& to, std::uint64_t size) override {
+        // One block for every copy of the save, made with the system (before the first step).
+        if (block_.empty()) block_ = std::vector<char>(kCopyBlockSize);
+        if (copyBytes(fdOf(from), fdOf(to), size, block_)) return {};
+        return errno == EIO ? SysError{Fault::Io, "the file became shorter while it was copied"}
+                            : lastError();
+    }
+
     SysError flush(SysFile& file) override { return failedUnless(::fsync(fdOf(file)) == 0); }
 
     SysError truncate(SysFile& file, std::uint64_t size) override {
@@ -460,7 +468,9 @@ public:
     }
 
 private:
+    static constexpr std::size_t kCopyBlockSize = std::size_t{1} << 20;
     std::vector<std::unique_ptr<HeldSignals>> held_;
+    std::vector<char> block_;
 };
 
 }  // namespace
