@@ -299,7 +299,9 @@ Converter::Outcome Converter::write(const Request& request) {
 
     // The file written over is the file loaded, as it was loaded: one put in its place since,
     // or a write into it by another program, is left alone.
-    const ReplaceOptions options{loadedStamp_, window_.mnuOptionsKeepBackupChecked()};
+    ReplaceOptions options;
+    options.expected = loadedStamp_;
+    options.backup = window_.mnuOptionsKeepBackupChecked();
     Opened<LineWriter> opened = files_.openForSaving(path, options);
     if (!opened.file)
         return failWrite(opened.error, saveFailure(path, opened.outcome, opened.error, true));

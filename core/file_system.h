@@ -102,13 +102,18 @@ struct ReplaceOptions {
     // Keep the file's old content as NAME.bak, which takes that name only once the file itself
     // has been replaced.
     bool backup = false;
+    // Told while another program holds the file, by the caller whose save it is (the window
+    // keeps itself served; a Convert All run its own cancel). Empty: the file system's own.
+    LockWait wait;
 };
 
 // What settling a stopped save did.
 struct Settled {
     bool done = false;
-    std::string error;   // when not done: why; nothing was changed then
+    std::string error;   // when not done: why, in words true of what was left
     std::string notice;  // when done: what the user should still hear of
+    // When not done: whether the file and its copy are exactly as they were.
+    bool leftAsItWas = true;
 };
 
 // The file operations the conversion needs; the platform layer provides the real ones.

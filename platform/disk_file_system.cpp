@@ -40,7 +40,9 @@ Opened<LineReader> DiskFileSystem::openForReading(const std::string& path) {
 Opened<LineWriter> DiskFileSystem::openForSaving(const std::string& path,
                                                  const ReplaceOptions& options) {
     Opened<LineWriter> opened;
-    opened.file = AtomicFile::create(normalizedPath(path), options, opened.error, opened.outcome);
+    ReplaceOptions held = options;
+    if (!held.wait) held.wait = wait_;
+    opened.file = AtomicFile::create(normalizedPath(path), held, opened.error, opened.outcome);
     return opened;
 }
 
@@ -54,14 +56,18 @@ std::optional<FileFacts> DiskFileSystem::boundEarlierContent(const std::string& 
 }
 
 Settled DiskFileSystem::restoreEarlierContent(const std::string& path) {
-    return platform::restoreEarlierContent(normalizedPath(path));
+    return platform::restoreEarlierContent(normalizedPath(path), wait_);
 }
 
 Settled DiskFileSystem::keepAsItIs(const std::string& path) {
-    return platform::keepAsItIs(normalizedPath(path));
+    return platform::keepAsItIs(normalizedPath(path), wait_);
 }
 
-void DiskFileSystem::setLockWait(LockWait wait) { platform::setLockWait(std::move(wait)); }
+void DiskFileSystem::setLockWait(LockWait wait) {
+    // The readers' waits for a running save still go to the process's one.
+    platform::setLockWait(wait);
+    wait_ = std::move(wait);
+}
 
 std::string DiskFileSystem::describeSave(const std::string& path) {
     return platform::describeSave(normalizedPath(path));

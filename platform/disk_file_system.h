@@ -33,6 +33,11 @@ public:
     bool isProcessStream(const std::string& path) override;
     bool isNullDevice(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;
+
+private:
+    // The window's or the command line's: told of the waits of saves that bring none of their
+    // own, of restores and of reads.
+    LockWait wait_;
 };
 
 }  // namespace meshfold::platform

@@ -47,6 +47,7 @@ Input openInput(const Job& job, FileSystem& files, JobResult& result) {
 }
 
 std::unique_ptr<LineWriter> openOutput(const Job& job, FileSystem& files, const Input& input,
+                                       const JobWatch* watch,
                                        JobResult& result) {
     if (job.destination == Job::Destination::StandardOutput) {
         std::unique_ptr<LineWriter> writer = files.openStandardOutput();
@@ -60,6 +61,10 @@ std::unique_ptr<LineWriter> openOutput(const Job& job, FileSystem& files, const 
     }
     ReplaceOptions options;
     options.backup = job.backup;
+    // A watched job waits for another program's hold only until it is cancelled, and tells
+    // nobody else: it may run on a thread of its own.
+    if (watch != nullptr)
+        options.wait = [watch](const std::string&, bool) { return !watch->cancelled(); };
     // In place, the file replaced must be the very file read; -o PATH is held to the file that
     // PATH names when the save starts.
     if (job.destination == Job::Destination::InPlace) options.expected = input.stamp;
@@ -119,7 +124,7 @@ JobResult condense(const Job& job, FileSystem& files, Clock& clock, std::ostream
     if (job.destination == Job::Destination::Nowhere)
         return dryRun(job, files, *input.source, clock, out);
 
-    const std::unique_ptr<LineWriter> writer = openOutput(job, files, input, result);
+    const std::unique_ptr<LineWriter> writer = openOutput(job, files, input, watch, result);
     if (!writer) return result;
     WatchedByteSource watched(*input.source, watch);
     ByteSource& source = watch ? static_cast<ByteSource&>(watched) : *input.source;

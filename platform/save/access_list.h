@@ -1,14 +1,16 @@
 #pragma once
 
-#include <sys/types.h>
+#include "platform/save/access_rule.h"
 
 namespace meshfold::platform {
 
-// Gives the user `owner` the permissions `perms` (read 4, write 2) on the file `fd` by an entry
-// of its access list, where `fd` belongs to another user: the copy one user's save keeps of a
-// file another user owns stays readable by that file's owner. No one else gains anything: every
-// other named entry is held to the mask the list had, and the mask grows by `perms` alone.
-// False with errno; a file system without access lists is no failure (true).
-bool letUserIn(int fd, uid_t owner, unsigned perms);
+// The access list of the file `fd`: its POSIX access list where it has one, else the one its
+// mode stands for (`namedEntries` false where the file system keeps no lists).
+AccessList accessListOf(int fd);
+
+// Sets `list` as the file's access list. True when the list with its named entries and mask
+// was set; false where there is nothing to set beyond the mode (a list of three entries on a
+// file with none) or the file system keeps no lists: the mode then says all that is kept.
+bool setAccessList(int fd, const AccessList& list);
 
 }  // namespace meshfold::platform

@@ -102,6 +102,8 @@ std::uint8_t rightsOf(const AccessList& list, const Person& person) {
 }
 
 AccessList accessFor(const AccessList& model, std::uint32_t owner, std::uint32_t group) {
+    // Kept as it is wherever it can be: the same entries, the same mask.
+    if (owner == model.owner && group == model.group) return model;
     AccessList made;
     made.owner = owner;
     made.group = group;
@@ -143,6 +145,16 @@ AccessList accessFor(const AccessList& model, std::uint32_t owner, std::uint32_t
     }
     sortEntries(made);
     return made;
+}
+
+bool widens(const AccessList& file, const AccessList& model) {
+    for (const Person& person : peopleNamedIn(model, file)) {
+        if (person.user == file.owner && person.user == model.owner) continue;
+        const std::uint8_t more = rightsOf(file, person) & kReadWrite &
+                                  static_cast<std::uint8_t>(~rightsOf(model, person));
+        if (more != 0 && person.user != file.owner) return true;
+    }
+    return false;
 }
 
 std::string accessLost(const AccessList& model, const AccessList& given) {

@@ -53,6 +53,9 @@ std::uint8_t rightsOf(const AccessList& list, const Person& person);
 // model's mask let them have; the saver, who may read and write the model, both.
 AccessList accessFor(const AccessList& model, std::uint32_t owner, std::uint32_t group);
 
+// Whether anybody may read or write `file` who may not read or write `model`.
+bool widens(const AccessList& file, const AccessList& model);
+
 // Who, of those the model let in, the list `given` (what the file system kept of `wanted`)
 // shuts out, in a few words for a person ("user 1001 may no longer write it"); empty when
 // nobody.

@@ -37,7 +37,7 @@ public:
     std::string notice() const override;
     bool leftAsItWas() const override;
     std::optional<FileStamp> savedStamp() const override;
-    virtual SaveWay way() const = 0;
+    virtual SaveMethod method() const = 0;
 
 protected:
     SaveResult result_;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/paths.h"
+#include "platform/save/names_beside.h"
 
 namespace meshfold::platform {
 
@@ -75,6 +76,14 @@ std::optional<Binding> parsedBinding(const std::string& text) {
                                               binding.token);
     if (!read || !isToken(binding.token)) return std::nullopt;
     return binding;
+}
+
+std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn keptIn) {
+    const char* word = role == ScratchRole::Saving   ? "saving"
+                       : role == ScratchRole::Backup ? "backup"
+                                                     : "earlier";
+    if (keptIn == KeptIn::StateFolder) return std::string(word) + "-";
+    return "." + fileName.substr(0, kLongestNamePart) + ".meshfold-" + word + "-";
 }
 
 std::string unfinishedSaveMessage(const std::string& earlierPath) {

@@ -51,6 +51,12 @@ std::optional<SaveMark> parsedMark(const std::string& text);
 std::string bindingText(const Binding& binding);
 std::optional<Binding> parsedBinding(const std::string& text);
 
+// The kinds of file a save makes, and the one rule for their names: beside the model, hidden
+// as ".NAME.meshfold-ROLE-" and random letters (the model's name cut short, so a name near the
+// length limit leaves room); in the state folder "ROLE-" and random letters.
+enum class ScratchRole { Saving, Backup, Earlier };
+std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn keptIn);
+
 // What a reader of a marked file is told, naming where the earlier content is.
 std::string unfinishedSaveMessage(const std::string& earlierPath);
 // What a save of a marked file is told: it settles the stopped save first, as saved over, the

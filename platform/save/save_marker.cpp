@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::size_t kLongestAttribute = kLongestMarkText;
 
+bool unsupported(int code) { return code == ENOTSUP || code == EOPNOTSUPP || code == ENOSYS; }
+
+}  // namespace
+
 // The attribute's text; nothing when it is missing. `tooLong` when it is there but longer than
 // any this program writes.
 std::optional<std::string> attributeText(int fd, const char* name, bool& tooLong) {
@@ -27,10 +31,6 @@ std::optional<std::string> attributeText(int fd, const char* name, bool& tooLong
     if (got < 0) return std::nullopt;
     return std::string(value.data(), static_cast<std::size_t>(got));
 }
-
-bool unsupported(int code) { return code == ENOTSUP || code == EOPNOTSUPP || code == ENOSYS; }
-
-}  // namespace
 
 bool setMark(int fd, const SaveMark& mark) {
     const std::string text = markText(mark);
@@ -74,24 +74,22 @@ bool markStoppedSave(int modelFd, int copyFd, const std::string& copyName, KeptI
     struct stat copy {};
     const auto token = randomToken();
     if (!token || ::fstat(modelFd, &model) != 0 || ::fstat(copyFd, &copy) != 0) return false;
-    const Binding binding{
-        {static_cast<std::uint64_t>(model.st_dev), static_cast<std::uint64_t>(model.st_ino)},
-        *token};
+    struct statx born {};
+    const bool hasBirth = ::statx(modelFd, "", AT_EMPTY_PATH, STATX_BTIME, &born) == 0 &&
+                          (born.stx_mask & STATX_BTIME) != 0;
+    const Binding binding{static_cast<std::uint64_t>(model.st_ino),
+                          hasBirth ? static_cast<std::int64_t>(born.stx_btime.tv_sec) * 1000000000 +
+                                         born.stx_btime.tv_nsec
+                                   : 0,
+                          *token};
     return setBinding(copyFd, binding) &&
            setMark(modelFd, SaveMark{keptIn, copyName, *token,
-                                     static_cast<std::uint64_t>(copy.st_size), stateFolderPath()});
+                                     static_cast<std::uint64_t>(copy.st_size),
+                                     keptIn == KeptIn::StateFolder ? stateFolderPath() : std::string()});
 }
 
 bool isSaveAttribute(std::string_view name) {
     return name == kUnfinishedSaveAttribute || name == kBindingAttribute;
-}
-
-std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn keptIn) {
-    const char* word = role == ScratchRole::Saving   ? "saving"
-                       : role == ScratchRole::Backup ? "backup"
-                                                     : "earlier";
-    if (keptIn == KeptIn::StateFolder) return std::string(word) + "-";
-    return "." + fileName.substr(0, kLongestNamePart) + ".meshfold-" + word + "-";
 }
 
 namespace {
@@ -130,8 +128,8 @@ UniqueFd openStateFolder(std::string& path, bool create) {
 std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath) {
     if (!mark.readable()) return "(unreadable)";
     const std::string folder = mark.keptIn == KeptIn::BesideTheFile ? folderPath
-                               : mark.stateFolder.empty()           ? stateFolderPath()
-                                                                    : mark.stateFolder;
+                               : mark.keptFolder.empty()            ? stateFolderPath()
+                                                                    : mark.keptFolder;
     return (folder == "/" ? "" : folder) + "/" + mark.earlierName;
 }
 

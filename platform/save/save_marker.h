@@ -24,6 +24,10 @@ inline constexpr const char* kUnfinishedSaveAttribute = "user.meshfold.unfinishe
 // binding, not the name, is what proves a file is a save's own.
 inline constexpr const char* kBindingAttribute = "user.meshfold.save-of";
 
+// The text of the extended attribute `name` of `fd`; nothing when it is missing. `tooLong` when
+// it is there but longer than any this program writes.
+std::optional<std::string> attributeText(int fd, const char* name, bool& tooLong);
+
 // Sets the mark on `fd` and flushes the file; false with errno.
 bool setMark(int fd, const SaveMark& mark);
 // The mark `fd` carries; nothing when it has none, or its file system keeps no marks. A mark
@@ -49,11 +53,6 @@ bool markStoppedSave(int modelFd, int copyFd, const std::string& copyName, KeptI
 // The attributes of a save's own that are never copied from one file to another.
 bool isSaveAttribute(std::string_view name);
 
-// The kinds of file a save makes, and the one rule for their names: beside the model, hidden
-// as ".NAME.meshfold-ROLE-" and random letters (the model's name cut short, so a name near the
-// length limit leaves room); in the state folder "ROLE-" and random letters.
-enum class ScratchRole { Saving, Backup, Earlier };
-std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn keptIn);
 
 // The per-user folder for copies that cannot be kept beside their file:
 // $XDG_STATE_HOME/meshfold, else ~/.local/state/meshfold; created (private) when missing and

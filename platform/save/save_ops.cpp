@@ -14,6 +14,11 @@ constexpr int kLookAgainMs = 20;
 
 std::vector<char> copyBlock() { return std::vector<char>(kCopyBlock); }
 
+SysError SaveSystem::copy(SysFile& from, SysFile& to, std::uint64_t size) {
+    std::vector<char> block = copyBlock();
+    return copyBytes(*this, from, to, size, block);
+}
+
 SysError copyBytes(SaveSystem& sys, SysFile& from, SysFile& to, std::uint64_t size,
                    std::vector<char>& block) {
     std::uint64_t at = 0;

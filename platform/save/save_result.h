@@ -4,20 +4,9 @@
 #include <string>
 
 #include "core/file_system.h"
+#include "platform/save/save_method.h"
 
 namespace meshfold::platform {
-
-// How a save reaches its file.
-enum class SaveWay {
-    // A new file is written beside it, flushed and renamed over it in one step.
-    Replace,
-    // Written into the file itself, which keeps every name, owner and attribute it has: the new
-    // content is written and flushed first; then a flushed copy of the earlier content is kept
-    // and the file marked unfinished until it is whole again. For a file with more than one
-    // name (hard links), in a folder that takes no new file, or in a shared folder that lets
-    // only the file's owner replace it.
-    GuardedInPlace,
-};
 
 // What a save, a restore or a keep left on the disk, for the caller and for the words.
 enum class SaveLeft {
@@ -27,6 +16,7 @@ enum class SaveLeft {
     Marked,          // the model marked (maybe part new), its bound copy whole
     MarkWithoutCopy, // a settle that found no copy of the model's: only the mark removed
     CopyStays,       // done, but a copy or a leftover stays, named in the message
+    Traces,          // the content as it was, but its time or the room past its end changed
 };
 
 // What became of it: one value, read once.

@@ -48,7 +48,7 @@ struct Saving {
     Person me;
 
     // The way, decided once.
-    SaveWay way = SaveWay::Replace;
+    SaveMethod way = SaveMethod::Replace;
     bool beside = true;  // the folder takes new files: what the save makes goes there
     std::unique_ptr<SysFolder> stateFolder;
     std::string statePath;
@@ -66,7 +66,9 @@ struct Saving {
     bool roomClaimed = false;
     bool overwritten = false;
     bool backupNamed = false;
-    std::vector<char> block;
+    bool writeError = false;   // a write of the new content failed: commit() fails with it
+    bool undoBlocked = false;  // a step's own failure left what an undo cannot take back
+    bool keepCopy = false;     // the mark stays, so its copy does
 
     // Held while the steps run.
     bool stopsHeld = false;
@@ -79,10 +81,14 @@ struct Saving {
     KeptIn keptIn() const { return beside ? KeptIn::BesideTheFile : KeptIn::StateFolder; }
     std::string copyPath() const;
 
-    // Records a failure: its kind and its words; the words of what was left come at the end.
+    // Records a failure (the first one counts): its kind and its words; the words of what was
+    // left are added at the end (leftWords). False, for a step to return.
     bool fail(SaveOutcome outcome, std::string why);
     bool failIo(const SysError& error, const std::string& what = {});
+    // A sentence the user should still hear, of a success or beside a failure.
     void tell(const std::string& sentence);
+    // The failure's words completed by what the save left (SaveLeft), so they are true of it.
+    void sayWhatWasLeft();
 };
 
 }  // namespace meshfold::platform

@@ -62,6 +62,8 @@ struct FileLook {
     std::uint32_t links = 1;
     FileStamp stamp;          // identity, size, times (FileIdentity from the volume and number)
     std::uint32_t owner = 0;  // the user who owns it
+    std::uint32_t group = 0;
+    std::uint32_t mode = 0;   // the permission bits, for a person
     bool readOnly = false;    // its owner keeps it from writes (no owner write bit; READONLY)
     bool immutable = false;   // chattr +i or +a
     bool coarseTimes = false;  // its file system's clock cannot tell a write of the same size
@@ -72,7 +74,7 @@ struct FolderLook {
     bool takesFiles = true;     // new names can be made and renamed over
     bool appendOnly = false;    // new names can be made but none removed (chattr +a)
     bool stickyNotOurs = false;  // sticky, and neither it nor (given) the file is this user's
-    std::uint32_t owner = 0;
+    bool linksHidden = false;    // its file system may show one name of a file that has more
 };
 
 // An open file or folder of one implementation; only that implementation looks inside.
@@ -117,6 +119,9 @@ public:
     virtual FileLook look(SysFile& file, SysError& error) = 0;
     virtual FolderLook lookAtFolder(SysFolder& folder, const FileLook& file) = 0;
     virtual std::vector<std::string> list(SysFolder& folder) = 0;
+    // Whether this user may write the file `name` names (its owner's bit aside): the system's
+    // own check, access lists, read-only mounts and privileges included.
+    virtual SysError mayWrite(SysFolder& folder, const std::string& name) = 0;
     // This user's own private folder for what cannot be kept beside a model; nothing when there
     // is none. `path` is where it is, for a person.
     virtual std::unique_ptr<SysFolder> stateFolder(bool create, std::string& path) = 0;
@@ -137,18 +142,37 @@ public:
 
     // Content.
     virtual SysError write(SysFile& file, std::uint64_t at, std::string_view bytes) = 0;
+    // The pieces one after another from `at`, in as few calls as the system allows.
+    virtual SysError writeGathered(SysFile& file, std::uint64_t at, const std::string_view* pieces,
+                                   std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (SysError error = write(file, at, pieces[i])) return error;
+            at += pieces[i].size();
+        }
+        return {};
+    }
     // Reads up to `size` bytes at `at` into `into`; the count read, 0 at the end.
     virtual std::size_t read(SysFile& file, std::uint64_t at, char* into, std::size_t size,
                              SysError& error) = 0;
+    // Copies the first `size` bytes of `from` over the start of `to`; Io when `from` turned
+    // out shorter.
+    virtual SysError copy(SysFile& from, SysFile& to, std::uint64_t size);
     virtual SysError flush(SysFile& file) = 0;
     virtual SysError truncate(SysFile& file, std::uint64_t size) = 0;
+    // Starts writing `size` bytes from `at` to the disk, without waiting (a hint; flush() is
+    // what makes them durable).
+    virtual void startWriteBack(SysFile& file, std::uint64_t at, std::uint64_t size) {
+        static_cast<void>(file);
+        static_cast<void>(at);
+        static_cast<void>(size);
+    }
     // Claims the room for `size` bytes without changing the size (Unsupported where it cannot).
     virtual SysError claimRoom(SysFile& file, std::uint64_t size) = 0;
 
     // Tags.
     virtual bool keepsTags(SysFile& file) = 0;
     virtual std::optional<std::string> tag(SysFile& file, Tag which) = 0;
-    // Sets it whole and flushes it.
+    // Sets it whole; the mark is also flushed, as a save must not go on before it is durable.
     virtual SysError setTag(SysFile& file, Tag which, const std::string& text) = 0;
     virtual SysError clearTag(SysFile& file, Tag which) = 0;
 
@@ -163,6 +187,9 @@ public:
     // Sets the entries and special bits of `list` (its owner and group are the file's). A file
     // system without named entries keeps what its mode can say.
     virtual SysError setAccess(SysFile& file, const AccessList& list) = 0;
+    // Gives a new model the access a new file of this user's gets (the umask, a folder's
+    // default list).
+    virtual SysError giveNewFileAccess(SysFile& file) = 0;
     // Copies what a file carries besides its bytes, access and this program's tags (other
     // extended attributes; the Windows attributes); a sentence naming what could not be copied.
     virtual std::string copyExtras(SysFile& from, SysFile& to) = 0;

@@ -1,0 +1,151 @@
+#include "platform/save/earlier_copy.h"
+
+#include "platform/save/lock_wait.h"
+#include "platform/save/save_ops.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+std::string joinedPath(const std::string& folder, const std::string& name) {
+    return (folder == "/" ? "" : folder) + "/" + name;
+}
+
+// Whoever owns the copy could have written anything into it: only one who may write the model
+// anyway is trusted.
+bool trustedOwner(SaveSystem& sys, const AccessList& copy, const AccessList& model) {
+    if (copy.owner == 0 || copy.owner == model.owner) return true;
+    const Person me = sys.me();
+    return copy.owner == me.user && (rightsOf(model, me) & kWrite) != 0;
+}
+
+std::optional<EarlierCopy> copyIn(SaveSystem& sys, std::unique_ptr<SysFolder> folder,
+                                  const std::string& folderPath, const MarkedModel& marked,
+                                  std::string& why) {
+    const SaveMark& mark = *marked.mark;
+    SysError error;
+    const FileLook named = sys.look(*folder, mark.earlierName, error);
+    if (named.kind != FileKind::Regular) {
+        why = "is missing or is no regular file";
+        return std::nullopt;
+    }
+    EarlierCopy copy;
+    copy.file = sys.open(*folder, mark.earlierName, OpenFor::Reading, error);
+    if (!copy.file || !sys.names(*folder, mark.earlierName, *copy.file)) {
+        why = "cannot be opened";
+        return std::nullopt;
+    }
+    const FileLook opened = sys.look(*copy.file, error);
+    const auto bindingTag = sys.tag(*copy.file, Tag::Binding);
+    const auto binding = bindingTag ? parsedBinding(*bindingTag) : std::nullopt;
+    const Binding wanted{marked.look.key.number, marked.look.key.bornNs, mark.token};
+    if (error || opened.links != 1 || opened.stamp.size != mark.size || !binding ||
+        !binding->matches(wanted)) {
+        why = "was not kept for it by that save";
+        return std::nullopt;
+    }
+    const AccessList copyAccess = sys.access(*copy.file);
+    const AccessList modelAccess = sys.access(*marked.file);
+    if (!trustedOwner(sys, copyAccess, modelAccess) || widens(copyAccess, modelAccess)) {
+        why = "belongs to, or may be written by, someone who may not write the file";
+        return std::nullopt;
+    }
+    copy.folder = std::move(folder);
+    copy.name = mark.earlierName;
+    copy.path = joinedPath(folderPath, mark.earlierName);
+    copy.size = mark.size;
+    copy.facts = FileFacts{opened.stamp.size, opened.stamp.modifiedNs};
+    return copy;
+}
+
+}  // namespace
+
+std::string MarkedModel::earlierPath() const {
+    if (!mark) return "(unreadable)";
+    const std::string folder = mark->keptFolder.empty() ? place.folderPath : mark->keptFolder;
+    return joinedPath(folder, mark->earlierName);
+}
+
+MarkFound stoppedSaveOf(SaveSystem& sys, SysFile& model, const std::string& name,
+                        const LockWait& wait, std::optional<SaveMark>& mark) {
+    for (int look = 0; look < 3; ++look) {
+        const auto text = sys.tag(model, Tag::Mark);
+        if (!text) return MarkFound::None;
+        mark = parsedMark(*text);
+        const SysError free = sys.tryLock(model, false);
+        if (free.fault != Fault::Held) {
+            if (!free) sys.unlock(model);
+            return MarkFound::Stopped;
+        }
+        // A save holds the file: it is running, not stopped.
+        if (lockWaiting(sys, model, false, name, wait)) return MarkFound::StillHeld;
+        sys.unlock(model);
+    }
+    return MarkFound::StillHeld;
+}
+
+std::optional<MarkedModel> openMarked(SaveSystem& sys, const std::string& path,
+                                      const LockWait& wait, SaveResult& failure) {
+    MarkedModel marked;
+    SysError error;
+    auto place = sys.hold(path, error);
+    if (!place) {
+        failure = SaveResult{SaveOutcome::Refused, SaveLeft::Nothing, error.text, {}, {}};
+        return std::nullopt;
+    }
+    marked.place = std::move(*place);
+    marked.file = sys.open(*marked.place.folder, marked.place.name, OpenFor::Reading, error);
+    if (marked.file) marked.look = sys.look(*marked.file, error);
+    if (!marked.file || error) {
+        failure = SaveResult{SaveOutcome::Io, SaveLeft::Nothing, error.text, {}, {}};
+        return std::nullopt;
+    }
+    switch (stoppedSaveOf(sys, *marked.file, marked.place.name, wait, marked.mark)) {
+        case MarkFound::Stopped:
+            return marked;
+        case MarkFound::None:
+            failure = SaveResult{SaveOutcome::Refused, SaveLeft::Nothing,
+                                 "no save of it was stopped halfway; there is nothing to restore "
+                                 "or keep",
+                                 {}, {}};
+            return std::nullopt;
+        case MarkFound::StillHeld:
+        case MarkFound::Failed:
+            break;
+    }
+    failure = SaveResult{SaveOutcome::Busy, SaveLeft::Nothing, kStillHeld, {}, {}};
+    return std::nullopt;
+}
+
+std::optional<EarlierCopy> findEarlierCopy(SaveSystem& sys, const MarkedModel& marked,
+                                           std::string& why) {
+    if (!marked.mark) {
+        why = "its mark of a stopped save cannot be read, so it names no copy of this file";
+        return std::nullopt;
+    }
+    const SaveMark& mark = *marked.mark;
+    std::string found;
+    if (mark.keptIn == KeptIn::StateFolder) {
+        std::string statePath;
+        if (auto folder = sys.stateFolder(false, statePath))
+            if (auto copy = copyIn(sys, std::move(folder), statePath, marked, found)) return copy;
+    } else {
+        SysError error;
+        auto here = sys.openFolder(marked.place.folderPath);
+        if (here)
+            if (auto copy = copyIn(sys, std::move(here), marked.place.folderPath, marked, found))
+                return copy;
+        // Moved since the mark was set, the model's copy is where the mark says it was kept.
+        if (!mark.keptFolder.empty() && mark.keptFolder != marked.place.folderPath)
+            if (auto there = sys.openFolder(mark.keptFolder)) {
+                std::string foundThere;
+                if (auto copy = copyIn(sys, std::move(there), mark.keptFolder, marked, foundThere))
+                    return copy;
+            }
+    }
+    why = "its mark names no copy of this file's earlier content (" + marked.earlierPath() + " " +
+          found + ")";
+    return std::nullopt;
+}
+
+}  // namespace meshfold::platform

@@ -1,0 +1,274 @@
+#include "platform/save/save_begin.h"
+
+#include "platform/save/earlier_copy.h"
+#include "platform/save/lock_wait.h"
+#include "platform/save/save_ops.h"
+#include "platform/save/save_sweep.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+// The longest name a folder takes.
+constexpr std::size_t kLongestName = 255;
+
+// The one decision of how a file is saved, from what is there now.
+struct Plan {
+    SaveMethod way = SaveMethod::Replace;
+    bool beside = true;
+    std::string why;
+    std::string refusal;
+    SaveOutcome refusedAs = SaveOutcome::Refused;
+};
+
+Plan refused(std::string why, SaveOutcome as = SaveOutcome::Refused) {
+    Plan plan;
+    plan.refusal = std::move(why);
+    plan.refusedAs = as;
+    return plan;
+}
+
+Plan inPlace(std::string why, bool beside) {
+    Plan plan;
+    plan.way = SaveMethod::GuardedInPlace;
+    plan.beside = beside;
+    plan.why = "in place, guarded: " + std::move(why);
+    return plan;
+}
+
+std::string refusalOf(SaveSystem& sys, SysFolder& folder, const std::string& name,
+                      const FileLook& file, SaveOutcome& as) {
+    as = SaveOutcome::Refused;
+    if (file.kind == FileKind::Folder) return "it is a folder, not a file";
+    if (file.kind != FileKind::Regular) return "it is not a regular file";
+    as = SaveOutcome::ReadOnly;
+    // Refused even where the rename, or root's privilege, would let it through: a read-only
+    // model is one its owner means to keep.
+    if (file.readOnly) return "the file is read-only; make it writable first";
+    if (file.immutable)
+        return "the file is marked immutable or append-only (chattr); make it writable first";
+    if (const SysError denied = sys.mayWrite(folder, name)) return denied.text;
+    return {};
+}
+
+Plan planFor(SaveSystem& sys, SysFolder& folder, const std::string& name, const FileLook& file) {
+    const FolderLook place = sys.lookAtFolder(folder, file);
+    if (file.kind == FileKind::Missing) {
+        if (place.takesFiles) {
+            Plan plan;
+            plan.why = "created: a new file renamed into place";
+            return plan;
+        }
+        return refused(place.appendOnly
+                           ? "its folder lets no file be renamed into place (append-only)"
+                           : "its folder takes no new file",
+                       SaveOutcome::ReadOnly);
+    }
+    SaveOutcome as = SaveOutcome::Refused;
+    if (std::string why = refusalOf(sys, folder, name, file, as); !why.empty())
+        return refused(why, as);
+    if (file.links > 1)
+        return inPlace("the file has " + std::to_string(file.links) +
+                           " names (hard links), which replacing it would split",
+                       place.takesFiles);
+    if (!place.takesFiles) return inPlace("its folder takes no new file", false);
+    if (place.stickyNotOurs)
+        return inPlace("its folder is shared (sticky) and lets only the file's owner replace it",
+                       true);
+    Plan plan;
+    plan.why = "replaced: a new file written beside it and renamed over it";
+    if (place.linksHidden)
+        plan.why += " (its file system may not show other names the file has: any such name "
+                    "keeps the old content)";
+    return plan;
+}
+
+// A save written into the file needs a mark on it while it is unfinished.
+Plan checkedForTags(SaveSystem& sys, Plan plan, SysFile* model) {
+    if (plan.way != SaveMethod::GuardedInPlace || model == nullptr || sys.keepsTags(*model))
+        return plan;
+    return refused(plan.why.substr(plan.why.find(": ") + 2) +
+                   ", so it would be written in place, and its file system keeps no extended "
+                   "attributes to mark such a save unfinished");
+}
+
+bool refuse(Saving& s, SaveOutcome outcome, std::string why) { return s.fail(outcome, std::move(why)); }
+
+bool holdTarget(Saving& s) {
+    SysError error;
+    auto place = s.sys.hold(s.request.path, error);
+    if (!place) return refuse(s, SaveOutcome::Refused, error.text);
+    s.place = std::move(*place);
+    s.found = s.sys.look(s.folder(), s.place.name, error);
+    if (error) return s.failIo(error);
+    // A link put there since the walk.
+    if (s.found.kind == FileKind::Link) return refuse(s, SaveOutcome::ChangedWhileRead, kChangedWhileRead);
+    return true;
+}
+
+// The file as it was found is the file that was read, and opened it is still that file.
+bool openModel(Saving& s) {
+    const auto& expected = s.request.options.expected;
+    // A file read and since removed is written anew.
+    if (s.found.kind == FileKind::Missing) return true;
+    if (expected && !(s.found.stamp == *expected))
+        return refuse(s, SaveOutcome::ChangedWhileRead, kChangedWhileRead);
+    const bool inPlace = s.way == SaveMethod::GuardedInPlace;
+    SysError error;
+    s.model = s.sys.open(s.folder(), s.place.name, inPlace ? OpenFor::Writing : OpenFor::Reading,
+                         error);
+    // A file that may be written but not read is replaced all the same; in place it must be
+    // read for the copy of its earlier content.
+    if (!s.model && inPlace) return s.failIo(error);
+    if (s.model) {
+        const FileLook opened = s.sys.look(*s.model, error);
+        FileStamp now = opened.stamp;
+        if (error || !(now == s.found.stamp))
+            return refuse(s, SaveOutcome::ChangedWhileRead, kChangedWhileRead);
+        s.modelAccess = s.sys.access(*s.model);
+        s.tags = s.sys.keepsTags(*s.model);
+        s.found.key = opened.key;
+    }
+    s.expected = s.found.stamp;
+    // The sum of the bytes that were read travels with the stamp they were read under.
+    if (expected) s.expected.contentSum = expected->contentSum;
+    s.oldSize = s.found.stamp.size;
+    return true;
+}
+
+// Saved over, a file whose save in place was stopped would lose the only word of where its
+// earlier content is: it is settled first.
+bool notUnsettled(Saving& s) {
+    if (s.adopted || !s.model) return true;
+    std::optional<SaveMark> mark;
+    const MarkFound found = stoppedSaveOf(s.sys, *s.model, s.place.name, s.request.wait, mark);
+    if (found == MarkFound::None) return true;
+    if (found == MarkFound::StillHeld) return refuse(s, SaveOutcome::Busy, kStillHeld);
+    MarkedModel marked;
+    marked.place.folderPath = s.place.folderPath;
+    marked.mark = mark;
+    return refuse(s, SaveOutcome::Refused, settleFirstMessage(marked.earlierPath()));
+}
+
+bool decide(Saving& s) {
+    Plan plan = planFor(s.sys, s.folder(), s.place.name, s.found);
+    if (!plan.refusal.empty()) return refuse(s, plan.refusedAs, plan.refusal);
+    s.way = plan.way;
+    s.beside = plan.beside;
+    if (!openModel(s)) return false;
+    plan = checkedForTags(s.sys, plan, s.model.get());
+    if (!plan.refusal.empty()) return refuse(s, plan.refusedAs, plan.refusal);
+    if (!notUnsettled(s)) return false;
+    if (s.found.kind == FileKind::Missing) return true;
+    const auto token = s.sys.randomToken();
+    if (!token) return refuse(s, SaveOutcome::Io, "the system gives no random bytes");
+    s.binding = Binding{s.found.key.number, s.found.key.bornNs, *token};
+    return true;
+}
+
+bool openStateFolder(Saving& s) {
+    if (s.beside) return true;
+    s.stateFolder = s.sys.stateFolder(true, s.statePath);
+    if (s.stateFolder) return true;
+    return refuse(s, SaveOutcome::Refused,
+                  "its folder takes no new file, and there is no state folder of this user's to "
+                  "hold the new content while the file is written in place");
+}
+
+// A file the save makes, bound to the model where there is one: unbound, a leftover of a
+// killed save is one a later save cannot prove its own.
+bool makeFile(Saving& s, MadeIn& made, ScratchRole role, SysFolder& folder) {
+    SysError error;
+    made.folder = &folder;
+    made.prefix = scratchPrefix(role, s.place.name,
+                                &folder == &s.folder() ? KeptIn::BesideTheFile : KeptIn::StateFolder);
+    made.made = s.sys.make(folder, made.prefix, error);
+    if (!made.valid()) return s.failIo(error);
+    if (s.tags && s.model) s.sys.setTag(*made.made.file, Tag::Binding, bindingText(s.binding));
+    return true;
+}
+
+// The model's owner, group, readers and writers and attributes, as far as this user may give
+// them; who could not be kept is said.
+bool giveModelAccess(Saving& s, SysFile& file, const std::string& whose) {
+    const auto [owner, group] = s.sys.giveOwner(file, s.found.owner, s.modelAccess.group);
+    const AccessList wanted = accessFor(s.modelAccess, owner, group);
+    if (SysError error = s.sys.setAccess(file, wanted)) return s.failIo(error);
+    std::string extras = s.sys.copyExtras(*s.model, file);
+    if (!extras.empty()) s.tell(whose + extras);
+    const std::string lost = accessLost(s.modelAccess, s.sys.access(file));
+    if (!lost.empty()) s.tell(whose + "could not keep every reader and writer: " + lost);
+    return true;
+}
+
+bool makeContent(Saving& s) {
+    if (!makeFile(s, s.content, ScratchRole::Saving, s.madeFolder())) return false;
+    if (s.way == SaveMethod::GuardedInPlace) return true;
+    if (!s.model) {
+        if (s.found.kind != FileKind::Missing) return true;
+        if (SysError error = s.sys.giveNewFileAccess(*s.content.made.file)) return s.failIo(error);
+        return true;
+    }
+    return giveModelAccess(s, *s.content.made.file, "");
+}
+
+// Why NAME.bak cannot be made; empty when it can be tried.
+std::string backupRefusal(Saving& s, const std::string& name) {
+    if (name.size() > kLongestName) return "the backup's name " + name + " would be too long";
+    if (!s.beside) return "cannot back up to " + name + ": its folder takes no new file";
+    // Found only at the last step, a folder in the way is better told at once.
+    SysError error;
+    if (s.sys.look(s.folder(), name, error).kind == FileKind::Folder)
+        return "cannot back up to " + name + ": it is a folder";
+    if (!s.model) return "cannot back up to " + name + ": the file cannot be read";
+    return {};
+}
+
+bool makeBackup(Saving& s) {
+    if (!s.request.options.backup || s.found.kind == FileKind::Missing) return true;
+    const std::string name = s.place.name + ".bak";
+    if (std::string why = backupRefusal(s, name); !why.empty())
+        return refuse(s, SaveOutcome::Refused, why);
+    const std::string cannot = "cannot back up to " + name;
+    if (!makeFile(s, s.backup, ScratchRole::Backup, s.folder())) return false;
+    SysFile& backup = *s.backup.made.file;
+    if (SysError error = s.sys.copy(*s.model, backup, s.oldSize))
+        return s.failIo(error, cannot);
+    if (!giveModelAccess(s, backup, "the backup ")) return false;
+    if (SysError error = s.sys.flush(backup)) return s.failIo(error, cannot);
+    return true;
+}
+
+// Only where a save leaves named files for more than an instant: one in place (its copy of
+// the earlier content), one with a backup, and any whose new content has a name from the start.
+// A plain replacement names its file only for the rename, and its folder may hold thousands
+// of files that would be listed for nothing.
+void sweepFor(Saving& s) {
+    const bool namesFiles = s.way == SaveMethod::GuardedInPlace || s.request.options.backup ||
+                            !s.content.made.name.empty();
+    if (!s.adopted && namesFiles) sweepLeftovers(s);
+}
+
+}  // namespace
+
+bool prepareSave(Saving& s) {
+    s.me = s.sys.me();
+    if (!holdTarget(s) || !decide(s) || !openStateFolder(s) || !makeContent(s)) return false;
+    sweepFor(s);
+    return makeBackup(s);
+}
+
+std::string describePlan(SaveSystem& sys, const std::string& path) {
+    SysError error;
+    auto place = sys.hold(path, error);
+    if (!place) return "not saved: " + error.text;
+    const FileLook file = sys.look(*place->folder, place->name, error);
+    Plan plan = planFor(sys, *place->folder, place->name, file);
+    if (plan.refusal.empty() && plan.way == SaveMethod::GuardedInPlace) {
+        auto model = sys.open(*place->folder, place->name, OpenFor::Reading, error);
+        plan = checkedForTags(sys, plan, model.get());
+    }
+    return plan.refusal.empty() ? plan.why : "not saved: " + plan.refusal;
+}
+
+}  // namespace meshfold::platform

@@ -1,0 +1,54 @@
+#include "platform/save/save_state.h"
+
+#include "platform/error_text.h"
+
+namespace meshfold::platform {
+
+std::string Saving::copyPath() const {
+    if (adopted) return adopted->path;
+    const std::string folder = beside ? place.folderPath : statePath;
+    return (folder == "/" ? "" : folder) + "/" + copy.made.name;
+}
+
+bool Saving::fail(SaveOutcome outcome, std::string why) {
+    if (result.outcome == SaveOutcome::Saved) {
+        result.outcome = outcome;
+        result.message = std::move(why);
+    }
+    return false;
+}
+
+bool Saving::failIo(const SysError& error, const std::string& what) {
+    const std::string text = error.text.empty() ? "the system gave no reason" : error.text;
+    return fail(SaveOutcome::Io, what.empty() ? text : what + ": " + text);
+}
+
+void Saving::tell(const std::string& sentence) { appendSentence(result.notice, sentence); }
+
+void Saving::sayWhatWasLeft() {
+    switch (result.left) {
+        case SaveLeft::Nothing:
+        case SaveLeft::WhollyNew:
+        case SaveLeft::MarkWithoutCopy:
+            break;
+        case SaveLeft::SameAndBackup:
+            appendSentence(result.message, "the file is as it was, and " + place.name +
+                                               ".bak now holds that same content");
+            break;
+        case SaveLeft::Marked:
+            appendSentence(result.message,
+                           std::string(overwritten ? "the file is unfinished"
+                                                   : "the file is as it was, but its mark "
+                                                     "could not be removed") +
+                               ", and its content from before this save is kept in " +
+                               copyPath());
+            break;
+        case SaveLeft::CopyStays:
+        case SaveLeft::Traces:
+            break;
+    }
+    appendSentence(result.message, result.notice);
+    result.notice.clear();
+}
+
+}  // namespace meshfold::platform

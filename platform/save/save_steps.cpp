@@ -1,0 +1,430 @@
+#include "platform/save/save_steps.h"
+
+#include "platform/save/access_rule.h"
+#include "platform/save/lock_wait.h"
+#include "platform/save/save_ops.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+// --- the checks between steps ---
+
+// The name still names the file that was read, as it was read (or still nothing, for a new
+// file): a link or another file put in its place, or a write into it, stops the save.
+bool stillTheFileRead(Saving& s) {
+    SysError error;
+    const FileLook now = s.sys.look(s.folder(), s.place.name, error);
+    if (s.found.kind == FileKind::Missing) return now.kind == FileKind::Missing && !error;
+    if (now.kind != FileKind::Regular || !s.model) return false;
+    FileStamp stamp = now.stamp;
+    if (s.expected.contentSum) stamp.contentSum = s.sys.contentSum(*s.model, s.expected.size);
+    if (s.expected.contentSum && !stamp.contentSum) return false;
+    if (!(stamp == s.expected)) return false;
+    // A second name given to the file meanwhile would be split off by the rename.
+    return s.way != SaveMethod::Replace || now.links == 1;
+}
+
+bool changedWhileRead(Saving& s) { return s.fail(SaveOutcome::ChangedWhileRead, kChangedWhileRead); }
+
+// After a change of its own (a tag, claimed room) the model is held to itself as changed.
+void expectModelAsItIs(Saving& s) {
+    if (const auto stamp = stampWithSum(s.sys, *s.model)) {
+        const auto sum = s.expected.contentSum;
+        s.expected = *stamp;
+        if (sum && !stamp->contentSum) s.expected.contentSum = sum;
+    }
+}
+
+// The earlier content a restore or a stopped save falls back on: the copy kept by this save,
+// or the one the mark already names.
+SysFile* earlierFile(Saving& s) {
+    if (s.adopted) return s.adopted->file.get();
+    return s.copy.made.file.get();
+}
+
+// Puts the earlier content back over a model this save wrote into; false when it could not.
+bool writeEarlierBack(Saving& s) {
+    SysFile* earlier = earlierFile(s);
+    if (earlier == nullptr) return false;
+    if (s.sys.copy(*earlier, *s.model, s.oldSize) ||
+        s.sys.truncate(*s.model, s.oldSize) || s.sys.flush(*s.model))
+        return false;
+    s.sys.setModified(*s.model, s.found.stamp.modifiedNs);
+    s.overwritten = false;
+    return true;
+}
+
+bool removeMadeName(Saving& s, MadeIn& made) {
+    if (!made.valid() || made.made.name.empty()) return true;
+    if (!s.sys.names(*made.folder, made.made.name, *made.made.file)) return true;
+    if (s.sys.remove(*made.folder, made.made.name)) return false;
+    made.made.name.clear();
+    s.sys.syncFolder(*made.folder);
+    return true;
+}
+
+// --- the steps ---
+
+bool flushContent(Saving& s) {
+    if (SysError error = s.sys.flush(*s.content.made.file)) return s.failIo(error);
+    return true;
+}
+
+// From here each step runs to its end: a terminating signal waits for the last one.
+bool takeHold(Saving& s) {
+    s.sys.holdStops();
+    s.stopsHeld = true;
+    if (s.model) {
+        const SysError locked = lockWaiting(s.sys, *s.model, true, s.place.name, s.request.wait);
+        if (locked.fault == Fault::Held) return s.fail(SaveOutcome::Busy, kStillHeld);
+        if (locked) return s.failIo(locked);
+        s.locked = true;
+    }
+    return stillTheFileRead(s) || changedWhileRead(s);
+}
+
+// A larger content's room is claimed first, so a full disk is met while the file is whole.
+bool claimRoom(Saving& s) {
+    if (s.written <= s.oldSize) return true;
+    const SysError claimed = s.sys.claimRoom(*s.model, s.written);
+    if (claimed.fault == Fault::Unsupported) return true;
+    s.roomClaimed = true;  // even a failed claim may have taken some blocks
+    if (claimed) return s.failIo(claimed, "there is no room for its new content");
+    expectModelAsItIs(s);
+    return true;
+}
+
+// Claimed room is given back and the file's time put back: a failed save leaves no trace.
+bool giveRoomBack(Saving& s) {
+    if (!s.roomClaimed) return true;
+    if (s.sys.truncate(*s.model, s.oldSize)) {
+        s.tell("the room claimed for its new content could not be given back");
+        s.result.left = SaveLeft::Traces;
+        return true;
+    }
+    s.sys.setModified(*s.model, s.found.stamp.modifiedNs);
+    s.roomClaimed = false;
+    return true;
+}
+
+// A flushed copy of the model as it is, bound to it and given at most the model's readers and
+// writers while it still has no name.
+bool copyEarlier(Saving& s) {
+    if (s.adopted) return true;
+    SysError error;
+    s.copy.folder = &s.madeFolder();
+    s.copy.prefix = scratchPrefix(ScratchRole::Earlier, s.place.name, s.keptIn());
+    s.copy.made = s.sys.make(*s.copy.folder, s.copy.prefix, error);
+    const std::string cannot = "cannot keep a copy of its earlier content";
+    if (!s.copy.valid()) return s.failIo(error, cannot);
+    SysFile& copy = *s.copy.made.file;
+    if (SysError copied = s.sys.copy(*s.model, copy, s.oldSize))
+        return s.failIo(copied, cannot);
+    s.sys.setModified(copy, s.found.stamp.modifiedNs);
+    if (SysError bound = s.sys.setTag(copy, Tag::Binding, bindingText(s.binding)))
+        return s.failIo(bound, cannot);
+    if (!s.beside) return true;  // the state folder is this user's alone: the copy stays 0600
+    const auto [owner, group] = s.sys.giveOwner(copy, s.me.user, s.modelAccess.group);
+    const AccessList wanted = accessFor(s.modelAccess, owner, group);
+    if (SysError given = s.sys.setAccess(copy, wanted)) return s.failIo(given, cannot);
+    // Never more readable than the model: a file system that kept less of the list may have
+    // kept a wider group entry.
+    if (widens(s.sys.access(copy), s.modelAccess))
+        return s.fail(SaveOutcome::Io, cannot + ": its file system cannot keep it as private as the file");
+    if (SysError flushed = s.sys.flush(copy)) return s.failIo(flushed, cannot);
+    return true;
+}
+
+bool nameCopy(Saving& s) {
+    if (s.adopted) return true;
+    if (SysError named = s.sys.giveName(*s.copy.folder, s.copy.made, s.copy.prefix))
+        return s.failIo(named, "cannot keep a copy of its earlier content");
+    s.sys.syncFolder(*s.copy.folder);
+    // Written to by something else during the copy, the copy is no earlier content.
+    return stillTheFileRead(s) || changedWhileRead(s);
+}
+
+bool removeCopyName(Saving& s) {
+    if (s.adopted) return true;
+    return removeMadeName(s, s.copy) || (s.tell("its copy " + s.copyPath() + " could not be removed"), true);
+}
+
+bool setMark(Saving& s) {
+    if (s.adopted) return true;
+    s.mark = SaveMark{s.keptIn(), s.copy.made.name, s.binding.token, s.oldSize,
+                      s.beside ? s.place.folderPath : s.statePath};
+    if (SysError error = s.sys.setTag(*s.model, Tag::Mark, markText(s.mark))) {
+        s.failIo(error, "cannot mark the file while it is written");
+        // Set but not made durable, it goes before its copy does; one that stays keeps it.
+        if (!s.sys.tag(*s.model, Tag::Mark) || !s.sys.clearTag(*s.model, Tag::Mark)) return false;
+        s.result.left = SaveLeft::Marked;
+        s.undoBlocked = true;
+        return false;
+    }
+    expectModelAsItIs(s);
+    return true;
+}
+
+bool clearMarkToUndo(Saving& s) {
+    if (s.adopted) return true;
+    if (!s.sys.clearTag(*s.model, Tag::Mark)) return true;
+    s.result.left = SaveLeft::Marked;
+    return false;
+}
+
+bool overwrite(Saving& s) {
+    s.overwritten = true;
+    SysError error = s.sys.copy(*s.content.made.file, *s.model, s.written);
+    if (!error) error = s.sys.truncate(*s.model, s.written);
+    if (!error) error = s.sys.flush(*s.model);
+    if (!error) return true;
+    s.failIo(error);
+    if (writeEarlierBack(s)) return false;
+    s.result.left = SaveLeft::Marked;
+    s.undoBlocked = true;
+    return false;
+}
+
+bool writeBackToUndo(Saving& s) {
+    if (!s.overwritten || writeEarlierBack(s)) return true;
+    s.result.left = SaveLeft::Marked;
+    return false;
+}
+
+// The old content takes the name NAME.bak; when it cannot, the file is not saved.
+bool nameBackup(Saving& s) {
+    if (!s.backup.valid()) return true;
+    const std::string name = s.place.name + ".bak";
+    SysError error = s.sys.giveName(s.folder(), s.backup.made, s.backup.prefix);
+    if (!error) error = s.sys.rename(s.folder(), s.backup.made.name, name);
+    if (error) return s.failIo(error, "cannot keep the backup " + name);
+    s.backup.made.name.clear();
+    s.backupNamed = true;
+    s.sys.clearTag(*s.backup.made.file, Tag::Binding);
+    s.sys.syncFolder(s.folder());
+    return true;
+}
+
+// A named backup holds the same bytes as the model: nothing is lost, and it is said.
+bool backupStays(Saving& s) {
+    if (s.backupNamed && s.result.left == SaveLeft::Nothing) s.result.left = SaveLeft::SameAndBackup;
+    return true;
+}
+
+bool nameContent(Saving& s) {
+    if (SysError error = s.sys.giveName(s.folder(), s.content.made, s.content.prefix))
+        return s.failIo(error);
+    return true;
+}
+
+bool removeContentName(Saving& s) { return removeMadeName(s, s.content) || true; }
+
+// A restore by rename binds the copy it puts back to the file that becomes the model, so that
+// a stop before the copy is removed leaves it to that model's next save.
+bool bindAdoptedToContent(Saving& s) {
+    if (!s.adopted) return true;
+    SysError error;
+    const FileLook content = s.sys.look(*s.content.made.file, error);
+    if (error) return true;
+    s.sys.setTag(*s.adopted->file, Tag::Binding,
+                 bindingText(Binding{content.key.number, content.key.bornNs, s.binding.token}));
+    s.sys.setTag(*s.content.made.file, Tag::Binding,
+                 bindingText(Binding{content.key.number, content.key.bornNs, s.binding.token}));
+    return true;
+}
+
+bool renameOver(Saving& s) {
+    if (SysError error = s.sys.rename(s.folder(), s.content.made.name, s.place.name)) {
+        if (error.fault == Fault::Held) return s.fail(SaveOutcome::Busy, kStillHeld);
+        return s.failIo(error);
+    }
+    s.content.made.name.clear();
+    s.sys.syncFolder(s.folder());
+    return true;
+}
+
+// --- past the point of no return ---
+
+bool forgetBinding(Saving& s) {
+    s.sys.clearTag(*s.content.made.file, Tag::Binding);
+    s.result.saved = stampWithSum(s.sys, *s.content.made.file);
+    return true;
+}
+
+bool removeAdopted(Saving& s) {
+    if (!s.adopted) return true;
+    EarlierCopy& copy = *s.adopted;
+    if (s.sys.names(*copy.folder, copy.name, *copy.file) && s.sys.remove(*copy.folder, copy.name)) {
+        s.tell("its copy from before the stopped save, " + copy.path +
+               ", could not be removed; a later save of it by that copy's owner removes it");
+        s.result.left = SaveLeft::CopyStays;
+        return false;
+    }
+    s.sys.syncFolder(*copy.folder);
+    return true;
+}
+
+bool clearMark(Saving& s) {
+    if (SysError error = s.sys.clearTag(*s.model, Tag::Mark)) {
+        // Removed but not flushed, the mark may come back after a crash: its copy stays,
+        // bound, until a later save finds no mark naming it.
+        const bool gone = !s.sys.tag(*s.model, Tag::Mark);
+        s.tell(std::string("its mark of an unfinished save ") +
+               (gone ? "was removed but could not be flushed (" : "could not be removed (") +
+               error.text + "); its earlier content is kept in " + s.copyPath());
+        s.result.left = SaveLeft::CopyStays;
+        s.keepCopy = true;
+        return false;
+    }
+    return true;
+}
+
+bool removeCopy(Saving& s) {
+    if (s.keepCopy) return true;
+    if (s.adopted) return removeAdopted(s);
+    if (!removeMadeName(s, s.copy)) {
+        s.tell("its copy " + s.copyPath() + " could not be removed; the next save of it removes it");
+        s.result.left = SaveLeft::CopyStays;
+    }
+    return true;
+}
+
+bool takeSavedStamp(Saving& s) {
+    // A binding a stopped restore left on the model itself goes with it.
+    if (s.sys.tag(*s.model, Tag::Binding)) s.sys.clearTag(*s.model, Tag::Binding);
+    s.result.saved = stampWithSum(s.sys, *s.model);
+    return true;
+}
+
+// --- keeping a stopped save as it is ---
+
+bool lockMarked(Saving& s) {
+    s.sys.holdStops();
+    s.stopsHeld = true;
+    const SysError locked = lockWaiting(s.sys, *s.model, true, s.place.name, s.request.wait);
+    if (locked.fault == Fault::Held) return s.fail(SaveOutcome::Busy, kStillHeld);
+    s.locked = !locked;
+    return true;
+}
+
+bool clearMarkToKeep(Saving& s) {
+    if (SysError error = s.sys.clearTag(*s.model, Tag::Mark)) {
+        if (!s.sys.tag(*s.model, Tag::Mark)) {
+            s.result.left = SaveLeft::CopyStays;
+            return s.failIo(error, "its mark was removed but could not be made durable, so it may "
+                                   "come back after a power loss; its earlier content stays in " +
+                                       (s.adopted ? s.adopted->path : std::string("its copy")));
+        }
+        return s.failIo(error, "cannot remove its mark of an unfinished save");
+    }
+    s.sys.syncFolder(s.folder());
+    return true;
+}
+
+constexpr Step kReplace[] = {
+    {"write and flush the new content, bound, with the model's owner, access list and "
+     "attributes (unnamed where the file system allows)",
+     "", "the model unchanged; nothing (a named new content is removed by the next save)",
+     flushContent, nullptr},
+    {"hold back stops, take the lock, check the stamp (and the sum on coarse clocks)", "",
+     "the same", takeHold, nullptr},
+    {"name the backup `NAME.bak` (with `--backup`), clear its binding, flush the folder",
+     "nothing: `NAME.bak` holds the model's same content, and the words say so",
+     "the model unchanged, `NAME.bak` holds the same bytes", nameBackup, backupStays},
+    {"a restore: bind its copy to the new content", "", "the same", bindAdoptedToContent,
+     nullptr},
+    {"name the new content `.NAME.meshfold-saving-R`", "remove that name",
+     "the model unchanged and that bound name, removed by the next save", nameContent,
+     removeContentName},
+    {"rename it over the model, flush the folder", "",
+     "the model wholly new (a restore: and its copy, bound to it, removed by the next save)",
+     renameOver, nullptr},
+    {"clear the new model's binding, take its stamp", "", "the model wholly new", forgetBinding,
+     nullptr, true},
+    {"a restore: remove the copy it put back", "", "the model wholly new", removeAdopted,
+     nullptr, true},
+};
+
+constexpr Step kInPlace[] = {
+    {"write and flush the new content (unnamed, 0600)", "", "the model unchanged, nothing",
+     flushContent, nullptr},
+    {"hold back stops, take the lock, check the stamp", "", "the same", takeHold, nullptr},
+    {"claim the room a larger content needs", "give the room back, put the time back",
+     "the model unchanged (room claimed past its end)", claimRoom, giveRoomBack},
+    {"copy the model into an unnamed file, bind it, give it at most the model's readers and "
+     "writers, flush it (not for a restore)",
+     "", "the same", copyEarlier, nullptr},
+    {"name the copy `.NAME.meshfold-earlier-R`, flush the folder, check the stamp again",
+     "remove the copy", "the model unchanged and the bound copy, removed by the next save",
+     nameCopy, removeCopyName},
+    {"set the mark (copy name, token, size, folder) and flush it",
+     "clear the mark; one that cannot be cleared keeps its copy",
+     "the model marked, its bound copy whole: `--restore` puts the old bytes back", setMark,
+     clearMarkToUndo},
+    {"overwrite the model, cut it to size, flush it",
+     "write the copy back over it; one that cannot be written back stays marked",
+     "the model marked (part new), its bound copy whole", overwrite, writeBackToUndo},
+    {"name the backup `NAME.bak` (with `--backup`): the older one stays until here", "",
+     "the model marked (new), its bound copy whole", nameBackup, nullptr},
+    {"clear the mark and flush it", "",
+     "the model wholly new and the bound copy, removed by the next save", clearMark, nullptr,
+     true},
+    {"remove the copy (a restore: the copy it put back), take the stamp", "",
+     "the model wholly new, nothing", removeCopy, nullptr, true},
+    {"clear a binding a stopped restore left on the model", "", "the model wholly new",
+     takeSavedStamp, nullptr, true},
+};
+
+constexpr Step kKeep[] = {
+    {"hold back stops, take the lock", "", "the model marked, its copy whole", lockMarked,
+     nullptr},
+    {"clear the mark and flush it", "", "the model as it is and the bound copy, removed by the "
+     "next save", clearMarkToKeep, nullptr},
+    {"remove the copy, if it is one this model's save kept", "", "the model as it is, nothing",
+     removeAdopted, nullptr, true},
+};
+
+constexpr WayTable kWays[] = {
+    {"replace (a restore where the folder takes new files)",
+     "new content beside the model, unnamed (`O_TMPFILE`; delete-on-close on Windows), or "
+     "named from the start where the file system has no unnamed files",
+     kReplace},
+    {"in place, guarded (a restore where it does not)",
+     "new content beside the model, or in this user's state folder where the folder takes no "
+     "new file; the copy of the earlier content likewise",
+     kInPlace},
+    {"keep as it is", "the mark's copy, found and trusted", kKeep},
+};
+
+std::string cell(const char* text) { return *text == '\0' ? "-" : text; }
+
+}  // namespace
+
+std::span<const Step> stepsFor(SaveMethod way) {
+    if (way == SaveMethod::Replace) return kReplace;
+    return kInPlace;
+}
+
+std::span<const Step> keepSteps() { return kKeep; }
+
+std::span<const WayTable> everyWay() { return kWays; }
+
+std::string stepsTableText() {
+    std::string text =
+        "| way | step | what it does | what undoes it | a stop right after it leaves |\n"
+        "|---|---|---|---|---|\n";
+    for (const WayTable& way : kWays) {
+        int number = 1;
+        for (const Step& step : way.steps) {
+            text += "| " + std::string(number == 1 ? way.way : "") + " | " +
+                    std::to_string(number) + (step.finishing ? " (finishing)" : "") + " | " +
+                    step.does + " | " + cell(step.undoes) + " | " + step.leavesWhenStopped +
+                    " |\n";
+            ++number;
+        }
+    }
+    return text;
+}
+
+}  // namespace meshfold::platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/save/save_state.h"
+
+namespace meshfold::platform {
+
+// Removes what stopped saves of this model by this user left where this save makes its files:
+// names a save gives its files for this model, this user's own, of one name, bound to this
+// very model, that no running save holds; never while the model carries a mark, which may
+// name one of them. The binding, not the name, proves a file is one of the model's.
+void sweepLeftovers(Saving& s);
+
+}  // namespace meshfold::platform
