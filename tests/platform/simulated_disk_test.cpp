@@ -153,12 +153,13 @@ struct PowerCase {
     const char* path;   // a file to look at after the power loss
     const char* bytes;  // what it holds then; null: it is gone
     bool marked;
+    bool bound = false;
 };
 
 class PowerLoss : public ::testing::TestWithParam<PowerCase> {};
 
-// What a power loss keeps: content flushed, names synced, tags set (which are flushed at once);
-// what it drops: writes, names and cleared tags not yet flushed or synced.
+// What a power loss keeps: content flushed, names synced, the mark set or cleared (which flushes
+// the file); what it drops: writes, names and bindings not yet flushed or synced.
 TEST_P(PowerLoss, DropsWhatWasNotFlushed) {
     const PowerCase& c = GetParam();
     SimulatedSaveSystem sim;
@@ -178,6 +179,7 @@ TEST_P(PowerLoss, DropsWhatWasNotFlushed) {
     if (!file) return;
     EXPECT_EQ(file->bytes, c.bytes) << c.what;
     EXPECT_EQ(file->mark.has_value(), c.marked) << c.what;
+    EXPECT_EQ(file->binding.has_value(), c.bound) << c.what;
 }
 
 void madeAndNamed(SimulatedSaveSystem& sim, platform::SysFolder& folder, bool flushed,
@@ -210,17 +212,28 @@ INSTANTIATE_TEST_SUITE_P(
                       s.truncate(m, 1);
                   },
                   "/work/model.obj", "old", true},
-        PowerCase{"mark cleared, no flush",
+        PowerCase{"mark cleared",
                   [](SimulatedSaveSystem& s, platform::SysFolder&, platform::SysFile& m) {
                       s.clearTag(m, Tag::Mark);
-                  },
-                  "/work/model.obj", "old", true},
-        PowerCase{"mark cleared and flushed",
-                  [](SimulatedSaveSystem& s, platform::SysFolder&, platform::SysFile& m) {
-                      s.clearTag(m, Tag::Mark);
-                      s.flush(m);
                   },
                   "/work/model.obj", "old", false},
+        PowerCase{"a write, then the mark set again: both flushed",
+                  [](SimulatedSaveSystem& s, platform::SysFolder&, platform::SysFile& m) {
+                      s.write(m, 0, "NEW!");
+                      s.setTag(m, Tag::Mark, "mark");
+                  },
+                  "/work/model.obj", "NEW!", true},
+        PowerCase{"binding set, no flush",
+                  [](SimulatedSaveSystem& s, platform::SysFolder&, platform::SysFile& m) {
+                      s.setTag(m, Tag::Binding, "bound");
+                  },
+                  "/work/model.obj", "old", true, false},
+        PowerCase{"binding set and flushed",
+                  [](SimulatedSaveSystem& s, platform::SysFolder&, platform::SysFile& m) {
+                      s.setTag(m, Tag::Binding, "bound");
+                      s.flush(m);
+                  },
+                  "/work/model.obj", "old", true, true},
         PowerCase{"a made file named, the folder not synced",
                   [](SimulatedSaveSystem& s, platform::SysFolder& f, platform::SysFile&) {
                       madeAndNamed(s, f, true, false);

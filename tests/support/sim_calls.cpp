@@ -11,14 +11,17 @@ using platform::Fault;
 namespace {
 
 constexpr std::array<const char*, kPrimitiveCount> kNames = {
-    "hold",         "look",       "lookAtFile",  "lookAtFolder", "list",        "stateFolder",
-    "openFolder",   "open",       "make",        "giveName",     "names",       "rename",
-    "remove",       "syncFolder", "write",       "read",         "flush",       "truncate",
-    "claimRoom",    "keepsTags",  "tag",         "setTag",       "clearTag",    "me",
-    "access",       "giveOwner",  "setAccess",   "copyExtras",   "setModified", "tryLock",
-    "unlock",       "contentSum", "randomToken", "steadyMs",     "pause",       "holdStops",
-    "releaseStops",
+    "hold",        "look",        "lookAtFile", "lookAtFolder", "list",       "mayWrite",
+    "stateFolder", "openFolder",  "open",       "make",         "giveName",   "names",
+    "rename",      "remove",      "syncFolder", "write",        "read",       "copy",
+    "flush",       "truncate",    "claimRoom",  "keepsTags",    "tag",        "setTag",
+    "clearTag",    "me",          "access",     "giveOwner",    "setAccess",  "giveNewFileAccess",
+    "copyExtras",  "setModified", "tryLock",    "unlock",       "contentSum", "randomToken",
+    "steadyMs",    "pause",       "holdStops",  "releaseStops",
 };
+
+// Every primitive has its name: a missing one would be a null at the end.
+static_assert(kNames[kPrimitiveCount - 1] != nullptr);
 
 std::size_t indexOf(Primitive primitive) { return static_cast<std::size_t>(primitive); }
 

@@ -146,15 +146,6 @@ void Disk::flush(NodeId id) {
     node.durable = node.now;
 }
 
-void Disk::flushTag(NodeId id, const std::string& tag) {
-    Node& node = at(id);
-    const auto value = node.now.tags.find(tag);
-    if (value == node.now.tags.end())
-        node.durable.tags.erase(tag);
-    else
-        node.durable.tags[tag] = value->second;
-}
-
 void Disk::recountLinks() {
     for (auto& [id, node] : nodes_) node.links = 0;
     for (auto& [id, folder] : nodes_)

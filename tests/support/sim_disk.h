@@ -71,7 +71,6 @@ public:
     // program that flushed what it did.
     void settleName(NodeId folder, const std::string& name);
     void flush(NodeId node);
-    void flushTag(NodeId node, const std::string& tag);
     // The power goes: every file and folder back to its durable state, and what nothing keeps
     // then freed. Open handles must have been dropped first.
     void loseUnflushed();

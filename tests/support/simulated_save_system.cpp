@@ -47,6 +47,16 @@ private:
     NodeId node_;
 };
 
+std::uint32_t modeBitsOf(const AccessList& access) {
+    std::uint32_t mode = access.special;
+    for (const platform::AccessEntry& entry : access.entries) {
+        if (entry.kind == platform::AccessKind::Owner) mode |= std::uint32_t{entry.bits} << 6;
+        if (entry.kind == platform::AccessKind::OwningGroup) mode |= std::uint32_t{entry.bits} << 3;
+        if (entry.kind == platform::AccessKind::Other) mode |= entry.bits;
+    }
+    return mode;
+}
+
 SysError denied(const std::string& what) { return {Fault::Denied, "Permission denied: " + what}; }
 SysError missing(const std::string& what) {
     return {Fault::Missing, "No such file or directory: " + what};
@@ -289,6 +299,10 @@ FileLook SimulatedSaveSystem::lookOf(const Node& node) const {
     look.stamp.modifiedNs = node.now.modifiedNs;
     look.stamp.changedNs = node.now.changedNs;
     look.owner = node.now.access.owner;
+    look.group = node.now.access.group;
+    look.mode = modeBitsOf(node.now.access);
+    // FUSE shows one name of a file that has several.
+    if (options_.linksHidden) look.links = std::min<std::uint32_t>(look.links, 1);
     look.readOnly = (platform::rightsOf(node.now.access, Person{node.now.access.owner, {}}) &
                      platform::kWrite) == 0;
     look.immutable = node.immutable || node.appendOnly;
@@ -305,8 +319,8 @@ FileLook SimulatedSaveSystem::look(SysFolder& folder, const std::string& name, S
         const Node& parent = disk_.at(folderNode(folder));
         if (!may(parent, platform::kRun, person_)) return failed(outcome = denied(name));
         const std::optional<NodeId> found = disk_.child(parent.id, name);
-        if (!found) return failed(outcome = missing(name));
         error = {};
+        if (!found) return FileLook{};
         return lookOf(disk_.at(*found));
     });
 }
@@ -331,7 +345,7 @@ FolderLook SimulatedSaveSystem::lookAtFolder(SysFolder& folder, const FileLook& 
         look.takesFiles = mayChangeNames(node, person_) && !node.appendOnly;
         look.stickyNotOurs = (node.now.access.special & kSticky) != 0 && !isRoot(person_) &&
                              person_.user != node.now.access.owner && person_.user != file.owner;
-        look.owner = node.now.access.owner;
+        look.linksHidden = options_.linksHidden;
         return look;
     });
 }
@@ -347,6 +361,19 @@ std::vector<std::string> SimulatedSaveSystem::list(SysFolder& folder) {
         }
         for (const auto& [name, id] : node.names) names.push_back(name);
         return names;
+    });
+}
+
+SysError SimulatedSaveSystem::mayWrite(SysFolder& folder, const std::string& name) {
+    const auto failed = [](const SysError& why) { return why; };
+    return call<SysError>(Primitive::MayWrite, name, failed, [&](SysError& outcome) {
+        const Node& parent = disk_.at(folderNode(folder));
+        const std::optional<NodeId> found = disk_.child(parent.id, name);
+        if (!may(parent, platform::kRun, person_)) return outcome = denied(name);
+        if (!found) return outcome = missing(name);
+        const Node& node = disk_.at(*found);
+        if (node.immutable || !may(node, platform::kWrite, person_)) return outcome = denied(name);
+        return SysError{};
     });
 }
 
@@ -620,6 +647,21 @@ std::size_t SimulatedSaveSystem::read(SysFile& file, std::uint64_t at, char* int
     });
 }
 
+SysError SimulatedSaveSystem::copy(SysFile& from, SysFile& to, std::uint64_t size) {
+    const auto failed = [](const SysError& why) { return why; };
+    return call<SysError>(
+        Primitive::Copy, std::to_string(size) + " bytes", failed, [&](SysError& outcome) {
+            const Handle& source = handleOf(from);
+            const std::string bytes = disk_.at(source.node).now.bytes;
+            if (!source.reads) return outcome = denied("not open for reading");
+            if (bytes.size() < size)
+                return outcome = {Fault::Io, "the file became shorter while it was copied"};
+            return outcome =
+                       writeNow(handleOf(to), 0,
+                                std::string_view(bytes).substr(0, static_cast<std::size_t>(size)));
+        });
+}
+
 SysError SimulatedSaveSystem::flush(SysFile& file) {
     const auto failed = [](const SysError& why) { return why; };
     return call<SysError>(Primitive::Flush, "", failed, [&](SysError&) {
@@ -701,8 +743,9 @@ SysError SimulatedSaveSystem::setTag(SysFile& file, Tag which, const std::string
     return call<SysError>(Primitive::SetTag, tagName(which), failed, [&](SysError& outcome) {
         Handle& handle = handleOf(file);
         outcome = setTagNow(handle, which, text);
-        // Set whole and flushed, as the seam promises.
-        if (!outcome) disk_.flushTag(handle.node, tagName(which));
+        // The mark is flushed with the file (an fsync: its content too); a binding waits for
+        // the file's own flush.
+        if (!outcome && which == Tag::Mark) disk_.flush(handle.node);
         return outcome;
     });
 }
@@ -710,8 +753,12 @@ SysError SimulatedSaveSystem::setTag(SysFile& file, Tag which, const std::string
 SysError SimulatedSaveSystem::clearTag(SysFile& file, Tag which) {
     const auto failed = [](const SysError& why) { return why; };
     return call<SysError>(Primitive::ClearTag, tagName(which), failed, [&](SysError& outcome) {
-        // Gone for good only at the file's next flush.
-        return outcome = setTagNow(handleOf(file), which, std::nullopt);
+        // A cleared mark is flushed too; a cleared binding is gone for good only at the file's
+        // next flush.
+        Handle& handle = handleOf(file);
+        outcome = setTagNow(handle, which, std::nullopt);
+        if (!outcome && which == Tag::Mark) disk_.flush(handle.node);
+        return outcome;
     });
 }
 
@@ -775,6 +822,21 @@ SysError SimulatedSaveSystem::setAccess(SysFile& file, const AccessList& list) {
     const auto failed = [](const SysError& why) { return why; };
     return call<SysError>(Primitive::SetAccess, "", failed, [&](SysError& outcome) {
         return outcome = setAccessNow(nodeOf(file), list);
+    });
+}
+
+SysError SimulatedSaveSystem::giveNewFileAccess(SysFile& file) {
+    const auto failed = [](const SysError& why) { return why; };
+    return call<SysError>(Primitive::GiveNewFileAccess, "", failed, [&](SysError& outcome) {
+        Node& node = nodeOf(file);
+        if (windows()) return SysError{};
+        if (!mayChangeAccess(node, person_)) return outcome = denied("access list");
+        AccessList access = platform::listOfMode(node.now.access.owner, node.now.access.group,
+                                                 0666 & ~options_.umask);
+        access.namedEntries = options_.namedEntries;
+        node.now.access = access;
+        disk_.metadataChanged(node);
+        return SysError{};
     });
 }
 

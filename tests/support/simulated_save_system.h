@@ -37,6 +37,7 @@ struct SimOptions {
     bool tags = true;          // extended attributes or named streams
     bool locks = true;
     bool claimsRoom = true;
+    bool linksHidden = false;  // FUSE (sshfs): one link shown for a file with several names
     std::uint32_t umask = 022;
     std::uint32_t madeMode = 0600;  // what a made file is asked to be, before the umask
 };
@@ -46,9 +47,10 @@ struct SimOptions {
 // (what was not flushed is lost). Every call is counted (overall and by primitive, as strace's
 // when= counts) and traced. A test acts as other users directly, and looks at every file.
 //
-// Calls with no error of their own to give report the nearest: a missing name is kind Missing
-// with the fault Missing. After the process has stopped, every call fails and does nothing
-// (the objects of the stopped process are being dropped).
+// As the POSIX system does: a missing name is kind Missing and no error; the mark is flushed
+// when it is set and when it is cleared (the binding only with its file). After the process
+// has stopped, every call fails and does nothing (the objects of the stopped process are being
+// dropped).
 class SimulatedSaveSystem final : public platform::SaveSystem {
 public:
     explicit SimulatedSaveSystem(SimOptions options = {});
@@ -110,6 +112,7 @@ public:
     platform::FolderLook lookAtFolder(platform::SysFolder& folder,
                                       const platform::FileLook& file) override;
     std::vector<std::string> list(platform::SysFolder& folder) override;
+    platform::SysError mayWrite(platform::SysFolder& folder, const std::string& name) override;
     std::unique_ptr<platform::SysFolder> stateFolder(bool create, std::string& path) override;
     std::unique_ptr<platform::SysFolder> openFolder(const std::string& path) override;
     std::unique_ptr<platform::SysFile> open(platform::SysFolder& folder, const std::string& name,
@@ -129,6 +132,8 @@ public:
                              std::string_view bytes) override;
     std::size_t read(platform::SysFile& file, std::uint64_t at, char* into, std::size_t size,
                      platform::SysError& error) override;
+    platform::SysError copy(platform::SysFile& from, platform::SysFile& to,
+                            std::uint64_t size) override;
     platform::SysError flush(platform::SysFile& file) override;
     platform::SysError truncate(platform::SysFile& file, std::uint64_t size) override;
     platform::SysError claimRoom(platform::SysFile& file, std::uint64_t size) override;
@@ -143,6 +148,7 @@ public:
                                                       std::uint32_t group) override;
     platform::SysError setAccess(platform::SysFile& file,
                                  const platform::AccessList& list) override;
+    platform::SysError giveNewFileAccess(platform::SysFile& file) override;
     std::string copyExtras(platform::SysFile& from, platform::SysFile& to) override;
     void setModified(platform::SysFile& file, std::int64_t modifiedNs) override;
     platform::SysError tryLock(platform::SysFile& file, bool exclusive) override;
