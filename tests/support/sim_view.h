@@ -28,6 +28,7 @@ struct FileView {
     std::map<std::string, std::string> tags;
     platform::AccessList access;
     std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
 };
 
 // Every name of a regular file, folder by folder from the root, in name order.

@@ -571,7 +571,10 @@ SysError SimulatedSaveSystem::rename(SysFolder& folder, const std::string& from,
                                      const std::string& to) {
     const auto failed = [](const SysError& why) { return why; };
     return call<SysError>(Primitive::Rename, from + " -> " + to, failed, [&](SysError& outcome) {
-        return outcome = renameNow(folderNode(folder), from, to);
+        outcome = renameNow(folderNode(folder), from, to);
+        if (!outcome && options_.renameFailsAfterDoingIt)
+            outcome = {Fault::Io, "Input/output error"};
+        return outcome;
     });
 }
 
@@ -665,7 +668,7 @@ SysError SimulatedSaveSystem::copy(SysFile& from, SysFile& to, std::uint64_t siz
 SysError SimulatedSaveSystem::flush(SysFile& file) {
     const auto failed = [](const SysError& why) { return why; };
     return call<SysError>(Primitive::Flush, "", failed, [&](SysError&) {
-        disk_.flush(handleOf(file).node);
+        if (!options_.flushKeepsNothing) disk_.flush(handleOf(file).node);
         return SysError{};
     });
 }
@@ -745,7 +748,7 @@ SysError SimulatedSaveSystem::setTag(SysFile& file, Tag which, const std::string
         outcome = setTagNow(handle, which, text);
         // The mark is flushed with the file (an fsync: its content too); a binding waits for
         // the file's own flush.
-        if (!outcome && which == Tag::Mark) disk_.flush(handle.node);
+        if (!outcome && which == Tag::Mark && !options_.flushKeepsNothing) disk_.flush(handle.node);
         return outcome;
     });
 }
@@ -757,7 +760,7 @@ SysError SimulatedSaveSystem::clearTag(SysFile& file, Tag which) {
         // next flush.
         Handle& handle = handleOf(file);
         outcome = setTagNow(handle, which, std::nullopt);
-        if (!outcome && which == Tag::Mark) disk_.flush(handle.node);
+        if (!outcome && which == Tag::Mark && !options_.flushKeepsNothing) disk_.flush(handle.node);
         return outcome;
     });
 }

@@ -40,6 +40,10 @@ struct SimOptions {
     bool linksHidden = false;  // FUSE (sshfs): one link shown for a file with several names
     std::uint32_t umask = 022;
     std::uint32_t madeMode = 0600;  // what a made file is asked to be, before the umask
+    // Devices that lie, for the tests of the checks that must catch them: a write cache that
+    // says it flushed and kept nothing, a rename that reports a failure after it was done.
+    bool flushKeepsNothing = false;
+    bool renameFailsAfterDoingIt = false;
 };
 
 // A file system in memory behind the save machine's seam, for tests that enumerate what a
