@@ -3,6 +3,8 @@
 #include "platform/save/lock_wait.h"
 #include "platform/save/save_ops.h"
 
+#include <vector>
+
 namespace meshfold::platform {
 
 namespace {
@@ -11,12 +13,31 @@ std::string joinedPath(const std::string& folder, const std::string& name) {
     return (folder == "/" ? "" : folder) + "/" + name;
 }
 
+// The groups whose members may make files in the folder: whoever made one there, and may not
+// write in it as themselves, is a member of one of them.
+std::vector<std::uint32_t> groupsThatMayWrite(const AccessList& folder) {
+    std::vector<std::uint32_t> groups;
+    for (const std::uint32_t group : namedGroupsOf(folder))
+        if ((rightsOf(folder, Person{kNoUser, {group}}) & kWrite) != 0) groups.push_back(group);
+    return groups;
+}
+
 // Whoever owns the copy could have written anything into it: only one who may write the model
-// anyway is trusted.
-bool trustedOwner(SaveSystem& sys, const AccessList& copy, const AccessList& model) {
+// anyway is trusted. Where the user database knows nothing of the owner's groups, the folder
+// tells: the owner put the copy there, so it is its owner or in a group that may write in it.
+bool trustedOwner(SaveSystem& sys, SysFolder& folder, const AccessList& copy,
+                  const AccessList& model) {
     if (copy.owner == 0 || copy.owner == model.owner) return true;
     const Person me = sys.me();
-    return copy.owner == me.user && (rightsOf(model, me) & kWrite) != 0;
+    const Person owner = copy.owner == me.user ? me : sys.person(copy.owner);
+    if ((rightsOf(model, owner) & kWrite) != 0) return true;
+    const AccessList place = sys.folderAccess(folder);
+    if ((rightsOf(place, Person{copy.owner, {}}) & kWrite) != 0) return false;
+    const std::vector<std::uint32_t> groups = groupsThatMayWrite(place);
+    if (groups.empty()) return false;
+    for (const std::uint32_t group : groups)
+        if ((rightsOf(model, Person{copy.owner, {group}}) & kWrite) == 0) return false;
+    return true;
 }
 
 std::optional<EarlierCopy> copyIn(SaveSystem& sys, std::unique_ptr<SysFolder> folder,
@@ -46,7 +67,7 @@ std::optional<EarlierCopy> copyIn(SaveSystem& sys, std::unique_ptr<SysFolder> fo
     }
     const AccessList copyAccess = sys.access(*copy.file);
     const AccessList modelAccess = sys.access(*marked.file);
-    if (!trustedOwner(sys, copyAccess, modelAccess) || widens(copyAccess, modelAccess)) {
+    if (!trustedOwner(sys, *folder, copyAccess, modelAccess) || widens(copyAccess, modelAccess)) {
         why = "belongs to, or may be written by, someone who may not write the file";
         return std::nullopt;
     }

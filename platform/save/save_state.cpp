@@ -47,7 +47,8 @@ void Saving::sayWhatWasLeft() {
         case SaveLeft::Traces:
             break;
     }
-    appendSentence(result.message, result.notice);
+    // What a save that did not happen would have kept is no news; what a failure left is.
+    if (result.left != SaveLeft::Nothing) appendSentence(result.message, result.notice);
     result.notice.clear();
 }
 

@@ -179,6 +179,11 @@ public:
     // Who may do what.
     // The user this process acts as, with their groups.
     virtual Person me() = 0;
+    // Another user, with the groups the system's user database gives them (none where it
+    // knows no such user).
+    virtual Person person(std::uint32_t user) = 0;
+    // Who may do what in a folder.
+    virtual AccessList folderAccess(SysFolder& folder) = 0;
     virtual AccessList access(SysFile& file) = 0;
     // Gives `file` the owner and group asked for where this user may (else keeps its owner, and
     // the group where it may give that alone); the owner and group it has after.

@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -390,6 +392,26 @@ public:
         for (int i = 0; i < count; ++i) person.groups.push_back(static_cast<std::uint32_t>(groups[i]));
         return person;
     }
+
+    Person person(std::uint32_t user) override {
+        Person person{user, {}};
+        std::vector<char> buffer(16384);
+        struct passwd entry {};
+        struct passwd* found = nullptr;
+        if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+            return person;
+        int count = 64;
+        std::vector<gid_t> groups(static_cast<std::size_t>(count));
+        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+            groups.resize(static_cast<std::size_t>(count));
+            ::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count);
+        }
+        for (int i = 0; i < count && i < static_cast<int>(groups.size()); ++i)
+            person.groups.push_back(groups[static_cast<std::size_t>(i)]);
+        return person;
+    }
+
+    AccessList folderAccess(SysFolder& folder) override { return accessListOf(fdOf(folder)); }
 
     AccessList access(SysFile& file) override { return accessListOf(fdOf(file)); }
 
