@@ -240,14 +240,16 @@ bool renameOver(Saving& s) {
         return s.failIo(error);
     }
     s.content.made.name.clear();
+    // The model now: it belongs to no other file. Cleared before the folder's flush, which
+    // then makes both durable in one commit of the journal.
+    s.sys.clearTag(*s.content.made.file, Tag::Binding);
     s.sys.syncFolder(s.folder());
     return true;
 }
 
 // --- past the point of no return ---
 
-bool forgetBinding(Saving& s) {
-    s.sys.clearTag(*s.content.made.file, Tag::Binding);
+bool takeStampOfTheNew(Saving& s) {
     s.result.saved = stampWithSum(s.sys, *s.content.made.file);
     return true;
 }
@@ -337,11 +339,11 @@ constexpr Step kReplace[] = {
     {"name the new content `.NAME.meshfold-saving-R`", "remove that name",
      "the model unchanged and that bound name, removed by the next save", nameContent,
      removeContentName},
-    {"rename it over the model, flush the folder", "",
+    {"rename it over the model, clear its binding, flush the folder", "",
      "the model wholly new (a restore: and its copy, bound to it, removed by the next save)",
      renameOver, nullptr},
-    {"clear the new model's binding, take its stamp", "", "the model wholly new", forgetBinding,
-     nullptr, true},
+    {"take the new model's stamp", "", "the model wholly new", takeStampOfTheNew, nullptr,
+     true},
     {"a restore: remove the copy it put back", "", "the model wholly new", removeAdopted,
      nullptr, true},
 };

@@ -176,7 +176,7 @@ std::uint32_t plainModeOf(const AccessList& list) {
 
 class PosixSaveSystem final : public SaveSystem {
 public:
-    PosixSaveSystem() : block_(kCopyBlockSize) { watchTerminatingSignals(); }
+    PosixSaveSystem() { watchTerminatingSignals(); }
 
     std::optional<HeldPlace> hold(const std::string& path, SysError& error) override {
         HeldName held;
