@@ -47,8 +47,7 @@ Input openInput(const Job& job, FileSystem& files, JobResult& result) {
 }
 
 std::unique_ptr<LineWriter> openOutput(const Job& job, FileSystem& files, const Input& input,
-                                       const JobWatch* watch,
-                                       JobResult& result) {
+                                       const JobWatch* watch, JobResult& result) {
     if (job.destination == Job::Destination::StandardOutput) {
         std::unique_ptr<LineWriter> writer = files.openStandardOutput();
         if (!writer) result = failed(JobOutcome::CannotStartSave, "no standard output");

@@ -12,8 +12,8 @@ constexpr std::uint32_t kNobodyNamed = kNoUser;
 
 const AccessEntry* find(const AccessList& list, AccessKind kind, std::uint32_t id = 0) {
     for (const AccessEntry& entry : list.entries)
-        if (entry.kind == kind && (entry.id == id || (kind != AccessKind::User &&
-                                                      kind != AccessKind::Group)))
+        if (entry.kind == kind &&
+            (entry.id == id || (kind != AccessKind::User && kind != AccessKind::Group)))
             return &entry;
     return nullptr;
 }
@@ -86,9 +86,9 @@ std::string whoIs(const Person& person) {
 // whichever a member matched, the new entry adds nothing beyond it.
 std::uint8_t givenGroupBits(const AccessList& model, std::uint32_t group) {
     const std::uint8_t mask = maskOf(model);
-    if (const AccessEntry* named = find(model, AccessKind::Group, group))
-        return named->bits & mask;
-    std::uint8_t bits = bitsOf(model, AccessKind::Other) & bitsOf(model, AccessKind::OwningGroup) & mask;
+    if (const AccessEntry* named = find(model, AccessKind::Group, group)) return named->bits & mask;
+    std::uint8_t bits =
+        bitsOf(model, AccessKind::Other) & bitsOf(model, AccessKind::OwningGroup) & mask;
     for (const AccessEntry& entry : model.entries)
         if (entry.kind == AccessKind::Group) bits &= entry.bits & mask;
     return bits;
@@ -146,12 +146,13 @@ AccessList accessFor(const AccessList& model, std::uint32_t owner, std::uint32_t
         made.entries.push_back({AccessKind::Group, model.group, groupBits});
     }
     for (const AccessEntry& entry : model.entries) {
-        const bool namedUser = entry.kind == AccessKind::User && entry.id != owner &&
-                               entry.id != model.owner;
-        const bool namedGroup = entry.kind == AccessKind::Group && entry.id != group &&
-                                entry.id != model.group;
+        const bool namedUser =
+            entry.kind == AccessKind::User && entry.id != owner && entry.id != model.owner;
+        const bool namedGroup =
+            entry.kind == AccessKind::Group && entry.id != group && entry.id != model.group;
         if (namedUser || namedGroup)
-            made.entries.push_back({entry.kind, entry.id, static_cast<std::uint8_t>(entry.bits & mask)});
+            made.entries.push_back(
+                {entry.kind, entry.id, static_cast<std::uint8_t>(entry.bits & mask)});
     }
     made.entries.push_back({AccessKind::Other, 0, bitsOf(model, AccessKind::Other)});
     if (hasNamed(made)) {

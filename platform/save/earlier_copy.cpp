@@ -1,9 +1,9 @@
 #include "platform/save/earlier_copy.h"
 
+#include <vector>
+
 #include "platform/save/lock_wait.h"
 #include "platform/save/save_ops.h"
-
-#include <vector>
 
 namespace meshfold::platform {
 
@@ -125,10 +125,12 @@ std::optional<MarkedModel> openMarked(SaveSystem& sys, const std::string& path,
         case MarkFound::Stopped:
             return marked;
         case MarkFound::None:
-            failure = SaveResult{SaveOutcome::Refused, SaveLeft::Nothing,
+            failure = SaveResult{SaveOutcome::Refused,
+                                 SaveLeft::Nothing,
                                  "no save of it was stopped halfway; there is nothing to restore "
                                  "or keep",
-                                 {}, {}};
+                                 {},
+                                 {}};
             return std::nullopt;
         case MarkFound::StillHeld:
         case MarkFound::Failed:

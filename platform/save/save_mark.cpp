@@ -71,9 +71,9 @@ std::optional<Binding> parsedBinding(const std::string& text) {
     std::istringstream fields(text.substr(std::char_traits<char>::length(kBindingFirstLine)));
     Binding binding;
     std::uint64_t device = 0;
-    const bool read = old ? static_cast<bool>(fields >> device >> binding.number >> binding.token)
-                          : static_cast<bool>(fields >> binding.number >> binding.bornNs >>
-                                              binding.token);
+    const bool read =
+        old ? static_cast<bool>(fields >> device >> binding.number >> binding.token)
+            : static_cast<bool>(fields >> binding.number >> binding.bornNs >> binding.token);
     if (!read || !isToken(binding.token)) return std::nullopt;
     return binding;
 }

@@ -83,9 +83,9 @@ bool markStoppedSave(int modelFd, int copyFd, const std::string& copyName, KeptI
                                    : 0,
                           *token};
     return setBinding(copyFd, binding) &&
-           setMark(modelFd, SaveMark{keptIn, copyName, *token,
-                                     static_cast<std::uint64_t>(copy.st_size),
-                                     keptIn == KeptIn::StateFolder ? stateFolderPath() : std::string()});
+           setMark(modelFd,
+                   SaveMark{keptIn, copyName, *token, static_cast<std::uint64_t>(copy.st_size),
+                            keptIn == KeptIn::StateFolder ? stateFolderPath() : std::string()});
 }
 
 bool isSaveAttribute(std::string_view name) {

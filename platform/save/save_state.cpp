@@ -40,8 +40,7 @@ void Saving::sayWhatWasLeft() {
                            std::string(overwritten ? "the file is unfinished"
                                                    : "the file is as it was, but its mark "
                                                      "could not be removed") +
-                               ", and its content from before this save is kept in " +
-                               copyPath());
+                               ", and its content from before this save is kept in " + copyPath());
             break;
         case SaveLeft::CopyStays:
         case SaveLeft::Traces:

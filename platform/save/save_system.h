@@ -63,16 +63,16 @@ struct FileLook {
     FileStamp stamp;          // identity, size, times (FileIdentity from the volume and number)
     std::uint32_t owner = 0;  // the user who owns it
     std::uint32_t group = 0;
-    std::uint32_t mode = 0;   // the permission bits, for a person
-    bool readOnly = false;    // its owner keeps it from writes (no owner write bit; READONLY)
-    bool immutable = false;   // chattr +i or +a
+    std::uint32_t mode = 0;    // the permission bits, for a person
+    bool readOnly = false;     // its owner keeps it from writes (no owner write bit; READONLY)
+    bool immutable = false;    // chattr +i or +a
     bool coarseTimes = false;  // its file system's clock cannot tell a write of the same size
 };
 
 // What a held folder allows this user.
 struct FolderLook {
-    bool takesFiles = true;     // new names can be made and renamed over
-    bool appendOnly = false;    // new names can be made but none removed (chattr +a)
+    bool takesFiles = true;      // new names can be made and renamed over
+    bool appendOnly = false;     // new names can be made but none removed (chattr +a)
     bool stickyNotOurs = false;  // sticky, and neither it nor (given) the file is this user's
     bool linksHidden = false;    // its file system may show one name of a file that has more
 };

@@ -142,8 +142,8 @@ FileLook lookOf(const struct statx& info) {
 
 FileLook statxAt(int folder, const char* name, int flags, SysError& error) {
     struct statx info {};
-    if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW,
-                STATX_BASIC_STATS | STATX_BTIME, &info) != 0) {
+    if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
+                &info) != 0) {
         if (errno != ENOENT) error = lastError();
         return FileLook{};
     }
@@ -253,8 +253,8 @@ public:
     std::unique_ptr<SysFile> open(SysFolder& folder, const std::string& name, OpenFor how,
                                   SysError& error) override {
         const int access = how == OpenFor::Writing ? O_RDWR : O_RDONLY;
-        UniqueFd fd(::openat(fdOf(folder), name.c_str(),
-                             access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        UniqueFd fd(
+            ::openat(fdOf(folder), name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (!fd) {
             error = lastError();
             return nullptr;
@@ -289,8 +289,7 @@ public:
     }
 
     SysError rename(SysFolder& folder, const std::string& from, const std::string& to) override {
-        return failedUnless(
-            ::renameat(fdOf(folder), from.c_str(), fdOf(folder), to.c_str()) == 0);
+        return failedUnless(::renameat(fdOf(folder), from.c_str(), fdOf(folder), to.c_str()) == 0);
     }
 
     SysError remove(SysFolder& folder, const std::string& name) override {
@@ -305,9 +304,8 @@ public:
     SysError write(SysFile& file, std::uint64_t at, std::string_view bytes) override {
         auto& posix = static_cast<PosixFile&>(file);
         const bool atEnd = at == posix.position;
-        const bool written =
-            atEnd ? posixWriteAll(posix.fd(), bytes.data(), bytes.size())
-                  : writeAllAt(posix.fd(), bytes.data(), bytes.size(), at);
+        const bool written = atEnd ? posixWriteAll(posix.fd(), bytes.data(), bytes.size())
+                                   : writeAllAt(posix.fd(), bytes.data(), bytes.size(), at);
         if (!written) return lastError();
         if (atEnd) posix.position += bytes.size();
         return {};
@@ -389,7 +387,8 @@ public:
         gid_t groups[NGROUPS_MAX];
         const int count = ::getgroups(NGROUPS_MAX, groups);
         person.groups.push_back(static_cast<std::uint32_t>(::getegid()));
-        for (int i = 0; i < count; ++i) person.groups.push_back(static_cast<std::uint32_t>(groups[i]));
+        for (int i = 0; i < count; ++i)
+            person.groups.push_back(static_cast<std::uint32_t>(groups[i]));
         return person;
     }
 
@@ -450,9 +449,9 @@ public:
     }
 
     void setModified(SysFile& file, std::int64_t modifiedNs) override {
-        const struct timespec times[2] = {
-            {0, UTIME_OMIT},
-            {static_cast<time_t>(modifiedNs / 1000000000), static_cast<long>(modifiedNs % 1000000000)}};
+        const struct timespec times[2] = {{0, UTIME_OMIT},
+                                          {static_cast<time_t>(modifiedNs / 1000000000),
+                                           static_cast<long>(modifiedNs % 1000000000)}};
         ::futimens(fdOf(file), times);
     }
 
