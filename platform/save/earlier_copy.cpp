@@ -83,8 +83,8 @@ std::optional<EarlierCopy> copyIn(SaveSystem& sys, std::unique_ptr<SysFolder> fo
 
 std::string MarkedModel::earlierPath() const {
     if (!mark) return "(unreadable)";
-    const std::string folder = mark->keptFolder.empty() ? place.folderPath : mark->keptFolder;
-    return joinedPath(folder, mark->earlierName);
+    const bool beside = mark->keptIn == KeptIn::BesideTheFile;
+    return joinedPath(beside ? place.folderPath : statePath, mark->earlierName);
 }
 
 MarkFound stoppedSaveOf(SaveSystem& sys, SysFile& model, const std::string& name,
@@ -123,6 +123,8 @@ std::optional<MarkedModel> openMarked(SaveSystem& sys, const std::string& path,
     }
     switch (stoppedSaveOf(sys, *marked.file, marked.place.name, wait, marked.mark)) {
         case MarkFound::Stopped:
+            if (marked.mark && marked.mark->keptIn == KeptIn::StateFolder)
+                sys.stateFolder(false, marked.statePath);
             return marked;
         case MarkFound::None:
             failure = SaveResult{SaveOutcome::Refused,

@@ -14,6 +14,9 @@ struct MarkedModel {
     std::unique_ptr<SysFile> file;
     FileLook look;
     std::optional<SaveMark> mark;  // nothing when the mark cannot be read: still a mark
+    std::string statePath;         // this user's state folder, where a mark says "state"
+    // Where the copy is to be looked for, for a person: beside the model, or in this user's own
+    // state folder; never a folder the mark names, which anyone who may write the model wrote.
     std::string earlierPath() const;
 };
 

@@ -151,6 +151,7 @@ bool notUnsettled(Saving& s) {
     MarkedModel marked;
     marked.place.folderPath = s.place.folderPath;
     marked.mark = mark;
+    if (mark && mark->keptIn == KeptIn::StateFolder) s.sys.stateFolder(false, marked.statePath);
     return refuse(s, SaveOutcome::Refused, settleFirstMessage(marked.earlierPath()));
 }
 
@@ -247,8 +248,11 @@ bool makeBackup(Saving& s) {
 // A plain replacement names its file only for the rename, and its folder may hold thousands
 // of files that would be listed for nothing.
 void sweepFor(Saving& s) {
+    // A binding on the model itself is what a restore by rename stopped before its end leaves,
+    // with the copy it put back bound to the model.
     const bool namesFiles = s.way == SaveMethod::GuardedInPlace || s.request.options.backup ||
-                            !s.content.made.name.empty();
+                            !s.content.made.name.empty() ||
+                            (s.model && s.tags && s.sys.tag(*s.model, Tag::Binding));
     if (!s.adopted && namesFiles) sweepLeftovers(s);
 }
 

@@ -127,9 +127,10 @@ UniqueFd openStateFolder(std::string& path, bool create) {
 
 std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath) {
     if (!mark.readable()) return "(unreadable)";
-    const std::string folder = mark.keptIn == KeptIn::BesideTheFile ? folderPath
-                               : mark.keptFolder.empty()            ? stateFolderPath()
-                                                                    : mark.keptFolder;
+    // Never the folder the mark names: anyone who may write the model may write its mark. A copy
+    // in a state folder is looked for in the reader's own.
+    const std::string folder =
+        mark.keptIn == KeptIn::BesideTheFile ? folderPath : stateFolderPath();
     return (folder == "/" ? "" : folder) + "/" + mark.earlierName;
 }
 
