@@ -1,5 +1,7 @@
-// Whether a save's cost depends on the size of its folder: meshfold-cli saves 100 small models
-// in a folder of 100 files and in one of 20,000, and the per-file times are compared.
+// What a save of a small model costs: meshfold-cli saves 100 small models in a folder of 100
+// files and in one of 20,000, and the per-file times are compared (a save's cost must not grow
+// with its folder); and beside the least a safe replace does (safe_replace.c), run in turns
+// with it on the same folder, so the machine's load falls on both alike.
 //   meshfold_folder_bench [--data DIR] [--runs N]
 
 #include <unistd.h>
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int kSaved = 100;
 constexpr double kTargetRatio = 1.3;
+constexpr double kPeerTarget = 1.3;
+constexpr int kPeerRuns = 10;
 
 std::string modelText(int index) {
     std::string text = "# model " + std::to_string(index) + "\n";
@@ -67,6 +71,44 @@ double medianSecondsPerFile(const fs::path& folder, int runs) {
     return perFile[perFile.size() / 2];
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// meshfold-cli and the plain safe replace in turns on the same 100 three-line models.
+void againstThePeer(const fs::path& folder) {
+    fillFolder(folder, kSaved);
+    std::vector<std::string> cli{MESHFOLD_CLI_PATH};
+    std::vector<std::string> peer{MESHFOLD_SAFE_REPLACE_PATH, folder.string()};
+    for (int i = 0; i < kSaved; ++i) {
+        cli.push_back((folder / modelName(i)).string());
+        peer.push_back(modelName(i));
+    }
+    std::vector<double> cliSeconds;
+    std::vector<double> peerSeconds;
+    std::vector<double> ratios;
+    for (int run = 0; run < kPeerRuns; ++run) {
+        resetSaved(folder);
+        const auto ours = runChild(cli, "/dev/null");
+        resetSaved(folder);
+        const auto plain = runChild(peer, "/dev/null");
+        if (ours.exitStatus != 0 || plain.exitStatus != 0) {
+            std::fprintf(stderr, "a save of the small models failed in %s\n", folder.c_str());
+            std::exit(1);
+        }
+        cliSeconds.push_back(ours.seconds);
+        peerSeconds.push_back(plain.seconds);
+        ratios.push_back(ours.seconds / plain.seconds);
+    }
+    const double ratio = median(ratios);
+    std::printf("saving %d three-line models, median of %d paired runs:\n", kSaved, kPeerRuns);
+    std::printf("  the least safe replace (C)    %8.2f ms\n", median(peerSeconds) * 1000);
+    std::printf("  meshfold-cli                  %8.2f ms\n", median(cliSeconds) * 1000);
+    std::printf("  meshfold-cli / least          %8.2f x   (target <= %.1f x: %s)\n", ratio,
+                kPeerTarget, ratio <= kPeerTarget ? "met" : "NOT MET");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,5 +135,8 @@ int main(int argc, char** argv) {
                 kTargetRatio, ratio <= kTargetRatio ? "met" : "NOT MET");
     fs::remove_all(small);
     fs::remove_all(large);
+    const fs::path peerFolder = fs::path(data) / "folder-peer";
+    againstThePeer(peerFolder);
+    fs::remove_all(peerFolder);
     return 0;
 }

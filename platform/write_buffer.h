@@ -17,7 +17,8 @@ public:
     static constexpr std::size_t kDirectWrite = std::size_t{64} << 10;
 
     // Takes its block at once: out of memory, the owner hears of it before it starts.
-    WriteBuffer() : block_(std::make_unique<char[]>(kSize)) {}
+    // Not cleared: a small save touches only the pages it fills.
+    WriteBuffer() : block_(std::make_unique_for_overwrite<char[]>(kSize)) {}
 
     template <typename Write>
     void append(const char* data, std::size_t size, Write&& write) {

@@ -47,8 +47,7 @@ Input openInput(const Job& job, FileSystem& files, JobResult& result) {
 }
 
 std::unique_ptr<LineWriter> openOutput(const Job& job, FileSystem& files, const Input& input,
-                                       const JobWatch* watch,
-                                       JobResult& result) {
+                                       const JobWatch* watch, JobResult& result) {
     if (job.destination == Job::Destination::StandardOutput) {
         std::unique_ptr<LineWriter> writer = files.openStandardOutput();
         if (!writer) result = failed(JobOutcome::CannotStartSave, "no standard output");
@@ -146,7 +145,7 @@ JobResult settle(const Job& job, FileSystem& files) {
     const Settled settled = job.action == Job::Action::Restore
                                 ? files.restoreEarlierContent(job.input)
                                 : files.keepAsItIs(job.input);
-    if (!settled.done) return failed(JobOutcome::SettleFailed, settled.error);
+    if (!settled.done) return {JobOutcome::SettleFailed, settled.error, settled.leftAsItWas, {}};
     JobResult result;
     result.notice = settled.notice;
     return result;

@@ -23,9 +23,9 @@ struct KernelTag {
     std::uint16_t tag;
     AccessKind kind;
 };
-constexpr KernelTag kTags[] = {{0x01, AccessKind::Owner}, {0x02, AccessKind::User},
+constexpr KernelTag kTags[] = {{0x01, AccessKind::Owner},       {0x02, AccessKind::User},
                                {0x04, AccessKind::OwningGroup}, {0x08, AccessKind::Group},
-                               {0x10, AccessKind::Mask}, {0x20, AccessKind::Other}};
+                               {0x10, AccessKind::Mask},        {0x20, AccessKind::Other}};
 
 bool unsupported(int code) { return code == ENOTSUP || code == EOPNOTSUPP || code == ENOSYS; }
 

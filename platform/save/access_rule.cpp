@@ -8,12 +8,12 @@ namespace {
 
 constexpr std::uint8_t kReadWrite = kRead | kWrite;
 // A person no list names: stands for everybody else, and for a member of one group alone.
-constexpr std::uint32_t kNobodyNamed = 0xFFFFFFFEu;
+constexpr std::uint32_t kNobodyNamed = kNoUser;
 
 const AccessEntry* find(const AccessList& list, AccessKind kind, std::uint32_t id = 0) {
     for (const AccessEntry& entry : list.entries)
-        if (entry.kind == kind && (entry.id == id || (kind != AccessKind::User &&
-                                                      kind != AccessKind::Group)))
+        if (entry.kind == kind &&
+            (entry.id == id || (kind != AccessKind::User && kind != AccessKind::Group)))
             return &entry;
     return nullptr;
 }
@@ -79,7 +79,29 @@ std::string whoIs(const Person& person) {
     return "group " + std::to_string(person.groups.front());
 }
 
+// What the file's own group may do where it is not the model's: what the model lets that
+// group do where it names it; else no more than every person of it had for sure. A member
+// who on the model matched no group entry had what others have; one who matched the model's
+// group or a named group had what those allow: the entry gives the least of all of them, as
+// whichever a member matched, the new entry adds nothing beyond it.
+std::uint8_t givenGroupBits(const AccessList& model, std::uint32_t group) {
+    const std::uint8_t mask = maskOf(model);
+    if (const AccessEntry* named = find(model, AccessKind::Group, group)) return named->bits & mask;
+    std::uint8_t bits =
+        bitsOf(model, AccessKind::Other) & bitsOf(model, AccessKind::OwningGroup) & mask;
+    for (const AccessEntry& entry : model.entries)
+        if (entry.kind == AccessKind::Group) bits &= entry.bits & mask;
+    return bits;
+}
+
 }  // namespace
+
+std::vector<std::uint32_t> namedGroupsOf(const AccessList& list) {
+    std::vector<std::uint32_t> groups{list.group};
+    for (const AccessEntry& entry : list.entries)
+        if (entry.kind == AccessKind::Group) groups.push_back(entry.id);
+    return groups;
+}
 
 AccessList listOfMode(std::uint32_t owner, std::uint32_t group, std::uint32_t mode) {
     AccessList list;
@@ -120,19 +142,17 @@ AccessList accessFor(const AccessList& model, std::uint32_t owner, std::uint32_t
     if (group == model.group) {
         made.entries.push_back({AccessKind::OwningGroup, 0, groupBits});
     } else {
-        // The file's own group is let in only as far as the model lets that group in.
-        made.entries.push_back(
-            {AccessKind::OwningGroup, 0,
-             static_cast<std::uint8_t>(bitsOf(model, AccessKind::Group, group) & mask)});
+        made.entries.push_back({AccessKind::OwningGroup, 0, givenGroupBits(model, group)});
         made.entries.push_back({AccessKind::Group, model.group, groupBits});
     }
     for (const AccessEntry& entry : model.entries) {
-        const bool namedUser = entry.kind == AccessKind::User && entry.id != owner &&
-                               entry.id != model.owner;
-        const bool namedGroup = entry.kind == AccessKind::Group && entry.id != group &&
-                                entry.id != model.group;
+        const bool namedUser =
+            entry.kind == AccessKind::User && entry.id != owner && entry.id != model.owner;
+        const bool namedGroup =
+            entry.kind == AccessKind::Group && entry.id != group && entry.id != model.group;
         if (namedUser || namedGroup)
-            made.entries.push_back({entry.kind, entry.id, static_cast<std::uint8_t>(entry.bits & mask)});
+            made.entries.push_back(
+                {entry.kind, entry.id, static_cast<std::uint8_t>(entry.bits & mask)});
     }
     made.entries.push_back({AccessKind::Other, 0, bitsOf(model, AccessKind::Other)});
     if (hasNamed(made)) {

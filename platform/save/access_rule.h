@@ -39,6 +39,12 @@ struct Person {
     std::vector<std::uint32_t> groups;  // the primary group among them
 };
 
+// A user id no list names.
+inline constexpr std::uint32_t kNoUser = 0xFFFFFFFEu;
+
+// The groups a list names: its own group and every named group.
+std::vector<std::uint32_t> namedGroupsOf(const AccessList& list);
+
 // The list a mode stands for.
 AccessList listOfMode(std::uint32_t owner, std::uint32_t group, std::uint32_t mode);
 // What `person` may do with the file (kRead | kWrite | kRun), by the POSIX access check: the

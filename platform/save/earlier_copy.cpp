@@ -1,5 +1,7 @@
 #include "platform/save/earlier_copy.h"
 
+#include <vector>
+
 #include "platform/save/lock_wait.h"
 #include "platform/save/save_ops.h"
 
@@ -11,12 +13,31 @@ std::string joinedPath(const std::string& folder, const std::string& name) {
     return (folder == "/" ? "" : folder) + "/" + name;
 }
 
+// The groups whose members may make files in the folder: whoever made one there, and may not
+// write in it as themselves, is a member of one of them.
+std::vector<std::uint32_t> groupsThatMayWrite(const AccessList& folder) {
+    std::vector<std::uint32_t> groups;
+    for (const std::uint32_t group : namedGroupsOf(folder))
+        if ((rightsOf(folder, Person{kNoUser, {group}}) & kWrite) != 0) groups.push_back(group);
+    return groups;
+}
+
 // Whoever owns the copy could have written anything into it: only one who may write the model
-// anyway is trusted.
-bool trustedOwner(SaveSystem& sys, const AccessList& copy, const AccessList& model) {
+// anyway is trusted. Where the user database knows nothing of the owner's groups, the folder
+// tells: the owner put the copy there, so it is its owner or in a group that may write in it.
+bool trustedOwner(SaveSystem& sys, SysFolder& folder, const AccessList& copy,
+                  const AccessList& model) {
     if (copy.owner == 0 || copy.owner == model.owner) return true;
     const Person me = sys.me();
-    return copy.owner == me.user && (rightsOf(model, me) & kWrite) != 0;
+    const Person owner = copy.owner == me.user ? me : sys.person(copy.owner);
+    if ((rightsOf(model, owner) & kWrite) != 0) return true;
+    const AccessList place = sys.folderAccess(folder);
+    if ((rightsOf(place, Person{copy.owner, {}}) & kWrite) != 0) return false;
+    const std::vector<std::uint32_t> groups = groupsThatMayWrite(place);
+    if (groups.empty()) return false;
+    for (const std::uint32_t group : groups)
+        if ((rightsOf(model, Person{copy.owner, {group}}) & kWrite) == 0) return false;
+    return true;
 }
 
 std::optional<EarlierCopy> copyIn(SaveSystem& sys, std::unique_ptr<SysFolder> folder,
@@ -46,7 +67,7 @@ std::optional<EarlierCopy> copyIn(SaveSystem& sys, std::unique_ptr<SysFolder> fo
     }
     const AccessList copyAccess = sys.access(*copy.file);
     const AccessList modelAccess = sys.access(*marked.file);
-    if (!trustedOwner(sys, copyAccess, modelAccess) || widens(copyAccess, modelAccess)) {
+    if (!trustedOwner(sys, *folder, copyAccess, modelAccess) || widens(copyAccess, modelAccess)) {
         why = "belongs to, or may be written by, someone who may not write the file";
         return std::nullopt;
     }
@@ -60,10 +81,25 @@ std::optional<EarlierCopy> copyIn(SaveSystem& sys, std::unique_ptr<SysFolder> fo
 
 }  // namespace
 
+std::string stateFolderNamed(SaveSystem& sys, const MarkedModel& marked) {
+    std::string own;
+    sys.stateFolder(false, own);
+    const std::string& named = marked.mark->keptFolder;
+    if (!named.starts_with('/') || named == own) return own;
+    // Another user's state folder is named only when it is one of theirs who may write the
+    // model (or root's): the mark's text alone would let its writer name any place.
+    const auto folder = sys.openFolder(named);
+    if (!folder) return {};
+    const std::uint32_t owner = sys.folderAccess(*folder).owner;
+    return owner == marked.look.owner || owner == 0 ? named : std::string();
+}
+
 std::string MarkedModel::earlierPath() const {
     if (!mark) return "(unreadable)";
-    const std::string folder = mark->keptFolder.empty() ? place.folderPath : mark->keptFolder;
-    return joinedPath(folder, mark->earlierName);
+    if (mark->keptIn == KeptIn::BesideTheFile)
+        return joinedPath(place.folderPath, mark->earlierName);
+    if (statePath.empty()) return kAnotherUsersStateFolder;
+    return joinedPath(statePath, mark->earlierName);
 }
 
 MarkFound stoppedSaveOf(SaveSystem& sys, SysFile& model, const std::string& name,
@@ -102,12 +138,16 @@ std::optional<MarkedModel> openMarked(SaveSystem& sys, const std::string& path,
     }
     switch (stoppedSaveOf(sys, *marked.file, marked.place.name, wait, marked.mark)) {
         case MarkFound::Stopped:
+            if (marked.mark && marked.mark->keptIn == KeptIn::StateFolder)
+                marked.statePath = stateFolderNamed(sys, marked);
             return marked;
         case MarkFound::None:
-            failure = SaveResult{SaveOutcome::Refused, SaveLeft::Nothing,
+            failure = SaveResult{SaveOutcome::Refused,
+                                 SaveLeft::Nothing,
                                  "no save of it was stopped halfway; there is nothing to restore "
                                  "or keep",
-                                 {}, {}};
+                                 {},
+                                 {}};
             return std::nullopt;
         case MarkFound::StillHeld:
         case MarkFound::Failed:
@@ -129,6 +169,13 @@ std::optional<EarlierCopy> findEarlierCopy(SaveSystem& sys, const MarkedModel& m
         std::string statePath;
         if (auto folder = sys.stateFolder(false, statePath))
             if (auto copy = copyIn(sys, std::move(folder), statePath, marked, found)) return copy;
+        if (marked.statePath != statePath) {
+            why = "its content from before the stopped save is kept in " + marked.earlierPath() +
+                  (marked.statePath.empty() ? ""
+                                            : ", the state folder of the user whose save it was") +
+                  ": only that user can restore it";
+            return std::nullopt;
+        }
     } else {
         SysError error;
         auto here = sys.openFolder(marked.place.folderPath);

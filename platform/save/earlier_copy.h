@@ -14,6 +14,9 @@ struct MarkedModel {
     std::unique_ptr<SysFile> file;
     FileLook look;
     std::optional<SaveMark> mark;  // nothing when the mark cannot be read: still a mark
+    std::string statePath;         // this user's state folder, where a mark says "state"
+    // Where the copy is to be looked for, for a person: beside the model, or in this user's own
+    // state folder; never a folder the mark names, which anyone who may write the model wrote.
     std::string earlierPath() const;
 };
 
@@ -25,6 +28,10 @@ enum class MarkFound { None, Stopped, StillHeld, Failed };
 // again. A model without a mark is never waited for.
 MarkFound stoppedSaveOf(SaveSystem& sys, SysFile& model, const std::string& name,
                         const LockWait& wait, std::optional<SaveMark>& mark);
+
+// The state folder a mark of the "state" kind is to be named by: the one it names where that is
+// a folder of one who may write the model (its owner, root) or this user's; else this user's.
+std::string stateFolderNamed(SaveSystem& sys, const MarkedModel& marked);
 
 // Opens the model `path` names with its mark. Nothing, with `error` and `outcome`, when it
 // cannot be opened or carries no mark.

@@ -104,5 +104,4 @@ bool copyBytes(int from, int to, std::uint64_t size, std::vector<char>& block) {
                         });
 }
 
-
 }  // namespace meshfold::platform

@@ -78,8 +78,9 @@ Plan planFor(SaveSystem& sys, SysFolder& folder, const std::string& name, const 
     Plan plan;
     plan.why = "replaced: a new file written beside it and renamed over it";
     if (place.linksHidden)
-        plan.why += " (its file system may not show other names the file has: any such name "
-                    "keeps the old content)";
+        plan.why +=
+            " (its file system may not show other names the file has: any such name "
+            "keeps the old content)";
     return plan;
 }
 
@@ -92,7 +93,9 @@ Plan checkedForTags(SaveSystem& sys, Plan plan, SysFile* model) {
                    "attributes to mark such a save unfinished");
 }
 
-bool refuse(Saving& s, SaveOutcome outcome, std::string why) { return s.fail(outcome, std::move(why)); }
+bool refuse(Saving& s, SaveOutcome outcome, std::string why) {
+    return s.fail(outcome, std::move(why));
+}
 
 bool holdTarget(Saving& s) {
     SysError error;
@@ -102,7 +105,8 @@ bool holdTarget(Saving& s) {
     s.found = s.sys.look(s.folder(), s.place.name, error);
     if (error) return s.failIo(error);
     // A link put there since the walk.
-    if (s.found.kind == FileKind::Link) return refuse(s, SaveOutcome::ChangedWhileRead, kChangedWhileRead);
+    if (s.found.kind == FileKind::Link)
+        return refuse(s, SaveOutcome::ChangedWhileRead, kChangedWhileRead);
     return true;
 }
 
@@ -115,8 +119,8 @@ bool openModel(Saving& s) {
         return refuse(s, SaveOutcome::ChangedWhileRead, kChangedWhileRead);
     const bool inPlace = s.way == SaveMethod::GuardedInPlace;
     SysError error;
-    s.model = s.sys.open(s.folder(), s.place.name, inPlace ? OpenFor::Writing : OpenFor::Reading,
-                         error);
+    s.model =
+        s.sys.open(s.folder(), s.place.name, inPlace ? OpenFor::Writing : OpenFor::Reading, error);
     // A file that may be written but not read is replaced all the same; in place it must be
     // read for the copy of its earlier content.
     if (!s.model && inPlace) return s.failIo(error);
@@ -147,6 +151,9 @@ bool notUnsettled(Saving& s) {
     MarkedModel marked;
     marked.place.folderPath = s.place.folderPath;
     marked.mark = mark;
+    marked.look = s.found;
+    if (mark && mark->keptIn == KeptIn::StateFolder)
+        marked.statePath = stateFolderNamed(s.sys, marked);
     return refuse(s, SaveOutcome::Refused, settleFirstMessage(marked.earlierPath()));
 }
 
@@ -180,8 +187,8 @@ bool openStateFolder(Saving& s) {
 bool makeFile(Saving& s, MadeIn& made, ScratchRole role, SysFolder& folder) {
     SysError error;
     made.folder = &folder;
-    made.prefix = scratchPrefix(role, s.place.name,
-                                &folder == &s.folder() ? KeptIn::BesideTheFile : KeptIn::StateFolder);
+    made.prefix = scratchPrefix(
+        role, s.place.name, &folder == &s.folder() ? KeptIn::BesideTheFile : KeptIn::StateFolder);
     made.made = s.sys.make(folder, made.prefix, error);
     if (!made.valid()) return s.failIo(error);
     if (s.tags && s.model) s.sys.setTag(*made.made.file, Tag::Binding, bindingText(s.binding));
@@ -232,8 +239,7 @@ bool makeBackup(Saving& s) {
     const std::string cannot = "cannot back up to " + name;
     if (!makeFile(s, s.backup, ScratchRole::Backup, s.folder())) return false;
     SysFile& backup = *s.backup.made.file;
-    if (SysError error = s.sys.copy(*s.model, backup, s.oldSize))
-        return s.failIo(error, cannot);
+    if (SysError error = s.sys.copy(*s.model, backup, s.oldSize)) return s.failIo(error, cannot);
     if (!giveModelAccess(s, backup, "the backup ")) return false;
     if (SysError error = s.sys.flush(backup)) return s.failIo(error, cannot);
     return true;
@@ -244,8 +250,11 @@ bool makeBackup(Saving& s) {
 // A plain replacement names its file only for the rename, and its folder may hold thousands
 // of files that would be listed for nothing.
 void sweepFor(Saving& s) {
+    // A binding on the model itself is what a restore by rename stopped before its end leaves,
+    // with the copy it put back bound to the model.
     const bool namesFiles = s.way == SaveMethod::GuardedInPlace || s.request.options.backup ||
-                            !s.content.made.name.empty();
+                            !s.content.made.name.empty() ||
+                            (s.model && s.tags && s.sys.tag(*s.model, Tag::Binding));
     if (!s.adopted && namesFiles) sweepLeftovers(s);
 }
 

@@ -78,7 +78,8 @@ public:
         Saving& s = *s_;
         if (!s.writeError) walk(stepsFor(s.way), s);
         if (s.result.ok()) {
-            s.result.left = s.result.left == SaveLeft::Nothing ? SaveLeft::WhollyNew : s.result.left;
+            s.result.left =
+                s.result.left == SaveLeft::Nothing ? SaveLeft::WhollyNew : s.result.left;
         } else {
             s.sayWhatWasLeft();
         }
@@ -179,9 +180,9 @@ SaveResult restoreEarlier(SaveSystem& system, const std::string& path, const Loc
             from, at, block.data(),
             static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - at)), error);
         if (error || got == 0)
-            return notSettled(SaveOutcome::Io,
-                              error ? error.text
-                                    : "its earlier content became shorter while it was read");
+            return notSettled(
+                SaveOutcome::Io,
+                error ? error.text : "its earlier content became shorter while it was read");
         run->writeBytes(std::string_view(block.data(), got));
         at += got;
     }

@@ -71,9 +71,9 @@ std::optional<Binding> parsedBinding(const std::string& text) {
     std::istringstream fields(text.substr(std::char_traits<char>::length(kBindingFirstLine)));
     Binding binding;
     std::uint64_t device = 0;
-    const bool read = old ? static_cast<bool>(fields >> device >> binding.number >> binding.token)
-                          : static_cast<bool>(fields >> binding.number >> binding.bornNs >>
-                                              binding.token);
+    const bool read =
+        old ? static_cast<bool>(fields >> device >> binding.number >> binding.token)
+            : static_cast<bool>(fields >> binding.number >> binding.bornNs >> binding.token);
     if (!read || !isToken(binding.token)) return std::nullopt;
     return binding;
 }
@@ -83,7 +83,11 @@ std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn 
                        : role == ScratchRole::Backup ? "backup"
                                                      : "earlier";
     if (keptIn == KeptIn::StateFolder) return std::string(word) + "-";
-    return "." + fileName.substr(0, kLongestNamePart) + ".meshfold-" + word + "-";
+    // Built by appends: GCC 12 at -O3 takes "." + a string for an overlapping copy (-Wrestrict).
+    std::string prefix(1, '.');
+    prefix.append(fileName, 0, kLongestNamePart);
+    prefix.append(".meshfold-").append(word).append("-");
+    return prefix;
 }
 
 std::string unfinishedSaveMessage(const std::string& earlierPath) {

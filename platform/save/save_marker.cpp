@@ -83,9 +83,9 @@ bool markStoppedSave(int modelFd, int copyFd, const std::string& copyName, KeptI
                                    : 0,
                           *token};
     return setBinding(copyFd, binding) &&
-           setMark(modelFd, SaveMark{keptIn, copyName, *token,
-                                     static_cast<std::uint64_t>(copy.st_size),
-                                     keptIn == KeptIn::StateFolder ? stateFolderPath() : std::string()});
+           setMark(modelFd,
+                   SaveMark{keptIn, copyName, *token, static_cast<std::uint64_t>(copy.st_size),
+                            keptIn == KeptIn::StateFolder ? stateFolderPath() : std::string()});
 }
 
 bool isSaveAttribute(std::string_view name) {
@@ -125,11 +125,21 @@ UniqueFd openStateFolder(std::string& path, bool create) {
     return folder;
 }
 
-std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath) {
+std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath,
+                          std::uint32_t modelOwner) {
     if (!mark.readable()) return "(unreadable)";
-    const std::string folder = mark.keptIn == KeptIn::BesideTheFile ? folderPath
-                               : mark.keptFolder.empty()            ? stateFolderPath()
-                                                                    : mark.keptFolder;
+    const std::string own = stateFolderPath();
+    std::string folder = mark.keptIn == KeptIn::BesideTheFile ? folderPath : own;
+    if (mark.keptIn == KeptIn::StateFolder && !mark.keptFolder.empty() && mark.keptFolder != own) {
+        // Another user's state folder is named only when it is one of theirs who may write the
+        // model (or root's): the mark's text alone would let its writer name any place.
+        struct stat info {};
+        const bool trusted =
+            mark.keptFolder.starts_with('/') && ::lstat(mark.keptFolder.c_str(), &info) == 0 &&
+            S_ISDIR(info.st_mode) && (info.st_uid == modelOwner || info.st_uid == 0);
+        if (!trusted) return kAnotherUsersStateFolder;
+        folder = mark.keptFolder;
+    }
     return (folder == "/" ? "" : folder) + "/" + mark.earlierName;
 }
 

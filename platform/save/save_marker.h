@@ -53,7 +53,6 @@ bool markStoppedSave(int modelFd, int copyFd, const std::string& copyName, KeptI
 // The attributes of a save's own that are never copied from one file to another.
 bool isSaveAttribute(std::string_view name);
 
-
 // The per-user folder for copies that cannot be kept beside their file:
 // $XDG_STATE_HOME/meshfold, else ~/.local/state/meshfold; created (private) when missing and
 // `create` is set. Invalid when there is none of this user's to use.
@@ -62,6 +61,8 @@ UniqueFd openStateFolder(std::string& path, bool create = true);
 std::string stateFolderPath();
 
 // The path of the copy a mark names, for a person: `folderPath` is the marked file's folder.
-std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath);
+// `modelOwner` owns the marked file.
+std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath,
+                          std::uint32_t modelOwner);
 
 }  // namespace meshfold::platform

@@ -23,8 +23,8 @@ SysError copyBytes(SaveSystem& sys, SysFile& from, SysFile& to, std::uint64_t si
                    std::vector<char>& block) {
     std::uint64_t at = 0;
     while (at < size) {
-        const std::size_t want = static_cast<std::size_t>(
-            std::min<std::uint64_t>(block.size(), size - at));
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - at));
         SysError error;
         const std::size_t got = sys.read(from, at, block.data(), want, error);
         if (error) return error;
@@ -50,9 +50,11 @@ std::optional<FileStamp> stampWithSum(SaveSystem& sys, SysFile& file) {
 SysError lockWaiting(SaveSystem& sys, SysFile& file, bool exclusive, const std::string& name,
                      const LockWait& wait) {
     SysError locked = sys.tryLock(file, exclusive);
-    if (locked.fault != Fault::Held) return locked.fault == Fault::Unsupported ? SysError{} : locked;
+    if (locked.fault != Fault::Held)
+        return locked.fault == Fault::Unsupported ? SysError{} : locked;
     const std::int64_t until =
-        sys.steadyMs() + std::chrono::duration_cast<std::chrono::milliseconds>(kLockPatience).count();
+        sys.steadyMs() +
+        std::chrono::duration_cast<std::chrono::milliseconds>(kLockPatience).count();
     bool first = true;
     while (sys.steadyMs() < until) {
         if (wait && !wait(name, first)) break;

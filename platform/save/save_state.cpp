@@ -40,14 +40,14 @@ void Saving::sayWhatWasLeft() {
                            std::string(overwritten ? "the file is unfinished"
                                                    : "the file is as it was, but its mark "
                                                      "could not be removed") +
-                               ", and its content from before this save is kept in " +
-                               copyPath());
+                               ", and its content from before this save is kept in " + copyPath());
             break;
         case SaveLeft::CopyStays:
         case SaveLeft::Traces:
             break;
     }
-    appendSentence(result.message, result.notice);
+    // What a save that did not happen would have kept is no news; what a failure left is.
+    if (result.left != SaveLeft::Nothing) appendSentence(result.message, result.notice);
     result.notice.clear();
 }
 

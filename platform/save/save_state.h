@@ -58,7 +58,7 @@ struct Saving {
     // What the save makes.
     MadeIn content;
     MadeIn backup;
-    MadeIn copy;                          // in place: the copy of the earlier content
+    MadeIn copy;                         // in place: the copy of the earlier content
     std::optional<EarlierCopy> adopted;  // a restore: the copy its mark already names
     SaveMark mark;
     std::uint64_t written = 0;

@@ -25,7 +25,9 @@ bool stillTheFileRead(Saving& s) {
     return s.way != SaveMethod::Replace || now.links == 1;
 }
 
-bool changedWhileRead(Saving& s) { return s.fail(SaveOutcome::ChangedWhileRead, kChangedWhileRead); }
+bool changedWhileRead(Saving& s) {
+    return s.fail(SaveOutcome::ChangedWhileRead, kChangedWhileRead);
+}
 
 // After a change of its own (a tag, claimed room) the model is held to itself as changed.
 void expectModelAsItIs(Saving& s) {
@@ -47,8 +49,8 @@ SysFile* earlierFile(Saving& s) {
 bool writeEarlierBack(Saving& s) {
     SysFile* earlier = earlierFile(s);
     if (earlier == nullptr) return false;
-    if (s.sys.copy(*earlier, *s.model, s.oldSize) ||
-        s.sys.truncate(*s.model, s.oldSize) || s.sys.flush(*s.model))
+    if (s.sys.copy(*earlier, *s.model, s.oldSize) || s.sys.truncate(*s.model, s.oldSize) ||
+        s.sys.flush(*s.model))
         return false;
     s.sys.setModified(*s.model, s.found.stamp.modifiedNs);
     s.overwritten = false;
@@ -119,8 +121,7 @@ bool copyEarlier(Saving& s) {
     const std::string cannot = "cannot keep a copy of its earlier content";
     if (!s.copy.valid()) return s.failIo(error, cannot);
     SysFile& copy = *s.copy.made.file;
-    if (SysError copied = s.sys.copy(*s.model, copy, s.oldSize))
-        return s.failIo(copied, cannot);
+    if (SysError copied = s.sys.copy(*s.model, copy, s.oldSize)) return s.failIo(copied, cannot);
     s.sys.setModified(copy, s.found.stamp.modifiedNs);
     if (SysError bound = s.sys.setTag(copy, Tag::Binding, bindingText(s.binding)))
         return s.failIo(bound, cannot);
@@ -131,7 +132,8 @@ bool copyEarlier(Saving& s) {
     // Never more readable than the model: a file system that kept less of the list may have
     // kept a wider group entry.
     if (widens(s.sys.access(copy), s.modelAccess))
-        return s.fail(SaveOutcome::Io, cannot + ": its file system cannot keep it as private as the file");
+        return s.fail(SaveOutcome::Io,
+                      cannot + ": its file system cannot keep it as private as the file");
     if (SysError flushed = s.sys.flush(copy)) return s.failIo(flushed, cannot);
     return true;
 }
@@ -147,7 +149,8 @@ bool nameCopy(Saving& s) {
 
 bool removeCopyName(Saving& s) {
     if (s.adopted) return true;
-    return removeMadeName(s, s.copy) || (s.tell("its copy " + s.copyPath() + " could not be removed"), true);
+    return removeMadeName(s, s.copy) ||
+           (s.tell("its copy " + s.copyPath() + " could not be removed"), true);
 }
 
 bool setMark(Saving& s) {
@@ -180,14 +183,15 @@ bool overwrite(Saving& s) {
     if (!error) error = s.sys.flush(*s.model);
     if (!error) return true;
     s.failIo(error);
-    if (writeEarlierBack(s)) return false;
+    // A restore's model stays marked with the copy it was putting back: restore it again.
+    if (!s.adopted && writeEarlierBack(s)) return false;
     s.result.left = SaveLeft::Marked;
     s.undoBlocked = true;
     return false;
 }
 
 bool writeBackToUndo(Saving& s) {
-    if (!s.overwritten || writeEarlierBack(s)) return true;
+    if (!s.overwritten || (!s.adopted && writeEarlierBack(s))) return true;
     s.result.left = SaveLeft::Marked;
     return false;
 }
@@ -208,7 +212,8 @@ bool nameBackup(Saving& s) {
 
 // A named backup holds the same bytes as the model: nothing is lost, and it is said.
 bool backupStays(Saving& s) {
-    if (s.backupNamed && s.result.left == SaveLeft::Nothing) s.result.left = SaveLeft::SameAndBackup;
+    if (s.backupNamed && s.result.left == SaveLeft::Nothing)
+        s.result.left = SaveLeft::SameAndBackup;
     return true;
 }
 
@@ -240,14 +245,16 @@ bool renameOver(Saving& s) {
         return s.failIo(error);
     }
     s.content.made.name.clear();
+    // The model now: it belongs to no other file. Cleared before the folder's flush, which
+    // then makes both durable in one commit of the journal.
+    s.sys.clearTag(*s.content.made.file, Tag::Binding);
     s.sys.syncFolder(s.folder());
     return true;
 }
 
 // --- past the point of no return ---
 
-bool forgetBinding(Saving& s) {
-    s.sys.clearTag(*s.content.made.file, Tag::Binding);
+bool takeStampOfTheNew(Saving& s) {
     s.result.saved = stampWithSum(s.sys, *s.content.made.file);
     return true;
 }
@@ -284,7 +291,8 @@ bool removeCopy(Saving& s) {
     if (s.keepCopy) return true;
     if (s.adopted) return removeAdopted(s);
     if (!removeMadeName(s, s.copy)) {
-        s.tell("its copy " + s.copyPath() + " could not be removed; the next save of it removes it");
+        s.tell("its copy " + s.copyPath() +
+               " could not be removed; the next save of it removes it");
         s.result.left = SaveLeft::CopyStays;
     }
     return true;
@@ -312,9 +320,10 @@ bool clearMarkToKeep(Saving& s) {
     if (SysError error = s.sys.clearTag(*s.model, Tag::Mark)) {
         if (!s.sys.tag(*s.model, Tag::Mark)) {
             s.result.left = SaveLeft::CopyStays;
-            return s.failIo(error, "its mark was removed but could not be made durable, so it may "
-                                   "come back after a power loss; its earlier content stays in " +
-                                       (s.adopted ? s.adopted->path : std::string("its copy")));
+            return s.failIo(error,
+                            "its mark was removed but could not be made durable, so it may "
+                            "come back after a power loss; its earlier content stays in " +
+                                (s.adopted ? s.adopted->path : std::string("its copy")));
         }
         return s.failIo(error, "cannot remove its mark of an unfinished save");
     }
@@ -332,18 +341,16 @@ constexpr Step kReplace[] = {
     {"name the backup `NAME.bak` (with `--backup`), clear its binding, flush the folder",
      "nothing: `NAME.bak` holds the model's same content, and the words say so",
      "the model unchanged, `NAME.bak` holds the same bytes", nameBackup, backupStays},
-    {"a restore: bind its copy to the new content", "", "the same", bindAdoptedToContent,
-     nullptr},
+    {"a restore: bind its copy to the new content", "", "the same", bindAdoptedToContent, nullptr},
     {"name the new content `.NAME.meshfold-saving-R`", "remove that name",
      "the model unchanged and that bound name, removed by the next save", nameContent,
      removeContentName},
-    {"rename it over the model, flush the folder", "",
+    {"rename it over the model, clear its binding, flush the folder", "",
      "the model wholly new (a restore: and its copy, bound to it, removed by the next save)",
      renameOver, nullptr},
-    {"clear the new model's binding, take its stamp", "", "the model wholly new", forgetBinding,
-     nullptr, true},
-    {"a restore: remove the copy it put back", "", "the model wholly new", removeAdopted,
-     nullptr, true},
+    {"take the new model's stamp", "", "the model wholly new", takeStampOfTheNew, nullptr, true},
+    {"a restore: remove the copy it put back", "", "the model wholly new", removeAdopted, nullptr,
+     true},
 };
 
 constexpr Step kInPlace[] = {
@@ -368,8 +375,7 @@ constexpr Step kInPlace[] = {
     {"name the backup `NAME.bak` (with `--backup`): the older one stays until here", "",
      "the model marked (new), its bound copy whole", nameBackup, nullptr},
     {"clear the mark and flush it", "",
-     "the model wholly new and the bound copy, removed by the next save", clearMark, nullptr,
-     true},
+     "the model wholly new and the bound copy, removed by the next save", clearMark, nullptr, true},
     {"remove the copy (a restore: the copy it put back), take the stamp", "",
      "the model wholly new, nothing", removeCopy, nullptr, true},
     {"clear a binding a stopped restore left on the model", "", "the model wholly new",
@@ -377,10 +383,11 @@ constexpr Step kInPlace[] = {
 };
 
 constexpr Step kKeep[] = {
-    {"hold back stops, take the lock", "", "the model marked, its copy whole", lockMarked,
-     nullptr},
-    {"clear the mark and flush it", "", "the model as it is and the bound copy, removed by the "
-     "next save", clearMarkToKeep, nullptr},
+    {"hold back stops, take the lock", "", "the model marked, its copy whole", lockMarked, nullptr},
+    {"clear the mark and flush it", "",
+     "the model as it is and the bound copy, removed by the "
+     "next save",
+     clearMarkToKeep, nullptr},
     {"remove the copy, if it is one this model's save kept", "", "the model as it is, nothing",
      removeAdopted, nullptr, true},
 };
@@ -419,8 +426,7 @@ std::string stepsTableText() {
         for (const Step& step : way.steps) {
             text += "| " + std::string(number == 1 ? way.way : "") + " | " +
                     std::to_string(number) + (step.finishing ? " (finishing)" : "") + " | " +
-                    step.does + " | " + cell(step.undoes) + " | " + step.leavesWhenStopped +
-                    " |\n";
+                    step.does + " | " + cell(step.undoes) + " | " + step.leavesWhenStopped + " |\n";
             ++number;
         }
     }

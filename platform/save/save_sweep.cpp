@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/save/names_beside.h"
+
 namespace meshfold::platform {
 
 namespace {
@@ -14,28 +16,40 @@ bool namedAsOurs(const Saving& s, std::string_view name) {
     return false;
 }
 
-// The leftover opened as itself and locked, when it is one of this model's.
-bool isLeftover(Saving& s, SysFolder& folder, const std::string& name) {
+// Where the file system keeps no tags, nothing can be bound: a file of this user's, of one
+// name, named for this model (its whole name, not cut short) is taken for its own.
+bool provedByName(const Saving& s, const std::string& name) {
+    return !s.tags && s.place.name.size() <= kLongestNamePart && name.size() > s.place.name.size();
+}
+
+// The leftover opened as itself and locked (none of this user's saves still runs with it),
+// when it is one of this model's; null otherwise.
+std::unique_ptr<SysFile> leftover(Saving& s, SysFolder& folder, const std::string& name) {
     SysError error;
     const FileLook named = s.sys.look(folder, name, error);
     if (named.kind != FileKind::Regular || named.links != 1 || named.owner != s.me.user)
-        return false;
-    const auto file = s.sys.open(folder, name, OpenFor::Reading, error);
-    if (!file || !s.sys.names(folder, name, *file)) return false;
+        return nullptr;
+    auto file = s.sys.open(folder, name, OpenFor::Reading, error);
+    if (!file || !s.sys.names(folder, name, *file)) return nullptr;
     const auto text = s.sys.tag(*file, Tag::Binding);
     const auto binding = text ? parsedBinding(*text) : std::nullopt;
-    if (!binding || !binding->sameModel(s.binding) || s.sys.tryLock(*file, true)) return false;
-    return true;
+    const bool ours = binding ? binding->sameModel(s.binding) : provedByName(s, name);
+    // A file system without locks cannot tell a running save's file; only a proved one goes.
+    const SysError locked = s.sys.tryLock(*file, true);
+    if (!ours || (locked && locked.fault != Fault::Unsupported)) return nullptr;
+    return file;
 }
 
 }  // namespace
 
 void sweepLeftovers(Saving& s) {
-    if (!s.model || !s.tags) return;
+    if (!s.model) return;
     SysFolder& folder = s.madeFolder();
     bool removed = false;
     for (const std::string& name : s.sys.list(folder)) {
-        if (!namedAsOurs(s, name) || !isLeftover(s, folder, name)) continue;
+        if (!namedAsOurs(s, name)) continue;
+        const auto held = leftover(s, folder, name);
+        if (!held) continue;
         // A save that set its mark since holds its copy no longer but names it: asked last.
         if (s.sys.tag(*s.model, Tag::Mark)) return;
         removed = !s.sys.remove(folder, name) || removed;

@@ -63,16 +63,16 @@ struct FileLook {
     FileStamp stamp;          // identity, size, times (FileIdentity from the volume and number)
     std::uint32_t owner = 0;  // the user who owns it
     std::uint32_t group = 0;
-    std::uint32_t mode = 0;   // the permission bits, for a person
-    bool readOnly = false;    // its owner keeps it from writes (no owner write bit; READONLY)
-    bool immutable = false;   // chattr +i or +a
+    std::uint32_t mode = 0;    // the permission bits, for a person
+    bool readOnly = false;     // its owner keeps it from writes (no owner write bit; READONLY)
+    bool immutable = false;    // chattr +i or +a
     bool coarseTimes = false;  // its file system's clock cannot tell a write of the same size
 };
 
 // What a held folder allows this user.
 struct FolderLook {
-    bool takesFiles = true;     // new names can be made and renamed over
-    bool appendOnly = false;    // new names can be made but none removed (chattr +a)
+    bool takesFiles = true;      // new names can be made and renamed over
+    bool appendOnly = false;     // new names can be made but none removed (chattr +a)
     bool stickyNotOurs = false;  // sticky, and neither it nor (given) the file is this user's
     bool linksHidden = false;    // its file system may show one name of a file that has more
 };
@@ -179,6 +179,11 @@ public:
     // Who may do what.
     // The user this process acts as, with their groups.
     virtual Person me() = 0;
+    // Another user, with the groups the system's user database gives them (none where it
+    // knows no such user).
+    virtual Person person(std::uint32_t user) = 0;
+    // Who may do what in a folder.
+    virtual AccessList folderAccess(SysFolder& folder) = 0;
     virtual AccessList access(SysFile& file) = 0;
     // Gives `file` the owner and group asked for where this user may (else keeps its owner, and
     // the group where it may give that alone); the owner and group it has after.

@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -140,8 +142,8 @@ FileLook lookOf(const struct statx& info) {
 
 FileLook statxAt(int folder, const char* name, int flags, SysError& error) {
     struct statx info {};
-    if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW,
-                STATX_BASIC_STATS | STATX_BTIME, &info) != 0) {
+    if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
+                &info) != 0) {
         if (errno != ENOENT) error = lastError();
         return FileLook{};
     }
@@ -174,7 +176,7 @@ std::uint32_t plainModeOf(const AccessList& list) {
 
 class PosixSaveSystem final : public SaveSystem {
 public:
-    PosixSaveSystem() : block_(kCopyBlockSize) { watchTerminatingSignals(); }
+    PosixSaveSystem() { watchTerminatingSignals(); }
 
     std::optional<HeldPlace> hold(const std::string& path, SysError& error) override {
         HeldName held;
@@ -251,8 +253,8 @@ public:
     std::unique_ptr<SysFile> open(SysFolder& folder, const std::string& name, OpenFor how,
                                   SysError& error) override {
         const int access = how == OpenFor::Writing ? O_RDWR : O_RDONLY;
-        UniqueFd fd(::openat(fdOf(folder), name.c_str(),
-                             access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        UniqueFd fd(
+            ::openat(fdOf(folder), name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (!fd) {
             error = lastError();
             return nullptr;
@@ -287,8 +289,7 @@ public:
     }
 
     SysError rename(SysFolder& folder, const std::string& from, const std::string& to) override {
-        return failedUnless(
-            ::renameat(fdOf(folder), from.c_str(), fdOf(folder), to.c_str()) == 0);
+        return failedUnless(::renameat(fdOf(folder), from.c_str(), fdOf(folder), to.c_str()) == 0);
     }
 
     SysError remove(SysFolder& folder, const std::string& name) override {
@@ -303,9 +304,8 @@ public:
     SysError write(SysFile& file, std::uint64_t at, std::string_view bytes) override {
         auto& posix = static_cast<PosixFile&>(file);
         const bool atEnd = at == posix.position;
-        const bool written =
-            atEnd ? posixWriteAll(posix.fd(), bytes.data(), bytes.size())
-                  : writeAllAt(posix.fd(), bytes.data(), bytes.size(), at);
+        const bool written = atEnd ? posixWriteAll(posix.fd(), bytes.data(), bytes.size())
+                                   : writeAllAt(posix.fd(), bytes.data(), bytes.size(), at);
         if (!written) return lastError();
         if (atEnd) posix.position += bytes.size();
         return {};
@@ -387,9 +387,30 @@ public:
         gid_t groups[NGROUPS_MAX];
         const int count = ::getgroups(NGROUPS_MAX, groups);
         person.groups.push_back(static_cast<std::uint32_t>(::getegid()));
-        for (int i = 0; i < count; ++i) person.groups.push_back(static_cast<std::uint32_t>(groups[i]));
+        for (int i = 0; i < count; ++i)
+            person.groups.push_back(static_cast<std::uint32_t>(groups[i]));
         return person;
     }
+
+    Person person(std::uint32_t user) override {
+        Person person{user, {}};
+        std::vector<char> buffer(16384);
+        struct passwd entry {};
+        struct passwd* found = nullptr;
+        if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+            return person;
+        int count = 64;
+        std::vector<gid_t> groups(static_cast<std::size_t>(count));
+        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+            groups.resize(static_cast<std::size_t>(count));
+            ::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count);
+        }
+        for (int i = 0; i < count && i < static_cast<int>(groups.size()); ++i)
+            person.groups.push_back(groups[static_cast<std::size_t>(i)]);
+        return person;
+    }
+
+    AccessList folderAccess(SysFolder& folder) override { return accessListOf(fdOf(folder)); }
 
     AccessList access(SysFile& file) override { return accessListOf(fdOf(file)); }
 
@@ -428,9 +449,9 @@ public:
     }
 
     void setModified(SysFile& file, std::int64_t modifiedNs) override {
-        const struct timespec times[2] = {
-            {0, UTIME_OMIT},
-            {static_cast<time_t>(modifiedNs / 1000000000), static_cast<long>(modifiedNs % 1000000000)}};
+        const struct timespec times[2] = {{0, UTIME_OMIT},
+                                          {static_cast<time_t>(modifiedNs / 1000000000),
+                                           static_cast<long>(modifiedNs % 1000000000)}};
         ::futimens(fdOf(file), times);
     }
 
