@@ -79,10 +79,10 @@ TEST_P(EveryWay, KeepsEveryPropertyWhereverItIsCut) {
         const std::uint64_t setupStop = settles(setting.way) ? setupStopOf(setting) : 0;
         currentCase = describe(setting) + ", uncut";
         const CaseRun uncut = runCase(setting, {}, setupStop);
-        tally.add(currentCase, uncut, 0);
+        tally.add(currentCase, uncut, {});
         for (const Interruption& cut : cutsOf(uncut.trace)) {
             currentCase = describe(setting) + ", " + describe(cut);
-            tally.add(currentCase, runCase(setting, cut, setupStop), cut.call);
+            tally.add(currentCase, runCase(setting, cut, setupStop), cut);
         }
     }
     EXPECT_FALSE(settings.empty());
@@ -90,6 +90,23 @@ TEST_P(EveryWay, KeepsEveryPropertyWhereverItIsCut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveProperties, EveryWay, ::testing::ValuesIn(everyWayCase()), nameOfCase);
+
+// A model another program holds is not saved over, and the result says it was busy.
+TEST(SaveProperties, HeldModelIsBusyAndUnchanged) {
+    const Timed timed("a model another program holds");
+    Tally tally;
+    std::size_t settings = 0;
+    for (const Semantics semantics : {Semantics::Posix, Semantics::Windows})
+        for (const Way way : waysOf(semantics)) {
+            if (settles(way)) continue;
+            for (const Setting& setting : settingsFor(semantics, way)) {
+                ++settings;
+                currentCase = describe(setting) + ", the model held by another program";
+                tally.add(currentCase, runHeld(setting), {});
+            }
+        }
+    timed.report(tally, settings);
+}
 
 struct Planted {
     const char* what;
@@ -129,9 +146,9 @@ TEST(SavePropertyChecks, CatchAPlantedLie) {
         setting.umask = lie.device.umask;
         Tally tally;
         const CaseRun uncut = runCase(setting, {}, 0);
-        tally.add("uncut", uncut, 0);
+        tally.add("uncut", uncut, {});
         for (const Interruption& cut : cutsOf(uncut.trace))
-            tally.add("cut", runCase(setting, cut, 0), 0);
+            tally.add(describe(cut), runCase(setting, cut, 0), cut);
         EXPECT_GT(tally.casesFailing(lie.property), 0u)
             << lie.what << ": property (" << lie.property << ") held in all " << tally.cases()
             << " cases";
@@ -159,7 +176,7 @@ TEST(SaveProperties, AttackersFileIsNeverTakenForTheCopy) {
                     ++refused;
                     continue;
                 }
-                tally.add(currentCase, run, 0);
+                tally.add(currentCase, run, {});
             }
     }
     std::printf("[save properties] attacks: %zu refused by the system's own rules\n", refused);
@@ -180,7 +197,7 @@ TEST(SaveProperties, BindingOutlivesRemountAndMove) {
             for (const Move move : {Move::Remount, Move::FolderMoved, Move::ModelMoved,
                                     Move::RemountAndFolderMoved}) {
                 currentCase = describe(setting) + ", " + nameOf(move);
-                tally.add(currentCase, runMoved(setting, setupStop, move), 0);
+                tally.add(currentCase, runMoved(setting, setupStop, move), {});
             }
         }
     timed.report(tally, settings);

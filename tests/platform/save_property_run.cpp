@@ -133,6 +133,41 @@ CaseRun runCase(const Setting& setting, const Interruption& cut, std::uint64_t s
     return finished(world, run);
 }
 
+CaseRun runHeld(const Setting& setting) {
+    CaseRun run;
+    World world(setting);
+    AccessWatch watch(world, run.findings);
+    world.sim().afterEachCall = [&watch](const CallRecord& record) { watch(record); };
+    const std::set<std::string> baseline = namesNow(world);
+    const bool windows = setting.semantics == Semantics::Windows;
+    OtherProgram holder(world.sim(), world.people().owner);
+    platform::SysError error;
+    const auto held = holder.hold(world.modelPath,
+                                  windows ? platform::OpenFor::Writing : platform::OpenFor::Reading,
+                                  error, windows ? std::nullopt : std::optional<bool>(true));
+    const Wholes wholes{{world.oldBytes}, world.oldBytes};
+    const Before was = before(world);
+    run.findings.phase(std::string("the ") + nameOf(setting.way) + " of a held model");
+    const Ran ran = act(world, setting.way);
+    run.trace = world.lastTrace();
+    checkWords(world, ran, was, wholes, run.findings);
+    // Busy, and unchanged but for a backup of the same content where the words say so.
+    const bool unchanged = ran.result && (ran.result->left == platform::SaveLeft::Nothing ||
+                                          ran.result->left == platform::SaveLeft::SameAndBackup);
+    if (ran.result && (ran.result->outcome != SaveOutcome::Busy || !unchanged))
+        run.findings.add('d', "another program held it, yet the save was not told busy: \"" +
+                                  ran.result->message + "\"");
+    if (held) holder.release(*held);
+    run.findings.phase("the next save, once the model is let go");
+    const Ran next = world.save(world.nextBytes, false);
+    if (!next.result || !next.result->ok())
+        run.findings.add('c', "the next save failed: " +
+                                  (next.result ? next.result->message : std::string("stopped")));
+    else
+        checkNothingLeft(world, baseline, run.findings);
+    return finished(world, run);
+}
+
 const char* nameOf(Attack attack) {
     switch (attack) {
         case Attack::SwapInOwnFile:

@@ -28,6 +28,12 @@ std::uint64_t setupStopOf(const Setting& setting);
 // restored and the model saved once more.
 CaseRun runCase(const Setting& setting, const Interruption& cut, std::uint64_t setupStop);
 
+// Another program holds the model all the while (its lock on POSIX; open for writing, shared
+// for reading only, on Windows): the save gives up waiting (its LockWait says so), is Busy and
+// changes nothing (but a backup of the same content, where its words say so); once the model
+// is let go, the next save goes through and leaves nothing.
+CaseRun runHeld(const Setting& setting);
+
 // What another user who may rename in the model's folder does to the copy of a stopped save.
 enum class Attack {
     SwapInOwnFile,        // their own file, the binding's value copied, renamed over the copy

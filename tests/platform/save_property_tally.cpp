@@ -38,10 +38,37 @@ std::string traceText(const std::vector<CallRecord>& trace) {
 
 bool isNameLetter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
+std::string cutKind(const Interruption& cut) {
+    switch (cut.cut) {
+        case Cut::None:
+            return "uncut";
+        case Cut::Stop:
+            return std::string("stopped after ") + nameOf(cut.primitive);
+        case Cut::PowerLoss:
+            return std::string("power lost after ") + nameOf(cut.primitive);
+        case Cut::Fault:
+            return std::string(nameOf(cut.primitive)) + " failing";
+    }
+    return "?";
+}
+
+// The words of a planted fault, whichever it was.
+std::string withoutFaultNames(std::string text) {
+    static const std::string kPlanted = "simulated fault: ";
+    for (std::size_t at = text.find(kPlanted); at != std::string::npos;
+         at = text.find(kPlanted, at + 1)) {
+        std::size_t end = at + kPlanted.size();
+        while (end < text.size() && isNameLetter(text[end])) ++end;
+        text.replace(at, end - at, "simulated fault");
+    }
+    return text;
+}
+
 }  // namespace
 
-std::string kindOf(const std::string& finding) {
-    std::string kind;
+std::string kindOf(const std::string& words, const Interruption& cut) {
+    const std::string finding = withoutFaultNames(words);
+    std::string kind = "[" + cutKind(cut) + "] ";
     for (std::size_t i = 0; i < finding.size(); ++i) {
         // The random part of a made file's name: the letters after its role's dash.
         if (finding[i] == '-' && i + kRandomLetters < finding.size() + 1) {
@@ -63,12 +90,13 @@ std::string kindOf(const std::string& finding) {
     return kind;
 }
 
-void Tally::add(const std::string& caseText, const CaseRun& run, std::uint64_t cutCall) {
+void Tally::add(const std::string& caseText, const CaseRun& run, const Interruption& cut) {
+    const std::uint64_t cutCall = cut.call;
     ++cases_;
     if (!run.findings.all().empty()) ++failedCases_;
     std::set<std::pair<char, std::string>> seen;
     for (const Violation& violation : run.findings.all()) {
-        const std::string kind = kindOf(violation.what);
+        const std::string kind = kindOf(violation.what, cut);
         // A case counts once for each kind it shows, however often it shows it.
         if (!seen.insert({violation.property, kind}).second) continue;
         ++counts_[violation.property];

@@ -16,7 +16,9 @@ namespace meshfold::testing {
 // earliest call, with its trace and files, which is the one to read first.
 class Tally {
 public:
-    void add(const std::string& caseText, const CaseRun& run, std::uint64_t cutCall);
+    // `cut` is how the case's run was cut: part of a finding's kind, as the same words found
+    // after a stop at another step are most often another fault.
+    void add(const std::string& caseText, const CaseRun& run, const Interruption& cut);
     std::size_t cases() const { return cases_; }
     std::size_t failedCases() const { return failedCases_; }
     // The cases in which the property failed.
@@ -42,7 +44,8 @@ private:
     std::size_t failedCases_ = 0;
 };
 
-// A finding's kind: its words without numbers or the random part of names.
-std::string kindOf(const std::string& finding);
+// A finding's kind: its words without numbers, the random part of names or which fault was
+// planted, and the kind of cut that found it.
+std::string kindOf(const std::string& finding, const Interruption& cut);
 
 }  // namespace meshfold::testing

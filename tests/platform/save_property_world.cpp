@@ -201,6 +201,7 @@ World::World(const Setting& setting) : setting_(setting), people_(peopleOf(setti
     nextBytes = "# the next save\nv 9 9 9\n";
     makeFolders();
     makeModel();
+    for (const Person& person : people_.universe()) sim_->knowPerson(person);
     sim_->actAs(people_.saver);
     sim_->startProcess();
 }

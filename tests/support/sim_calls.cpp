@@ -11,13 +11,17 @@ using platform::Fault;
 namespace {
 
 constexpr std::array<const char*, kPrimitiveCount> kNames = {
-    "hold",        "look",        "lookAtFile", "lookAtFolder", "list",       "mayWrite",
-    "stateFolder", "openFolder",  "open",       "make",         "giveName",   "names",
-    "rename",      "remove",      "syncFolder", "write",        "read",       "copy",
-    "flush",       "truncate",    "claimRoom",  "keepsTags",    "tag",        "setTag",
-    "clearTag",    "me",          "access",     "giveOwner",    "setAccess",  "giveNewFileAccess",
-    "copyExtras",  "setModified", "tryLock",    "unlock",       "contentSum", "randomToken",
-    "steadyMs",    "pause",       "holdStops",  "releaseStops",
+    "hold",       "look",         "lookAtFile",  "lookAtFolder",
+    "list",       "mayWrite",     "stateFolder", "openFolder",
+    "open",       "make",         "giveName",    "names",
+    "rename",     "remove",       "syncFolder",  "write",
+    "read",       "copy",         "flush",       "truncate",
+    "claimRoom",  "keepsTags",    "tag",         "setTag",
+    "clearTag",   "me",           "person",      "folderAccess",
+    "access",     "giveOwner",    "setAccess",   "giveNewFileAccess",
+    "copyExtras", "setModified",  "tryLock",     "unlock",
+    "contentSum", "randomToken",  "steadyMs",    "pause",
+    "holdStops",  "releaseStops",
 };
 
 // Every primitive has its name: a missing one would be a null at the end.
@@ -61,6 +65,8 @@ bool canFail(Primitive primitive) {
         case Primitive::KeepsTags:
         case Primitive::Tag:
         case Primitive::Me:
+        case Primitive::PersonOf:
+        case Primitive::FolderAccess:
         case Primitive::Access:
         case Primitive::Unlock:
         case Primitive::SteadyMs:

@@ -38,6 +38,8 @@ enum class Primitive : std::uint8_t {
     SetTag,
     ClearTag,
     Me,
+    PersonOf,
+    FolderAccess,
     Access,
     GiveOwner,
     SetAccess,

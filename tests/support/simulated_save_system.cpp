@@ -484,6 +484,7 @@ MadeFile SimulatedSaveSystem::makeNow(NodeId folder, const std::string& prefix, 
     Handle handle;
     handle.node = node;
     handle.writes = handle.deletes = true;
+    handle.lock = false;  // in use, shared, for as long as the maker holds it
     MadeFile made;
     if (windows() || !options_.unnamedFiles) {
         made.name = freshName(folder, prefix);
@@ -770,6 +771,20 @@ SysError SimulatedSaveSystem::clearTag(SysFile& file, Tag which) {
 Person SimulatedSaveSystem::me() {
     const auto failed = [this](const SysError&) { return person_; };
     return call<Person>(Primitive::Me, "", failed, [&](SysError&) { return person_; });
+}
+
+Person SimulatedSaveSystem::person(std::uint32_t user) {
+    const auto failed = [user](const SysError&) { return Person{user, {}}; };
+    return call<Person>(Primitive::PersonOf, std::to_string(user), failed, [&](SysError&) {
+        const auto known = people_.find(user);
+        return known == people_.end() ? Person{user, {}} : known->second;
+    });
+}
+
+AccessList SimulatedSaveSystem::folderAccess(SysFolder& folder) {
+    const auto failed = [](const SysError&) { return AccessList{}; };
+    return call<AccessList>(Primitive::FolderAccess, "", failed,
+                            [&](SysError&) { return disk_.at(folderNode(folder)).now.access; });
 }
 
 AccessList SimulatedSaveSystem::access(SysFile& file) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +53,9 @@ struct SimOptions {
 // when= counts) and traced. A test acts as other users directly, and looks at every file.
 //
 // As the POSIX system does: a missing name is kind Missing and no error; the mark is flushed
-// when it is set and when it is cleared (the binding only with its file). After the process
+// when it is set and when it is cleared (the binding only with its file); a made file is held
+// in use (a shared lock) while its maker has it open, so that a sweep of leftovers, which must
+// lock what it removes, never takes a file a running save still has. After the process
 // has stopped, every call fails and does nothing (the objects of the stopped process are being
 // dropped).
 class SimulatedSaveSystem final : public platform::SaveSystem {
@@ -65,6 +68,8 @@ public:
     // Who this process runs as (root is user 0, who may do anything).
     void actAs(platform::Person person) { person_ = std::move(person); }
     const platform::Person& person() const { return person_; }
+    // The user database: the groups person() gives for a user (none for one it does not know).
+    void knowPerson(const platform::Person& person) { people_[person.user] = person; }
     const SimOptions& options() const { return options_; }
 
     // What a run meets: faults for calls, a stop after one. Kept until the next process.
@@ -147,6 +152,8 @@ public:
                               const std::string& text) override;
     platform::SysError clearTag(platform::SysFile& file, platform::Tag which) override;
     platform::Person me() override;
+    platform::Person person(std::uint32_t user) override;
+    platform::AccessList folderAccess(platform::SysFolder& folder) override;
     platform::AccessList access(platform::SysFile& file) override;
     std::pair<std::uint32_t, std::uint32_t> giveOwner(platform::SysFile& file, std::uint32_t owner,
                                                       std::uint32_t group) override;
@@ -203,6 +210,7 @@ private:
     Handles handles_;
     CallLog calls_;
     platform::Person person_{1000, {1000}};
+    std::map<std::uint32_t, platform::Person> people_;
     bool dead_ = false;
     bool quietStops_ = false;
     int stopsHeld_ = 0;
