@@ -62,9 +62,12 @@ bool stopSaveInPlace(World& world, std::uint64_t setupStop, Findings& findings) 
     return true;
 }
 
+// The files as the cut run left them, before any settle or later save changes them.
+void lookAtFiles(World& world, CaseRun& run) { run.files = describeFiles(world.sim()); }
+
 CaseRun finished(World& world, CaseRun& run) {
     world.sim().afterEachCall = nullptr;
-    if (!run.findings.all().empty()) run.files = describeFiles(world.sim());
+    if (run.files.empty()) lookAtFiles(world, run);
     return std::move(run);
 }
 
@@ -113,6 +116,7 @@ CaseRun runCase(const Setting& setting, const Interruption& cut, std::uint64_t s
     plan(world.sim(), cut);
     const Ran ran = act(world, setting.way);
     run.trace = world.lastTrace();
+    lookAtFiles(world, run);
     if (cut.cut == Cut::None && (!ran.result || !ran.result->ok()))
         run.findings.add('u', "the uncut run failed: " +
                                   (ran.result ? ran.result->message : std::string("stopped")));

@@ -125,7 +125,7 @@ std::vector<std::string> Tally::failures() const {
             }
             text += "  * " + kind + " (" + std::to_string(example.count) + " cases)\n" +
                     "    smallest case: " + example.caseText + "\n    finding: " + example.finding +
-                    "\n    calls of the cut run:\n" + example.trace + "    files after:\n" +
+                    "\n    calls of the cut run:\n" + example.trace + "    files after it:\n" +
                     example.files;
         }
         texts.push_back(text);
