@@ -155,6 +155,21 @@ TEST(SavePropertyChecks, CatchAPlantedLie) {
     }
 }
 
+// The attacker's check catches a system that lies about owners: one that shows every file as
+// root's lets the attacker's file pass for a copy a trusted user made.
+TEST(SavePropertyChecks, CatchAnAttackerPassedByALyingSystem) {
+    Setting setting;
+    setting.way = Way::Restore;
+    setting.setupWay = Way::InPlaceHardLinked;
+    setting.planted.showsEveryOwnerAsRoot = true;
+    const CaseRun run =
+        runAttack(setting, setupStopOf(setting), Attack::SwapInOwnFile, AfterAttack::Restore);
+    Tally tally;
+    tally.add("planted", run, {});
+    EXPECT_FALSE(run.attackRefused);
+    EXPECT_GT(tally.casesFailing('B'), 0u) << "the attacker's bytes were never taken";
+}
+
 // Another user who may rename in the model's folder, but not write the model, swaps a file of
 // theirs in for the copy of a stopped save, its binding's value copied: no settle takes it.
 TEST(SaveProperties, AttackersFileIsNeverTakenForTheCopy) {

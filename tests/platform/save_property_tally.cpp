@@ -44,8 +44,9 @@ std::string cutKind(const Interruption& cut) {
             return "uncut";
         case Cut::Stop:
             return std::string("stopped after ") + nameOf(cut.primitive);
+        // Where the power goes matters less than what was not yet flushed by then.
         case Cut::PowerLoss:
-            return std::string("power lost after ") + nameOf(cut.primitive);
+            return "power lost";
         case Cut::Fault:
             return std::string(nameOf(cut.primitive)) + " failing";
     }

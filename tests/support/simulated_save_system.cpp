@@ -298,7 +298,7 @@ FileLook SimulatedSaveSystem::lookOf(const Node& node) const {
     look.stamp.size = node.now.bytes.size();
     look.stamp.modifiedNs = node.now.modifiedNs;
     look.stamp.changedNs = node.now.changedNs;
-    look.owner = node.now.access.owner;
+    look.owner = shown(node.now.access).owner;
     look.group = node.now.access.group;
     look.mode = modeBitsOf(node.now.access);
     // FUSE shows one name of a file that has several.
@@ -783,14 +783,20 @@ Person SimulatedSaveSystem::person(std::uint32_t user) {
 
 AccessList SimulatedSaveSystem::folderAccess(SysFolder& folder) {
     const auto failed = [](const SysError&) { return AccessList{}; };
-    return call<AccessList>(Primitive::FolderAccess, "", failed,
-                            [&](SysError&) { return disk_.at(folderNode(folder)).now.access; });
+    return call<AccessList>(Primitive::FolderAccess, "", failed, [&](SysError&) {
+        return shown(disk_.at(folderNode(folder)).now.access);
+    });
 }
 
 AccessList SimulatedSaveSystem::access(SysFile& file) {
     const auto failed = [](const SysError&) { return AccessList{}; };
     return call<AccessList>(Primitive::Access, "", failed,
-                            [&](SysError&) { return nodeOf(file).now.access; });
+                            [&](SysError&) { return shown(nodeOf(file).now.access); });
+}
+
+AccessList SimulatedSaveSystem::shown(AccessList access) const {
+    if (options_.showsEveryOwnerAsRoot) access.owner = 0;
+    return access;
 }
 
 std::pair<std::uint32_t, std::uint32_t> SimulatedSaveSystem::giveOwner(SysFile& file,

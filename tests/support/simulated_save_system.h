@@ -42,9 +42,11 @@ struct SimOptions {
     std::uint32_t umask = 022;
     std::uint32_t madeMode = 0600;  // what a made file is asked to be, before the umask
     // Devices that lie, for the tests of the checks that must catch them: a write cache that
-    // says it flushed and kept nothing, a rename that reports a failure after it was done.
+    // says it flushed and kept nothing, a rename that reports a failure after it was done, a
+    // file system that shows every file as root's (whatever owner its checks go by).
     bool flushKeepsNothing = false;
     bool renameFailsAfterDoingIt = false;
+    bool showsEveryOwnerAsRoot = false;
 };
 
 // A file system in memory behind the save machine's seam, for tests that enumerate what a
@@ -204,6 +206,7 @@ private:
     std::unique_ptr<platform::SysFile> openNow(NodeId folder, const std::string& name,
                                                platform::OpenFor how, platform::SysError& error);
     bool windows() const { return options_.semantics == Semantics::Windows; }
+    platform::AccessList shown(platform::AccessList access) const;
 
     SimOptions options_;
     Disk disk_;
