@@ -14,7 +14,7 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     stopped_save_other_user published_secret copied_mark acl_hard_linked owner_restores
     setgid_folder_copy
     fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
-    exfat_folder)
+    exfat_folder copy_replaced_by_folder_member)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -781,6 +781,47 @@ case_exfat_folder() {
     refuses_same_size_changes "$mnt"
     umount "$mnt"
     losetup -d "$device"
+}
+
+# ---- 19: B swaps A's copy for her own file, bound with the same value ------------------------
+case_copy_replaced_by_folder_member() {
+    strace_works || skip "strace cannot trace here"
+    # A group folder without the sticky bit: each member may rename any name in it.
+    local folder=$work/team
+    install -d -m 2775 -g $shared_group "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj"
+    install -m 644 -o $user_a -g $shared_group "$work/src.obj" "$m"
+    as $user_a ln "$m" "$folder/deployed.obj"
+    as $user_b sh -c "printf x >>'$m'" 2>/dev/null
+    check "B may not write the model" same_bytes "$m" "$work/src.obj"
+    killed_save "as $user_a" ftruncate 1 "$m"
+    check "A's killed save left its mark" has_mark "$m"
+    cp "$m" "$work/marked"
+    local copy
+    copy=$(ls -A "$folder" | grep '\.meshfold-earlier-')
+    check "its copy is beside it" [ -n "$copy" ]
+    # B reads the copy's binding, writes a file of the copy's size, binds it with that value
+    # and renames it over the copy's name.
+    local binding size
+    binding=$(as $user_b getfattr --absolute-names -e hex -n user.meshfold.save-of "$folder/$copy" |
+        sed -n 's/^user.meshfold.save-of=//p')
+    check "B can read the copy's binding" [ -n "$binding" ]
+    size=$(stat -c %s "$folder/$copy")
+    as $user_b sh -c "yes 'v 6 6 6' | head -c $size >'$folder/.b-own' && chmod 644 '$folder/.b-own'" 2>/dev/null
+    as $user_b setfattr -n user.meshfold.save-of -v "$binding" "$folder/.b-own"
+    cp "$folder/.b-own" "$work/b-bytes"
+    as $user_b mv -f "$folder/.b-own" "$folder/$copy"
+    check "B's file took the copy's name" same_bytes "$folder/$copy" "$work/b-bytes"
+    check "with the copy's binding" sh -c "getfattr -n user.meshfold.save-of '$folder/$copy' >/dev/null 2>&1"
+    as $user_a "$cli" --restore "$m" 2>"$work/err"
+    rc=$?
+    check "A's --restore refuses B's file: $(cat "$work/err")" [ $rc -eq 1 ]
+    check "the model is unchanged" same_bytes "$m" "$work/marked"
+    check "its second name too" same_bytes "$folder/deployed.obj" "$work/marked"
+    check "none of B's bytes went in" sh -c "! grep -q '^v 6 6 6' '$m'"
+    check "the model is still marked" has_mark "$m"
+    check "B's file is left where she put it" same_bytes "$folder/$copy" "$work/b-bytes"
 }
 
 type "case_$case_name" >/dev/null 2>&1 || fail "no case $case_name"
