@@ -14,7 +14,8 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     stopped_save_other_user published_secret copied_mark acl_hard_linked owner_restores
     setgid_folder_copy
     fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
-    exfat_folder copy_replaced_by_folder_member)
+    exfat_folder copy_replaced_by_folder_member
+    copy_private_in_sticky_folder)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -78,6 +79,13 @@ as_outsider() {  # as_outsider USER COMMAND...: runs as that user, in no group b
         LANG=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
         setpriv --reuid="$uid" --regid="$uid" --groups="$uid" -- "$@"
 }
+as_in_group() {  # as_in_group USER GROUP COMMAND...: runs as that user, GROUP its primary one
+    local uid=$1 gid=$2
+    shift 2
+    env -i PATH=/usr/bin:/bin HOME="$work/home-$uid" XDG_STATE_HOME="$work/home-$uid/state" \
+        LANG=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+        setpriv --reuid="$uid" --regid="$gid" --groups="$uid,$gid" -- "$@"
+}
 for uid in $user_a $user_b $user_c; do
     install -d -m 700 -o "$uid" -g "$uid" "$work/home-$uid"
 done
@@ -112,6 +120,40 @@ forged_marks() {  # forged_marks FOLDER NAME COPY
         "$size" "$copy"
 }
 earlier_copies() { ls -A "$1" | grep -c '\.meshfold-earlier-'; }
+# What a file's access list lets one person read or write, as getfacl shows it (POSIX.1e: the
+# owner's entry; else a named user's, limited by the mask; else what every matching group entry
+# gives together, limited by the mask; else everybody else's).
+acl_rights() {  # acl_rights FILE UID GID... : prints r and w as far as given, nothing else
+    local file=$1 uid=$2
+    shift 2
+    getfacl -cn --absolute-names -p "$file" 2>/dev/null | awk -v uid="$uid" -v gids=" $* " \
+        -v owner="$(stat -c %u "$file")" -v group="$(stat -c %g "$file")" -F: '
+        { bits[$1 ":" $2] = $3 }
+        function rw(b) { return (substr(b, 1, 1) == "r" ? "r" : "") (substr(b, 2, 1) == "w" ? "w" : "") }
+        function masked(b,   m) {
+            if (!("mask:" in bits)) return rw(b)
+            m = bits["mask:"]
+            return (substr(b, 1, 1) == "r" && substr(m, 1, 1) == "r" ? "r" : "") \
+                (substr(b, 2, 1) == "w" && substr(m, 2, 1) == "w" ? "w" : "")
+        }
+        END {
+            if (uid == owner) { print rw(bits["user:"]); exit }
+            if (("user:" uid) in bits) { print masked(bits["user:" uid]); exit }
+            matched = 0; r = ""; w = ""
+            n = split(gids, list, " ")
+            for (i = 1; i <= n; i++) {
+                g = ""
+                if (list[i] == group) g = g bits["group:"]
+                if (("group:" list[i]) in bits) g = g bits["group:" list[i]]
+                if (g == "") continue
+                matched = 1
+                if (g ~ /r/) r = "r"
+                if (g ~ /w/) w = "w"
+            }
+            if (matched) { print masked((r == "" ? "-" : "r") (w == "" ? "-" : "w")); exit }
+            print rw(bits["other:"])
+        }'
+}
 # A save in place (the model has a second name) killed by SIGKILL at the n-th entry of a call.
 killed_save() {  # killed_save RUNNER SYSCALL WHEN ARGUMENTS...
     local runner=$1 syscall=$2 when=$3
@@ -822,6 +864,61 @@ case_copy_replaced_by_folder_member() {
     check "none of B's bytes went in" sh -c "! grep -q '^v 6 6 6' '$m'"
     check "the model is still marked" has_mark "$m"
     check "B's file is left where she put it" same_bytes "$folder/$copy" "$work/b-bytes"
+}
+
+# ---- 20: a copy in a sticky folder is no wider than the model, whoever saves it -------------
+# shuts_out FILE UID GID...: that person may neither read nor write the file, by its access
+# list and in fact.
+shuts_out() {
+    local file=$1 uid=$2
+    shift 2
+    local groups
+    groups=$(IFS=,; echo "$*")
+    [ -z "$(acl_rights "$file" "$uid" "$@")" ] || {
+        echo "its access list lets $uid: $(getfacl -cn --absolute-names -p "$file" | tr '\n' ' ')" >&2
+        return 1
+    }
+    cp "$file" "$work/shut-before"
+    env -i PATH=/usr/bin:/bin setpriv --reuid="$uid" --regid="$1" --groups="$uid,$groups" -- \
+        cat "$file" >/dev/null 2>&1 && { echo "$uid read it" >&2; return 1; }
+    env -i PATH=/usr/bin:/bin setpriv --reuid="$uid" --regid="$1" --groups="$uid,$groups" -- \
+        sh -c "printf 'v 0 0 0\r\n' >>'$file'" 2>/dev/null && { echo "$uid wrote it" >&2; return 1; }
+    same_bytes "$file" "$work/shut-before"
+}
+case_copy_private_in_sticky_folder() {
+    strace_works || skip "strace cannot trace here"
+    command -v setfacl >/dev/null || skip "setfacl is missing (Debian package acl)"
+    make_model "$work/src.obj"
+    local variant
+    # A sticky setgid folder of the shared group, and a sticky folder like /tmp where the shared
+    # group is A's own: either way each file A makes there has the shared group.
+    for variant in "3777 as $user_a" "1777 as_in_group $user_a $shared_group"; do
+        local mode=${variant%% *} runner=${variant#* }
+        local folder=$work/sticky-$mode
+        install -d -m "$mode" -g $shared_group "$folder"
+        local m=$folder/m.obj
+        # B's model, of B's own group, which A is not in; A may write it by its access list.
+        install -m 660 -o $user_b -g $user_b "$work/src.obj" "$m"
+        setfacl -m "u:$user_a:rw" "$m" 2>/dev/null || skip "setfacl does not work here"
+        as_outsider $user_c cat "$m" >/dev/null 2>&1
+        check "$mode: C, of the shared group, may not read the model" [ $? -ne 0 ]
+        # Sticky and not A's: A's save is in place, and stopped at its overwrite.
+        killed_save "$runner" ftruncate 1 "$m"
+        check "$mode: A's killed save left its mark" has_mark "$m"
+        local copy
+        copy=$(ls -A "$folder" | grep '\.meshfold-earlier-')
+        check "$mode: its copy is beside it" [ -n "$copy" ]
+        check "$mode: with the old bytes" same_bytes "$folder/$copy" "$work/src.obj"
+        check "$mode: C may neither read nor write the copy ($(stat -c '%a %U:%G' "$folder/$copy"))" \
+            shuts_out "$folder/$copy" $user_c $user_c $shared_group
+        check "$mode: nor may others" shuts_out "$folder/$copy" $((user_c + 5)) $((user_c + 5))
+        as_outsider $user_b "$cli" --restore "$m" 2>"$work/err"
+        rc=$?
+        check "$mode: B, the model's owner, restores it: $(cat "$work/err")" [ $rc -eq 0 ]
+        check "$mode: to the true old bytes" same_bytes "$m" "$work/src.obj"
+        check "$mode: A keeps its entry" [ "$(acl_rights "$m" $user_a $user_a)" = rw ]
+        check "$mode: and C stays shut out" shuts_out "$m" $user_c $user_c $shared_group
+    done
 }
 
 type "case_$case_name" >/dev/null 2>&1 || fail "no case $case_name"
