@@ -15,7 +15,7 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     setgid_folder_copy
     fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
     exfat_folder copy_replaced_by_folder_member
-    copy_private_in_sticky_folder)
+    copy_private_in_sticky_folder restore_after_remount)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -56,7 +56,9 @@ cleanup() {
     for mounted in "$work"/mnt*; do
         [ -d "$mounted" ] && mountpoint -q "$mounted" && umount -l "$mounted"
     done
-    losetup -j "$work/exfat.img" 2>/dev/null | cut -d: -f1 | xargs -r losetup -d 2>/dev/null
+    for image in "$work"/*.img; do
+        [ -e "$image" ] && losetup -j "$image" 2>/dev/null | cut -d: -f1 | xargs -r losetup -d 2>/dev/null
+    done
     chattr -R -i "$work" 2>/dev/null
     rm -rf "$work"
 }
@@ -919,6 +921,73 @@ case_copy_private_in_sticky_folder() {
         check "$mode: A keeps its entry" [ "$(acl_rights "$m" $user_a $user_a)" = rw ]
         check "$mode: and C stays shut out" shuts_out "$m" $user_c $user_c $shared_group
     done
+}
+
+# ---- 21: a stopped save restored after its disk came back under another device number -------
+case_restore_after_remount() {
+    strace_works || skip "strace cannot trace here"
+    make_model "$work/src.obj"
+    local image=$work/remount.img mnt=$work/mnt-remount device
+    truncate -s 64M "$image" && mkfs.ext4 -q "$image" || skip "cannot make an ext4 image"
+    device=$(losetup -f --show "$image" 2>/dev/null) || skip "no loop device for an ext4 image"
+    mkdir "$mnt"
+    mount "$device" "$mnt" 2>/dev/null || skip "cannot mount an ext4 image"
+    install -d -m 755 -o $user_a "$mnt/f"
+    local m=$mnt/f/M.obj
+    install -m 644 -o $user_a "$work/src.obj" "$m"
+    as $user_a ln "$m" "$mnt/f/deployed.obj"
+    killed_save "as $user_a" ftruncate 1 "$m"
+    check "the killed save left its mark" has_mark "$m"
+    local first_device
+    first_device=$(stat -c %d "$m")
+    umount "$mnt" && losetup -d "$device"
+    # A spacer takes the loop device the image had: the image comes back on another one.
+    truncate -s 4M "$work/spacer.img"
+    losetup -f "$work/spacer.img" 2>/dev/null || skip "no second loop device"
+    device=$(losetup -f --show "$image" 2>/dev/null) || skip "no loop device to attach the image again"
+    mount "$device" "$mnt" 2>/dev/null || skip "cannot mount the ext4 image again"
+    check "the same files under another device number" [ "$(stat -c %d "$m")" != "$first_device" ]
+    check "still marked" has_mark "$m"
+    as $user_a "$cli" --restore "$m" 2>"$work/err"
+    rc=$?
+    check "restored after the remount: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "to the old bytes" same_bytes "$m" "$work/src.obj"
+    check "under both names" same_bytes "$mnt/f/deployed.obj" "$work/src.obj"
+    check "nothing is left" only_names "$mnt/f" M.obj deployed.obj
+    umount "$mnt"
+
+    # A save stopped through a bindfs view (its own device, no birth times), restored through
+    # the real path.
+    if ! command -v bindfs >/dev/null; then
+        echo "note: bindfs is missing (Debian package bindfs); the view is not tried"
+        return
+    fi
+    [ -c /dev/fuse ] || { echo "note: there is no /dev/fuse; the bindfs view is not tried"; return; }
+    local real=$work/real view=$work/mnt-bindfs
+    install -d -m 755 -o $user_a "$real"
+    mkdir "$view"
+    m=$real/M.obj
+    install -m 644 -o $user_a "$work/src.obj" "$m"
+    as $user_a ln "$m" "$real/deployed.obj"
+    if ! bindfs -o allow_other --create-as-user "$real" "$view" >/dev/null 2>&1; then
+        echo "note: FUSE mounts are refused here (bindfs); the view is not tried"
+        return
+    fi
+    check "the view shows both names" [ "$(stat -c %h "$view/M.obj")" = 2 ]
+    killed_save "as $user_a" ftruncate 1 "$view/M.obj"
+    check "the save killed through the view left its mark" has_mark "$m"
+    umount "$view"
+    as $user_a "$cli" --restore "$m" 2>"$work/err"
+    rc=$?
+    check "restored through the real path: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "to the old bytes" same_bytes "$m" "$work/src.obj"
+    check "under both names" same_bytes "$real/deployed.obj" "$work/src.obj"
+    check "and its copy is gone" [ "$(earlier_copies "$real")" = 0 ]
+    # Through FUSE the new content had a name from the start: the next save removes it.
+    as $user_a "$cli" "$m" 2>"$work/err"
+    rc=$?
+    check "the next save through the real path: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "nothing is left" only_names "$real" M.obj deployed.obj
 }
 
 type "case_$case_name" >/dev/null 2>&1 || fail "no case $case_name"
