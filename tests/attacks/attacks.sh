@@ -15,7 +15,7 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     setgid_folder_copy
     fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
     exfat_folder copy_replaced_by_folder_member
-    copy_private_in_sticky_folder restore_after_remount)
+    copy_private_in_sticky_folder restore_after_remount replace_keeps_named_readers)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -988,6 +988,41 @@ case_restore_after_remount() {
     rc=$?
     check "the next save through the real path: $(cat "$work/err")" [ $rc -eq 0 ]
     check "nothing is left" only_names "$real" M.obj deployed.obj
+}
+
+# ---- 22: a replaced model whose group the saver cannot give: its named entries still work ---
+case_replace_keeps_named_readers() {
+    command -v setfacl >/dev/null || skip "setfacl is missing (Debian package acl)"
+    local folder=$work/sgid
+    install -d -m 2775 -g $shared_group "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj" 2000
+    # A's model of B's own group, which A is not in, with an entry of its own for B.
+    install -m 660 -o $user_a -g $user_b "$work/src.obj" "$m"
+    setfacl -m "u:$user_b:rw" "$m" 2>/dev/null || skip "setfacl does not work here"
+    check "B reads and writes the model by its entry" [ "$(acl_rights "$m" $user_b $user_b)" = rw ]
+    local inode
+    inode=$(stat -c %i "$m")
+    as $user_a "$cli" "$m" 2>"$work/err"
+    rc=$?
+    check "A's save: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "replaced: a new file" [ "$(stat -c %i "$m")" != "$inode" ]
+    check "the model is condensed" sh -c "tail -n 1 '$m' | grep -q '^# OBJ File End'"
+    check "its group is one A may give ($(stat -c %g "$m"))" [ "$(stat -c %g "$m")" != $user_b ]
+    local acl
+    acl=$(getfacl -cn --absolute-names -p "$m" 2>/dev/null | tr '\n' ' ')
+    if [ "$(acl_rights "$m" $user_b $user_b)" = rw ]; then
+        check "B's entry is in effect: $acl" sh -c "getfacl -cn -e --absolute-names -p '$m' |
+            grep -Eq '^user:$user_b:rw-(\\s+#effective:rw-)?\$'"
+        as_outsider $user_b cat "$m" >"$work/read-by-b" 2>/dev/null
+        check "B still reads the new model" same_bytes "$work/read-by-b" "$m"
+        as_outsider $user_b sh -c "printf 'g b\r\n' >>'$m'" 2>/dev/null
+        check "B still writes it" sh -c "tail -n 1 '$m' | grep -q '^g b'"
+    else
+        check "B lost access, and the message says so: $(cat "$work/err") (its list: $acl)" \
+            grep -q "user $user_b may no longer" "$work/err"
+    fi
+    check "C, of the folder's group, gained nothing: $acl" shuts_out "$m" $user_c $user_c $shared_group
 }
 
 type "case_$case_name" >/dev/null 2>&1 || fail "no case $case_name"
