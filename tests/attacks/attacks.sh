@@ -15,7 +15,8 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     setgid_folder_copy
     fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
     exfat_folder copy_replaced_by_folder_member
-    copy_private_in_sticky_folder restore_after_remount replace_keeps_named_readers)
+    copy_private_in_sticky_folder restore_after_remount replace_keeps_named_readers
+    moved_marked_model)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -1023,6 +1024,38 @@ case_replace_keeps_named_readers() {
             grep -q "user $user_b may no longer" "$work/err"
     fi
     check "C, of the folder's group, gained nothing: $acl" shuts_out "$m" $user_c $user_c $shared_group
+}
+
+# ---- 23: a marked model moved to a sub-folder: its copy is found where it was kept ----------
+case_moved_marked_model() {
+    strace_works || skip "strace cannot trace here"
+    local folder=$work/moved
+    make_model "$work/src.obj"
+    local settle
+    for settle in --restore --keep-as-is; do
+        rm -rf "$folder"
+        install -d -m 755 -o $user_a "$folder" "$folder/sub"
+        install -m 644 -o $user_a "$work/src.obj" "$folder/M.obj"
+        as $user_a ln "$folder/M.obj" "$folder/deployed.obj"
+        killed_save "as $user_a" ftruncate 1 "$folder/M.obj"
+        check "$settle: the killed save left its mark" has_mark "$folder/M.obj"
+        check "$settle: and its copy" [ "$(earlier_copies "$folder")" = 1 ]
+        cp "$folder/M.obj" "$work/marked"
+        as $user_a mv "$folder/M.obj" "$folder/sub/M.obj"
+        local m=$folder/sub/M.obj
+        as $user_a "$cli" "$settle" "$m" 2>"$work/err"
+        rc=$?
+        check "$settle of the moved model: $(cat "$work/err")" [ $rc -eq 0 ]
+        if [ "$settle" = --restore ]; then
+            check "$settle: the old bytes" same_bytes "$m" "$work/src.obj"
+            check "$settle: under its other name too" same_bytes "$folder/deployed.obj" "$work/src.obj"
+        else
+            check "$settle: the model as it was left" same_bytes "$m" "$work/marked"
+        fi
+        check "$settle: no mark" sh -c "! getfattr -n user.meshfold.unfinished-save '$m' >/dev/null 2>&1"
+        check "$settle: no copy is left where it was kept" only_names "$folder" deployed.obj sub
+        check "$settle: nor beside the model" only_names "$folder/sub" M.obj
+    done
 }
 
 type "case_$case_name" >/dev/null 2>&1 || fail "no case $case_name"
