@@ -16,7 +16,7 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
     exfat_folder copy_replaced_by_folder_member
     copy_private_in_sticky_folder restore_after_remount replace_keeps_named_readers
-    moved_marked_model)
+    moved_marked_model stopped_restore_by_rename)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -1055,6 +1055,47 @@ case_moved_marked_model() {
         check "$settle: no mark" sh -c "! getfattr -n user.meshfold.unfinished-save '$m' >/dev/null 2>&1"
         check "$settle: no copy is left where it was kept" only_names "$folder" deployed.obj sub
         check "$settle: nor beside the model" only_names "$folder/sub" M.obj
+    done
+}
+
+# ---- 24: a restore by rename stopped between its rename and its clean-up -------------------
+case_stopped_restore_by_rename() {
+    strace_works || skip "strace cannot trace here"
+    local folder=$work/rr
+    make_model "$work/src.obj"
+    local at next
+    # After the rename: the new model's binding is cleared, then the folder flushed.
+    for at in fremovexattr:1 fsync:2; do
+        for next in replace in-place; do
+            local what="killed at ${at%:*} ${at#*:}, saved $next"
+            rm -rf "$folder"
+            install -d -m 755 -o $user_a "$folder"
+            local m=$folder/M.obj
+            install -m 644 -o $user_a "$work/src.obj" "$m"
+            as $user_a ln "$m" "$folder/deployed.obj"
+            killed_save "as $user_a" ftruncate 1 "$m"
+            check "$what: the killed save left its mark" has_mark "$m"
+            # One name now, in a folder that takes new files: the restore renames.
+            rm "$folder/deployed.obj"
+            local inode
+            inode=$(stat -c %i "$m")
+            killed_save "as $user_a" "${at%:*}" "${at#*:}" --restore "$m"
+            check "$what: the restore was stopped after its rename" [ "$(stat -c %i "$m")" != "$inode" ]
+            check "$what: the model holds the old bytes" same_bytes "$m" "$work/src.obj"
+            check "$what: and no mark" sh -c "! getfattr -n user.meshfold.unfinished-save '$m' >/dev/null 2>&1"
+            [ $next = in-place ] && as $user_a ln "$m" "$folder/deployed.obj"
+            as $user_a "$cli" "$m" 2>"$work/err"
+            rc=$?
+            check "$what: the next save: $(cat "$work/err")" [ $rc -eq 0 ]
+            check "$what: the model is condensed" sh -c "tail -n 1 '$m' | grep -q '^# OBJ File End'"
+            check "$what: it carries no binding" \
+                sh -c "! getfattr -n user.meshfold.save-of '$m' >/dev/null 2>&1"
+            if [ $next = in-place ]; then
+                check "$what: nothing is left" only_names "$folder" M.obj deployed.obj
+            else
+                check "$what: nothing is left" only_names "$folder" M.obj
+            fi
+        done
     done
 }
 
