@@ -16,7 +16,7 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
     exfat_folder copy_replaced_by_folder_member
     copy_private_in_sticky_folder restore_after_remount replace_keeps_named_readers
-    moved_marked_model stopped_restore_by_rename)
+    moved_marked_model stopped_restore_by_rename failure_words_true)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -1096,6 +1096,97 @@ case_stopped_restore_by_rename() {
                 check "$what: nothing is left" only_names "$folder" M.obj
             fi
         done
+    done
+}
+
+# ---- 25: failed restores, keeps and saves say only what is true of what they left -----------
+# says_unchanged_only_if ERR FILE BEFORE: "nothing was changed" only of a file as it was
+says_unchanged_only_if() {
+    ! grep -q "nothing was changed" "$1" || same_bytes "$2" "$3"
+}
+case_failure_words_true() {
+    strace_works || skip "strace cannot trace here"
+    local folder=$work/words
+    install -d -m 755 -o $user_a "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj"
+    stopped_save() {
+        install -m 644 -o $user_a "$work/src.obj" "$m"
+        rm -f "$folder/deployed.obj" "$folder"/.M.obj.meshfold-* && as $user_a ln "$m" "$folder/deployed.obj"
+        killed_save "as $user_a" ftruncate 1 "$m"
+        cp "$m" "$work/marked"
+    }
+    # A restore in place writes the copy's bytes over the model, cuts it to size and flushes it:
+    # an error at the first write, at one halfway, at the cut and at the flush.
+    local at errno_name
+    for at in pwrite64:1 pwrite64:2 ftruncate:1 fsync:2; do
+        for errno_name in EIO ENOSPC; do
+            local what="--restore, $errno_name at ${at%:*} ${at#*:}"
+            stopped_save
+            check "$what: the killed save left its mark" has_mark "$m"
+            as $user_a strace -qq -o /dev/null -e "trace=${at%:*}" \
+                -e "inject=${at%:*}:error=$errno_name:when=${at#*:}" "$cli" --restore "$m" 2>"$work/err"
+            rc=$?
+            check "$what: says nothing was changed only if so: $(cat "$work/err")" \
+                says_unchanged_only_if "$work/err" "$m" "$work/marked"
+            if [ $rc -ne 0 ] && has_mark "$m"; then
+                as $user_a "$cli" --restore "$m" 2>"$work/err"
+                rc=$?
+                check "$what: a later --restore: $(cat "$work/err")" [ $rc -eq 0 ]
+            fi
+            check "$what: the model ends with its old bytes" same_bytes "$m" "$work/src.obj"
+            check "$what: nothing is left" only_names "$folder" M.obj deployed.obj
+        done
+    done
+    # --keep-as-is removes the mark, then flushes the model: an error at that flush.
+    local what="--keep-as-is, EIO at the flush of the mark's removal"
+    stopped_save
+    as $user_a strace -qq -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=1 \
+        "$cli" --keep-as-is "$m" 2>"$work/err"
+    rc=$?
+    if has_mark "$m"; then
+        check "$what: the mark stays, and the words say what failed: $(cat "$work/err")" [ $rc -ne 0 ]
+    else
+        check "$what: the mark was removed, which the words do not deny: $(cat "$work/err")" \
+            sh -c "! grep -q 'nothing was changed' '$work/err'"
+    fi
+    check "$what: the model as it was left" same_bytes "$m" "$work/marked"
+    has_mark "$m" && as $user_a "$cli" --keep-as-is "$m" 2>/dev/null
+    as $user_a "$cli" "$m" 2>"$work/err"
+    rc=$?
+    check "$what: the next save: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "$what: leaves nothing" only_names "$folder" M.obj deployed.obj
+
+    # A model of about 3 MB that grows when condensed (LF to CR LF), on a small tmpfs: room
+    # for the new content but not for the growth; then for both, but not for the copy.
+    local mnt=$work/mnt-small lf=$work/lf.obj
+    mkdir "$mnt"
+    tr -d '\r' <"$work/src.obj" >"$lf"
+    local size written
+    size=$(stat -c %s "$lf")
+    written=$("$cli" -o - "$lf" | wc -c)
+    check "the model grows when condensed" [ "$written" -gt "$size" ]
+    local room
+    for room in "$((size + written + (written - size) / 2)) the growth" \
+        "$((size + written + size + (written - size) / 2)) the copy"; do
+        what="no room for ${room#* }"
+        mount -t tmpfs -o "size=$((${room%% *} / 1024))k,mode=755,uid=$user_a" tmpfs "$mnt" 2>/dev/null ||
+            skip "cannot mount a small tmpfs"
+        m=$mnt/M.obj
+        as $user_a cp "$lf" "$m"
+        as $user_a ln "$m" "$mnt/deployed.obj"
+        touch -d '2020-01-02 03:04:05.123456789' "$m"
+        local before
+        before=$(stat -c '%s %b %y' "$m")
+        as $user_a "$cli" "$m" 2>"$work/err"
+        rc=$?
+        check "$what: the save fails" [ $rc -eq 1 ]
+        check "$what: with a message: $(cat "$work/err")" grep -q "No space left on device" "$work/err"
+        check "$what: the model is unchanged" same_bytes "$m" "$lf"
+        check "$what: its size, blocks and time as before ($before; now $(stat -c '%s %b %y' "$m"))" \
+            [ "$(stat -c '%s %b %y' "$m")" = "$before" ]
+        check "$what: nothing is left" only_names "$mnt" M.obj deployed.obj
+        umount "$mnt"
     done
 }
 
