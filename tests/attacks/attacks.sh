@@ -16,7 +16,7 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
     exfat_folder copy_replaced_by_folder_member
     copy_private_in_sticky_folder restore_after_remount replace_keeps_named_readers
-    moved_marked_model stopped_restore_by_rename failure_words_true)
+    moved_marked_model stopped_restore_by_rename failure_words_true leftover_without_tags)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -1188,6 +1188,64 @@ case_failure_words_true() {
         check "$what: nothing is left" only_names "$mnt" M.obj deployed.obj
         umount "$mnt"
     done
+}
+
+# ---- 26: a save killed mid-write where the folder keeps no unnamed file and no tag ----------
+# leaves_no_leftover FOLDER FORM: a killed save's named new content goes with the next save.
+leaves_no_leftover() {
+    local folder=$1 form=$2
+    local m=$folder/m.obj
+    make_model "$work/src.obj" 20000
+    rm -f "$folder"/.m.obj.meshfold-* "$m"
+    cp "$work/src.obj" "$m"
+    check "$form: keeps no extended attributes" \
+        sh -c "! setfattr -n user.meshfold.probe -v 1 '$m' 2>/dev/null"
+    # The new content is written on a second thread: killed at its second write, halfway.
+    strace -f -qq -o /dev/null -e trace=writev -e inject=writev:signal=KILL:when=2 \
+        "$cli" "$m" 2>/dev/null
+    check "$form: the save was killed" [ $? -ne 0 ]
+    check "$form: the model is unchanged" same_bytes "$m" "$work/src.obj"
+    local leftover
+    leftover=$(ls -A "$folder" | grep '^\.m\.obj\.meshfold-saving-')
+    check "$form: the killed save left its named new content" [ -n "$leftover" ]
+    "$cli" "$m" 2>"$work/err"
+    rc=$?
+    check "$form: the next save: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "$form: the model is condensed" sh -c "tail -n 1 '$m' | grep -q '^# OBJ File End'"
+    check "$form: and the leftover is gone" only_names "$folder" m.obj
+}
+case_leftover_without_tags() {
+    strace_works || skip "strace cannot trace here"
+    [ -c /dev/fuse ] || skip "there is no /dev/fuse"
+    local tried=0
+    if command -v fusefat >/dev/null && command -v mkfs.vfat >/dev/null; then
+        local image=$work/fat.img mnt=$work/mnt-fat
+        truncate -s 64M "$image" && mkfs.vfat "$image" >/dev/null 2>&1 && mkdir "$mnt" &&
+            if fusefat -o rw+ "$image" "$mnt" >/dev/null 2>&1; then
+                leaves_no_leftover "$mnt" FAT
+                tried=$((tried + 1))
+                umount "$mnt"
+            else
+                echo "note: FUSE mounts are refused here (fusefat)"
+            fi
+    else
+        echo "note: fusefat or mkfs.vfat is missing (Debian packages fusefat, dosfstools)"
+    fi
+    if command -v mount.exfat-fuse >/dev/null && command -v mkfs.exfat >/dev/null; then
+        local image=$work/exfat.img mnt=$work/mnt-exfat device
+        truncate -s 64M "$image" && mkfs.exfat "$image" >/dev/null 2>&1 && mkdir "$mnt" &&
+            if device=$(losetup -f --show "$image" 2>/dev/null) &&
+                mount.exfat-fuse "$device" "$mnt" >/dev/null 2>&1; then
+                leaves_no_leftover "$mnt" exFAT
+                tried=$((tried + 1))
+                umount "$mnt" && losetup -d "$device"
+            else
+                echo "note: no loop device, or FUSE mounts are refused here (exfat-fuse)"
+            fi
+    else
+        echo "note: mount.exfat-fuse or mkfs.exfat is missing (Debian packages exfat-fuse, exfatprogs)"
+    fi
+    [ $tried -gt 0 ] || skip "neither a FAT nor an exFAT folder could be mounted through FUSE"
 }
 
 type "case_$case_name" >/dev/null 2>&1 || fail "no case $case_name"
