@@ -16,7 +16,8 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
     exfat_folder copy_replaced_by_folder_member
     copy_private_in_sticky_folder restore_after_remount replace_keeps_named_readers
-    moved_marked_model stopped_restore_by_rename failure_words_true leftover_without_tags)
+    moved_marked_model stopped_restore_by_rename failure_words_true leftover_without_tags
+    forged_mark_folder)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -1246,6 +1247,47 @@ case_leftover_without_tags() {
         echo "note: mount.exfat-fuse or mkfs.exfat is missing (Debian packages exfat-fuse, exfatprogs)"
     fi
     [ $tried -gt 0 ] || skip "neither a FAT nor an exFAT folder could be mounted through FUSE"
+}
+
+# ---- 27: a forged mark naming a folder of the forger's choosing: no word shows that path ----
+case_forged_mark_folder() {
+    local folder=$work/group
+    install -d -m 2775 -g $shared_group "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj" 1000
+    install -m 664 -o $user_a -g $shared_group "$work/src.obj" "$m"
+    # A folder of B's, holding a file of the name the mark gives, so the path looks real.
+    local forged=$work/forged-by-b
+    install -d -m 755 -o $user_b "$forged"
+    as $user_b sh -c "printf 'g b\r\n' >'$forged/earlier-aaaaaaaaaaaa'"
+    local kind
+    for kind in state beside; do
+        # The NUL between the name and the path cannot travel in a shell word: set it in hex.
+        as $user_b setfattr -n user.meshfold.unfinished-save -v "0x$(
+            printf 'meshfold unfinished save 2\n%s 1000 %s\nearlier-aaaaaaaaaaaa\0%s' \
+                0123456789abcdef0123456789abcdef $kind "$forged" | od -An -v -tx1 | tr -d ' \n')" "$m"
+        check "$kind: B marked A's model, naming $forged" sh -c \
+            "getfattr --absolute-names --only-values -n user.meshfold.unfinished-save '$m' | grep -aq '$forged'"
+        local runner options
+        for runner in "as $user_a" "as $user_c" "as $user_b"; do
+            for options in "--dry-run" "-o -" ""; do
+                # shellcheck disable=SC2086
+                $runner "$cli" $options "$m" >"$work/out" 2>&1
+                rc=$?
+                check "$kind, ${runner#as }, ${options:-save}: fails the marked file" [ $rc -eq 1 ]
+                check "$kind, ${runner#as }, ${options:-save}: tells of the stopped save: $(cat "$work/out")" \
+                    grep -q "stopped halfway" "$work/out"
+                check "$kind, ${runner#as }, ${options:-save}: never shows B's path: $(cat "$work/out")" \
+                    sh -c "! grep -qF '$forged' '$work/out'"
+                check "$kind, ${runner#as }: the model keeps its bytes" same_bytes "$m" "$work/src.obj"
+            done
+        done
+        as $user_a "$cli" --keep-as-is "$m" >"$work/out" 2>&1
+        rc=$?
+        check "$kind: --keep-as-is removes B's mark: $(cat "$work/out")" [ $rc -eq 0 ]
+        check "$kind: without showing B's path" sh -c "! grep -qF '$forged' '$work/out'"
+        check "$kind: B's file is left alone" [ -e "$forged/earlier-aaaaaaaaaaaa" ]
+    done
 }
 
 type "case_$case_name" >/dev/null 2>&1 || fail "no case $case_name"
