@@ -36,7 +36,7 @@ std::string saveFailure(const Job& job, const JobResult& result) {
 std::string settleFailure(const Job& job, const JobResult& result) {
     const bool restoring = job.action == Job::Action::Restore;
     return job.input + (restoring ? ": cannot restore: " : ": cannot keep as it is: ") +
-           result.reason + "; nothing was changed";
+           result.reason + (result.leftAsItWas ? "; nothing was changed" : "");
 }
 
 // How a note after a job that was done begins: what was done to which file.

@@ -357,7 +357,7 @@ bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>
         settled = restore ? files_.restoreEarlierContent(path) : files_.keepAsItIs(path);
     if (!settled.done) {
         failure_ = "Could not " + std::string(restore ? "restore " : "keep ") + quoted(path) +
-                   ": " + settled.error + ". It was left as it was.";
+                   ": " + settled.error + (settled.leftAsItWas ? ". It was left as it was." : ".");
         return false;
     }
     // A copy the question already said was gone needs no second word.

@@ -145,7 +145,7 @@ JobResult settle(const Job& job, FileSystem& files) {
     const Settled settled = job.action == Job::Action::Restore
                                 ? files.restoreEarlierContent(job.input)
                                 : files.keepAsItIs(job.input);
-    if (!settled.done) return failed(JobOutcome::SettleFailed, settled.error);
+    if (!settled.done) return {JobOutcome::SettleFailed, settled.error, settled.leftAsItWas, {}};
     JobResult result;
     result.notice = settled.notice;
     return result;

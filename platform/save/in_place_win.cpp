@@ -16,7 +16,10 @@ namespace {
 class WinInPlaceFile final : public WinSaveBase {
 public:
     WinInPlaceFile(SaveSetup setup, Binding binding)
-        : WinSaveBase(std::move(setup)), binding_(std::move(binding)), expected_(s_.original) {}
+        : WinSaveBase(std::move(setup)),
+          binding_(std::move(binding)),
+          expected_(s_.original),
+          setupIdentity_(s_.original->identity) {}
     WinInPlaceFile(const WinInPlaceFile&) = delete;
     WinInPlaceFile& operator=(const WinInPlaceFile&) = delete;
     ~WinInPlaceFile() override { letGo(); }
@@ -95,7 +98,7 @@ private:
     // A flushed copy of the file as it is, bound to it before it is kept, and the file marked
     // with it: from here until the mark is cleared, whoever reads the file is told.
     bool keepEarlierContent() {
-        sweepLeftovers(binding_.model, {});
+        sweepLeftovers(setupIdentity_, {});
         const std::wstring folder = stateFolder(true);
         const std::string cannot = "cannot keep a copy of its earlier content: ";
         if (folder.empty()) {
@@ -186,6 +189,7 @@ private:
 
     Binding binding_;
     std::optional<FileStamp> expected_;
+    FileIdentity setupIdentity_;
     EarlierCopy copy_;
     HeldMark mark_;
     std::optional<HeldStops> held_;
@@ -194,7 +198,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AtomicFile> makeInPlaceSave(SaveSetup setup) {
-    Binding binding{setup.original->identity, randomToken().value_or(std::string())};
+    Binding binding{setup.original->identity.inode, 0, randomToken().value_or(std::string())};
     return std::make_unique<WinInPlaceFile>(std::move(setup), std::move(binding));
 }
 

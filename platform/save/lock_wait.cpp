@@ -1,23 +1,44 @@
 #include "platform/save/lock_wait.h"
 
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace meshfold::platform {
 
 namespace {
 
-LockWait& theLockWait() {
-    static LockWait wait;
+// The LockWait of the thread that set it: a read on another thread (a Convert All run) waits
+// without telling it, as it may touch the window.
+struct ThreadsWait {
+    std::mutex mutex;
+    LockWait wait;
+    std::thread::id owner;
+};
+
+ThreadsWait& theLockWait() {
+    static ThreadsWait wait;
     return wait;
 }
 
 }  // namespace
 
-void setLockWait(LockWait wait) { theLockWait() = std::move(wait); }
+void setLockWait(LockWait wait) {
+    ThreadsWait& told = theLockWait();
+    const std::lock_guard lock(told.mutex);
+    told.wait = std::move(wait);
+    told.owner = std::this_thread::get_id();
+}
 
 bool goOnWaiting(const std::string& name, bool first) {
-    const LockWait& told = theLockWait();
-    return !told || told(name, first);
+    ThreadsWait& told = theLockWait();
+    LockWait wait;
+    {
+        const std::lock_guard lock(told.mutex);
+        if (told.owner != std::this_thread::get_id()) return true;
+        wait = told.wait;
+    }
+    return !wait || wait(name, first);
 }
 
 }  // namespace meshfold::platform

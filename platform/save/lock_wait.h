@@ -7,8 +7,9 @@
 
 namespace meshfold::platform {
 
-// Told while this process waits for another program to release a file (see LockWait); the
-// program's one for all its files. Without one, a wait just waits.
+// Told while this process waits for another program to release a file it reads (see LockWait),
+// on the thread that set it; a wait on another thread just waits. A save is told by the
+// LockWait its caller gives it (ReplaceOptions::wait).
 void setLockWait(LockWait wait);
 
 // The longest this process waits for another program to let go of a file, on every platform.

@@ -59,7 +59,7 @@ std::optional<MarkedModel> openMarkedModel(const std::string& path, DWORD access
 
 }  // namespace
 
-Settled restoreEarlierContent(const std::string& path) {
+Settled restoreEarlierContent(const std::string& path, const LockWait&) {
     std::string error;
     std::optional<MarkedModel> model = openMarkedModel(path, GENERIC_READ | GENERIC_WRITE, error);
     if (!model) return notSettled(error);
@@ -82,7 +82,7 @@ Settled restoreEarlierContent(const std::string& path) {
     return Settled{true, {}, copy->remove()};
 }
 
-Settled keepAsItIs(const std::string& path) {
+Settled keepAsItIs(const std::string& path, const LockWait&) {
     std::string error;
     std::optional<MarkedModel> model = openMarkedModel(path, GENERIC_READ, error);
     if (!model) return notSettled(error);

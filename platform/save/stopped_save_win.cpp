@@ -55,7 +55,8 @@ std::optional<EarlierCopy> openEarlierCopy(const SaveMark& mark, const FileIdent
         return std::nullopt;
     }
     const auto binding = bindingOf(copy.path);
-    if (sizeOf(info) != mark.size || !binding || *binding != Binding{model, mark.token}) {
+    if (sizeOf(info) != mark.size || !binding ||
+        !binding->matches(Binding{model.inode, 0, mark.token})) {
         error = noCopy + "was not kept for it by that save)";
         return std::nullopt;
     }
@@ -88,7 +89,7 @@ void sweepLeftovers(const FileIdentity& model, const std::wstring& keep) {
         if (name.find(L':') != std::wstring::npos || name == keep) continue;
         const std::wstring path = joined(folder, name);
         const auto binding = bindingOf(path);
-        if (!binding || binding->model != model) continue;
+        if (!binding || binding->number != model.inode) continue;
         EarlierCopy copy{path, openCopy(path), 0};
         BY_HANDLE_FILE_INFORMATION info{};
         if (copy.file && isPlainCopy(copy.file.get(), info)) copy.remove();

@@ -60,7 +60,7 @@ std::vector<std::string> copiesBoundTo(const FileIdentity& model) {
     for (const std::string& name : allNamesIn(stateFolder())) {
         if (name.find(':') != std::string::npos) continue;
         const auto binding = platform::bindingOf(widePath(stateFolder() + "\\" + name));
-        if (binding && binding->model == model) copies.push_back(name);
+        if (binding && binding->number == model.inode) copies.push_back(name);
     }
     return copies;
 }
@@ -194,8 +194,8 @@ struct StoppedSave {
     std::string copyPath() const { return stateFolder() + "\\" + copyName; }
     void leaveOn(const std::string& model) const {
         writeFile(copyPath(), copyContent);
-        ASSERT_TRUE(
-            platform::setBinding(widePath(copyPath()), platform::Binding{boundTo, bindingToken}));
+        ASSERT_TRUE(platform::setBinding(widePath(copyPath()),
+                                         platform::Binding{boundTo.inode, 0, bindingToken}));
         platform::HeldMark::set(widePath(model), mark).leave();
         ASSERT_TRUE(exists(markOf(model)));
     }
@@ -273,8 +273,9 @@ TEST(StoppedInPlaceSave, IsAskedAboutWithBothVersions) {
     EXPECT_EQ(question.before->size, sizeof kOld - 1);
     EXPECT_TRUE(files.openBytesForViewing(model.a).file);
 
-    platform::setBinding(widePath(stopped.copyPath()),
-                         platform::Binding{identityOf(model.folder.path()), stopped.bindingToken});
+    platform::setBinding(
+        widePath(stopped.copyPath()),
+        platform::Binding{identityOf(model.folder.path()).inode, 0, stopped.bindingToken});
     EXPECT_FALSE(askAboutUnfinishedSave(files, model.a, *opened.unfinished).before)
         << "a copy bound to another file is never offered";
     EXPECT_TRUE(files.keepAsItIs(model.a).done);
@@ -373,7 +374,7 @@ TEST(RunningInPlaceSave, IsWaitedForAndNeverTakenForAStoppedOne) {
     const StoppedSave running(model.identity);
     writeFile(running.copyPath(), running.copyContent);
     platform::setBinding(widePath(running.copyPath()),
-                         platform::Binding{model.identity, running.bindingToken});
+                         platform::Binding{model.identity.inode, 0, running.bindingToken});
     platform::HeldMark held = platform::HeldMark::set(widePath(model.a), running.mark);
     ASSERT_TRUE(held.valid());
     int waits = 0;
@@ -405,12 +406,12 @@ TEST(InPlaceSaveLeftovers, OfThisFileAloneAreRemoved) {
     const StoppedSave leftover(model.identity);
     writeFile(leftover.copyPath(), kOld);
     platform::setBinding(widePath(leftover.copyPath()),
-                         platform::Binding{model.identity, leftover.bindingToken});
+                         platform::Binding{model.identity.inode, 0, leftover.bindingToken});
     writeFile(model.folder.file("x.obj"), "x");
     const StoppedSave another(identityOf(model.folder.file("x.obj")));
     writeFile(another.copyPath(), kOld);
     platform::setBinding(widePath(another.copyPath()),
-                         platform::Binding{another.boundTo, another.bindingToken});
+                         platform::Binding{another.boundTo.inode, 0, another.bindingToken});
     ASSERT_TRUE(save(model.a, "g Main", error)) << error;
     EXPECT_FALSE(exists(markOf(model.a)));
     EXPECT_FALSE(exists(leftover.copyPath()));
