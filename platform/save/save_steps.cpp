@@ -183,14 +183,15 @@ bool overwrite(Saving& s) {
     if (!error) error = s.sys.flush(*s.model);
     if (!error) return true;
     s.failIo(error);
-    if (writeEarlierBack(s)) return false;
+    // A restore's model stays marked with the copy it was putting back: restore it again.
+    if (!s.adopted && writeEarlierBack(s)) return false;
     s.result.left = SaveLeft::Marked;
     s.undoBlocked = true;
     return false;
 }
 
 bool writeBackToUndo(Saving& s) {
-    if (!s.overwritten || writeEarlierBack(s)) return true;
+    if (!s.overwritten || (!s.adopted && writeEarlierBack(s))) return true;
     s.result.left = SaveLeft::Marked;
     return false;
 }

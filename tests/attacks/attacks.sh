@@ -34,6 +34,7 @@ check() {  # check DESCRIPTION COMMAND...
     checks=$((checks + 1))
 }
 same_bytes() { cmp -s "$1" "$2"; }
+not_there() { ! grep -qF "$1" "$2"; }  # not_there TEXT FILE
 only_names() {  # only_names FOLDER NAME... : the folder holds exactly these names (else says what)
     local folder=$1
     shift
@@ -465,8 +466,10 @@ case_copied_mark() {
     local state=$work/home-$user_a/state/meshfold
     check "and its copy in A's state folder" [ "$(ls "$state" | grep -c '^earlier-')" = 1 ]
     as $user_b "$cli" -o - "$x" >/dev/null 2>"$work/err"
-    check "B reading X is told where A's copy is: $(cat "$work/err")" \
-        grep -q "kept in $state/earlier-" "$work/err"
+    # B cannot look into A's state folder, so the path the mark gives is not B's to trust.
+    check "B reading X is told A's copy is in A's state folder: $(cat "$work/err")" \
+        grep -q "kept in the state folder of the user whose save it was" "$work/err"
+    check "and no path of the mark's: $(cat "$work/err")" not_there "$state" "$work/err"
     local value
     value=$(as $user_b getfattr --absolute-names -e hex -n user.meshfold.unfinished-save "$x" |
         sed -n 's/^user.meshfold.unfinished-save=//p')
