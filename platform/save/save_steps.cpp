@@ -246,8 +246,10 @@ bool renameOver(Saving& s) {
     }
     s.content.made.name.clear();
     // The model now: it belongs to no other file. Cleared before the folder's flush, which
-    // then makes both durable in one commit of the journal.
-    s.sys.clearTag(*s.content.made.file, Tag::Binding);
+    // then makes both durable in one commit of the journal. A restore's stays until the copy
+    // it put back is gone: a stop before leaves the model bound, which has its next save
+    // look for that copy.
+    if (!s.adopted) s.sys.clearTag(*s.content.made.file, Tag::Binding);
     s.sys.syncFolder(s.folder());
     return true;
 }
@@ -269,6 +271,8 @@ bool removeAdopted(Saving& s) {
         return false;
     }
     s.sys.syncFolder(*copy.folder);
+    if (s.way == SaveMethod::Replace && s.content.valid())
+        s.sys.clearTag(*s.content.made.file, Tag::Binding);
     return true;
 }
 
@@ -349,8 +353,8 @@ constexpr Step kReplace[] = {
      "the model wholly new (a restore: and its copy, bound to it, removed by the next save)",
      renameOver, nullptr},
     {"take the new model's stamp", "", "the model wholly new", takeStampOfTheNew, nullptr, true},
-    {"a restore: remove the copy it put back", "", "the model wholly new", removeAdopted, nullptr,
-     true},
+    {"a restore: remove the copy it put back, then clear the new model's binding", "",
+     "the model wholly new", removeAdopted, nullptr, true},
 };
 
 constexpr Step kInPlace[] = {
