@@ -154,6 +154,7 @@ CaseRun runHeld(const Setting& setting) {
     run.findings.phase(std::string("the ") + nameOf(setting.way) + " of a held model");
     const Ran ran = act(world, setting.way);
     run.trace = world.lastTrace();
+    lookAtFiles(world, run);
     checkWords(world, ran, was, wholes, run.findings);
     // Busy, and unchanged but for a backup of the same content where the words say so.
     const bool unchanged = ran.result && (ran.result->left == platform::SaveLeft::Nothing ||
@@ -245,6 +246,7 @@ CaseRun runAttack(const Setting& setting, std::uint64_t setupStop, Attack attack
         static_cast<void>(ran);
     }
     run.trace = world.lastTrace();
+    lookAtFiles(world, run);
     return finished(world, run);
 }
 
@@ -284,6 +286,7 @@ CaseRun runMoved(const Setting& setting, std::uint64_t setupStop, Move move) {
     if (!world.bound()) run.findings.add('B', "no bound copy is found for the model");
     const Ran ran = world.restoreAt(world.modelPath);
     run.trace = world.lastTrace();
+    lookAtFiles(world, run);
     const ModelState model = modelState(world, world.modelPath);
     if (model.mark || model.bytes != world.oldBytes)
         run.findings.add(
