@@ -28,8 +28,10 @@ void fitCaptions(QWidget& window, const QList<QWidget*>& controls);
 int uncoveredHeight(const ControlRow& row, std::span<const ControlRow> rows);
 
 // The font, shrunk from `base` down to kSmallestFontPoints, at which the text of every label
-// of `rows`, wrapped at words, fits its width and uncovered height at `dotsPerInch`.
+// of `rows`, wrapped at words and translated under `context` as the controls show it, fits its
+// width and uncovered height at `dotsPerInch`.
 inline constexpr qreal kSmallestFontPoints = 6.0;
-QFont fittedFont(const QFont& base, std::span<const ControlRow> rows, qreal dotsPerInch);
+QFont fittedFont(const QFont& base, std::span<const ControlRow> rows, qreal dotsPerInch,
+                 const char* context);
 
 }  // namespace meshfold::widgets
