@@ -428,10 +428,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Converted %1 of %2 models</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>; %1 not saved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -462,6 +458,14 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>About %1 hours left</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Converted %1 of %n models</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
