@@ -1,8 +1,9 @@
 #include "platform/translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
-#include <QStringList>
+#include <QRegularExpression>
 #include <atomic>
 #include <clocale>
 #include <string>
@@ -30,37 +31,30 @@ std::string lookUp(const char* context, const char* source) {
     return translator ? translator->translate(context, source).toStdString() : std::string();
 }
 
-// "pt-BR" as the names to look for, most particular first: "pt_BR", then "pt".
-QStringList namesOf(QString language) {
-    language.replace(QLatin1Char('-'), QLatin1Char('_'));
-    QStringList names;
-    for (;;) {
-        names.append(language);
-        const qsizetype cut = language.lastIndexOf(QLatin1Char('_'));
-        if (cut <= 0) return names;
-        language.truncate(cut);
-    }
+// The language a locale's name is of: "pt" for "pt-BR", "en" for "en_US".
+QString languageOf(const QString& name) {
+    return name.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0);
 }
 
-bool isEnglish(const QString& language) {
-    return language == QLatin1String("C") || namesOf(language).constLast() == QLatin1String("en");
+bool isEnglish(const QString& name) {
+    return name == QLatin1String("C") || languageOf(name) == QLatin1String("en");
 }
 
 }  // namespace
 
 Translations::Translations(const QLocale& locale) {
-    for (const QString& language : locale.uiLanguages()) {
-        if (isEnglish(language)) return;
-        for (const QString& name : namesOf(language)) {
-            if (!own_.load(QStringLiteral("meshfold_") + name, kBuiltIn)) continue;
-            language_ = name;
-            // Built in where the Qt the program was built with brings none (Windows);
-            // otherwise the system's, which its packages keep up to date.
-            const QString qtFile = QStringLiteral("qtbase_") + name;
-            qtLoaded_ = qt_.load(qtFile, kBuiltIn) ||
-                        qt_.load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-            return;
-        }
+    for (QString name : locale.uiLanguages()) {
+        if (isEnglish(name)) return;
+        // "de-Latn-DE" finds meshfold_de_Latn_DE.qm or, failing that, meshfold_de.qm.
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (!own_.load(QStringLiteral("meshfold_") + name, kBuiltIn)) continue;
+        language_ = QFileInfo(own_.filePath()).completeBaseName().mid(sizeof("meshfold_") - 1);
+        // Built in where the Qt the program was built with brings none (Windows);
+        // otherwise the system's, which its packages keep up to date.
+        const QString qtFile = QStringLiteral("qtbase_") + language_;
+        qtLoaded_ = qt_.load(qtFile, kBuiltIn) ||
+                    qt_.load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        return;
     }
 }
 

@@ -409,11 +409,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Convert %1 in %2 and its sub-folders (%3)?</source>
-        <translation>%1 in %2 und seinen Unterordnern (%3) konvertieren?</translation>
+        <translation>%1 in %2 und seinen Unterordnern (%3) umwandeln?</translation>
     </message>
     <message>
         <source>Convert %1 listed in %2 (%3)?</source>
-        <translation>%1 aus %2 (%3) konvertieren?</translation>
+        <translation>%1 aus %2 (%3) umwandeln?</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
@@ -473,7 +473,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Converting %1 of %2: %3</source>
-        <translation>Konvertierung %1 von %2: %3</translation>
+        <translation>Umwandlung %1 von %2: %3</translation>
     </message>
     <message>
         <source>Less than 5 seconds left</source>
@@ -498,8 +498,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message numerus="yes">
         <source>Converted %1 of %n models</source>
         <translation>
-            <numerusform>%1 von %n Modell konvertiert</numerusform>
-            <numerusform>%1 von %n Modellen konvertiert</numerusform>
+            <numerusform>%1 von %n Modell umgewandelt</numerusform>
+            <numerusform>%1 von %n Modellen umgewandelt</numerusform>
         </translation>
     </message>
 </context>
@@ -643,11 +643,11 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     </message>
     <message>
         <source>Navigate through the drives and folders to select a file, which will load automatically. You only need to click on &apos;Convert This File&apos; and the job is done. Please be aware it overwrites your original file, so make a backup if you need to!</source>
-        <translation>Wählen Sie über die Laufwerke und Ordner eine Datei aus; sie wird automatisch geladen. Dann klicken Sie nur noch auf „Datei konvertieren“, und die Arbeit ist getan. Beachten Sie, dass Ihre Originaldatei überschrieben wird; legen Sie bei Bedarf eine Sicherungskopie an!</translation>
+        <translation>Wählen Sie über die Laufwerke und Ordner eine Datei aus; sie wird automatisch geladen. Dann klicken Sie nur noch auf „Datei umwandeln“, und die Arbeit ist getan. Beachten Sie, dass Ihre Originaldatei überschrieben wird; legen Sie bei Bedarf eine Sicherungskopie an!</translation>
     </message>
     <message>
         <source>The 3DS file extension is included because early versions of Milkshape exoprted .OBJ files with the incorrect extension. You can rename the file before or after conversion.</source>
-        <translation>Die Dateierweiterung 3DS ist dabei, weil frühe Versionen von Milkshape .OBJ-Dateien mit der falschen Erweiterung exportiert haben. Sie können die Datei vor oder nach der Konvertierung umbenennen.</translation>
+        <translation>Die Dateierweiterung 3DS ist dabei, weil frühe Versionen von Milkshape .OBJ-Dateien mit der falschen Erweiterung exportiert haben. Sie können die Datei vor oder nach der Umwandlung umbenennen.</translation>
     </message>
     <message>
         <source>Meshfold II, a Meshfold project</source>
@@ -666,19 +666,19 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     </message>
     <message>
         <source>Fold Objects</source>
-        <translation>Objekte zusammenführen</translation>
+        <translation>Objekte vereinen</translation>
     </message>
     <message>
         <source>Keep a Backup</source>
-        <translation>Sicherungskopie behalten</translation>
+        <translation>Sicherung behalten</translation>
     </message>
     <message>
         <source>Include &amp;sub-folders</source>
-        <translation>&amp;Unterordner einbeziehen</translation>
+        <translation>Unter&amp;ordner einbeziehen</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation>&amp;Konvertieren</translation>
+        <translation>&amp;Umwandeln</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -686,14 +686,14 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     </message>
     <message>
         <source>Convert All Listed Files</source>
-        <translation>Alle aufgeführten Dateien konvertieren</translation>
+        <translation>Alle aufgeführten Dateien umwandeln</translation>
     </message>
 </context>
 <context>
     <name>frmConvertAllSaved</name>
     <message>
         <source>Show &amp;Details</source>
-        <translation>&amp;Details anzeigen</translation>
+        <translation>&amp;Details</translation>
     </message>
     <message>
         <source>Close</source>
@@ -701,7 +701,7 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     </message>
     <message>
         <source>Convert All</source>
-        <translation>Alle konvertieren</translation>
+        <translation>Alle umwandeln</translation>
     </message>
 </context>
 <context>
@@ -712,7 +712,7 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     </message>
     <message>
         <source>Converting</source>
-        <translation>Konvertierung läuft</translation>
+        <translation>Umwandlung läuft</translation>
     </message>
 </context>
 <context>
@@ -735,7 +735,7 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     </message>
     <message>
         <source>Convert All: Summary</source>
-        <translation>Alle konvertieren: Zusammenfassung</translation>
+        <translation>Alle umwandeln: Zusammenfassung</translation>
     </message>
 </context>
 <context>
@@ -746,7 +746,7 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     </message>
     <message>
         <source>Convert This File</source>
-        <translation>Datei konvertieren</translation>
+        <translation>Datei umwandeln</translation>
     </message>
     <message>
         <source>Simple File Information</source>
@@ -774,11 +774,11 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     </message>
     <message>
         <source>Fold &amp;Objects</source>
-        <translation>&amp;Objekte zusammenführen</translation>
+        <translation>&amp;Objekte vereinen</translation>
     </message>
     <message>
         <source>Keep a &amp;Backup</source>
-        <translation>&amp;Sicherungskopie behalten</translation>
+        <translation>&amp;Sicherung behalten</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
@@ -786,7 +786,7 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     </message>
     <message>
         <source>Convert &amp;All Listed Files…</source>
-        <translation>&amp;Alle aufgeführten Dateien konvertieren…</translation>
+        <translation>&amp;Alle aufgeführten Dateien umwandeln…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -808,13 +808,13 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     <name>meshfold::ui::convert_all::ConvertAllSaved</name>
     <message>
         <source>The model was converted and saved.</source>
-        <translation>Das Modell wurde konvertiert und gespeichert.</translation>
+        <translation>Das Modell wurde umgewandelt und gespeichert.</translation>
     </message>
     <message numerus="yes">
         <source>All %n models were converted and saved.</source>
         <translation>
-            <numerusform>Das %n Modell wurde konvertiert und gespeichert.</numerusform>
-            <numerusform>Alle %n Modelle wurden konvertiert und gespeichert.</numerusform>
+            <numerusform>Das %n Modell wurde umgewandelt und gespeichert.</numerusform>
+            <numerusform>Alle %n Modelle wurden umgewandelt und gespeichert.</numerusform>
         </translation>
     </message>
 </context>
@@ -822,7 +822,7 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     <name>meshfold::ui::convert_all::ConvertProgress</name>
     <message>
         <source>Cancelling: the model being saved is finished or left as it was.</source>
-        <translation>Abbruch: Das Modell, das gerade gespeichert wird, wird fertig gespeichert oder bleibt unverändert.</translation>
+        <translation>Abbruch: Das Modell wird fertig gespeichert oder bleibt unverändert.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/convert_all/layout_dialog.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -37,6 +38,10 @@ LayoutDialog::LayoutDialog(const WindowLayout& layout, QWidget* owner)
     setFixedSize(widgets::twipsToPixels(layout.clientWidth, layout.clientHeight, dpi));
     setFont(widgets::fittedFont(font(), layout.rows, dpi, context.constData()));
     controls_ = widgets::buildControls(layout.rows, *this, dpi, context.constData());
+    // A translated caption may be longer than the English the layout was drawn for.
+    QList<QWidget*> captioned;
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) captioned.append(button);
+    widgets::fitCaptions(*this, captioned);
 }
 
 void LayoutDialog::setVisible(bool visible) {
