@@ -15,9 +15,12 @@ namespace {
 
 constexpr qreal kSmallestCaptionPoints = 7.0;
 
+// A caption fits in width and in the height of one line: a short caption (a translation
+// shorter than the English) in a font taller than its control would lose its descenders.
 bool captionsFit(const QList<QWidget*>& controls) {
     return std::all_of(controls.begin(), controls.end(), [](const QWidget* control) {
-        return control->sizeHint().width() <= control->width();
+        return control->sizeHint().width() <= control->width() &&
+               control->fontMetrics().height() <= control->height();
     });
 }
 

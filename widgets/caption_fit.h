@@ -20,7 +20,7 @@ QFont shrunkToFit(const QFont& base, qreal smallestPoints,
                   const std::function<bool(const QFont&)>& fits);
 
 // Makes `window`'s font smaller, down to 7 points, until every caption of `controls` fits its
-// control's width on one line; leaves the font alone where they fit already.
+// control's width and height on one line; leaves the font alone where they fit already.
 void fitCaptions(QWidget& window, const QList<QWidget*>& controls);
 
 // The part of a control's height that nothing later in the table covers: a sibling that
