@@ -794,7 +794,7 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     </message>
     <message>
         <source>&amp;About </source>
-        <translation>&amp;Info</translation>
+        <translation>&amp;Info </translation>
     </message>
 </context>
 <context>

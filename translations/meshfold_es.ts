@@ -796,7 +796,7 @@ Estado actual: %2; antes del guardado detenido: %3.
     </message>
     <message>
         <source>&amp;About </source>
-        <translation>&amp;Acerca de</translation>
+        <translation>&amp;Acerca de </translation>
     </message>
 </context>
 <context>

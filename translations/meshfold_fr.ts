@@ -795,7 +795,7 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
     </message>
     <message>
         <source>&amp;About </source>
-        <translation>À &amp;propos</translation>
+        <translation>À &amp;propos </translation>
     </message>
 </context>
 <context>

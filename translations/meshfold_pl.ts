@@ -797,7 +797,7 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
     </message>
     <message>
         <source>&amp;About </source>
-        <translation>&amp;Informacje o programie</translation>
+        <translation>&amp;Informacje o programie </translation>
     </message>
 </context>
 <context>

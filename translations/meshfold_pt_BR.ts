@@ -794,7 +794,7 @@ Restaurar esse conteúdo anterior ou manter o arquivo como está agora?</transla
     </message>
     <message>
         <source>&amp;About </source>
-        <translation>&amp;Sobre</translation>
+        <translation>&amp;Sobre </translation>
     </message>
 </context>
 <context>

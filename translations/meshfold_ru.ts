@@ -795,7 +795,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;About </source>
-        <translation>&amp;О программе</translation>
+        <translation>&amp;О программе </translation>
     </message>
 </context>
 <context>
