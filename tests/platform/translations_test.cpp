@@ -21,7 +21,10 @@ class ChosenLanguage : public ::testing::TestWithParam<LocaleCase> {};
 
 TEST_P(ChosenLanguage, IsTheLocalesOwnOrEnglish) {
     const Translations translations{QLocale(QString::fromLatin1(GetParam().locale))};
-    EXPECT_EQ(translations.language(), QString::fromLatin1(GetParam().language));
+    const QString language = QString::fromLatin1(GetParam().language);
+    EXPECT_EQ(translations.language(), language);
+    // Qt's standard buttons in the same language: built in on Windows, the system's elsewhere.
+    EXPECT_EQ(translations.hasQtTexts(), !language.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
