@@ -125,6 +125,37 @@ TEST_P(TranslatedLayout, MainWindowShowsEveryCaptionWhole) {
     }
 }
 
+// English shows the tables byte for byte; another language shows its own file's words.
+TEST_P(TranslatedLayout, ShowsTheMainWindowsCaptionsInItsLanguage) {
+    QTranslator own;
+    const bool english = language_ == QLatin1String("en");
+    if (!english) {
+        ASSERT_TRUE(
+            own.load(QStringLiteral("meshfold_") + language_, QStringLiteral(":/translations")));
+    }
+    const auto shown = [&](std::string_view text) {
+        const std::string source(text);
+        return english ? QString::fromStdString(source) : own.translate("frmMain", source.c_str());
+    };
+    frmMain& window = openWindow();
+    for (const widgets::ControlRow& row : frmMainLayout()) {
+        if (row.kind != widgets::ControlKind::CommandButton &&
+            row.kind != widgets::ControlKind::CheckBox)
+            continue;
+        const std::string name(row.name);
+        EXPECT_EQ(control<QAbstractButton>(name.c_str())->text(), shown(row.text))
+            << GetParam() << ": " << name;
+    }
+    QStringList captions;
+    for (const QAction* menu : window.menuBar()->actions()) {
+        captions.append(menu->text());
+        for (const QAction* item : menu->menu()->actions()) captions.append(item->text());
+    }
+    QStringList expected;
+    for (const widgets::MenuRow& row : frmMainMenus()) expected.append(shown(row.caption));
+    EXPECT_EQ(captions, expected) << GetParam();
+}
+
 TEST_P(TranslatedLayout, MenuBarShowsEveryMenuAndEachKeyOnce) {
     frmMain& window = openWindow();
     QMenuBar* bar = window.menuBar();
