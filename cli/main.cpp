@@ -4,6 +4,7 @@
 
 #include "cli/options.h"
 #include "cli/run.h"
+#include "core/translation.h"
 #include "platform/command_line.h"
 #include "platform/console_window.h"
 #include "platform/disk_file_system.h"
@@ -22,7 +23,10 @@ int main(int argc, char** argv) {
     // Double-clicked, the program has nothing to work on and its window would vanish before its
     // usage could be read: it shows its help until a key is pressed.
     if (arguments.empty() && meshfold::platform::inConsoleOfItsOwn()) {
-        std::cout << meshfold::cli::helpText() << "\nPress any key to close this window.\n"
+        std::cout << meshfold::cli::helpText() << '\n'
+                  << meshfold::text::translated("CommandLine",
+                                                "Press any key to close this window.")
+                  << '\n'
                   << std::flush;
         meshfold::platform::waitForKeyPress();
         return 0;

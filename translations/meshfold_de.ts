@@ -198,6 +198,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>%1: the same file as %2, done once</source>
         <translation>%1: dieselbe Datei wie %2, nur einmal bearbeitet</translation>
     </message>
+    <message>
+        <source>Press any key to close this window.</source>
+        <translation>Drücken Sie eine beliebige Taste, um dieses Fenster zu schließen.</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>

@@ -200,6 +200,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <source>%1: the same file as %2, done once</source>
         <translation>%1: el mismo archivo que %2, procesado una sola vez</translation>
     </message>
+    <message>
+        <source>Press any key to close this window.</source>
+        <translation>Pulse cualquier tecla para cerrar esta ventana.</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>

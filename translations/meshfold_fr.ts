@@ -199,6 +199,10 @@ Il n&apos;y a AUCUNE GARANTIE dans la mesure autorisée par la loi.
         <source>%1: the same file as %2, done once</source>
         <translation>%1&#xa0;: même fichier que %2, traité une seule fois</translation>
     </message>
+    <message>
+        <source>Press any key to close this window.</source>
+        <translation>Appuyez sur une touche pour fermer cette fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>

@@ -198,6 +198,10 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
         <source>%1: the same file as %2, done once</source>
         <translation>%1: ten sam plik co %2, przetworzony raz</translation>
     </message>
+    <message>
+        <source>Press any key to close this window.</source>
+        <translation>Naciśnij dowolny klawisz, aby zamknąć to okno.</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>

@@ -198,6 +198,10 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
         <source>%1: the same file as %2, done once</source>
         <translation>%1: o mesmo arquivo que %2, processado uma só vez</translation>
     </message>
+    <message>
+        <source>Press any key to close this window.</source>
+        <translation>Pressione qualquer tecla para fechar esta janela.</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>

@@ -196,6 +196,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: the same file as %2, done once</source>
         <translation>%1: тот же файл, что и %2; обработан один раз</translation>
     </message>
+    <message>
+        <source>Press any key to close this window.</source>
+        <translation>Нажмите любую клавишу, чтобы закрыть это окно.</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
