@@ -795,7 +795,7 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Aid&amp;e</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About </source>
