@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "core/translation.h"
 #include "platform/file_byte_source.h"
 #include "platform/save/stopped_save_win.h"
 #include "platform/win_util.h"
@@ -75,7 +76,7 @@ std::unique_ptr<ByteSource> openFile(const std::string& path, std::string& error
         return nullptr;
     }
     if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
-        error = "it is not a regular file";
+        error = text::translated("Platform", "it is not a regular file");
         return nullptr;
     }
     BY_HANDLE_FILE_INFORMATION info{};
@@ -84,7 +85,7 @@ std::unique_ptr<ByteSource> openFile(const std::string& path, std::string& error
         return nullptr;
     }
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        error = "it is a folder, not a file";
+        error = text::translated("Platform", "it is a folder, not a file");
         return nullptr;
     }
     if (const auto unsettled = marks ? unsettledSave(file.get(), systemPath(path)) : std::nullopt) {
