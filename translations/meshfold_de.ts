@@ -202,6 +202,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Press any key to close this window.</source>
         <translation>Drücken Sie eine beliebige Taste, um dieses Fenster zu schließen.</translation>
     </message>
+    <message>
+        <source>%1: cannot restore: %2</source>
+        <translation>%1: Wiederherstellen nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot keep as it is: %2</source>
+        <translation>%1: Beibehalten nicht möglich: %2</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -300,6 +308,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Kept %1, but %2.</source>
         <translation>%1 wurde beibehalten, aber %2.</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2.</source>
+        <translation>%1 konnte nicht wiederhergestellt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not keep %1: %2.</source>
+        <translation>%1 konnte nicht beibehalten werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,14 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <source>Press any key to close this window.</source>
         <translation>Pulse cualquier tecla para cerrar esta ventana.</translation>
     </message>
+    <message>
+        <source>%1: cannot restore: %2</source>
+        <translation>%1: no se puede recuperar: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot keep as it is: %2</source>
+        <translation>%1: no se puede dejar como está: %2</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -302,6 +310,14 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>Kept %1, but %2.</source>
         <translation>Se conservó %1, pero %2.</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2.</source>
+        <translation>No se pudo recuperar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not keep %1: %2.</source>
+        <translation>No se pudo conservar %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@ Il n&apos;y a AUCUNE GARANTIE dans la mesure autorisée par la loi.
         <source>Press any key to close this window.</source>
         <translation>Appuyez sur une touche pour fermer cette fenêtre.</translation>
     </message>
+    <message>
+        <source>%1: cannot restore: %2</source>
+        <translation>%1&#xa0;: restauration impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot keep as it is: %2</source>
+        <translation>%1&#xa0;: impossible de le garder tel quel&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -301,6 +309,14 @@ Il n&apos;y a AUCUNE GARANTIE dans la mesure autorisée par la loi.
     <message>
         <source>Kept %1, but %2.</source>
         <translation>%1 a été conservé, mais %2.</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2.</source>
+        <translation>Impossible de rétablir %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not keep %1: %2.</source>
+        <translation>Impossible de conserver %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,14 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
         <source>Press any key to close this window.</source>
         <translation>Naciśnij dowolny klawisz, aby zamknąć to okno.</translation>
     </message>
+    <message>
+        <source>%1: cannot restore: %2</source>
+        <translation>%1: nie można przywrócić: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot keep as it is: %2</source>
+        <translation>%1: nie można pozostawić bez zmian: %2</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -300,6 +308,14 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     <message>
         <source>Kept %1, but %2.</source>
         <translation>Pozostawiono %1 bez zmian, ale %2.</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2.</source>
+        <translation>Nie można przywrócić %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not keep %1: %2.</source>
+        <translation>Nie można pozostawić %1 bez zmian: %2.</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,14 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
         <source>Press any key to close this window.</source>
         <translation>Pressione qualquer tecla para fechar esta janela.</translation>
     </message>
+    <message>
+        <source>%1: cannot restore: %2</source>
+        <translation>%1: não é possível restaurar: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot keep as it is: %2</source>
+        <translation>%1: não é possível manter como está: %2</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -300,6 +308,14 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     <message>
         <source>Kept %1, but %2.</source>
         <translation>%1 foi mantido, mas %2.</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2.</source>
+        <translation>Não foi possível restaurar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not keep %1: %2.</source>
+        <translation>Não foi possível manter %1: %2.</translation>
     </message>
 </context>
 <context>

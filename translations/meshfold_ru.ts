@@ -200,6 +200,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Press any key to close this window.</source>
         <translation>Нажмите любую клавишу, чтобы закрыть это окно.</translation>
     </message>
+    <message>
+        <source>%1: cannot restore: %2</source>
+        <translation>%1: не удаётся восстановить: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot keep as it is: %2</source>
+        <translation>%1: не удаётся оставить как есть: %2</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -298,6 +306,14 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Kept %1, but %2.</source>
         <translation>Файл %1 оставлен как есть, но %2.</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2.</source>
+        <translation>Не удалось восстановить %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not keep %1: %2.</source>
+        <translation>Не удалось оставить %1 как есть: %2.</translation>
     </message>
 </context>
 <context>
