@@ -73,6 +73,15 @@ bool flushContent(Saving& s) {
     return true;
 }
 
+// A model another program holds open so that it cannot be replaced (a viewer, on Windows)
+// is found before the backup takes its name, so a failed save leaves an older NAME.bak as it
+// was.
+bool notHeldElsewhere(Saving& s) {
+    if (!s.model) return true;
+    const SysError held = s.sys.mayWrite(s.folder(), s.place.name);
+    return held.fault != Fault::Held || s.fail(SaveOutcome::Busy, held.text);
+}
+
 // From here each step runs to its end: a terminating signal waits for the last one.
 bool takeHold(Saving& s) {
     s.sys.holdStops();
@@ -83,7 +92,8 @@ bool takeHold(Saving& s) {
         if (locked) return s.failIo(locked);
         s.locked = true;
     }
-    return stillTheFileRead(s) || changedWhileRead(s);
+    if (!stillTheFileRead(s)) return changedWhileRead(s);
+    return s.way != SaveMethod::Replace || notHeldElsewhere(s);
 }
 
 // A larger content's room is claimed first, so a full disk is met while the file is whole.
@@ -110,6 +120,12 @@ bool giveRoomBack(Saving& s) {
     return true;
 }
 
+// Its bytes reach the disk before the mark names it: a power loss then leaves it whole.
+bool flushCopy(Saving& s, SysFile& copy, const std::string& cannot) {
+    if (SysError flushed = s.sys.flush(copy)) return s.failIo(flushed, cannot);
+    return true;
+}
+
 // A flushed copy of the model as it is, bound to it and given at most the model's readers and
 // writers while it still has no name.
 bool copyEarlier(Saving& s) {
@@ -125,7 +141,8 @@ bool copyEarlier(Saving& s) {
     s.sys.setModified(copy, s.found.stamp.modifiedNs);
     if (SysError bound = s.sys.setTag(copy, Tag::Binding, bindingText(s.binding)))
         return s.failIo(bound, cannot);
-    if (!s.beside) return true;  // the state folder is this user's alone: the copy stays 0600
+    // The state folder is this user's alone: the copy stays as private as it was made.
+    if (!s.beside) return flushCopy(s, copy, cannot);
     const auto [owner, group] = s.sys.giveOwner(copy, s.me.user, s.modelAccess.group);
     const AccessList wanted = accessFor(s.modelAccess, owner, group);
     if (SysError given = s.sys.setAccess(copy, wanted)) return s.failIo(given, cannot);
@@ -134,8 +151,7 @@ bool copyEarlier(Saving& s) {
     if (widens(s.sys.access(copy), s.modelAccess))
         return s.fail(SaveOutcome::Io,
                       cannot + ": its file system cannot keep it as private as the file");
-    if (SysError flushed = s.sys.flush(copy)) return s.failIo(flushed, cannot);
-    return true;
+    return flushCopy(s, copy, cannot);
 }
 
 bool nameCopy(Saving& s) {
@@ -335,8 +351,9 @@ constexpr Step kReplace[] = {
      "attributes (unnamed where the file system allows)",
      "", "the model unchanged; nothing (a named new content is removed by the next save)",
      flushContent, nullptr},
-    {"hold back stops, take the lock, check the stamp (and the sum on coarse clocks)", "",
-     "the same", takeHold, nullptr},
+    {"hold back stops, take the lock, check the stamp (and the sum on coarse clocks) and that "
+     "no other program holds the model open against a replace",
+     "", "the same", takeHold, nullptr},
     {"name the backup `NAME.bak` (with `--backup`), clear its binding, flush the folder",
      "nothing: `NAME.bak` holds the model's same content, and the words say so",
      "the model unchanged, `NAME.bak` holds the same bytes", nameBackup, backupStays},
