@@ -87,17 +87,17 @@ std::uint32_t ownerOf(HANDLE file) {
 FileLook lookAt(HANDLE file, SysError& error) {
     FileLook look;
     BY_HANDLE_FILE_INFORMATION info{};
-    FILE_BASIC_INFO basic{};
     const auto stamp = stampOf(file);
-    if (!::GetFileInformationByHandle(file, &info) ||
-        !::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) || !stamp) {
+    if (!::GetFileInformationByHandle(file, &info) || !stamp) {
         error = lastFault();
         return look;
     }
     look.kind = kindOf(file, info.dwFileAttributes);
+    // No birth time: NTFS's 64-bit file index ends in its record's sequence number, which
+    // already tells a reused number from the file that had it, and the creation time is none
+    // (any program may set it, and wine makes it up from the other times, so a write moves it).
     look.key = FileKey{info.dwVolumeSerialNumber,
-                       joinedHalves(info.nFileIndexHigh, info.nFileIndexLow),
-                       nanosecondsOf(basic.CreationTime.QuadPart)};
+                       joinedHalves(info.nFileIndexHigh, info.nFileIndexLow), 0};
     look.links = info.nNumberOfLinks;
     look.stamp = *stamp;
     look.owner = ownerOf(file);

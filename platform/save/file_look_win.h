@@ -20,8 +20,8 @@ inline constexpr std::uint32_t kAnotherUser = 2;
 // Opens `path` for a look at it alone (its attributes and owner, which no sharing mode stands
 // in the way of), a link as itself. Invalid with `error` clear when nothing is there.
 UniqueHandle openForLook(const std::wstring& path, SysError& error);
-// What the open file is: its kind, its key (volume serial, file index, creation time), its
-// names, stamp, owner and read-only attribute.
+// What the open file is: its kind, its key (volume serial and file index), its names, stamp,
+// owner and read-only attribute.
 FileLook lookAt(HANDLE file, SysError& error);
 // Whether two open handles are of one file (its volume and index).
 bool sameFile(HANDLE a, HANDLE b);

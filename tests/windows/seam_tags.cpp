@@ -1,6 +1,11 @@
 #include "tests/windows/seam_tags.h"
 
+#include <windows.h>
+
 #include "platform/save/disk_save_system.h"
+#include "platform/save/named_streams_win.h"
+#include "platform/save/stream_text_win.h"
+#include "platform/win_util.h"
 
 namespace meshfold::testing {
 
@@ -8,17 +13,6 @@ namespace {
 
 using platform::OpenFor;
 using platform::SysError;
-
-// The file `path` names, opened through a seam of its own.
-struct Opened {
-    std::unique_ptr<platform::SaveSystem> system = platform::makeDiskSaveSystem();
-    std::unique_ptr<platform::SysFile> file;
-    Opened(const std::string& path, OpenFor how) {
-        SysError error;
-        if (auto place = system->hold(path, error))
-            file = system->open(*place->folder, place->name, how, error);
-    }
-};
 
 }  // namespace
 
@@ -41,23 +35,28 @@ platform::Binding bindingTo(const std::string& path, const std::string& token) {
     return platform::Binding{key.number, key.bornNs, token};
 }
 
+// Read from the stream itself, as anyone may: a save holds the files it makes unshared.
 std::optional<platform::Binding> bindingOf(const std::string& path) {
-    Opened opened(path, OpenFor::Reading);
-    if (!opened.file) return std::nullopt;
-    const auto text = opened.system->tag(*opened.file, platform::Tag::Binding);
+    const platform::UniqueHandle stream(::CreateFileW(
+        platform::streamOf(platform::systemPath(path), platform::kBindingStream).c_str(),
+        GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, 0, nullptr));
+    const auto text = stream ? platform::textOf(stream.get()) : std::nullopt;
     return text ? platform::parsedBinding(*text) : std::nullopt;
 }
 
+// Written into the stream by its path, as a forger would, with no handle of the file open: on
+// NTFS through wine the stream shares its file's sharing modes.
 bool bindFile(const std::string& path, const platform::Binding& binding) {
-    Opened opened(path, OpenFor::Reading);
-    return opened.file && !opened.system->setTag(*opened.file, platform::Tag::Binding,
-                                                 platform::bindingText(binding));
+    return !platform::writeStream(
+        platform::streamOf(platform::systemPath(path), platform::kBindingStream),
+        platform::bindingText(binding));
 }
 
 bool markFile(const std::string& path, const platform::SaveMark& mark) {
-    Opened opened(path, OpenFor::Reading);
-    return opened.file &&
-           !opened.system->setTag(*opened.file, platform::Tag::Mark, platform::markText(mark));
+    return !platform::writeStream(
+        platform::streamOf(platform::systemPath(path), platform::kMarkStream),
+        platform::markText(mark));
 }
 
 RunningSave::RunningSave(const std::string& model, const platform::SaveMark& mark)

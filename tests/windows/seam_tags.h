@@ -18,7 +18,7 @@ std::string stateFolder();
 platform::FileKey keyOf(const std::string& path);
 // A binding of `path`'s file under `token`.
 platform::Binding bindingTo(const std::string& path, const std::string& token);
-// The binding the file `path` carries, if any.
+// The binding the file `path` carries, if any (that of a file a running save holds too).
 std::optional<platform::Binding> bindingOf(const std::string& path);
 // Binds the file `path`, or marks it; false when the seam could not.
 bool bindFile(const std::string& path, const platform::Binding& binding);
