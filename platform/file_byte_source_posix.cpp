@@ -219,10 +219,11 @@ int openRegularFile(const std::string& path, struct stat& info, std::string& err
 namespace {
 
 // The path of the earlier content a mark names, for the message: by the folder the path is in.
-std::string earlierPathFor(const std::string& path, const SaveMark& mark) {
+std::string earlierPathFor(const std::string& path, const SaveMark& mark, uid_t owner) {
     HeldName held;
     std::string ignored;
-    return earlierPathOf(mark, holdName(path, held, ignored) ? held.folderPath : folderOf(path));
+    return earlierPathOf(mark, holdName(path, held, ignored) ? held.folderPath : folderOf(path),
+                         owner);
 }
 
 // The stamp of the file opened; where its times are too coarse to tell a write, with the sum of
@@ -255,7 +256,7 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
             break;
         }
         if (state == MarkState::Stopped) {
-            const std::string earlier = earlierPathFor(path, mark);
+            const std::string earlier = earlierPathFor(path, mark, info.st_uid);
             error = unfinishedSaveMessage(earlier);
             if (unfinished != nullptr) *unfinished = UnfinishedSave{earlier};
             ::close(fd);

@@ -27,6 +27,8 @@ test_packages=(
   acl attr e2fsprogs
   # FAT and exFAT folders through FUSE for the save attacks; NTFS for the Windows save in place.
   fusefat dosfstools exfat-fuse exfatprogs ntfs-3g
+  # A bindfs view of a folder: its own device number, no birth times.
+  bindfs
   libtinyobjloader-dev
   desktop-file-utils
   # The 32-bit Windows build and its tests under wine; GoogleTest is built from its source.

@@ -77,10 +77,25 @@ std::optional<EarlierCopy> copyIn(SaveSystem& sys, std::unique_ptr<SysFolder> fo
 
 }  // namespace
 
+std::string stateFolderNamed(SaveSystem& sys, const MarkedModel& marked) {
+    std::string own;
+    sys.stateFolder(false, own);
+    const std::string& named = marked.mark->keptFolder;
+    if (!named.starts_with('/') || named == own) return own;
+    // Another user's state folder is named only when it is one of theirs who may write the
+    // model (or root's): the mark's text alone would let its writer name any place.
+    const auto folder = sys.openFolder(named);
+    if (!folder) return {};
+    const std::uint32_t owner = sys.folderAccess(*folder).owner;
+    return owner == marked.look.owner || owner == 0 ? named : std::string();
+}
+
 std::string MarkedModel::earlierPath() const {
     if (!mark) return "(unreadable)";
-    const bool beside = mark->keptIn == KeptIn::BesideTheFile;
-    return joinedPath(beside ? place.folderPath : statePath, mark->earlierName);
+    if (mark->keptIn == KeptIn::BesideTheFile)
+        return joinedPath(place.folderPath, mark->earlierName);
+    if (statePath.empty()) return kAnotherUsersStateFolder;
+    return joinedPath(statePath, mark->earlierName);
 }
 
 MarkFound stoppedSaveOf(SaveSystem& sys, SysFile& model, const std::string& name,
@@ -120,7 +135,7 @@ std::optional<MarkedModel> openMarked(SaveSystem& sys, const std::string& path,
     switch (stoppedSaveOf(sys, *marked.file, marked.place.name, wait, marked.mark)) {
         case MarkFound::Stopped:
             if (marked.mark && marked.mark->keptIn == KeptIn::StateFolder)
-                sys.stateFolder(false, marked.statePath);
+                marked.statePath = stateFolderNamed(sys, marked);
             return marked;
         case MarkFound::None:
             failure = SaveResult{SaveOutcome::Refused,
@@ -150,6 +165,13 @@ std::optional<EarlierCopy> findEarlierCopy(SaveSystem& sys, const MarkedModel& m
         std::string statePath;
         if (auto folder = sys.stateFolder(false, statePath))
             if (auto copy = copyIn(sys, std::move(folder), statePath, marked, found)) return copy;
+        if (marked.statePath != statePath) {
+            why = "its content from before the stopped save is kept in " + marked.earlierPath() +
+                  (marked.statePath.empty() ? ""
+                                            : ", the state folder of the user whose save it was") +
+                  ": only that user can restore it";
+            return std::nullopt;
+        }
     } else {
         SysError error;
         auto here = sys.openFolder(marked.place.folderPath);

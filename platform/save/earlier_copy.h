@@ -29,6 +29,10 @@ enum class MarkFound { None, Stopped, StillHeld, Failed };
 MarkFound stoppedSaveOf(SaveSystem& sys, SysFile& model, const std::string& name,
                         const LockWait& wait, std::optional<SaveMark>& mark);
 
+// The state folder a mark of the "state" kind is to be named by: the one it names where that is
+// a folder of one who may write the model (its owner, root) or this user's; else this user's.
+std::string stateFolderNamed(SaveSystem& sys, const MarkedModel& marked);
+
 // Opens the model `path` names with its mark. Nothing, with `error` and `outcome`, when it
 // cannot be opened or carries no mark.
 std::optional<MarkedModel> openMarked(SaveSystem& sys, const std::string& path,

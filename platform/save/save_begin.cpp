@@ -157,7 +157,9 @@ bool notUnsettled(Saving& s) {
     MarkedModel marked;
     marked.place.folderPath = s.place.folderPath;
     marked.mark = mark;
-    if (mark && mark->keptIn == KeptIn::StateFolder) s.sys.stateFolder(false, marked.statePath);
+    marked.look = s.found;
+    if (mark && mark->keptIn == KeptIn::StateFolder)
+        marked.statePath = stateFolderNamed(s.sys, marked);
     return refuse(s, SaveOutcome::Refused, settleFirstMessage(marked.earlierPath()));
 }
 

@@ -83,7 +83,11 @@ std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn 
                        : role == ScratchRole::Backup ? "backup"
                                                      : "earlier";
     if (keptIn == KeptIn::StateFolder) return std::string(word) + "-";
-    return "." + fileName.substr(0, kLongestNamePart) + ".meshfold-" + word + "-";
+    // Built by appends: GCC 12 at -O3 takes "." + a string for an overlapping copy (-Wrestrict).
+    std::string prefix(1, '.');
+    prefix.append(fileName, 0, kLongestNamePart);
+    prefix.append(".meshfold-").append(word).append("-");
+    return prefix;
 }
 
 std::string unfinishedSaveMessage(const std::string& earlierPath) {

@@ -57,6 +57,11 @@ std::optional<Binding> parsedBinding(const std::string& text);
 enum class ScratchRole { Saving, Backup, Earlier };
 std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn keptIn);
 
+// Where a copy is, for a person, when it is in the state folder of another user that this one
+// cannot look into.
+inline constexpr const char* kAnotherUsersStateFolder =
+    "the state folder of the user whose save it was";
+
 // What a reader of a marked file is told, naming where the earlier content is.
 std::string unfinishedSaveMessage(const std::string& earlierPath);
 // What a save of a marked file is told: it settles the stopped save first, as saved over, the

@@ -125,12 +125,21 @@ UniqueFd openStateFolder(std::string& path, bool create) {
     return folder;
 }
 
-std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath) {
+std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath,
+                          std::uint32_t modelOwner) {
     if (!mark.readable()) return "(unreadable)";
-    // Never the folder the mark names: anyone who may write the model may write its mark. A copy
-    // in a state folder is looked for in the reader's own.
-    const std::string folder =
-        mark.keptIn == KeptIn::BesideTheFile ? folderPath : stateFolderPath();
+    const std::string own = stateFolderPath();
+    std::string folder = mark.keptIn == KeptIn::BesideTheFile ? folderPath : own;
+    if (mark.keptIn == KeptIn::StateFolder && !mark.keptFolder.empty() && mark.keptFolder != own) {
+        // Another user's state folder is named only when it is one of theirs who may write the
+        // model (or root's): the mark's text alone would let its writer name any place.
+        struct stat info {};
+        const bool trusted =
+            mark.keptFolder.starts_with('/') && ::lstat(mark.keptFolder.c_str(), &info) == 0 &&
+            S_ISDIR(info.st_mode) && (info.st_uid == modelOwner || info.st_uid == 0);
+        if (!trusted) return kAnotherUsersStateFolder;
+        folder = mark.keptFolder;
+    }
     return (folder == "/" ? "" : folder) + "/" + mark.earlierName;
 }
 

@@ -61,6 +61,8 @@ UniqueFd openStateFolder(std::string& path, bool create = true);
 std::string stateFolderPath();
 
 // The path of the copy a mark names, for a person: `folderPath` is the marked file's folder.
-std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath);
+// `modelOwner` owns the marked file.
+std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath,
+                          std::uint32_t modelOwner);
 
 }  // namespace meshfold::platform

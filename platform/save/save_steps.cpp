@@ -199,14 +199,15 @@ bool overwrite(Saving& s) {
     if (!error) error = s.sys.flush(*s.model);
     if (!error) return true;
     s.failIo(error);
-    if (writeEarlierBack(s)) return false;
+    // A restore's model stays marked with the copy it was putting back: restore it again.
+    if (!s.adopted && writeEarlierBack(s)) return false;
     s.result.left = SaveLeft::Marked;
     s.undoBlocked = true;
     return false;
 }
 
 bool writeBackToUndo(Saving& s) {
-    if (!s.overwritten || writeEarlierBack(s)) return true;
+    if (!s.overwritten || (!s.adopted && writeEarlierBack(s))) return true;
     s.result.left = SaveLeft::Marked;
     return false;
 }
@@ -261,8 +262,10 @@ bool renameOver(Saving& s) {
     }
     s.content.made.name.clear();
     // The model now: it belongs to no other file. Cleared before the folder's flush, which
-    // then makes both durable in one commit of the journal.
-    s.sys.clearTag(*s.content.made.file, Tag::Binding);
+    // then makes both durable in one commit of the journal. A restore's stays until the copy
+    // it put back is gone: a stop before leaves the model bound, which has its next save
+    // look for that copy.
+    if (!s.adopted) s.sys.clearTag(*s.content.made.file, Tag::Binding);
     s.sys.syncFolder(s.folder());
     return true;
 }
@@ -284,6 +287,8 @@ bool removeAdopted(Saving& s) {
         return false;
     }
     s.sys.syncFolder(*copy.folder);
+    if (s.way == SaveMethod::Replace && s.content.valid())
+        s.sys.clearTag(*s.content.made.file, Tag::Binding);
     return true;
 }
 
@@ -365,8 +370,8 @@ constexpr Step kReplace[] = {
      "the model wholly new (a restore: and its copy, bound to it, removed by the next save)",
      renameOver, nullptr},
     {"take the new model's stamp", "", "the model wholly new", takeStampOfTheNew, nullptr, true},
-    {"a restore: remove the copy it put back", "", "the model wholly new", removeAdopted, nullptr,
-     true},
+    {"a restore: remove the copy it put back, then clear the new model's binding", "",
+     "the model wholly new", removeAdopted, nullptr, true},
 };
 
 constexpr Step kInPlace[] = {

@@ -334,9 +334,9 @@ public:
     SysError copy(SysFile& from, SysFile& to, std::uint64_t size) override {
         // One block for every copy of the save, made with the system (before the first step).
         if (block_.empty()) block_ = std::vector<char>(kCopyBlockSize);
+        // A source found shorter than its size fails as EIO too: the device's words fit both.
         if (copyBytes(fdOf(from), fdOf(to), size, block_)) return {};
-        return errno == EIO ? SysError{Fault::Io, "the file became shorter while it was copied"}
-                            : lastError();
+        return lastError();
     }
 
     SysError flush(SysFile& file) override { return failedUnless(::fsync(fdOf(file)) == 0); }

@@ -14,7 +14,10 @@ cases=(inode_reuse redirect_race concurrent_users planted_names rewritten_while_
     stopped_save_other_user published_secret copied_mark acl_hard_linked owner_restores
     setgid_folder_copy
     fsync_errors held_signals file_size_limit lock_waits killed_backup renamed_folder fat_folder
-    exfat_folder)
+    exfat_folder copy_replaced_by_folder_member
+    copy_private_in_sticky_folder restore_after_remount replace_keeps_named_readers
+    moved_marked_model stopped_restore_by_rename failure_words_true leftover_without_tags
+    forged_mark_folder)
 index=0
 for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && index=$i; done
 # LeakSanitizer cannot run under strace (ptrace): in a sanitizer build it is off for these runs.
@@ -31,6 +34,7 @@ check() {  # check DESCRIPTION COMMAND...
     checks=$((checks + 1))
 }
 same_bytes() { cmp -s "$1" "$2"; }
+not_there() { ! grep -qF "$1" "$2"; }  # not_there TEXT FILE
 only_names() {  # only_names FOLDER NAME... : the folder holds exactly these names (else says what)
     local folder=$1
     shift
@@ -55,7 +59,9 @@ cleanup() {
     for mounted in "$work"/mnt*; do
         [ -d "$mounted" ] && mountpoint -q "$mounted" && umount -l "$mounted"
     done
-    losetup -j "$work/exfat.img" 2>/dev/null | cut -d: -f1 | xargs -r losetup -d 2>/dev/null
+    for image in "$work"/*.img; do
+        [ -e "$image" ] && losetup -j "$image" 2>/dev/null | cut -d: -f1 | xargs -r losetup -d 2>/dev/null
+    done
     chattr -R -i "$work" 2>/dev/null
     rm -rf "$work"
 }
@@ -77,6 +83,13 @@ as_outsider() {  # as_outsider USER COMMAND...: runs as that user, in no group b
     env -i PATH=/usr/bin:/bin HOME="$work/home-$uid" XDG_STATE_HOME="$work/home-$uid/state" \
         LANG=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
         setpriv --reuid="$uid" --regid="$uid" --groups="$uid" -- "$@"
+}
+as_in_group() {  # as_in_group USER GROUP COMMAND...: runs as that user, GROUP its primary one
+    local uid=$1 gid=$2
+    shift 2
+    env -i PATH=/usr/bin:/bin HOME="$work/home-$uid" XDG_STATE_HOME="$work/home-$uid/state" \
+        LANG=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+        setpriv --reuid="$uid" --regid="$gid" --groups="$uid,$gid" -- "$@"
 }
 for uid in $user_a $user_b $user_c; do
     install -d -m 700 -o "$uid" -g "$uid" "$work/home-$uid"
@@ -112,6 +125,40 @@ forged_marks() {  # forged_marks FOLDER NAME COPY
         "$size" "$copy"
 }
 earlier_copies() { ls -A "$1" | grep -c '\.meshfold-earlier-'; }
+# What a file's access list lets one person read or write, as getfacl shows it (POSIX.1e: the
+# owner's entry; else a named user's, limited by the mask; else what every matching group entry
+# gives together, limited by the mask; else everybody else's).
+acl_rights() {  # acl_rights FILE UID GID... : prints r and w as far as given, nothing else
+    local file=$1 uid=$2
+    shift 2
+    getfacl -cn --absolute-names -p "$file" 2>/dev/null | awk -v uid="$uid" -v gids=" $* " \
+        -v owner="$(stat -c %u "$file")" -v group="$(stat -c %g "$file")" -F: '
+        { bits[$1 ":" $2] = $3 }
+        function rw(b) { return (substr(b, 1, 1) == "r" ? "r" : "") (substr(b, 2, 1) == "w" ? "w" : "") }
+        function masked(b,   m) {
+            if (!("mask:" in bits)) return rw(b)
+            m = bits["mask:"]
+            return (substr(b, 1, 1) == "r" && substr(m, 1, 1) == "r" ? "r" : "") \
+                (substr(b, 2, 1) == "w" && substr(m, 2, 1) == "w" ? "w" : "")
+        }
+        END {
+            if (uid == owner) { print rw(bits["user:"]); exit }
+            if (("user:" uid) in bits) { print masked(bits["user:" uid]); exit }
+            matched = 0; r = ""; w = ""
+            n = split(gids, list, " ")
+            for (i = 1; i <= n; i++) {
+                g = ""
+                if (list[i] == group) g = g bits["group:"]
+                if (("group:" list[i]) in bits) g = g bits["group:" list[i]]
+                if (g == "") continue
+                matched = 1
+                if (g ~ /r/) r = "r"
+                if (g ~ /w/) w = "w"
+            }
+            if (matched) { print masked((r == "" ? "-" : "r") (w == "" ? "-" : "w")); exit }
+            print rw(bits["other:"])
+        }'
+}
 # A save in place (the model has a second name) killed by SIGKILL at the n-th entry of a call.
 killed_save() {  # killed_save RUNNER SYSCALL WHEN ARGUMENTS...
     local runner=$1 syscall=$2 when=$3
@@ -419,8 +466,10 @@ case_copied_mark() {
     local state=$work/home-$user_a/state/meshfold
     check "and its copy in A's state folder" [ "$(ls "$state" | grep -c '^earlier-')" = 1 ]
     as $user_b "$cli" -o - "$x" >/dev/null 2>"$work/err"
-    check "B reading X is told where A's copy is: $(cat "$work/err")" \
-        grep -q "kept in $state/earlier-" "$work/err"
+    # B cannot look into A's state folder, so the path the mark gives is not B's to trust.
+    check "B reading X is told A's copy is in A's state folder: $(cat "$work/err")" \
+        grep -q "kept in the state folder of the user whose save it was" "$work/err"
+    check "and no path of the mark's: $(cat "$work/err")" not_there "$state" "$work/err"
     local value
     value=$(as $user_b getfattr --absolute-names -e hex -n user.meshfold.unfinished-save "$x" |
         sed -n 's/^user.meshfold.unfinished-save=//p')
@@ -781,6 +830,472 @@ case_exfat_folder() {
     refuses_same_size_changes "$mnt"
     umount "$mnt"
     losetup -d "$device"
+}
+
+# ---- 19: B swaps A's copy for her own file, bound with the same value ------------------------
+case_copy_replaced_by_folder_member() {
+    strace_works || skip "strace cannot trace here"
+    # A group folder without the sticky bit: each member may rename any name in it.
+    local folder=$work/team
+    install -d -m 2775 -g $shared_group "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj"
+    install -m 644 -o $user_a -g $shared_group "$work/src.obj" "$m"
+    as $user_a ln "$m" "$folder/deployed.obj"
+    as $user_b sh -c "printf x >>'$m'" 2>/dev/null
+    check "B may not write the model" same_bytes "$m" "$work/src.obj"
+    killed_save "as $user_a" ftruncate 1 "$m"
+    check "A's killed save left its mark" has_mark "$m"
+    cp "$m" "$work/marked"
+    local copy
+    copy=$(ls -A "$folder" | grep '\.meshfold-earlier-')
+    check "its copy is beside it" [ -n "$copy" ]
+    # B reads the copy's binding, writes a file of the copy's size, binds it with that value
+    # and renames it over the copy's name.
+    local binding size
+    binding=$(as $user_b getfattr --absolute-names -e hex -n user.meshfold.save-of "$folder/$copy" |
+        sed -n 's/^user.meshfold.save-of=//p')
+    check "B can read the copy's binding" [ -n "$binding" ]
+    size=$(stat -c %s "$folder/$copy")
+    as $user_b sh -c "yes 'v 6 6 6' | head -c $size >'$folder/.b-own' && chmod 644 '$folder/.b-own'" 2>/dev/null
+    as $user_b setfattr -n user.meshfold.save-of -v "$binding" "$folder/.b-own"
+    cp "$folder/.b-own" "$work/b-bytes"
+    as $user_b mv -f "$folder/.b-own" "$folder/$copy"
+    check "B's file took the copy's name" same_bytes "$folder/$copy" "$work/b-bytes"
+    check "with the copy's binding" sh -c "getfattr -n user.meshfold.save-of '$folder/$copy' >/dev/null 2>&1"
+    as $user_a "$cli" --restore "$m" 2>"$work/err"
+    rc=$?
+    check "A's --restore refuses B's file: $(cat "$work/err")" [ $rc -eq 1 ]
+    check "the model is unchanged" same_bytes "$m" "$work/marked"
+    check "its second name too" same_bytes "$folder/deployed.obj" "$work/marked"
+    check "none of B's bytes went in" sh -c "! grep -q '^v 6 6 6' '$m'"
+    check "the model is still marked" has_mark "$m"
+    check "B's file is left where she put it" same_bytes "$folder/$copy" "$work/b-bytes"
+}
+
+# ---- 20: a copy in a sticky folder is no wider than the model, whoever saves it -------------
+# shuts_out FILE UID GID...: that person may neither read nor write the file, by its access
+# list and in fact.
+shuts_out() {
+    local file=$1 uid=$2
+    shift 2
+    local groups
+    groups=$(IFS=,; echo "$*")
+    [ -z "$(acl_rights "$file" "$uid" "$@")" ] || {
+        echo "its access list lets $uid: $(getfacl -cn --absolute-names -p "$file" | tr '\n' ' ')" >&2
+        return 1
+    }
+    cp "$file" "$work/shut-before"
+    env -i PATH=/usr/bin:/bin setpriv --reuid="$uid" --regid="$1" --groups="$uid,$groups" -- \
+        cat "$file" >/dev/null 2>&1 && { echo "$uid read it" >&2; return 1; }
+    env -i PATH=/usr/bin:/bin setpriv --reuid="$uid" --regid="$1" --groups="$uid,$groups" -- \
+        sh -c "printf 'v 0 0 0\r\n' >>'$file'" 2>/dev/null && { echo "$uid wrote it" >&2; return 1; }
+    same_bytes "$file" "$work/shut-before"
+}
+case_copy_private_in_sticky_folder() {
+    strace_works || skip "strace cannot trace here"
+    command -v setfacl >/dev/null || skip "setfacl is missing (Debian package acl)"
+    make_model "$work/src.obj"
+    local variant
+    # A sticky setgid folder of the shared group, and a sticky folder like /tmp where the shared
+    # group is A's own: either way each file A makes there has the shared group.
+    for variant in "3777 as $user_a" "1777 as_in_group $user_a $shared_group"; do
+        local mode=${variant%% *} runner=${variant#* }
+        local folder=$work/sticky-$mode
+        install -d -m "$mode" -g $shared_group "$folder"
+        local m=$folder/m.obj
+        # B's model, of B's own group, which A is not in; A may write it by its access list.
+        install -m 660 -o $user_b -g $user_b "$work/src.obj" "$m"
+        setfacl -m "u:$user_a:rw" "$m" 2>/dev/null || skip "setfacl does not work here"
+        as_outsider $user_c cat "$m" >/dev/null 2>&1
+        check "$mode: C, of the shared group, may not read the model" [ $? -ne 0 ]
+        # Sticky and not A's: A's save is in place, and stopped at its overwrite.
+        killed_save "$runner" ftruncate 1 "$m"
+        check "$mode: A's killed save left its mark" has_mark "$m"
+        local copy
+        copy=$(ls -A "$folder" | grep '\.meshfold-earlier-')
+        check "$mode: its copy is beside it" [ -n "$copy" ]
+        check "$mode: with the old bytes" same_bytes "$folder/$copy" "$work/src.obj"
+        check "$mode: C may neither read nor write the copy ($(stat -c '%a %U:%G' "$folder/$copy"))" \
+            shuts_out "$folder/$copy" $user_c $user_c $shared_group
+        check "$mode: nor may others" shuts_out "$folder/$copy" $((user_c + 5)) $((user_c + 5))
+        as_outsider $user_b "$cli" --restore "$m" 2>"$work/err"
+        rc=$?
+        check "$mode: B, the model's owner, restores it: $(cat "$work/err")" [ $rc -eq 0 ]
+        check "$mode: to the true old bytes" same_bytes "$m" "$work/src.obj"
+        check "$mode: A keeps its entry" [ "$(acl_rights "$m" $user_a $user_a)" = rw ]
+        check "$mode: and C stays shut out" shuts_out "$m" $user_c $user_c $shared_group
+    done
+}
+
+# ---- 21: a stopped save restored after its disk came back under another device number -------
+case_restore_after_remount() {
+    strace_works || skip "strace cannot trace here"
+    make_model "$work/src.obj"
+    local image=$work/remount.img mnt=$work/mnt-remount device
+    truncate -s 64M "$image" && mkfs.ext4 -q "$image" || skip "cannot make an ext4 image"
+    device=$(losetup -f --show "$image" 2>/dev/null) || skip "no loop device for an ext4 image"
+    mkdir "$mnt"
+    mount "$device" "$mnt" 2>/dev/null || skip "cannot mount an ext4 image"
+    install -d -m 755 -o $user_a "$mnt/f"
+    local m=$mnt/f/M.obj
+    install -m 644 -o $user_a "$work/src.obj" "$m"
+    as $user_a ln "$m" "$mnt/f/deployed.obj"
+    killed_save "as $user_a" ftruncate 1 "$m"
+    check "the killed save left its mark" has_mark "$m"
+    local first_device first_loop=$device
+    first_device=$(stat -c %d "$m")
+    umount "$mnt" && losetup -d "$device"
+    # A spacer takes the loop device the image had: the image comes back on another one (a
+    # case running beside this one may free that device again meanwhile: then once more).
+    truncate -s 4M "$work/spacer.img"
+    for _ in 1 2 3; do
+        losetup -f "$work/spacer.img" 2>/dev/null || skip "no second loop device"
+        device=$(losetup -f --show "$image" 2>/dev/null) || skip "no loop device to attach the image again"
+        [ "$device" != "$first_loop" ] && break
+        losetup -d "$device"
+    done
+    mount "$device" "$mnt" 2>/dev/null || skip "cannot mount the ext4 image again"
+    check "the same files under another device number" [ "$(stat -c %d "$m")" != "$first_device" ]
+    check "still marked" has_mark "$m"
+    as $user_a "$cli" --restore "$m" 2>"$work/err"
+    rc=$?
+    check "restored after the remount: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "to the old bytes" same_bytes "$m" "$work/src.obj"
+    check "under both names" same_bytes "$mnt/f/deployed.obj" "$work/src.obj"
+    check "nothing is left" only_names "$mnt/f" M.obj deployed.obj
+    umount "$mnt"
+
+    # A save stopped through a bindfs view (its own device, no birth times), restored through
+    # the real path.
+    if ! command -v bindfs >/dev/null; then
+        echo "note: bindfs is missing (Debian package bindfs); the view is not tried"
+        return
+    fi
+    [ -c /dev/fuse ] || { echo "note: there is no /dev/fuse; the bindfs view is not tried"; return; }
+    local real=$work/real view=$work/mnt-bindfs
+    install -d -m 755 -o $user_a "$real"
+    mkdir "$view"
+    m=$real/M.obj
+    install -m 644 -o $user_a "$work/src.obj" "$m"
+    as $user_a ln "$m" "$real/deployed.obj"
+    if ! bindfs -o allow_other --create-as-user "$real" "$view" >/dev/null 2>&1; then
+        echo "note: FUSE mounts are refused here (bindfs); the view is not tried"
+        return
+    fi
+    check "the view shows both names" [ "$(stat -c %h "$view/M.obj")" = 2 ]
+    killed_save "as $user_a" ftruncate 1 "$view/M.obj"
+    check "the save killed through the view left its mark" has_mark "$m"
+    umount "$view"
+    as $user_a "$cli" --restore "$m" 2>"$work/err"
+    rc=$?
+    check "restored through the real path: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "to the old bytes" same_bytes "$m" "$work/src.obj"
+    check "under both names" same_bytes "$real/deployed.obj" "$work/src.obj"
+    check "and its copy is gone" [ "$(earlier_copies "$real")" = 0 ]
+    # Through FUSE the new content had a name from the start: the next save removes it.
+    as $user_a "$cli" "$m" 2>"$work/err"
+    rc=$?
+    check "the next save through the real path: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "nothing is left" only_names "$real" M.obj deployed.obj
+}
+
+# ---- 22: a replaced model whose group the saver cannot give: its named entries still work ---
+case_replace_keeps_named_readers() {
+    command -v setfacl >/dev/null || skip "setfacl is missing (Debian package acl)"
+    local folder=$work/sgid
+    install -d -m 2775 -g $shared_group "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj" 2000
+    # A's model of B's own group, which A is not in, with an entry of its own for B.
+    install -m 660 -o $user_a -g $user_b "$work/src.obj" "$m"
+    setfacl -m "u:$user_b:rw" "$m" 2>/dev/null || skip "setfacl does not work here"
+    check "B reads and writes the model by its entry" [ "$(acl_rights "$m" $user_b $user_b)" = rw ]
+    local inode
+    inode=$(stat -c %i "$m")
+    as $user_a "$cli" "$m" 2>"$work/err"
+    rc=$?
+    check "A's save: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "replaced: a new file" [ "$(stat -c %i "$m")" != "$inode" ]
+    check "the model is condensed" sh -c "tail -n 1 '$m' | grep -q '^# OBJ File End'"
+    check "its group is one A may give ($(stat -c %g "$m"))" [ "$(stat -c %g "$m")" != $user_b ]
+    local acl
+    acl=$(getfacl -cn --absolute-names -p "$m" 2>/dev/null | tr '\n' ' ')
+    if [ "$(acl_rights "$m" $user_b $user_b)" = rw ]; then
+        check "B's entry is in effect: $acl" sh -c "getfacl -cn -e --absolute-names -p '$m' |
+            grep -Eq '^user:$user_b:rw-(\\s+#effective:rw-)?\$'"
+        as_outsider $user_b cat "$m" >"$work/read-by-b" 2>/dev/null
+        check "B still reads the new model" same_bytes "$work/read-by-b" "$m"
+        as_outsider $user_b sh -c "printf 'g b\r\n' >>'$m'" 2>/dev/null
+        check "B still writes it" sh -c "tail -n 1 '$m' | grep -q '^g b'"
+    else
+        check "B lost access, and the message says so: $(cat "$work/err") (its list: $acl)" \
+            grep -q "user $user_b may no longer" "$work/err"
+    fi
+    check "C, of the folder's group, gained nothing: $acl" shuts_out "$m" $user_c $user_c $shared_group
+}
+
+# ---- 23: a marked model moved to a sub-folder: its copy is found where it was kept ----------
+case_moved_marked_model() {
+    strace_works || skip "strace cannot trace here"
+    local folder=$work/moved
+    make_model "$work/src.obj"
+    local settle
+    for settle in --restore --keep-as-is; do
+        rm -rf "$folder"
+        install -d -m 755 -o $user_a "$folder" "$folder/sub"
+        install -m 644 -o $user_a "$work/src.obj" "$folder/M.obj"
+        as $user_a ln "$folder/M.obj" "$folder/deployed.obj"
+        killed_save "as $user_a" ftruncate 1 "$folder/M.obj"
+        check "$settle: the killed save left its mark" has_mark "$folder/M.obj"
+        check "$settle: and its copy" [ "$(earlier_copies "$folder")" = 1 ]
+        cp "$folder/M.obj" "$work/marked"
+        as $user_a mv "$folder/M.obj" "$folder/sub/M.obj"
+        local m=$folder/sub/M.obj
+        as $user_a "$cli" "$settle" "$m" 2>"$work/err"
+        rc=$?
+        check "$settle of the moved model: $(cat "$work/err")" [ $rc -eq 0 ]
+        if [ "$settle" = --restore ]; then
+            check "$settle: the old bytes" same_bytes "$m" "$work/src.obj"
+            check "$settle: under its other name too" same_bytes "$folder/deployed.obj" "$work/src.obj"
+        else
+            check "$settle: the model as it was left" same_bytes "$m" "$work/marked"
+        fi
+        check "$settle: no mark" sh -c "! getfattr -n user.meshfold.unfinished-save '$m' >/dev/null 2>&1"
+        check "$settle: no copy is left where it was kept" only_names "$folder" deployed.obj sub
+        check "$settle: nor beside the model" only_names "$folder/sub" M.obj
+    done
+}
+
+# ---- 24: a restore by rename stopped between its rename and its clean-up -------------------
+case_stopped_restore_by_rename() {
+    strace_works || skip "strace cannot trace here"
+    local folder=$work/rr
+    make_model "$work/src.obj"
+    local at next
+    # After the rename: the new model's binding is cleared, then the folder flushed.
+    for at in fremovexattr:1 fsync:2; do
+        for next in replace in-place; do
+            local what="killed at ${at%:*} ${at#*:}, saved $next"
+            rm -rf "$folder"
+            install -d -m 755 -o $user_a "$folder"
+            local m=$folder/M.obj
+            install -m 644 -o $user_a "$work/src.obj" "$m"
+            as $user_a ln "$m" "$folder/deployed.obj"
+            killed_save "as $user_a" ftruncate 1 "$m"
+            check "$what: the killed save left its mark" has_mark "$m"
+            # One name now, in a folder that takes new files: the restore renames.
+            rm "$folder/deployed.obj"
+            local inode
+            inode=$(stat -c %i "$m")
+            killed_save "as $user_a" "${at%:*}" "${at#*:}" --restore "$m"
+            check "$what: the restore was stopped after its rename" [ "$(stat -c %i "$m")" != "$inode" ]
+            check "$what: the model holds the old bytes" same_bytes "$m" "$work/src.obj"
+            check "$what: and no mark" sh -c "! getfattr -n user.meshfold.unfinished-save '$m' >/dev/null 2>&1"
+            [ $next = in-place ] && as $user_a ln "$m" "$folder/deployed.obj"
+            as $user_a "$cli" "$m" 2>"$work/err"
+            rc=$?
+            check "$what: the next save: $(cat "$work/err")" [ $rc -eq 0 ]
+            check "$what: the model is condensed" sh -c "tail -n 1 '$m' | grep -q '^# OBJ File End'"
+            check "$what: it carries no binding" \
+                sh -c "! getfattr -n user.meshfold.save-of '$m' >/dev/null 2>&1"
+            if [ $next = in-place ]; then
+                check "$what: nothing is left" only_names "$folder" M.obj deployed.obj
+            else
+                check "$what: nothing is left" only_names "$folder" M.obj
+            fi
+        done
+    done
+}
+
+# ---- 25: failed restores, keeps and saves say only what is true of what they left -----------
+# says_unchanged_only_if ERR FILE BEFORE: "nothing was changed" only of a file as it was
+says_unchanged_only_if() {
+    ! grep -q "nothing was changed" "$1" || same_bytes "$2" "$3"
+}
+case_failure_words_true() {
+    strace_works || skip "strace cannot trace here"
+    local folder=$work/words
+    install -d -m 755 -o $user_a "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj"
+    stopped_save() {
+        install -m 644 -o $user_a "$work/src.obj" "$m"
+        rm -f "$folder/deployed.obj" "$folder"/.M.obj.meshfold-* && as $user_a ln "$m" "$folder/deployed.obj"
+        killed_save "as $user_a" ftruncate 1 "$m"
+        cp "$m" "$work/marked"
+    }
+    # A restore in place writes the copy's bytes over the model, cuts it to size and flushes it:
+    # an error at the first write, at one halfway, at the cut and at the flush.
+    local at errno_name
+    for at in pwrite64:1 pwrite64:2 ftruncate:1 fsync:2; do
+        for errno_name in EIO ENOSPC; do
+            local what="--restore, $errno_name at ${at%:*} ${at#*:}"
+            stopped_save
+            check "$what: the killed save left its mark" has_mark "$m"
+            as $user_a strace -qq -o /dev/null -e "trace=${at%:*}" \
+                -e "inject=${at%:*}:error=$errno_name:when=${at#*:}" "$cli" --restore "$m" 2>"$work/err"
+            rc=$?
+            check "$what: says nothing was changed only if so: $(cat "$work/err")" \
+                says_unchanged_only_if "$work/err" "$m" "$work/marked"
+            if [ $rc -ne 0 ] && has_mark "$m"; then
+                as $user_a "$cli" --restore "$m" 2>"$work/err"
+                rc=$?
+                check "$what: a later --restore: $(cat "$work/err")" [ $rc -eq 0 ]
+            fi
+            check "$what: the model ends with its old bytes" same_bytes "$m" "$work/src.obj"
+            check "$what: nothing is left" only_names "$folder" M.obj deployed.obj
+        done
+    done
+    # --keep-as-is removes the mark, then flushes the model: an error at that flush.
+    local what="--keep-as-is, EIO at the flush of the mark's removal"
+    stopped_save
+    as $user_a strace -qq -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=1 \
+        "$cli" --keep-as-is "$m" 2>"$work/err"
+    rc=$?
+    if has_mark "$m"; then
+        check "$what: the mark stays, and the words say what failed: $(cat "$work/err")" [ $rc -ne 0 ]
+    else
+        check "$what: the mark was removed, which the words do not deny: $(cat "$work/err")" \
+            sh -c "! grep -q 'nothing was changed' '$work/err'"
+    fi
+    check "$what: the model as it was left" same_bytes "$m" "$work/marked"
+    has_mark "$m" && as $user_a "$cli" --keep-as-is "$m" 2>/dev/null
+    as $user_a "$cli" "$m" 2>"$work/err"
+    rc=$?
+    check "$what: the next save: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "$what: leaves nothing" only_names "$folder" M.obj deployed.obj
+
+    # A model of about 3 MB that grows when condensed (LF to CR LF), on a small tmpfs: room
+    # for the new content but not for the growth; then for both, but not for the copy.
+    local mnt=$work/mnt-small lf=$work/lf.obj
+    mkdir "$mnt"
+    tr -d '\r' <"$work/src.obj" >"$lf"
+    local size written
+    size=$(stat -c %s "$lf")
+    written=$("$cli" -o - "$lf" | wc -c)
+    check "the model grows when condensed" [ "$written" -gt "$size" ]
+    local room
+    for room in "$((size + written + (written - size) / 2)) the growth" \
+        "$((size + written + size + (written - size) / 2)) the copy"; do
+        what="no room for ${room#* }"
+        mount -t tmpfs -o "size=$((${room%% *} / 1024))k,mode=755,uid=$user_a" tmpfs "$mnt" 2>/dev/null ||
+            skip "cannot mount a small tmpfs"
+        m=$mnt/M.obj
+        as $user_a cp "$lf" "$m"
+        as $user_a ln "$m" "$mnt/deployed.obj"
+        touch -d '2020-01-02 03:04:05.123456789' "$m"
+        local before
+        before=$(stat -c '%s %b %y' "$m")
+        as $user_a "$cli" "$m" 2>"$work/err"
+        rc=$?
+        check "$what: the save fails" [ $rc -eq 1 ]
+        check "$what: with a message: $(cat "$work/err")" grep -q "No space left on device" "$work/err"
+        check "$what: the model is unchanged" same_bytes "$m" "$lf"
+        check "$what: its size, blocks and time as before ($before; now $(stat -c '%s %b %y' "$m"))" \
+            [ "$(stat -c '%s %b %y' "$m")" = "$before" ]
+        check "$what: nothing is left" only_names "$mnt" M.obj deployed.obj
+        umount "$mnt"
+    done
+}
+
+# ---- 26: a save killed mid-write where the folder keeps no unnamed file and no tag ----------
+# leaves_no_leftover FOLDER FORM: a killed save's named new content goes with the next save.
+leaves_no_leftover() {
+    local folder=$1 form=$2
+    local m=$folder/m.obj
+    make_model "$work/src.obj" 20000
+    rm -f "$folder"/.m.obj.meshfold-* "$m"
+    cp "$work/src.obj" "$m"
+    setfattr -n user.meshfold.probe -v 1 "$m" 2>/dev/null &&
+        echo "note: $form through FUSE keeps extended attributes here"
+    # The new content is written on a second thread: killed at its second write, halfway.
+    strace -f -qq -o /dev/null -e trace=writev -e inject=writev:signal=KILL:when=2 \
+        "$cli" "$m" 2>/dev/null
+    check "$form: the save was killed" [ $? -ne 0 ]
+    check "$form: the model is unchanged" same_bytes "$m" "$work/src.obj"
+    local leftover
+    leftover=$(ls -A "$folder" | grep '^\.m\.obj\.meshfold-saving-')
+    check "$form: the killed save left its named new content" [ -n "$leftover" ]
+    "$cli" "$m" 2>"$work/err"
+    rc=$?
+    check "$form: the next save: $(cat "$work/err")" [ $rc -eq 0 ]
+    check "$form: the model is condensed" sh -c "tail -n 1 '$m' | grep -q '^# OBJ File End'"
+    check "$form: and the leftover is gone" only_names "$folder" m.obj
+}
+case_leftover_without_tags() {
+    strace_works || skip "strace cannot trace here"
+    [ -c /dev/fuse ] || skip "there is no /dev/fuse"
+    local tried=0
+    if command -v fusefat >/dev/null && command -v mkfs.vfat >/dev/null; then
+        local image=$work/fat.img mnt=$work/mnt-fat
+        truncate -s 64M "$image" && mkfs.vfat "$image" >/dev/null 2>&1 && mkdir "$mnt" &&
+            if fusefat -o rw+ "$image" "$mnt" >/dev/null 2>&1; then
+                leaves_no_leftover "$mnt" FAT
+                tried=$((tried + 1))
+                umount "$mnt"
+            else
+                echo "note: FUSE mounts are refused here (fusefat)"
+            fi
+    else
+        echo "note: fusefat or mkfs.vfat is missing (Debian packages fusefat, dosfstools)"
+    fi
+    if command -v mount.exfat-fuse >/dev/null && command -v mkfs.exfat >/dev/null; then
+        local image=$work/exfat.img mnt=$work/mnt-exfat device
+        truncate -s 64M "$image" && mkfs.exfat "$image" >/dev/null 2>&1 && mkdir "$mnt" &&
+            if device=$(losetup -f --show "$image" 2>/dev/null) &&
+                mount.exfat-fuse "$device" "$mnt" >/dev/null 2>&1; then
+                leaves_no_leftover "$mnt" exFAT
+                tried=$((tried + 1))
+                umount "$mnt" && losetup -d "$device"
+            else
+                echo "note: no loop device, or FUSE mounts are refused here (exfat-fuse)"
+            fi
+    else
+        echo "note: mount.exfat-fuse or mkfs.exfat is missing (Debian packages exfat-fuse, exfatprogs)"
+    fi
+    [ $tried -gt 0 ] || skip "neither a FAT nor an exFAT folder could be mounted through FUSE"
+}
+
+# ---- 27: a forged mark naming a folder of the forger's choosing: no word shows that path ----
+case_forged_mark_folder() {
+    local folder=$work/group
+    install -d -m 2775 -g $shared_group "$folder"
+    local m=$folder/M.obj
+    make_model "$work/src.obj" 1000
+    install -m 664 -o $user_a -g $shared_group "$work/src.obj" "$m"
+    # A folder of B's, holding a file of the name the mark gives, so the path looks real.
+    local forged=$work/forged-by-b
+    install -d -m 755 -o $user_b "$forged"
+    as $user_b sh -c "printf 'g b\r\n' >'$forged/earlier-aaaaaaaaaaaa'"
+    local kind
+    for kind in state beside; do
+        # The NUL between the name and the path cannot travel in a shell word: set it in hex.
+        as $user_b setfattr -n user.meshfold.unfinished-save -v "0x$(
+            printf 'meshfold unfinished save 2\n%s 1000 %s\nearlier-aaaaaaaaaaaa\0%s' \
+                0123456789abcdef0123456789abcdef $kind "$forged" | od -An -v -tx1 | tr -d ' \n')" "$m"
+        check "$kind: B marked A's model, naming $forged" sh -c \
+            "getfattr --absolute-names --only-values -n user.meshfold.unfinished-save '$m' | grep -aq '$forged'"
+        local runner options
+        for runner in "as $user_a" "as $user_c" "as $user_b"; do
+            for options in "--dry-run" "-o -" ""; do
+                # shellcheck disable=SC2086
+                $runner "$cli" $options "$m" >"$work/out" 2>&1
+                rc=$?
+                check "$kind, ${runner#as }, ${options:-save}: fails the marked file" [ $rc -eq 1 ]
+                check "$kind, ${runner#as }, ${options:-save}: tells of the stopped save: $(cat "$work/out")" \
+                    grep -q "stopped halfway" "$work/out"
+                check "$kind, ${runner#as }, ${options:-save}: never shows B's path: $(cat "$work/out")" \
+                    sh -c "! grep -qF '$forged' '$work/out'"
+                check "$kind, ${runner#as }: the model keeps its bytes" same_bytes "$m" "$work/src.obj"
+            done
+        done
+        as $user_a "$cli" --keep-as-is "$m" >"$work/out" 2>&1
+        rc=$?
+        check "$kind: --keep-as-is removes B's mark: $(cat "$work/out")" [ $rc -eq 0 ]
+        check "$kind: without showing B's path" sh -c "! grep -qF '$forged' '$work/out'"
+        check "$kind: B's file is left alone" [ -e "$forged/earlier-aaaaaaaaaaaa" ]
+    done
 }
 
 type "case_$case_name" >/dev/null 2>&1 || fail "no case $case_name"
