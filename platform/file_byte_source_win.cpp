@@ -88,8 +88,9 @@ Met metOn(const std::string& path, HANDLE read, std::string& earlier) {
             MarkedModel marked;
             marked.place = std::move(*place);
             marked.mark = mark;
+            marked.look = sys->look(*model, error);
             if (mark && mark->keptIn == KeptIn::StateFolder)
-                sys->stateFolder(false, marked.statePath);
+                marked.statePath = stateFolderNamed(*sys, marked);
             earlier = marked.earlierPath();
             return Met::StoppedSave;
         }

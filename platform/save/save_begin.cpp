@@ -129,7 +129,10 @@ bool openModel(Saving& s) {
         s.sys.open(s.folder(), s.place.name, inPlace ? OpenFor::Writing : OpenFor::Reading, error);
     // A file that may be written but not read is replaced all the same; in place it must be
     // read for the copy of its earlier content.
-    if (!s.model && inPlace) return s.failIo(error);
+    if (!s.model && inPlace) {
+        if (error.fault == Fault::Held) return refuse(s, SaveOutcome::Busy, kStillHeld);
+        return s.failIo(error);
+    }
     if (s.model) {
         const FileLook opened = s.sys.look(*s.model, error);
         FileStamp now = opened.stamp;
@@ -197,7 +200,9 @@ bool makeFile(Saving& s, MadeIn& made, ScratchRole role, SysFolder& folder) {
         role, s.place.name, &folder == &s.folder() ? KeptIn::BesideTheFile : KeptIn::StateFolder);
     made.made = s.sys.make(folder, made.prefix, error);
     if (!made.valid()) return s.failIo(error);
-    if (s.tags && s.model) s.sys.setTag(*made.made.file, Tag::Binding, bindingText(s.binding));
+    if (!s.tags || !s.model) return true;
+    if (SysError bound = s.sys.setTag(*made.made.file, Tag::Binding, bindingText(s.binding)))
+        return s.failIo(bound);
     return true;
 }
 
@@ -263,7 +268,11 @@ void sweepFor(Saving& s) {
     const bool namesFiles = s.way == SaveMethod::GuardedInPlace || s.request.options.backup ||
                             !s.content.made.name.empty() ||
                             (s.model && s.tags && s.sys.tag(*s.model, Tag::Binding));
-    if (!s.adopted && namesFiles) sweepLeftovers(s);
+    if (s.adopted) return;
+    if (namesFiles)
+        sweepLeftovers(s);
+    else
+        sweepFirstName(s);
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn 
     return prefix;
 }
 
+std::string firstScratchName(const std::string& prefix) { return prefix + "000000000000"; }
+
 std::string unfinishedSaveMessage(const std::string& earlierPath) {
     return "a save of it was stopped halfway, so it may be incomplete; its content from before "
            "that save is kept in " +

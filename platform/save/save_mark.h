@@ -56,6 +56,10 @@ std::optional<Binding> parsedBinding(const std::string& text);
 // length limit leaves room); in the state folder "ROLE-" and random letters.
 enum class ScratchRole { Saving, Backup, Earlier };
 std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn keptIn);
+// The name a file a save makes takes first, before random ones: the one name a later save of
+// the same model can look at without listing its folder. Another name is taken when it is in
+// use (another save of the model running, a file put there).
+std::string firstScratchName(const std::string& prefix);
 
 // Where a copy is, for a person, when it is in the state folder of another user that this one
 // cannot look into.

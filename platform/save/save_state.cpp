@@ -9,6 +9,12 @@ std::string Saving::copyPath() const {
     return joinedPath(beside ? place.folderPath : statePath, copy.made.name);
 }
 
+std::string Saving::markedWords() const {
+    if (markStuck) return "the file holds its new content but is still marked as unfinished";
+    if (overwritten) return "the file is unfinished";
+    return "the file is as it was, but its mark could not be removed";
+}
+
 bool Saving::fail(SaveOutcome outcome, std::string why) {
     if (result.outcome == SaveOutcome::Saved) {
         result.outcome = outcome;
@@ -35,11 +41,9 @@ void Saving::sayWhatWasLeft() {
                                                ".bak now holds that same content");
             break;
         case SaveLeft::Marked:
-            appendSentence(result.message,
-                           std::string(overwritten ? "the file is unfinished"
-                                                   : "the file is as it was, but its mark "
-                                                     "could not be removed") +
-                               ", and its content from before this save is kept in " + copyPath());
+            appendSentence(
+                result.message,
+                markedWords() + ", and its content from before this save is kept in " + copyPath());
             break;
         case SaveLeft::CopyStays:
         case SaveLeft::Traces:

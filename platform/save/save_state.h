@@ -69,6 +69,7 @@ struct Saving {
     bool writeError = false;   // a write of the new content failed: commit() fails with it
     bool undoBlocked = false;  // a step's own failure left what an undo cannot take back
     bool keepCopy = false;     // the mark stays, so its copy does
+    bool markStuck = false;    // the model holds its new content, and its mark would not go
 
     // Held while the steps run.
     bool stopsHeld = false;
@@ -89,6 +90,7 @@ struct Saving {
     void tell(const std::string& sentence);
     // The failure's words completed by what the save left (SaveLeft), so they are true of it.
     void sayWhatWasLeft();
+    std::string markedWords() const;
 };
 
 }  // namespace meshfold::platform

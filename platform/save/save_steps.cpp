@@ -45,6 +45,14 @@ SysFile* earlierFile(Saving& s) {
     return s.copy.made.file.get();
 }
 
+// The model's last modification as it was found; only its owner may set it, so another user
+// who may write it is told that it moved.
+void putTimeBack(Saving& s) {
+    if (!s.sys.setModified(*s.model, s.found.stamp.modifiedNs)) return;
+    s.tell("its modification time could not be put back (only its owner may set it)");
+    if (s.result.left == SaveLeft::Nothing) s.result.left = SaveLeft::Traces;
+}
+
 // Puts the earlier content back over a model this save wrote into; false when it could not.
 bool writeEarlierBack(Saving& s) {
     SysFile* earlier = earlierFile(s);
@@ -52,7 +60,7 @@ bool writeEarlierBack(Saving& s) {
     if (s.sys.copy(*earlier, *s.model, s.oldSize) || s.sys.truncate(*s.model, s.oldSize) ||
         s.sys.flush(*s.model))
         return false;
-    s.sys.setModified(*s.model, s.found.stamp.modifiedNs);
+    putTimeBack(s);
     s.overwritten = false;
     return true;
 }
@@ -115,12 +123,11 @@ bool giveRoomBack(Saving& s) {
         s.result.left = SaveLeft::Traces;
         return true;
     }
-    s.sys.setModified(*s.model, s.found.stamp.modifiedNs);
+    putTimeBack(s);
     s.roomClaimed = false;
     return true;
 }
 
-// Its bytes reach the disk before the mark names it: a power loss then leaves it whole.
 bool flushCopy(Saving& s, SysFile& copy, const std::string& cannot) {
     if (SysError flushed = s.sys.flush(copy)) return s.failIo(flushed, cannot);
     return true;
@@ -141,7 +148,7 @@ bool copyEarlier(Saving& s) {
     s.sys.setModified(copy, s.found.stamp.modifiedNs);
     if (SysError bound = s.sys.setTag(copy, Tag::Binding, bindingText(s.binding)))
         return s.failIo(bound, cannot);
-    // The state folder is this user's alone: the copy stays as private as it was made.
+    // The state folder is this user's alone: there the copy stays 0600.
     if (!s.beside) return flushCopy(s, copy, cannot);
     const auto [owner, group] = s.sys.giveOwner(copy, s.me.user, s.modelAccess.group);
     const AccessList wanted = accessFor(s.modelAccess, owner, group);
@@ -296,12 +303,16 @@ bool clearMark(Saving& s) {
     if (SysError error = s.sys.clearTag(*s.model, Tag::Mark)) {
         // Removed but not flushed, the mark may come back after a crash: its copy stays,
         // bound, until a later save finds no mark naming it.
-        const bool gone = !s.sys.tag(*s.model, Tag::Mark);
-        s.tell(std::string("its mark of an unfinished save ") +
-               (gone ? "was removed but could not be flushed (" : "could not be removed (") +
+        s.keepCopy = true;
+        if (s.sys.tag(*s.model, Tag::Mark)) {
+            // Every reader still takes the model for a stopped save: no save to speak of.
+            s.markStuck = true;
+            s.result.left = SaveLeft::Marked;
+            return s.failIo(error, "cannot remove its mark of an unfinished save");
+        }
+        s.tell("its mark of an unfinished save was removed but could not be flushed (" +
                error.text + "); its earlier content is kept in " + s.copyPath());
         s.result.left = SaveLeft::CopyStays;
-        s.keepCopy = true;
         return false;
     }
     return true;

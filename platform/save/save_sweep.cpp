@@ -16,10 +16,16 @@ bool namedAsOurs(const Saving& s, std::string_view name) {
     return false;
 }
 
-// Where the file system keeps no tags, nothing can be bound: a file of this user's, of one
-// name, named for this model (its whole name, not cut short) is taken for its own.
+// Where nothing could be bound (a file system without tags, a stop before the binding was
+// set), a file of this user's, of one name, named for this model (its whole name, not cut
+// short) is taken for its own.
 bool provedByName(const Saving& s, const std::string& name) {
-    return !s.tags && s.place.name.size() <= kLongestNamePart && name.size() > s.place.name.size();
+    return s.place.name.size() <= kLongestNamePart && name.size() > s.place.name.size();
+}
+
+// Root's files are given the model's owner: its leftovers are that owner's.
+bool ownedAsOurs(const Saving& s, std::uint32_t owner) {
+    return owner == s.me.user || (s.me.user == 0 && owner == s.found.owner);
 }
 
 // The leftover opened as itself and locked (none of this user's saves still runs with it),
@@ -27,7 +33,7 @@ bool provedByName(const Saving& s, const std::string& name) {
 std::unique_ptr<SysFile> leftover(Saving& s, SysFolder& folder, const std::string& name) {
     SysError error;
     const FileLook named = s.sys.look(folder, name, error);
-    if (named.kind != FileKind::Regular || named.links != 1 || named.owner != s.me.user)
+    if (named.kind != FileKind::Regular || named.links != 1 || !ownedAsOurs(s, named.owner))
         return nullptr;
     auto file = s.sys.open(folder, name, OpenFor::Reading, error);
     if (!file || !s.sys.names(folder, name, *file)) return nullptr;
@@ -55,6 +61,20 @@ void sweepLeftovers(Saving& s) {
         removed = !s.sys.remove(folder, name) || removed;
     }
     if (removed) s.sys.syncFolder(folder);
+}
+
+void sweepFirstName(Saving& s) {
+    if (!s.model) return;
+    bool removed = false;
+    for (const ScratchRole role : {ScratchRole::Saving, ScratchRole::Backup}) {
+        const std::string name = firstScratchName(scratchPrefix(role, s.place.name, s.keptIn()));
+        SysError error;
+        if (s.sys.look(s.folder(), name, error).kind == FileKind::Missing) continue;
+        const auto held = leftover(s, s.folder(), name);
+        if (!held || s.sys.tag(*s.model, Tag::Mark)) continue;
+        removed = !s.sys.remove(s.folder(), name) || removed;
+    }
+    if (removed) s.sys.syncFolder(s.folder());
 }
 
 }  // namespace meshfold::platform

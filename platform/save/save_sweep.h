@@ -10,4 +10,9 @@ namespace meshfold::platform {
 // name one of them. The binding, not the name, proves a file is one of the model's.
 void sweepLeftovers(Saving& s);
 
+// The same for the one name a plain replacement's new content and backup take first
+// (firstScratchName): the only leftovers a stop in the instant of their naming can leave,
+// looked at without listing the folder.
+void sweepFirstName(Saving& s);
+
 }  // namespace meshfold::platform

@@ -220,8 +220,8 @@ public:
     // Copies what a file carries besides its bytes, access and this program's tags (other
     // extended attributes; the Windows attributes); a sentence naming what could not be copied.
     virtual std::string copyExtras(SysFile& from, SysFile& to) = 0;
-    // Sets the last modification time (best effort: the times are for a person).
-    virtual void setModified(SysFile& file, std::int64_t modifiedNs) = 0;
+    // Sets the last modification time; only the file's owner (or root) may.
+    virtual SysError setModified(SysFile& file, std::int64_t modifiedNs) = 0;
 
     // Locks: taken at once or not; the machine does the waiting, told by the caller's LockWait.
     virtual SysError tryLock(SysFile& file, bool exclusive) = 0;

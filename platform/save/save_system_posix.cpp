@@ -448,11 +448,11 @@ public:
         return copyAttributes(fdOf(from), fdOf(to));
     }
 
-    void setModified(SysFile& file, std::int64_t modifiedNs) override {
+    SysError setModified(SysFile& file, std::int64_t modifiedNs) override {
         const struct timespec times[2] = {{0, UTIME_OMIT},
                                           {static_cast<time_t>(modifiedNs / 1000000000),
                                            static_cast<long>(modifiedNs % 1000000000)}};
-        ::futimens(fdOf(file), times);
+        return failedUnless(::futimens(fdOf(file), times) == 0);
     }
 
     SysError tryLock(SysFile& file, bool exclusive) override {

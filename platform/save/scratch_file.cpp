@@ -88,7 +88,7 @@ bool ScratchFile::bind(const Binding& binding) { return setBinding(fd_.get(), bi
 bool ScratchFile::giveName() {
     if (!name_.empty()) return true;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::string name = randomName(prefix_);
+        const std::string name = attempt == 0 ? firstScratchName(prefix_) : randomName(prefix_);
         if (name.empty()) return false;
         int linked = ::linkat(AT_FDCWD, procPath(fd_.get()).c_str(), folder_, name.c_str(),
                               AT_SYMLINK_FOLLOW);

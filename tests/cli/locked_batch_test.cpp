@@ -2,6 +2,7 @@
 // another program holds locked: it waits on its own, tells nobody else's LockWait from its
 // thread, and a cancel ends the wait at once, leaving the model as it was.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/batch/batch_run.h"
 #include "platform/disk_file_system.h"

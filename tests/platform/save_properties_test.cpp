@@ -126,14 +126,15 @@ TEST(SavePropertyChecks, CatchAPlantedLie) {
     noFlush.flushKeepsNothing = true;
     SimOptions renameLies;
     renameLies.renameFailsAfterDoingIt = true;
+    SimOptions removeLies;
+    removeLies.removeKeepsTheName = true;
     const Planted planted[] = {
         {"made files readable by all before the save gives their access", Way::Replace,
          ModelAccess::Mode600, false, openFiles, 'b'},
         {"a flush that keeps nothing", Way::Replace, ModelAccess::Mode644, true, noFlush, 'a'},
-        // In place the model never changes for good, but the copy's synced name outlives its
-        // unflushed binding, and no later save can tell it its own.
-        {"a flush that keeps nothing, in place", Way::InPlaceHardLinked, ModelAccess::Mode644, true,
-         noFlush, 'c'},
+        // In place the copy of the earlier content, said to be removed, stays.
+        {"a remove that leaves the name, in place", Way::InPlaceHardLinked, ModelAccess::Mode644,
+         true, removeLies, 'c'},
         {"a rename that fails after it was done", Way::Replace, ModelAccess::Mode644, true,
          renameLies, 'd'},
     };

@@ -98,6 +98,8 @@ ModelState modelState(World& world, const std::string& path) {
     state.bytes = model->bytes;
     state.mark = model->mark;
     state.node = model->node;
+    state.modifiedNs = model->modifiedNs;
+    state.claimed = model->claimed;
     if (!world.aliasPath.empty()) {
         const std::optional<FileView> alias = fileAt(world.sim(), world.aliasPath);
         state.aliasIsModel = alias && alias->node == model->node;
@@ -251,6 +253,11 @@ void checkNothingChanged(World& world, const platform::SaveResult& result, const
         findings.add('d', prefix + " as having changed nothing, yet the model " +
                               (now.node != was.model.node ? "is another file holding " : "holds ") +
                               contentName(now.bytes, world) + (now.mark ? ", marked" : ""));
+    if (now.node == was.model.node &&
+        (now.modifiedNs != was.model.modifiedNs || now.claimed != was.model.claimed))
+        findings.add('d', prefix +
+                              " as having changed nothing, yet the model's time or the room "
+                              "past its end changed");
     for (const std::string& name : namesNow(world))
         if (!was.names.contains(name))
             findings.add('d', prefix + " as having changed nothing, yet " + name + " is new");

@@ -50,6 +50,8 @@ struct ModelState {
     std::optional<std::string> mark;
     NodeId node = 0;
     bool aliasIsModel = true;  // its second name (where it has one) still names it
+    std::int64_t modifiedNs = 0;
+    std::uint64_t claimed = 0;
 };
 ModelState modelState(World& world, const std::string& path);
 

@@ -1,8 +1,8 @@
 // The architecture page's table of a save's steps is the one the machine walks.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "platform/save/save_steps.h"
 

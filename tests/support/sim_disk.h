@@ -24,6 +24,7 @@ struct NodeState {
     platform::AccessList access;
     std::int64_t modifiedNs = 0;
     std::int64_t changedNs = 0;
+    std::uint64_t claimed = 0;  // room claimed past the end (fallocate, keeping the size)
 };
 
 struct Node {

@@ -20,6 +20,7 @@ FileView viewOf(const SimulatedSaveSystem& system, NodeId folder, const std::str
     view.tags = node.now.tags;
     view.access = node.now.access;
     view.modifiedNs = node.now.modifiedNs;
+    view.claimed = node.now.claimed;
     view.changedNs = node.now.changedNs;
     const auto tagged = [&](platform::Tag which) -> std::optional<std::string> {
         const auto found = node.now.tags.find(system.tagName(which));

@@ -29,6 +29,7 @@ struct FileView {
     platform::AccessList access;
     std::int64_t modifiedNs = 0;
     std::int64_t changedNs = 0;
+    std::uint64_t claimed = 0;
 };
 
 // Every name of a regular file, folder by folder from the root, in name order.

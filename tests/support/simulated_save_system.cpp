@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/save/save_mark.h"
 #include "tests/support/sim_rules.h"
 
 namespace meshfold::testing {
@@ -204,6 +205,9 @@ AccessList SimulatedSaveSystem::bornAccess(NodeId folder, const Person& person, 
 }
 
 std::string SimulatedSaveSystem::freshName(NodeId folder, const std::string& prefix) {
+    // As the real systems do: the first name first, then random ones.
+    if (const std::string first = platform::firstScratchName(prefix); !disk_.child(folder, first))
+        return first;
     static const char* const kLetters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (;;) {
@@ -592,7 +596,7 @@ SysError SimulatedSaveSystem::removeNow(NodeId folder, const std::string& name) 
                 "The process cannot access the file because it is being used by "
                 "another process: " +
                     name};
-    disk_.unlink(folder, name);
+    if (!options_.removeKeepsTheName) disk_.unlink(folder, name);
     return {};
 }
 
@@ -678,6 +682,8 @@ SysError SimulatedSaveSystem::truncateNow(Handle& handle, std::uint64_t size) {
     Node& node = disk_.at(handle.node);
     if (!handle.writes || node.immutable || node.appendOnly) return denied("truncate");
     node.now.bytes.resize(static_cast<std::size_t>(size));
+    // As ext4 does: the blocks claimed past the end go with a cut to any size.
+    node.now.claimed = 0;
     disk_.contentChanged(node);
     return {};
 }
@@ -695,7 +701,12 @@ SysError SimulatedSaveSystem::claimRoom(SysFile& file, std::uint64_t size) {
                           [&](SysError& outcome) {
                               if (!options_.claimsRoom)
                                   return outcome = {Fault::Unsupported, "no fallocate"};
-                              if (!handleOf(file).writes) return outcome = denied("claim room");
+                              Handle& handle = handleOf(file);
+                              if (!handle.writes) return outcome = denied("claim room");
+                              // Claimed room moves the file's times, as on ext4.
+                              Node& node = disk_.at(handle.node);
+                              if (size > node.now.bytes.size()) node.now.claimed = size;
+                              disk_.contentChanged(node);
                               return SysError{};
                           });
 }
@@ -885,19 +896,17 @@ std::string SimulatedSaveSystem::copyExtras(SysFile& from, SysFile& to) {
     });
 }
 
-void SimulatedSaveSystem::setModified(SysFile& file, std::int64_t modifiedNs) {
-    const auto failed = [](const SysError&) { return 0; };
-    call<int>(Primitive::SetModified, std::to_string(modifiedNs), failed, [&](SysError& outcome) {
-        Node& node = nodeOf(file);
-        if (!mayChangeAccess(node, person_)) {
-            outcome = denied("times");
-            return 0;
-        }
-        node.now.modifiedNs =
-            disk_.coarseTimes() ? modifiedNs / 2000000000 * 2000000000 : modifiedNs;
-        disk_.metadataChanged(node);
-        return 0;
-    });
+SysError SimulatedSaveSystem::setModified(SysFile& file, std::int64_t modifiedNs) {
+    const auto failed = [](const SysError& why) { return why; };
+    return call<SysError>(
+        Primitive::SetModified, std::to_string(modifiedNs), failed, [&](SysError& outcome) {
+            Node& node = nodeOf(file);
+            if (!mayChangeAccess(node, person_)) return outcome = denied("times");
+            node.now.modifiedNs =
+                disk_.coarseTimes() ? modifiedNs / 2000000000 * 2000000000 : modifiedNs;
+            disk_.metadataChanged(node);
+            return SysError{};
+        });
 }
 
 // ---- Locks, sums, everything else ----

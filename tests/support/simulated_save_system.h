@@ -43,10 +43,12 @@ struct SimOptions {
     std::uint32_t madeMode = 0600;  // what a made file is asked to be, before the umask
     // Devices that lie, for the tests of the checks that must catch them: a write cache that
     // says it flushed and kept nothing, a rename that reports a failure after it was done, a
-    // file system that shows every file as root's (whatever owner its checks go by).
+    // file system that shows every file as root's (whatever owner its checks go by), a remove
+    // that leaves what it removed.
     bool flushKeepsNothing = false;
     bool renameFailsAfterDoingIt = false;
     bool showsEveryOwnerAsRoot = false;
+    bool removeKeepsTheName = false;  // a remove that says it was done and left the name
 };
 
 // A file system in memory behind the save machine's seam, for tests that enumerate what a
@@ -163,7 +165,7 @@ public:
                                  const platform::AccessList& list) override;
     platform::SysError giveNewFileAccess(platform::SysFile& file) override;
     std::string copyExtras(platform::SysFile& from, platform::SysFile& to) override;
-    void setModified(platform::SysFile& file, std::int64_t modifiedNs) override;
+    platform::SysError setModified(platform::SysFile& file, std::int64_t modifiedNs) override;
     platform::SysError tryLock(platform::SysFile& file, bool exclusive) override;
     void unlock(platform::SysFile& file) override;
     std::optional<std::uint64_t> contentSum(platform::SysFile& file, std::uint64_t size) override;
