@@ -429,10 +429,11 @@ public:
         return {};
     }
 
-    void setModified(SysFile& file, std::int64_t modifiedNs) override {
+    SysError setModified(SysFile& file, std::int64_t modifiedNs) override {
         FILE_BASIC_INFO times{};  // the times left 0 are not changed
         times.LastWriteTime.QuadPart = ticksOf(modifiedNs);
-        ::SetFileInformationByHandle(asWin(file).handle(), FileBasicInfo, &times, sizeof times);
+        return failedUnless(::SetFileInformationByHandle(asWin(file).handle(), FileBasicInfo,
+                                                         &times, sizeof times) != 0);
     }
 
     SysError tryLock(SysFile& file, bool exclusive) override {
