@@ -20,18 +20,15 @@ std::optional<FileIdentity> fileIdentity(const std::string& path) {
                         joinedHalves(info.nFileIndexHigh, info.nFileIndexLow)};
 }
 
-// FILETIME counts 100 ns from 1601; the Unix epoch lies 11644473600 seconds later.
 std::optional<FileFacts> regularFileFacts(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA info{};
     if (!::GetFileAttributesExW(systemPath(normalizedPath(path)).c_str(), GetFileExInfoStandard,
                                 &info) ||
         (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
         return std::nullopt;
-    constexpr std::int64_t kEpochTicks = 116444736000000000;
     const std::int64_t ticks = static_cast<std::int64_t>(
         joinedHalves(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
-    return FileFacts{joinedHalves(info.nFileSizeHigh, info.nFileSizeLow),
-                     (ticks - kEpochTicks) * 100};
+    return FileFacts{joinedHalves(info.nFileSizeHigh, info.nFileSizeLow), nanosecondsOf(ticks)};
 }
 
 }  // namespace meshfold::platform

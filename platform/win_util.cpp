@@ -15,9 +15,6 @@ std::wstring widen(const std::string& text) {
     return result;
 }
 
-namespace {
-
-// The absolute form of a path, ".." and forward slashes resolved; empty when it has none.
 std::wstring fullPathOf(const std::wstring& path) {
     std::wstring full(path.size() + MAX_PATH, L'\0');
     DWORD length =
@@ -30,7 +27,37 @@ std::wstring fullPathOf(const std::wstring& path) {
     return full;
 }
 
+namespace {
+
+bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+std::wstring::size_type lastSeparator(const std::wstring& path) {
+    const auto slash = path.find_last_of(L"\\/");
+    // "C:name" names a file in the drive's current folder: the folder part is "C:".
+    if (slash == std::wstring::npos && path.size() >= 2 && path[1] == L':') return 1;
+    return slash;
+}
+
 }  // namespace
+
+std::wstring folderOf(const std::wstring& path) {
+    const auto slash = lastSeparator(path);
+    if (slash == std::wstring::npos) return L".";
+    if (slash == 1 && path[1] == L':') return path.substr(0, 2);
+    if (slash == 2 && path[1] == L':') return path.substr(0, 3);  // "C:\"
+    return path.substr(0, slash);
+}
+
+std::wstring nameOf(const std::wstring& path) {
+    const auto slash = lastSeparator(path);
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+std::wstring joined(const std::wstring& folder, const std::wstring& name) {
+    if (!folder.empty() && (isSeparator(folder.back()) || folder.back() == L':'))
+        return folder + name;
+    return folder + L"\\" + name;
+}
 
 std::wstring systemPath(const std::string& path) {
     std::wstring wide = widen(path);
@@ -160,7 +187,8 @@ std::optional<FileStamp> stampOf(HANDLE file) {
     return FileStamp{FileIdentity{info.dwVolumeSerialNumber,
                                   joinedHalves(info.nFileIndexHigh, info.nFileIndexLow)},
                      joinedHalves(info.nFileSizeHigh, info.nFileSizeLow),
-                     times.LastWriteTime.QuadPart, times.ChangeTime.QuadPart, std::nullopt};
+                     nanosecondsOf(times.LastWriteTime.QuadPart),
+                     nanosecondsOf(times.ChangeTime.QuadPart), std::nullopt};
 }
 
 }  // namespace meshfold::platform

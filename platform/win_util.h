@@ -16,11 +16,26 @@ constexpr std::uint64_t joinedHalves(DWORD high, DWORD low) {
     return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 
+// A FILETIME's count of 100 ns from 1601 as nanoseconds from 1970, as the program keeps
+// every time, and back.
+constexpr std::int64_t kUnixEpochTicks = 116444736000000000;
+constexpr std::int64_t nanosecondsOf(std::int64_t ticks) { return (ticks - kUnixEpochTicks) * 100; }
+constexpr std::int64_t ticksOf(std::int64_t nanoseconds) {
+    return nanoseconds / 100 + kUnixEpochTicks;
+}
+
 // UTF-8 text, as paths travel through the program, to the UTF-16 the wide system calls take.
 std::wstring widen(const std::string& text);
 // A UTF-8 path as the file calls take it: wide, and past the old limit of 260 characters given
 // in the long form (\\?\C:\... or \\?\UNC\server\...), which Windows takes at any length.
 std::wstring systemPath(const std::string& path);
+// The absolute form of a path, ".." and forward slashes resolved; empty when it has none.
+std::wstring fullPathOf(const std::wstring& path);
+// The folder and the last name of a path, and a name joined to a folder ("C:" and "C:\"
+// taken as folders of their own).
+std::wstring folderOf(const std::wstring& path);
+std::wstring nameOf(const std::wstring& path);
+std::wstring joined(const std::wstring& folder, const std::wstring& name);
 // UTF-16 from a system call back to UTF-8.
 std::string narrow(const std::wstring& text);
 // The system's text for an error code, such as "Access denied", without the final stop.
@@ -46,7 +61,8 @@ bool renameOpenFile(HANDLE file, const std::wstring& target, bool replace);
 // when the link leads nowhere.
 std::string resolveSymbolicLink(const std::string& path, std::string& error);
 
-// The identity, size and times of an open file; nothing when it cannot be looked at.
+// The identity, size and times (from 1970, as on every system) of an open file; nothing when
+// it cannot be looked at.
 std::optional<FileStamp> stampOf(HANDLE file);
 
 // Owns a file or search handle and closes it when dropped.

@@ -9,10 +9,6 @@ namespace meshfold::platform {
 
 namespace {
 
-std::string joinedPath(const std::string& folder, const std::string& name) {
-    return (folder == "/" ? "" : folder) + "/" + name;
-}
-
 // The groups whose members may make files in the folder: whoever made one there, and may not
 // write in it as themselves, is a member of one of them.
 std::vector<std::uint32_t> groupsThatMayWrite(const AccessList& folder) {

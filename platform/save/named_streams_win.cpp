@@ -1,6 +1,6 @@
 // Alone in its file: tests under wine, whose drives keep no streams, link a stand-in of their
 // own in its place.
-#include "platform/save/stream_mark_win.h"
+#include "platform/save/named_streams_win.h"
 
 namespace meshfold::platform {
 

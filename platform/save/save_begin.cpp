@@ -47,7 +47,12 @@ std::string refusalOf(SaveSystem& sys, SysFolder& folder, const std::string& nam
     if (file.readOnly) return "the file is read-only; make it writable first";
     if (file.immutable)
         return "the file is marked immutable or append-only (chattr); make it writable first";
-    if (const SysError denied = sys.mayWrite(folder, name)) return denied.text;
+    if (const SysError denied = sys.mayWrite(folder, name)) {
+        // Held open by another program (a viewer, the game), it is busy, not read-only: said
+        // now, before anything is written.
+        if (denied.fault == Fault::Held) as = SaveOutcome::Busy;
+        return denied.text;
+    }
     return {};
 }
 
@@ -67,14 +72,15 @@ Plan planFor(SaveSystem& sys, SysFolder& folder, const std::string& name, const 
     SaveOutcome as = SaveOutcome::Refused;
     if (std::string why = refusalOf(sys, folder, name, file, as); !why.empty())
         return refused(why, as);
+    const bool beside = place.takesFiles && place.privateCopies;
     if (file.links > 1)
         return inPlace("the file has " + std::to_string(file.links) +
                            " names (hard links), which replacing it would split",
-                       place.takesFiles);
+                       beside);
     if (!place.takesFiles) return inPlace("its folder takes no new file", false);
     if (place.stickyNotOurs)
         return inPlace("its folder is shared (sticky) and lets only the file's owner replace it",
-                       true);
+                       beside);
     Plan plan;
     plan.why = "replaced: a new file written beside it and renamed over it";
     if (place.linksHidden)
@@ -89,8 +95,8 @@ Plan checkedForTags(SaveSystem& sys, Plan plan, SysFile* model) {
     if (plan.way != SaveMethod::GuardedInPlace || model == nullptr || sys.keepsTags(*model))
         return plan;
     return refused(plan.why.substr(plan.why.find(": ") + 2) +
-                   ", so it would be written in place, and its file system keeps no extended "
-                   "attributes to mark such a save unfinished");
+                   ", so it would be written in place, and its file system keeps no " +
+                   sys.tagsName() + " to mark such a save unfinished");
 }
 
 bool refuse(Saving& s, SaveOutcome outcome, std::string why) {
@@ -227,7 +233,9 @@ bool makeContent(Saving& s) {
 // Why NAME.bak cannot be made; empty when it can be tried.
 std::string backupRefusal(Saving& s, const std::string& name) {
     if (name.size() > kLongestName) return "the backup's name " + name + " would be too long";
-    if (!s.beside) return "cannot back up to " + name + ": its folder takes no new file";
+    // A save in place may keep its own files in the state folder; the backup is always beside.
+    if (!s.beside && !s.sys.lookAtFolder(s.folder(), s.found).takesFiles)
+        return "cannot back up to " + name + ": its folder takes no new file";
     // Found only at the last step, a folder in the way is better told at once.
     SysError error;
     if (s.sys.look(s.folder(), name, error).kind == FileKind::Folder)
@@ -273,7 +281,10 @@ bool prepareSave(Saving& s) {
     s.me = s.sys.me();
     if (!holdTarget(s) || !decide(s) || !openStateFolder(s) || !makeContent(s)) return false;
     sweepFor(s);
-    return makeBackup(s);
+    if (!makeBackup(s)) return false;
+    // Replaced, the model is not used again until the steps take hold of it.
+    if (s.model && s.way == SaveMethod::Replace) s.sys.rest(*s.model);
+    return true;
 }
 
 std::string describePlan(SaveSystem& sys, const std::string& path) {

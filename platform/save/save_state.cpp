@@ -6,8 +6,7 @@ namespace meshfold::platform {
 
 std::string Saving::copyPath() const {
     if (adopted) return adopted->path;
-    const std::string folder = beside ? place.folderPath : statePath;
-    return (folder == "/" ? "" : folder) + "/" + copy.made.name;
+    return joinedPath(beside ? place.folderPath : statePath, copy.made.name);
 }
 
 std::string Saving::markedWords() const {

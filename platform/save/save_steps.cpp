@@ -81,6 +81,15 @@ bool flushContent(Saving& s) {
     return true;
 }
 
+// A model another program holds open so that it cannot be replaced (a viewer, on Windows)
+// is found before the backup takes its name, so a failed save leaves an older NAME.bak as it
+// was.
+bool notHeldElsewhere(Saving& s) {
+    if (!s.model) return true;
+    const SysError held = s.sys.mayWrite(s.folder(), s.place.name);
+    return held.fault != Fault::Held || s.fail(SaveOutcome::Busy, held.text);
+}
+
 // From here each step runs to its end: a terminating signal waits for the last one.
 bool takeHold(Saving& s) {
     s.sys.holdStops();
@@ -91,7 +100,8 @@ bool takeHold(Saving& s) {
         if (locked) return s.failIo(locked);
         s.locked = true;
     }
-    return stillTheFileRead(s) || changedWhileRead(s);
+    if (!stillTheFileRead(s)) return changedWhileRead(s);
+    return s.way != SaveMethod::Replace || notHeldElsewhere(s);
 }
 
 // A larger content's room is claimed first, so a full disk is met while the file is whole.
@@ -357,8 +367,9 @@ constexpr Step kReplace[] = {
      "attributes (unnamed where the file system allows)",
      "", "the model unchanged; nothing (a named new content is removed by the next save)",
      flushContent, nullptr},
-    {"hold back stops, take the lock, check the stamp (and the sum on coarse clocks)", "",
-     "the same", takeHold, nullptr},
+    {"hold back stops, take the lock, check the stamp (and the sum on coarse clocks) and that "
+     "no other program holds the model open against a replace",
+     "", "the same", takeHold, nullptr},
     {"name the backup `NAME.bak` (with `--backup`), clear its binding, flush the folder",
      "nothing: `NAME.bak` holds the model's same content, and the words say so",
      "the model unchanged, `NAME.bak` holds the same bytes", nameBackup, backupStays},

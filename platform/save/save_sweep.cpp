@@ -10,9 +10,9 @@ namespace {
 
 constexpr ScratchRole kRoles[] = {ScratchRole::Saving, ScratchRole::Backup, ScratchRole::Earlier};
 
-bool namedAsOurs(const Saving& s, std::string_view name) {
+bool namedAsOurs(const Saving& s, std::string_view name, KeptIn keptIn) {
     for (const ScratchRole role : kRoles)
-        if (name.starts_with(scratchPrefix(role, s.place.name, s.keptIn()))) return true;
+        if (name.starts_with(scratchPrefix(role, s.place.name, keptIn))) return true;
     return false;
 }
 
@@ -46,21 +46,31 @@ std::unique_ptr<SysFile> leftover(Saving& s, SysFolder& folder, const std::strin
     return file;
 }
 
+// False once the model carries a mark, which may name a file there: nothing more is removed.
+bool sweepIn(Saving& s, SysFolder& folder, KeptIn keptIn) {
+    bool removed = false;
+    bool marked = false;
+    for (const std::string& name : s.sys.list(folder)) {
+        if (!namedAsOurs(s, name, keptIn)) continue;
+        const auto held = leftover(s, folder, name);
+        if (!held) continue;
+        // A save that set its mark since holds its copy no longer but names it: asked last.
+        marked = s.sys.tag(*s.model, Tag::Mark).has_value();
+        if (marked) break;
+        removed = !s.sys.remove(folder, name) || removed;
+    }
+    if (removed) s.sys.syncFolder(folder);
+    return !marked;
+}
+
 }  // namespace
 
 void sweepLeftovers(Saving& s) {
     if (!s.model) return;
-    SysFolder& folder = s.madeFolder();
-    bool removed = false;
-    for (const std::string& name : s.sys.list(folder)) {
-        if (!namedAsOurs(s, name)) continue;
-        const auto held = leftover(s, folder, name);
-        if (!held) continue;
-        // A save that set its mark since holds its copy no longer but names it: asked last.
-        if (s.sys.tag(*s.model, Tag::Mark)) return;
-        removed = !s.sys.remove(folder, name) || removed;
-    }
-    if (removed) s.sys.syncFolder(folder);
+    if (!sweepIn(s, s.madeFolder(), s.keptIn()) || s.beside) return;
+    // A save in place that keeps its files in the state folder (Windows) still makes its
+    // backup beside the model, and an earlier save of it may have left one there.
+    sweepIn(s, s.folder(), KeptIn::BesideTheFile);
 }
 
 void sweepFirstName(Saving& s) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/file_identity.h"
+#include "platform/paths.h"
 #include "platform/save/access_rule.h"
 
 namespace meshfold::platform {
@@ -75,6 +76,11 @@ struct FolderLook {
     bool appendOnly = false;     // new names can be made but none removed (chattr +a)
     bool stickyNotOurs = false;  // sticky, and neither it nor (given) the file is this user's
     bool linksHidden = false;    // its file system may show one name of a file that has more
+    // A copy of a model's earlier content made here can be kept to the model's readers and
+    // writers. Where it cannot (Windows, whose access lists the seam does not model: a file
+    // made in a folder takes what that folder gives), a save in place makes its files in this
+    // user's own state folder instead.
+    bool privateCopies = true;
 };
 
 // An open file or folder of one implementation; only that implementation looks inside.
@@ -87,12 +93,19 @@ public:
     virtual ~SysFolder() = default;
 };
 
+// A name in a folder as a person reads it, with this system's separator ("/" on POSIX, "\"
+// on Windows); a folder that ends in one (the root, "C:\") takes no second.
+inline std::string joinedPath(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && isPathSeparator(folder.back())) return folder + name;
+    return folder + std::string(pathSeparator()) + name;
+}
+
 // A path walked once to the folder it ends in, held open, and the last name.
 struct HeldPlace {
     std::unique_ptr<SysFolder> folder;
     std::string folderPath;
     std::string name;
-    std::string path() const { return folderPath == "/" ? "/" + name : folderPath + "/" + name; }
+    std::string path() const { return joinedPath(folderPath, name); }
 };
 
 // The two tags a save sets on files: the mark on a model written in place, and the binding on
@@ -120,7 +133,9 @@ public:
     virtual FolderLook lookAtFolder(SysFolder& folder, const FileLook& file) = 0;
     virtual std::vector<std::string> list(SysFolder& folder) = 0;
     // Whether this user may write the file `name` names (its owner's bit aside): the system's
-    // own check, access lists, read-only mounts and privileges included.
+    // own check, access lists, read-only mounts and privileges included. Held, with the
+    // system's words, where another program has it open so that it can be neither written nor
+    // replaced now (Windows' sharing modes); a lock never counts.
     virtual SysError mayWrite(SysFolder& folder, const std::string& name) = 0;
     // This user's own private folder for what cannot be kept beside a model; nothing when there
     // is none. `path` is where it is, for a person.
@@ -139,6 +154,11 @@ public:
     virtual SysError rename(SysFolder& folder, const std::string& from, const std::string& to) = 0;
     virtual SysError remove(SysFolder& folder, const std::string& name) = 0;
     virtual SysError syncFolder(SysFolder& folder) = 0;
+    // The machine does not use `file` again until a later step. A system whose open files stand
+    // in other programs' way (Windows renames nothing over an open file) may close it meanwhile
+    // and open it again, the very file, when it is used; once another file has taken its name,
+    // calls on it fail.
+    virtual void rest(SysFile& file) { static_cast<void>(file); }
 
     // Content.
     virtual SysError write(SysFile& file, std::uint64_t at, std::string_view bytes) = 0;
@@ -171,6 +191,8 @@ public:
 
     // Tags.
     virtual bool keepsTags(SysFile& file) = 0;
+    // What the file system keeps tags in, for the words of a save it cannot mark.
+    virtual std::string tagsName() { return "extended attributes"; }
     virtual std::optional<std::string> tag(SysFile& file, Tag which) = 0;
     // Sets it whole; the mark is also flushed, as a save must not go on before it is durable.
     virtual SysError setTag(SysFile& file, Tag which, const std::string& text) = 0;

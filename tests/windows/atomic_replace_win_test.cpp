@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_TRUE(::CreateHardLinkW(widePath(s.folder.file("b.obj")).c_str(),
                                                       widePath(s.target).c_str(), nullptr));
                     },
-                    nullptr, "the file has other names (hard links)"},
+                    nullptr, "the file has 2 names (hard links)"},
         FailureCase{"FolderInItsPlace",
                     [](Scene& s) {
                         ::DeleteFileW(widePath(s.target).c_str());

@@ -80,13 +80,13 @@ grep -q 'g Main' drive/y drive/z && fail "/? rewrote a one-letter file"; pass
 printf '# linked\r\ng one\r\nv 1 2 3\r\n' >linked.obj
 ln linked.obj other-name.obj
 run linked.obj 2>err.txt && fail "a hard-linked model was saved"
-grep -q 'linked.obj: cannot save: the file has other names (hard links)' err.txt ||
+grep -q 'linked.obj: cannot save: the file has 2 names (hard links)' err.txt ||
   fail "the refusal of a hard-linked model does not say why: $(cat err.txt)"; pass
 [ "$(stat -c %h linked.obj)" = 2 ] && [ "$(stat -c %i linked.obj)" = "$(stat -c %i other-name.obj)" ] ||
   fail "the hard link was split"; pass
 grep -q 'g one' other-name.obj || fail "the other name lost the old content"; pass
 run --dry-run linked.obj >dry.txt 2>&1 || fail "the dry run of a hard-linked model failed"
-grep -q 'save: not saved: the file has other names (hard links)' dry.txt ||
+grep -q 'save: not saved: the file has 2 names (hard links)' dry.txt ||
   fail "the dry run does not name the refusal: $(cat dry.txt)"; pass
 
 # Killed with kill -9 (of the wine process, as a user might) in the middle of a save of a large

@@ -15,8 +15,9 @@
 #include "platform/save/atomic_file.h"
 #include "platform/save/lock_wait.h"
 #include "platform/save/random_text.h"
-#include "platform/save/stream_mark_win.h"
+#include "platform/save/save_mark.h"
 #include "platform/win_util.h"
+#include "tests/windows/seam_tags.h"
 #include "tests/windows/win_files.h"
 #include "tests/windows/win_process.h"
 
@@ -51,18 +52,31 @@ unsigned linksOf(const std::string& path) {
     return file && ::GetFileInformationByHandle(file.get(), &info) ? info.nNumberOfLinks : 0;
 }
 
-std::string stateFolder() { return platform::narrow(platform::stateFolder(true)); }
-
-// The copies in this user's state folder bound to the file `model` is (tests run at once, each
-// with models of its own, share the folder).
+// The files in this user's state folder bound to the file `model` is (tests run at once, each
+// with models of its own, share the folder): the copies a save keeps, and the new content a
+// save in place writes there.
 std::vector<std::string> copiesBoundTo(const FileIdentity& model) {
     std::vector<std::string> copies;
     for (const std::string& name : allNamesIn(stateFolder())) {
         if (name.find(':') != std::string::npos) continue;
-        const auto binding = platform::bindingOf(widePath(stateFolder() + "\\" + name));
+        const auto binding = bindingOf(stateFolder() + "\\" + name);
         if (binding && binding->number == model.inode) copies.push_back(name);
     }
     return copies;
+}
+
+// Whether a save in place of `model` is writing its new content (in the state folder, bound to
+// the model) and has written more than 16 MB of it.
+bool contentUnderWay(const FileIdentity& model) {
+    for (const std::string& name : copiesBoundTo(model)) {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (name.rfind("saving-", 0) == 0 &&
+            ::GetFileAttributesExW(widePath(stateFolder() + "\\" + name).c_str(),
+                                   GetFileExInfoStandard, &data) &&
+            (data.nFileSizeHigh != 0 || data.nFileSizeLow > (16u << 20)))
+            return true;
+    }
+    return false;
 }
 
 // A copy and its binding (which wine keeps as a file of its own beside it).
@@ -181,22 +195,24 @@ TEST(InPlaceSaveRefused, WhenTheMarkCannotBeSet) {
 struct StoppedSave {
     std::string copyName = "earlier-" + platform::randomLetters(12).value();
     std::string copyContent = kOld;
-    FileIdentity boundTo;
+    platform::FileKey boundTo;
     std::string bindingToken = platform::randomToken().value();
     platform::SaveMark mark;
 
-    explicit StoppedSave(const FileIdentity& model) : boundTo(model) {
+    explicit StoppedSave(const std::string& model) : boundTo(keyOf(model)) {
         mark.keptIn = platform::KeptIn::StateFolder;
         mark.earlierName = copyName;
         mark.token = bindingToken;
         mark.size = copyContent.size();
     }
     std::string copyPath() const { return stateFolder() + "\\" + copyName; }
+    platform::Binding binding() const {
+        return platform::Binding{boundTo.number, boundTo.bornNs, bindingToken};
+    }
     void leaveOn(const std::string& model) const {
         writeFile(copyPath(), copyContent);
-        ASSERT_TRUE(platform::setBinding(widePath(copyPath()),
-                                         platform::Binding{boundTo.inode, 0, bindingToken}));
-        platform::HeldMark::set(widePath(model), mark).leave();
+        ASSERT_TRUE(bindFile(copyPath(), binding()));
+        ASSERT_TRUE(markFile(model, mark));
         ASSERT_TRUE(exists(markOf(model)));
     }
 };
@@ -204,7 +220,7 @@ struct StoppedSave {
 TEST(StoppedInPlaceSave, IsToldWhenReadRefusesASaveAndIsPutBack) {
     HardLinked model;
     writeFile(model.a, "half written");
-    const StoppedSave stopped(model.identity);
+    const StoppedSave stopped(model.a);
     stopped.leaveOn(model.a);
 
     std::string error;
@@ -237,7 +253,7 @@ TEST(StoppedInPlaceSave, IsToldWhenReadRefusesASaveAndIsPutBack) {
 TEST(StoppedInPlaceSave, IsToldThroughTheOtherName) {
     HardLinked model;
     writeFile(model.a, "half written");
-    const StoppedSave stopped(model.identity);
+    const StoppedSave stopped(model.a);
     stopped.leaveOn(model.a);
     if (!exists(markOf(model.b))) GTEST_SKIP() << "this drive keeps streams as files of their own";
     std::string error;
@@ -259,7 +275,7 @@ TEST(StoppedInPlaceSave, IsToldThroughTheOtherName) {
 TEST(StoppedInPlaceSave, IsAskedAboutWithBothVersions) {
     HardLinked model;
     writeFile(model.a, "half written");
-    StoppedSave stopped(model.identity);
+    StoppedSave stopped(model.a);
     stopped.leaveOn(model.a);
     platform::DiskFileSystem files;
     const Opened<LineReader> opened = files.openForReading(model.a);
@@ -273,9 +289,7 @@ TEST(StoppedInPlaceSave, IsAskedAboutWithBothVersions) {
     EXPECT_EQ(question.before->size, sizeof kOld - 1);
     EXPECT_TRUE(files.openBytesForViewing(model.a).file);
 
-    platform::setBinding(
-        widePath(stopped.copyPath()),
-        platform::Binding{identityOf(model.folder.path()).inode, 0, stopped.bindingToken});
+    ASSERT_TRUE(bindFile(stopped.copyPath(), bindingTo(model.folder.path(), stopped.bindingToken)));
     EXPECT_FALSE(askAboutUnfinishedSave(files, model.a, *opened.unfinished).before)
         << "a copy bound to another file is never offered";
     EXPECT_TRUE(files.keepAsItIs(model.a).done);
@@ -286,7 +300,7 @@ TEST(StoppedInPlaceSave, IsAskedAboutWithBothVersions) {
 TEST(StoppedInPlaceSave, IsKeptAsItIs) {
     HardLinked model;
     writeFile(model.a, "half written");
-    const StoppedSave stopped(model.identity);
+    const StoppedSave stopped(model.a);
     stopped.leaveOn(model.a);
     const Settled kept = platform::keepAsItIs(model.a);
     ASSERT_TRUE(kept.done) << kept.error;
@@ -311,7 +325,7 @@ class ForgedMark : public ::testing::TestWithParam<ForgedCase> {};
 TEST_P(ForgedMark, RestoresNothingAndRemovesOnlyTheMark) {
     HardLinked model;
     writeFile(model.a, "as it is");
-    StoppedSave forged(model.identity);
+    StoppedSave forged(model.a);
     GetParam().forge(forged, model.folder.path());
     forged.leaveOn(model.a);
     const std::string named = readFile(forged.copyPath());
@@ -339,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForgedCase{"CopiedFromAnotherModel",
                    [](StoppedSave& s, const std::string& folder) {
                        writeFile(folder + "\\x.obj", "x");
-                       s.boundTo = identityOf(folder + "\\x.obj");
+                       s.boundTo = keyOf(folder + "\\x.obj");
                    },
                    "was not kept for it by that save"},
         ForgedCase{"AnotherToken",
@@ -360,38 +374,41 @@ INSTANTIATE_TEST_SUITE_P(
                        ::CreateHardLinkW(widePath(folder + "\\elsewhere").c_str(),
                                          widePath(s.copyPath()).c_str(), nullptr);
                    },
-                   "is missing or is no regular file"},
+                   "was not kept for it by that save"},
         ForgedCase{
             "NamingAPath",
             [](StoppedSave& s, const std::string&) { s.mark.earlierName = "..\\" + s.copyName; },
             "its mark of a stopped save cannot be read"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// The mark's stream held open by the save that set it: the save is running, not stopped, and
-// nothing settles it from under that save.
+// The model marked and locked by the save that set the mark: the save is running, not
+// stopped, and nothing settles it from under that save.
 TEST(RunningInPlaceSave, IsWaitedForAndNeverTakenForAStoppedOne) {
     HardLinked model;
-    const StoppedSave running(model.identity);
+    const StoppedSave running(model.a);
     writeFile(running.copyPath(), running.copyContent);
-    platform::setBinding(widePath(running.copyPath()),
-                         platform::Binding{model.identity.inode, 0, running.bindingToken});
-    platform::HeldMark held = platform::HeldMark::set(widePath(model.a), running.mark);
-    ASSERT_TRUE(held.valid());
+    ASSERT_TRUE(bindFile(running.copyPath(), running.binding()));
     int waits = 0;
-    platform::setLockWait([&waits](const std::string&, bool) { return ++waits < 3; });
-    std::string error;
-    EXPECT_FALSE(platform::openFileByteSource(model.a, error));
-    EXPECT_EQ(error, platform::kStillHeld);
-    EXPECT_EQ(waits, 3) << "told of the wait until it gave up";
-    for (const Settled& settled :
-         {platform::restoreEarlierContent(model.a), platform::keepAsItIs(model.a)}) {
-        EXPECT_FALSE(settled.done);
-        EXPECT_EQ(settled.error, platform::kStillHeld);
+    const LockWait giveUp = [&waits](const std::string&, bool) { return ++waits < 3; };
+    {
+        const RunningSave held(model.a, running.mark);
+        ASSERT_TRUE(held.holds());
+        platform::setLockWait(giveUp);
+        std::string error;
+        EXPECT_FALSE(platform::openFileByteSource(model.a, error));
+        EXPECT_EQ(error, platform::kStillHeld);
+        EXPECT_EQ(waits, 3) << "told of the wait until it gave up";
+        platform::setLockWait({});
+        for (const Settled& settled : {platform::restoreEarlierContent(model.a, giveUp),
+                                       platform::keepAsItIs(model.a, giveUp)}) {
+            EXPECT_FALSE(settled.done);
+            EXPECT_EQ(settled.error, platform::kStillHeld);
+        }
+        EXPECT_TRUE(exists(running.copyPath()));
+        EXPECT_EQ(readFile(model.b), kOld);
     }
-    EXPECT_TRUE(exists(running.copyPath()));
-    EXPECT_EQ(readFile(model.b), kOld);
-    platform::setLockWait({});
-    ASSERT_TRUE(held.clear());
+    std::string error;
+    EXPECT_TRUE(platform::openFileByteSource(model.a, error)) << "read once the save ended: " << error;
     removeCopy(running.copyPath());
 }
 
@@ -403,15 +420,13 @@ TEST(InPlaceSaveLeftovers, OfThisFileAloneAreRemoved) {
     writeFile(markOf(model.a), "");
     std::string error;
     EXPECT_TRUE(platform::openFileByteSource(model.a, error)) << error;
-    const StoppedSave leftover(model.identity);
+    const StoppedSave leftover(model.a);
     writeFile(leftover.copyPath(), kOld);
-    platform::setBinding(widePath(leftover.copyPath()),
-                         platform::Binding{model.identity.inode, 0, leftover.bindingToken});
+    ASSERT_TRUE(bindFile(leftover.copyPath(), leftover.binding()));
     writeFile(model.folder.file("x.obj"), "x");
-    const StoppedSave another(identityOf(model.folder.file("x.obj")));
+    const StoppedSave another(model.folder.file("x.obj"));
     writeFile(another.copyPath(), kOld);
-    platform::setBinding(widePath(another.copyPath()),
-                         platform::Binding{another.boundTo.inode, 0, another.bindingToken});
+    ASSERT_TRUE(bindFile(another.copyPath(), another.binding()));
     ASSERT_TRUE(save(model.a, "g Main", error)) << error;
     EXPECT_FALSE(exists(markOf(model.a)));
     EXPECT_FALSE(exists(leftover.copyPath()));
@@ -434,32 +449,40 @@ struct KillCase {
     const char* name;
     KilledWhile moment;
     const wchar_t* settle;  // how the stopped save is settled afterwards
+    const wchar_t* save = L"a.obj";  // the save that is killed, and the one after the settling
 };
+
+const char kOlderBackup[] = "# the backup of an earlier save\r\n";
 
 class CliKilledInPlace : public ::testing::TestWithParam<KillCase> {};
 
 // meshfold-cli ended from outside (Task Manager, a kill) during a save in place: before it
 // writes into the file, the file is as it was with nothing beside it; while it writes, the file
-// is marked, and its earlier content comes back whole, under both names.
+// is marked, and its earlier content comes back whole, under both names. An older NAME.bak
+// stays as it was until the file is saved.
 TEST_P(CliKilledInPlace, LeavesTheFileWholeOrMarkedWithItsEarlierContent) {
     HardLinked model;
     writeLargeModel(model.a);
     const std::string before = readFile(model.a);
     ASSERT_GT(before.size(), 200u << 20);
+    const std::string backup = model.a + ".bak";
+    writeFile(backup, kOlderBackup);
     const auto lastWritten = platform::regularFileFacts(model.a);
-    Running running = startIn(model.folder.path(), L"a.obj");
+    Running running = startIn(model.folder.path(), GetParam().save);
     ASSERT_TRUE(running.started);
     const std::string folder = model.folder.path();
     const std::string mark = markOf(model.a);
+    const FileIdentity identity = model.identity;
     const bool seen =
         GetParam().moment == KilledWhile::WritingTheNewContent
-            ? waitFor([&folder] { return saveUnderWay(folder); }, running.process.hProcess)
+            ? waitFor([&identity] { return contentUnderWay(identity); }, running.process.hProcess)
             : waitFor([&mark] { return written(mark); }, running.process.hProcess);
     ASSERT_TRUE(seen) << "the save ended before it could be stopped";
     ::TerminateProcess(running.process.hProcess, 9);
     const Started ended = finish(running);
     EXPECT_EQ(ended.exitCode, 9u) << ended.err;
     EXPECT_FALSE(hasScratchFiles(folder));
+    EXPECT_EQ(readFile(backup), kOlderBackup) << "the older backup went before the file was saved";
 
     if (GetParam().moment == KilledWhile::WritingTheNewContent) {
         EXPECT_FALSE(exists(mark));
@@ -478,14 +501,20 @@ TEST_P(CliKilledInPlace, LeavesTheFileWholeOrMarkedWithItsEarlierContent) {
     EXPECT_EQ(settled.exitCode, 0u) << settled.err;
     EXPECT_FALSE(exists(mark));
     EXPECT_TRUE(copiesBoundTo(model.identity).empty()) << settled.err;
-    if (std::wstring(GetParam().settle).find(L"--restore") == 0) {
+    EXPECT_EQ(readFile(backup), kOlderBackup) << "settling the stopped save moved the backup";
+    const bool restored = std::wstring(GetParam().settle).find(L"--restore") == 0;
+    if (restored) {
         EXPECT_TRUE(readFile(model.a) == before) << "not put back";
         EXPECT_TRUE(readFile(model.b) == before) << "not put back under the other name";
     }
-    const Started saved = runIn(folder, L"a.obj");
+    const std::string settledContent = readFile(model.a);
+    const Started saved = runIn(folder, GetParam().save);
     EXPECT_EQ(saved.exitCode, 0u) << saved.err;
     EXPECT_NE(readFile(model.b).find("g Main\r\n"), std::string::npos) << saved.err;
     EXPECT_EQ(linksOf(model.a), 2u);
+    const bool backedUp = std::wstring(GetParam().save).find(L"--backup") == 0;
+    EXPECT_TRUE(readFile(backup) == (backedUp ? settledContent : std::string(kOlderBackup)))
+        << "the backup is not the file as the save found it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -493,7 +522,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KillCase{"WritingTheNewContent", KilledWhile::WritingTheNewContent, L"a.obj"},
         KillCase{"WritingTheFileThenRestored", KilledWhile::WritingTheFile, L"--restore a.obj"},
-        KillCase{"WritingTheFileThenKept", KilledWhile::WritingTheFile, L"--keep-as-is a.obj"}),
+        KillCase{"WritingTheFileThenKept", KilledWhile::WritingTheFile, L"--keep-as-is a.obj"},
+        KillCase{"WritingTheFileWithABackupThenRestored", KilledWhile::WritingTheFile,
+                 L"--restore a.obj", L"--backup a.obj"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CliInPlace, DryRunNamesTheWay) {

@@ -3,7 +3,7 @@
 // beside a.obj, which serves the save in place and its recovery as a stream would. What only
 // real streams give is not tried here: such a "stream" is seen through the name it was set by
 // alone, and stays when its file is removed.
-#include "platform/save/stream_mark_win.h"
+#include "platform/save/named_streams_win.h"
 
 namespace meshfold::platform {
 

@@ -91,6 +91,12 @@ status=0
 wait "$cli_pid" || status=$?
 check "meshfold-cli.exe ended with $status, not by the kill" [ "$status" -eq 137 ]
 check "the killed save left no mark on the model" test -s "$mark"
+# The wine server closes the dead process's files a moment later: the new content it wrote in
+# the state folder, and its binding (a file of its own on wine's drives), go then.
+for _ in $(seq 100); do
+    [ -z "$(cd "$(state_folder)" && ls -A | grep '^saving-')" ] && break
+    sleep 0.05
+done
 mapfile -t kept < <(cd "$(state_folder)" && ls -A)
 one_copy_and_its_binding() { [ ${#kept[@]} -eq 2 ] && [ "${kept[1]}" = "${kept[0]}:meshfold.save-of" ]; }
 check "the state folder holds ${kept[*]:-nothing}, not one copy and its binding" \
