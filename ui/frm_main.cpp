@@ -12,10 +12,12 @@
 
 #include "core/window_texts.h"
 #include "platform/system_memory.h"
+#include "ui/accessible_names.h"
 #include "ui/frm_main_layout.h"
 #include "ui/frm_preview.h"
 #include "ui/load_limit.h"
 #include "ui/message_sink.h"
+#include "widgets/accessible/accessible_factory.h"
 #include "widgets/app_icon.h"
 #include "widgets/caption_fit.h"
 #include "widgets/drive_list.h"
@@ -51,8 +53,10 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     setWindowTitle(kCaption);
     setWindowIcon(widgets::applicationIcon());
     setAcceptDrops(true);
+    widgets::installAccessibleInterfaces();
     buildMenus();
     controls_ = widgets::buildControls(frmMainLayout(), *this, widgets::logicalDpi());
+    widgets::applyAccessibleNames(accessibleNames(), "frmMain", controls_);
     findControls();
     widgets::fitCaptions(*centralWidget(), {Check1_, controls_.get<QWidget>("Frame1"),
                                             controls_.get<QWidget>("Frame2")});

@@ -75,6 +75,7 @@ void frmPreview::buildLayout() {
         heading->setObjectName(QStringLiteral("lbl%1Heading").arg(name));
         auto* view = new widgets::PreviewView(this);
         view->setObjectName(QStringLiteral("view%1").arg(name));
+        view->setAccessibleName(heading->text());
         auto* count = new QLabel(this);
         count->setObjectName(QStringLiteral("lbl%1Count").arg(name));
         const int at = static_cast<int>(column);

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "ui/about/frm_about_dialog.h"
+#include "ui/accessible_names.h"
 #include "widgets/app_icon.h"
 #include "widgets/caption_fit.h"
 #include "widgets/twips_pixels.h"
@@ -34,6 +35,7 @@ LayoutDialog::LayoutDialog(const WindowLayout& layout, QWidget* owner)
     setFixedSize(widgets::twipsToPixels(layout.clientWidth, layout.clientHeight, dpi));
     setFont(widgets::fittedFont(font(), layout.rows, dpi));
     controls_ = widgets::buildControls(layout.rows, *this, dpi);
+    widgets::applyAccessibleNames(accessibleNames(), layout.name, controls_);
 }
 
 void LayoutDialog::setVisible(bool visible) {
