@@ -5,6 +5,8 @@
 #include <QStatusBar>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/convert_all/convert_progress.h"
+#include "ui/convert_all/convert_summary.h"
 #include "widgets/listing_view.h"
 #include "widgets/status_text.h"
 
@@ -129,6 +131,29 @@ TEST_F(AccessibleWindow, TheNoticeIsReadWhole) {
         texts.append(status->child(i)->text(QAccessible::Name));
     EXPECT_TRUE(texts.contains(notice)) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Idle"))) << texts.join('|').toStdString();
+}
+
+// Convert All's windows: the bar and the table are named for what they show, the table's rows
+// are there to read.
+TEST_F(AccessibleWindow, ConvertAllWindowsNameTheirBarAndTable) {
+    convert_all::ConvertProgress progress(window_.get());
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(progress.control<QWidget>("barBytes"));
+    EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Progress"));
+
+    convert_all::ConvertSummary summary(window_.get(),
+                                        {{"ship.obj", "saved", convert_all::ResultGroup::Saved}},
+                                        QStringLiteral("Converted 1 of 1 models."));
+    summary.show();
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(summary.control<QWidget>("tblResults"));
+    ASSERT_TRUE(waitUntil([&] { return table->childCount() > 2; }));
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Results"));
+    QStringList cells;
+    for (int i = 0; i < table->childCount(); ++i)
+        cells.append(table->child(i)->text(QAccessible::Name));
+    EXPECT_TRUE(cells.contains(QStringLiteral("ship.obj"))) << cells.join('|').toStdString();
 }
 
 }  // namespace
