@@ -275,7 +275,6 @@ Converter::Outcome Converter::load(bool reload) {
 
 Converter::Outcome Converter::write(const Request& request) {
     Listing& summary = window_.list1();
-    const Listing& output = window_.list2();
     const std::string& path = request.path;
     summary.append(std::to_string(request.index));
     summary.append(path);
@@ -304,7 +303,24 @@ Converter::Outcome Converter::write(const Request& request) {
     if (!opened.file)
         return failWrite(opened.error, saveFailure(path, opened.outcome, opened.error, true));
     LineWriter& writer = *opened.file;
+    const KeptCopy kept = keepBeforeWrite(path);
+    const bool saved = writeListing(writer);
+    settleKept(kept, saved, &writer);
+    statusAfterWait(text::kWriting);
+    if (!saved)
+        return failWrite(writer.error(),
+                         saveFailure(path, writer.outcome(), writer.error(), writer.leftAsItWas()));
+    if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");
+    if (keeper_ && !kept.kept())
+        note("Saved " + quoted(path) + ", but its earlier content could not be kept for Undo " +
+             "Convert: " + kept.failure + ".");
+    // The file is now what this window wrote: a second click writes the listing again.
+    loadedStamp_ = writer.savedStamp();
+    return Outcome::Done;
+}
 
+bool Converter::writeListing(LineWriter& writer) {
+    const Listing& output = window_.list2();
     // Loads wait while this runs, so the listing cannot change under the loop.
     TimeSlice slice(clock_);
     for (std::size_t written = 0; written < output.count(); ++written) {
@@ -316,15 +332,34 @@ Converter::Outcome Converter::write(const Request& request) {
         }
     }
     if (loadedEndOfFileMark_) writer.writeBytes(text::kEndOfFileMark);
-    const bool saved = writer.commit();
-    statusAfterWait(text::kWriting);
-    if (!saved)
-        return failWrite(writer.error(),
-                         saveFailure(path, writer.outcome(), writer.error(), writer.leftAsItWas()));
-    if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");
-    // The file is now what this window wrote: a second click writes the listing again.
-    loadedStamp_ = writer.savedStamp();
-    return Outcome::Done;
+    return writer.commit();
+}
+
+// Kept once the save has begun, so a save refused at its start leaves nothing to drop; the
+// copy is held to the file as loaded, which the save is held to as well.
+KeptCopy Converter::keepBeforeWrite(const std::string& path) {
+    if (!keeper_) return {};
+    const std::uint64_t conversion = keeper_->beginConversion();
+    KeptCopy kept = keeper_->keepBefore(conversion, path);
+    if (kept.kept() && !(kept.read == loadedStamp_)) {
+        keeper_->notSaved(kept);
+        return KeptCopy{0, std::nullopt, "it changed since it was loaded"};
+    }
+    return kept;
+}
+
+void Converter::settleKept(const KeptCopy& kept, bool saved, const LineWriter* writer) {
+    if (!keeper_ || !kept.kept()) return;
+    const std::optional<FileStamp> now = writer ? writer->savedStamp() : std::nullopt;
+    if (saved && now && loadedStamp_)
+        keeper_->saved(kept, *loadedStamp_, *now);
+    else
+        keeper_->notSaved(kept);
+}
+
+void Converter::fileRewritten(const std::string& path) {
+    if (!completeLoad_ || *completeLoad_ != path) return;
+    optionsChanged();
 }
 
 std::string Converter::saveFailure(const std::string& path, SaveOutcome outcome,

@@ -9,6 +9,7 @@
 
 #include "core/file_identity.h"
 #include "core/file_system.h"
+#include "core/undo/conversion_keeper.h"
 
 namespace meshfold {
 
@@ -44,6 +45,13 @@ public:
 
     bool busy() const { return running_ != Operation::None; }
 
+    // Keeps each model's content before a write-back replaces it, so that it can be undone;
+    // none keeps nothing.
+    void setKeeper(ConversionKeeper* keeper) { keeper_ = keeper; }
+    // The file `path` was written by someone else than this converter (an undo): if it is the
+    // file the listing shows and still selected, it is read again, as for changed options.
+    void fileRewritten(const std::string& path);
+
     // Files larger than this are refused before anything is read, with a message.
     void setLoadLimit(std::uint64_t bytes) { loadLimit_ = bytes; }
     // A file whose bytes and lines would take more than this to hold (see HeldCost) is refused
@@ -75,6 +83,11 @@ private:
     // Empties the output listing and gives back its memory.
     void releaseOutput();
     Outcome write(const Request& request);
+    // Writes the listing through `writer` and commits it; false when the save failed.
+    bool writeListing(LineWriter& writer);
+    // What is kept of the model before the write-back replaces it, and what becomes of it.
+    KeptCopy keepBeforeWrite(const std::string& path);
+    void settleKept(const KeptCopy& kept, bool saved, const LineWriter* writer);
     std::string sourcePath() const;
     bool yieldToEvents();
     Outcome fail(std::string message);
@@ -113,6 +126,7 @@ private:
     std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t holdLimit_ = std::numeric_limits<std::uint64_t>::max();
     std::string loadingPath_;  // the file of the latest load, for a message after it failed
+    ConversionKeeper* keeper_ = nullptr;
 };
 
 }  // namespace meshfold

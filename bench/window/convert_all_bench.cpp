@@ -1,5 +1,5 @@
 // Options > Convert All Listed Files in the real window, offscreen, against meshfold-cli on the
-// same files: 100 models of 2 MB, and 1,000 small models. Each run starts from the same
+// same files: 10 models of 88 MB, and 1,000 small models. Each run starts from the same
 // content, flushed; the window is timed from the click on Convert to the run's end, the tool
 // from its start to its exit. Target: the window at most 1.3 x the tool; the window's event
 // loop never held 50 ms.
@@ -164,7 +164,7 @@ void bench(meshfold::ui::frmMain& window, const Folder& folder, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::string data = MESHFOLD_BENCH_DEFAULT_DATA;
-    int runs = 3;
+    int runs = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         if (name == "--data") data = argv[i + 1];
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     meshfold::ui::frmMain& window = harness.window;
     window.show();
     settle(100);
-    bench(window, makeFolder(data, "convert-all-100-of-2MB", 100, std::size_t{2} << 20), runs);
+    bench(window, makeFolder(data, "convert-all-10-of-88MB", 10, std::size_t{88} << 20), runs);
     std::printf("\n");
     bench(window, makeFolder(data, "convert-all-1000-small", 1000, 4096), runs);
     return 0;

@@ -9,11 +9,12 @@
 namespace meshfold {
 
 BatchRun::BatchRun(std::vector<BatchFile> files, BatchOptions options, FileSystem& fileSystem,
-                   Clock& clock)
+                   Clock& clock, ConversionKeeper* keeper)
     : files_(std::move(files)),
       options_(options),
       fileSystem_(fileSystem),
       clock_(clock),
+      keeper_(keeper),
       results_(files_.size()) {
     for (const BatchFile& file : files_) bytesTotal_ += file.size;
 }
@@ -24,6 +25,7 @@ BatchRun::~BatchRun() {
 }
 
 void BatchRun::start() {
+    if (keeper_) conversion_ = keeper_->beginConversion();
     thread_ = std::thread([this] { run(); });
 }
 
@@ -78,8 +80,21 @@ void BatchRun::runOne(std::size_t index, const std::optional<std::string>& sameF
     job.keepComments = options_.keepComments;
     job.foldObjects = options_.foldObjects;
     job.backup = options_.backup;
-    std::ostringstream unused;  // only a dry run writes here
-    result.job = runJob(job, fileSystem_, clock_, unused, this);
+    result.job = keeper_ ? convertKept(job) : runJob(job, fileSystem_, clock_, unused_, this);
+}
+
+JobResult BatchRun::convertKept(const Job& job) {
+    const KeptCopy kept = keeper_->keepBefore(conversion_, job.input);
+    JobResult result = runJob(job, fileSystem_, clock_, unused_, this);
+    if (result.done() && result.read && result.saved)
+        keeper_->saved(kept, *result.read, *result.saved);
+    else
+        keeper_->notSaved(kept);
+    if (result.done() && !kept.kept()) {
+        const std::string lost = "its earlier content could not be kept for undo: " + kept.failure;
+        result.notice = result.notice.empty() ? lost : result.notice + "; " + lost;
+    }
+    return result;
 }
 
 }  // namespace meshfold

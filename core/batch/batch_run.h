@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/batch/job.h"
 #include "core/clock.h"
 #include "core/file_system.h"
+#include "core/undo/conversion_keeper.h"
 
 namespace meshfold {
 
@@ -52,8 +54,10 @@ struct BatchProgress {
 // later model.
 class BatchRun final : private JobWatch {
 public:
+    // `keeper`, when given, keeps each model's content before it is replaced, all of them as
+    // one conversion, so the run can be undone.
     BatchRun(std::vector<BatchFile> files, BatchOptions options, FileSystem& fileSystem,
-             Clock& clock);
+             Clock& clock, ConversionKeeper* keeper = nullptr);
     // Cancels the run and waits for the model it is at.
     ~BatchRun() override;
     BatchRun(const BatchRun&) = delete;
@@ -71,6 +75,8 @@ public:
 private:
     void run();
     void runOne(std::size_t index, const std::optional<std::string>& sameFileAs);
+    // The job of one model, its content kept before it is replaced.
+    JobResult convertKept(const Job& job);
     void progressed(std::uint64_t bytesRead) override;
     bool cancelled() const override { return cancelled_.load(std::memory_order_relaxed); }
 
@@ -78,8 +84,11 @@ private:
     const BatchOptions options_;
     FileSystem& fileSystem_;
     Clock& clock_;
+    ConversionKeeper* const keeper_;
+    std::uint64_t conversion_ = 0;
     std::uint64_t bytesTotal_ = 0;
     std::vector<BatchFileResult> results_;  // written by the run's thread until ended()
+    std::ostringstream unused_;             // only a dry run writes here
 
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> ended_{false};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ struct JobResult {
     bool leftAsItWas = true;
     // After Done: what the new file could not keep of the old, for the user to hear of.
     std::string notice;
+    // After Done: the output as the job read it (in place) and as its save left it, when the
+    // file system tells; a later save can be held to the file as this job left it.
+    std::optional<FileStamp> read;
+    std::optional<FileStamp> saved;
     bool done() const { return outcome == JobOutcome::Done; }
 };
 

@@ -40,7 +40,60 @@ private:
     std::string content_;
 };
 
+// The bytes of a file as they were opened, stamped; the stamp now is the file's as it is.
+class StampedSource final : public ByteSource {
+public:
+    StampedSource(const MemoryFileSystem& files, std::string path)
+        : files_(files),
+          path_(std::move(path)),
+          bytes_(files.files.at(path_), MemoryReads{}),
+          stamp_(files.stampOf(path_)) {}
+
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        return bytes_.read(buffer, capacity);
+    }
+    std::string error() const override { return bytes_.error(); }
+    std::optional<std::uint64_t> sizeHint() const override { return stamp_.size; }
+    std::optional<FileStamp> stamp() const override { return stamp_; }
+    std::optional<FileStamp> stampNow() const override {
+        if (!files_.files.contains(path_)) return std::nullopt;
+        return files_.stampOf(path_);
+    }
+
+private:
+    const MemoryFileSystem& files_;
+    std::string path_;
+    MemoryByteSource bytes_;
+    FileStamp stamp_;
+};
+
 }  // namespace
+
+Opened<ByteSource> MemoryFileSystem::openBytesForReading(const std::string& path) {
+    Opened<ByteSource> opened;
+    if (refuseOpenForReading) {
+        opened.error = *refuseOpenForReading;
+    } else if (!files.contains(path)) {
+        opened.error = "No such file or directory";
+    } else {
+        opened.file = std::make_unique<StampedSource>(*this, path);
+        opened.stamp = stampOf(path);
+    }
+    return opened;
+}
+
+Opened<LineWriter> MemoryFileSystem::openForKeeping(const std::string& path) {
+    Opened<LineWriter> opened;
+    if (refuseKeeping)
+        opened.error = *refuseKeeping;
+    else if (files.contains(path))
+        opened.error = "File exists";
+    else
+        opened.file = std::make_unique<MemoryWriter>(*this, path);
+    return opened;
+}
+
+bool MemoryFileSystem::removeKept(const std::string& path) { return files.erase(path) > 0; }
 
 Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
     ++readOpens;

@@ -54,7 +54,7 @@ TEST(CollectModels, TakesTheListedOnesAndWithSubfoldersThoseBelowButNoHiddenOne)
 BatchFileResult reached(JobOutcome outcome, std::string reason = {}, bool leftAsItWas = true) {
     BatchFileResult result;
     result.reached = true;
-    result.job = {outcome, std::move(reason), leftAsItWas, {}};
+    result.job = {outcome, std::move(reason), leftAsItWas, {}, {}, {}};
     return result;
 }
 

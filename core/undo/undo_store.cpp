@@ -1,0 +1,211 @@
+#include "core/undo/undo_store.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace meshfold {
+
+namespace {
+
+constexpr std::size_t kBlock = std::size_t{1} << 16;
+
+std::string megabytes(std::uint64_t bytes) {
+    return std::to_string((bytes + (std::uint64_t{1} << 20) - 1) >> 20) + " MB";
+}
+
+}  // namespace
+
+UndoStore::UndoStore(FileSystem& files, Limits limits) : files_(files), limits_(limits) {}
+
+UndoStore::~UndoStore() {
+    const std::lock_guard lock(mutex_);
+    for (const Entry& entry : entries_) files_.removeKept(entry.kept.copy);
+    if (!folder_.empty()) files_.removeKept(folder_);
+}
+
+std::uint64_t UndoStore::beginConversion() {
+    const std::lock_guard lock(mutex_);
+    // The new one takes the place of the oldest beyond the limit.
+    dropConversionsBeyond(limits_.conversions > 0 ? limits_.conversions - 1 : 0);
+    return nextConversion_++;
+}
+
+KeptCopy UndoStore::keepBefore(std::uint64_t conversion, const std::string& model) {
+    KeptCopy result;
+    std::string copy;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!folderAsked_) {
+            folderAsked_ = true;
+            folder_ = files_.keptFilesFolder();
+        }
+        if (folder_.empty()) {
+            result.failure = "there is no folder to keep it in";
+            return result;
+        }
+        const std::uint64_t id = nextId_++;
+        copy = folder_ + std::string(files_.separator()) + "kept-" + std::to_string(id);
+        result.id = id;
+    }
+    std::uint64_t bytes = 0;
+    if (!copyModel(model, copy, result, bytes)) {
+        files_.removeKept(copy);
+        result.id = 0;
+        return result;
+    }
+    const std::lock_guard lock(mutex_);
+    Entry entry;
+    entry.conversion = conversion;
+    entry.id = result.id;
+    entry.kept = KeptModel{model, copy, bytes, result.read.value_or(FileStamp{}), FileStamp{}};
+    entries_.push_back(std::move(entry));
+    return result;
+}
+
+// Copies the model as it is now; false with `result.failure` when it could not be kept whole.
+bool UndoStore::copyModel(const std::string& model, const std::string& copy, KeptCopy& result,
+                          std::uint64_t& bytes) {
+    Opened<ByteSource> source = files_.openBytesForReading(model);
+    if (!source.file || !source.stamp) {
+        result.failure = source.file ? "it cannot be told apart from a later version"
+                                     : "it cannot be read: " + source.error;
+        return false;
+    }
+    const std::uint64_t size = source.stamp->size;
+    if (size > limits_.bytes) {
+        result.failure = "it is larger than the " + megabytes(limits_.bytes) + " kept for undo";
+        return false;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        makeRoom(size);
+    }
+    Opened<LineWriter> kept = files_.openForKeeping(copy);
+    if (!kept.file) {
+        result.failure = kept.error;
+        return false;
+    }
+    std::array<char, kBlock> block{};
+    for (;;) {
+        const std::ptrdiff_t got = source.file->read(block.data(), block.size());
+        if (got < 0) {
+            result.failure = "it cannot be read: " + source.file->error();
+            return false;
+        }
+        if (got == 0) break;
+        kept.file->writeBytes(std::string_view(block.data(), static_cast<std::size_t>(got)));
+        bytes += static_cast<std::uint64_t>(got);
+    }
+    if (source.file->changedSinceOpened()) {
+        result.failure = kChangedWhileRead;
+        return false;
+    }
+    if (!kept.file->commit()) {
+        result.failure = kept.file->error();
+        return false;
+    }
+    result.read = source.stamp;
+    return true;
+}
+
+void UndoStore::saved(const KeptCopy& copy, const FileStamp& read, const FileStamp& saved) {
+    if (!copy.kept()) return;
+    const std::lock_guard lock(mutex_);
+    const auto entry = std::ranges::find(entries_, copy.id, &Entry::id);
+    if (entry == entries_.end()) return;
+    // Content other than what the conversion read would put back a version it never replaced.
+    if (!(entry->kept.read == read)) {
+        remove(entry);
+        return;
+    }
+    entry->kept.saved = saved;
+    entry->settled = true;
+}
+
+void UndoStore::notSaved(const KeptCopy& copy) {
+    if (!copy.kept()) return;
+    const std::lock_guard lock(mutex_);
+    const auto entry = std::ranges::find(entries_, copy.id, &Entry::id);
+    if (entry != entries_.end()) remove(entry);
+}
+
+std::uint64_t UndoStore::latest() const {
+    const std::lock_guard lock(mutex_);
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        if (it->settled) return it->conversion;
+    return 0;
+}
+
+std::size_t UndoStore::modelsOf(std::uint64_t conversion) const {
+    const std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(std::ranges::count_if(entries_, [&](const Entry& entry) {
+        return entry.settled && entry.conversion == conversion;
+    }));
+}
+
+std::vector<UndoStore::Undone> UndoStore::undo(std::uint64_t conversion,
+                                               const std::function<void()>& yield) {
+    std::vector<KeptModel> models;
+    {
+        const std::lock_guard lock(mutex_);
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if (it->settled && it->conversion == conversion) models.push_back(it->kept);
+    }
+    std::vector<Undone> undone;
+    for (const KeptModel& kept : models) {
+        PutBackResult result = putBack(kept, files_, yield);
+        const std::lock_guard lock(mutex_);
+        const auto entry =
+            std::ranges::find(entries_, kept.copy, [](const Entry& e) { return e.kept.copy; });
+        if (result.outcome != PutBackOutcome::Failed && entry != entries_.end()) remove(entry);
+        if (result.outcome == PutBackOutcome::PutBack && result.nowStamp)
+            carryOn(kept, *result.nowStamp);
+        undone.push_back({kept.model, std::move(result)});
+    }
+    return undone;
+}
+
+void UndoStore::carryOn(const KeptModel& putBack, const FileStamp& now) {
+    for (Entry& entry : entries_)
+        if (entry.kept.model == putBack.model && entry.kept.saved == putBack.read)
+            entry.kept.saved = now;
+}
+
+std::uint64_t UndoStore::heldBytes() const {
+    std::uint64_t total = 0;
+    for (const Entry& entry : entries_) total += entry.kept.bytes;
+    return total;
+}
+
+void UndoStore::makeRoom(std::uint64_t bytes) {
+    while (!entries_.empty() && heldBytes() + bytes > limits_.bytes) {
+        // A copy still being settled belongs to the model being converted: left alone.
+        const auto oldest = std::ranges::find(entries_, true, &Entry::settled);
+        if (oldest == entries_.end()) return;
+        remove(oldest);
+    }
+}
+
+void UndoStore::dropConversionsBeyond(std::size_t kept) {
+    std::set<std::uint64_t> conversions;
+    for (const Entry& entry : entries_) conversions.insert(entry.conversion);
+    while (conversions.size() > kept) {
+        const std::uint64_t oldest = *conversions.begin();
+        conversions.erase(conversions.begin());
+        for (auto it = entries_.begin(); it != entries_.end();)
+            if (it->conversion == oldest) {
+                files_.removeKept(it->kept.copy);
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+    }
+}
+
+void UndoStore::remove(std::vector<Entry>::iterator entry) {
+    files_.removeKept(entry->kept.copy);
+    entries_.erase(entry);
+}
+
+}  // namespace meshfold

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/file_system.h"
+#include "core/undo/conversion_keeper.h"
+#include "core/undo/put_back.h"
+
+namespace meshfold {
+
+// What a window keeps of the models it converts, so that each conversion can be undone while
+// it runs: the content each conversion replaced, in the folder the file system keeps for the
+// run, until the store goes (the window closes). A conversion is one Convert This File, or one
+// Convert All run with all its models. Bounded: the latest `conversions` conversions and
+// `bytes` bytes in all, the oldest dropped first.
+class UndoStore final : public ConversionKeeper {
+public:
+    struct Limits {
+        std::size_t conversions = 20;
+        std::uint64_t bytes = std::uint64_t{2} << 30;
+    };
+
+    explicit UndoStore(FileSystem& files) : UndoStore(files, Limits{}) {}
+    UndoStore(FileSystem& files, Limits limits);
+    // Every copy kept is removed.
+    ~UndoStore() override;
+    UndoStore(const UndoStore&) = delete;
+    UndoStore& operator=(const UndoStore&) = delete;
+
+    // A conversion begins; its number, for keepBefore() and undo().
+    std::uint64_t beginConversion() override;
+    KeptCopy keepBefore(std::uint64_t conversion, const std::string& model) override;
+    void saved(const KeptCopy& copy, const FileStamp& read, const FileStamp& saved) override;
+    void notSaved(const KeptCopy& copy) override;
+
+    // The latest conversion that has a model to put back; 0 when there is none.
+    std::uint64_t latest() const;
+    // The models of `conversion` that can be put back.
+    std::size_t modelsOf(std::uint64_t conversion) const;
+
+    struct Undone {
+        std::string model;
+        PutBackResult result;
+    };
+    // Puts back the earlier content of every model of `conversion`, the last converted first,
+    // each through the safe save, held to the model as the conversion left it. A model put
+    // back, or changed since (which is left as it is), is done with; one whose save failed
+    // stays, to be tried again.
+    std::vector<Undone> undo(std::uint64_t conversion, const std::function<void()>& yield = {});
+
+private:
+    struct Entry {
+        std::uint64_t conversion = 0;
+        std::uint64_t id = 0;
+        bool settled = false;  // saved: it can be put back; until then the conversion runs
+        KeptModel kept;
+    };
+
+    bool copyModel(const std::string& model, const std::string& copy, KeptCopy& result,
+                   std::uint64_t& bytes);
+    // Drops the oldest entries until `bytes` more fit, and never more conversions than allowed.
+    void makeRoom(std::uint64_t bytes);
+    void dropConversionsBeyond(std::size_t kept);
+    void remove(std::vector<Entry>::iterator entry);
+    // After a model was put back: an older conversion of it now holds it as it is.
+    void carryOn(const KeptModel& putBack, const FileStamp& now);
+    std::uint64_t heldBytes() const;
+
+    FileSystem& files_;
+    const Limits limits_;
+    mutable std::mutex mutex_;
+    std::vector<Entry> entries_;  // oldest first
+    std::string folder_;
+    bool folderAsked_ = false;
+    std::uint64_t nextConversion_ = 1;
+    std::uint64_t nextId_ = 1;
+};
+
+}  // namespace meshfold
