@@ -311,7 +311,7 @@ Converter::Outcome Converter::write(const Request& request) {
         return failWrite(writer.error(),
                          saveFailure(path, writer.outcome(), writer.error(), writer.leftAsItWas()));
     if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");
-    if (keeper_ && !kept.kept())
+    if (!kept.kept() && !kept.failure.empty())
         note("Saved " + quoted(path) + ", but its earlier content could not be kept for Undo " +
              "Convert: " + kept.failure + ".");
     // The file is now what this window wrote: a second click writes the listing again.
@@ -338,7 +338,8 @@ bool Converter::writeListing(LineWriter& writer) {
 // Kept once the save has begun, so a save refused at its start leaves nothing to drop; the
 // copy is held to the file as loaded, which the save is held to as well.
 KeptCopy Converter::keepBeforeWrite(const std::string& path) {
-    if (!keeper_) return {};
+    // A model gone since it was loaded is made anew: there is no earlier content to keep.
+    if (!keeper_ || !files_.regularFileFacts(path)) return {};
     const std::uint64_t conversion = keeper_->beginConversion();
     KeptCopy kept = keeper_->keepBefore(conversion, path);
     if (kept.kept() && !(kept.read == loadedStamp_)) {

@@ -11,6 +11,7 @@
 #include "core/converter.h"
 #include "core/converter_window.h"
 #include "core/listing.h"
+#include "core/undo/undo_store.h"
 #include "platform/folder_watcher.h"
 #include "platform/settings_store.h"
 #include "ui/folder_rereader.h"
@@ -85,6 +86,10 @@ public:
 
     // The Convert All run going on, or null.
     convert_all::ConvertAllRun* convertAllRun() const { return convertAll_; }
+    // What this run keeps of the models it converted, to undo them.
+    const UndoStore& undoStore() const { return undo_; }
+    // Whether conversions are being undone (Undo Convert, Undo All).
+    bool undoing() const { return undoing_; }
     // A file handed over from outside (the command line): the lists move to it and it is
     // loaded, as a file dropped on the window is; anything else is refused with a message.
     void openFile(const QString& path);
@@ -130,6 +135,13 @@ private:
     void Dir1_Change();
     void Timer1_Timer();
     void mnufileexit_Click();
+    // Exit > Undo Convert: the last conversion of this run put back.
+    void mnufileundo_Click();
+    // Puts back every model of `conversion` and says what could not be.
+    void undoConversion(std::uint64_t conversion);
+    void showUndone(const std::vector<UndoStore::Undone>& undone);
+    // Undo Convert is offered while there is a conversion to undo and nothing runs.
+    void updateUndoItem();
     void mnuHelpAbout_Click();
     void mnuOptionsPreview_Click(bool checked);
     // Options > Convert All Listed Files: the question, then the run.
@@ -139,8 +151,11 @@ private:
     void holdBrowsing(bool hold);
     // While a run goes on, the lists stay as they are: a click on a file or on Convert This
     // File waits for the run to end (true: it was put off), a change seen in the folder too.
+    // So it does while conversions are undone.
     enum class PutOff { Load, Write };
     bool putOffDuringConvertAll(PutOff click);
+    // The clicks put off, in the order they came, once what held them has ended.
+    void runPutOffClicks();
     // Clean File or Fold Objects changed: the listing follows.
     void optionsChanged();
     void previewListings();
@@ -153,7 +168,10 @@ private:
     void applyOuterGeometry(const QRect& outer);
     // `outer` grown, for a default height, to show the whole layout under the menu bar.
     QRect tallEnough(QRect outer) const;
-    void savePlacement();
+    bool savePlacement();  // false, with a note, when it could not be stored
+    // The options the last run left, and this run's for the next (frm_main_options.cpp).
+    void restoreOptions();
+    void saveOptions();
     void closeOtherWindows();
     // Drag and drop: the local file a drop would load, or empty.
     QString droppableFile(const QMimeData* mime) const;
@@ -169,6 +187,8 @@ private:
 
     Listing list1_;
     Listing list2_;
+    // Before the converter and any run, which keep their copies in it.
+    UndoStore undo_;
     Converter converter_;
 
     widgets::ControlSet controls_;
@@ -187,6 +207,10 @@ private:
     QAction* mnuOptionsKeepBackup_ = nullptr;
     QAction* mnuOptionsPreview_ = nullptr;
     QAction* mnuOptionsConvertAll_ = nullptr;
+    QAction* mnufileundo_ = nullptr;
+    bool undoing_ = false;
+    bool closeAfterUndo_ = false;
+    bool includeSubfolders_ = false;                    // as Convert All's question was last left
     convert_all::ConvertAllRun* convertAll_ = nullptr;  // a child, while a run goes on
     std::vector<PutOff> putOff_;
     bool folderChangedDuringRun_ = false;

@@ -19,8 +19,12 @@ namespace meshfold::ui {
 
 void frmMain::mnuOptionsConvertAll_Click() {
     if (convertAll_) return;
-    convert_all::QuestionFacts facts{File1_->folder(), File1_->pattern(), check1Value() != 0,
-                                     mnuOptionsFoldObjectsChecked(), mnuOptionsKeepBackupChecked()};
+    convert_all::QuestionFacts facts{File1_->folder(),
+                                     File1_->pattern(),
+                                     check1Value() != 0,
+                                     mnuOptionsFoldObjectsChecked(),
+                                     mnuOptionsKeepBackupChecked(),
+                                     includeSubfolders_};
     QStringList listed;
     for (int i = 0; i < File1_->listCount(); ++i) listed.append(File1_->entry(i));
     FileSystem& files = files_;
@@ -30,8 +34,10 @@ void frmMain::mnuOptionsConvertAll_Click() {
     };
     auto* question = new convert_all::ConvertQuestion(this, facts, collect);
     question->setAttribute(Qt::WA_DeleteOnClose);
-    connect(question, &QDialog::accepted, this,
-            [this, question] { startConvertAll(question->models()); });
+    connect(question, &QDialog::accepted, this, [this, question] {
+        includeSubfolders_ = question->subfolders();
+        startConvertAll(question->models());
+    });
     question->open();
 }
 
@@ -39,7 +45,9 @@ void frmMain::startConvertAll(CollectedModels models) {
     if (convertAll_ || models.files.empty()) return;
     const BatchOptions options{check1Value() == 0, mnuOptionsFoldObjectsChecked(),
                                mnuOptionsKeepBackupChecked()};
-    convertAll_ = new convert_all::ConvertAllRun(*this, std::move(models), options, files_, clock_);
+    convertAll_ = new convert_all::ConvertAllRun(
+        *this, std::move(models), options, files_, clock_, &undo_,
+        [this](std::uint64_t conversion) { undoConversion(conversion); });
     connect(convertAll_, &convert_all::ConvertAllRun::ended, this, &frmMain::convertAllEnded);
     holdBrowsing(true);
     setStatusText(text::kWriting);
@@ -52,13 +60,19 @@ void frmMain::convertAllEnded(const QString& notice) {
     holdBrowsing(false);
     setStatusText(text::kIdle);
     widgets::setStatusNotice(*sbStatusBar_, notice, notice);
-    const std::vector<PutOff> putOff = std::exchange(putOff_, {});
+    updateUndoItem();
     if (closeAfterConvertAll_) {
+        putOff_.clear();
         close();
         return;
     }
     if (std::exchange(folderChangedDuringRun_, false)) followFolder();
-    // The clicks put off, in the order they came, once the run's end has been told.
+    runPutOffClicks();
+}
+
+// Once the run's end (or the undo's) has been told.
+void frmMain::runPutOffClicks() {
+    const std::vector<PutOff> putOff = std::exchange(putOff_, {});
     QTimer::singleShot(0, this, [this, putOff] {
         for (const PutOff click : putOff)
             click == PutOff::Load ? converter_.File1_Click() : converter_.Command1_Click();
@@ -71,10 +85,11 @@ void frmMain::holdBrowsing(bool hold) {
                              static_cast<QWidget*>(Combo1_)})
         control->setEnabled(!hold);
     mnuOptionsConvertAll_->setEnabled(!hold);
+    updateUndoItem();
 }
 
 bool frmMain::putOffDuringConvertAll(PutOff click) {
-    if (!convertAll_) return false;
+    if (!convertAll_ && !undoing_) return false;
     // Several file clicks load the last one only, as during a load.
     if (click == PutOff::Load && !putOff_.empty() && putOff_.back() == PutOff::Load) return true;
     putOff_.push_back(click);

@@ -45,6 +45,7 @@ bool frmMain::mnuOptionsKeepBackupChecked() const { return mnuOptionsKeepBackup_
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 
 void frmMain::operationStarted(OperationKind kind) {
+    updateUndoItem();
     // A write-back appends its lines to the summary: they are shown, as the sign it happened.
     showSummaryEnd_ = kind == OperationKind::WriteBack;
     if (kind == OperationKind::WriteBack) return;
@@ -84,6 +85,8 @@ void frmMain::refreshListings() {
 
 // The last lines of an operation are shown at once.
 void frmMain::operationEnded() {
+    // Looked at once the converter is idle again, which it is only after this returns.
+    QTimer::singleShot(0, this, &frmMain::updateUndoItem);
     if (model1_->behind() || model2_->behind()) syncListings();
     if (reloadPlaces_) {
         List1_->restorePlace(reloadPlaces_->first);

@@ -33,9 +33,11 @@ constexpr std::array<ControlRow, 12> kRows{{
      {.intervalMs = 10}},
 }};
 
-// name, caption, the menu an item drops from, checkable
-constexpr std::array<widgets::MenuRow, 9> kMenus{{
+// name, caption, the menu an item drops from, checkable, shortcut
+constexpr std::array<widgets::MenuRow, 10> kMenus{{
     {"exit",                  "&Exit"},
+    // The last conversion of this run put back; disabled while there is none.
+    {"mnufileundo",           "&Undo Convert", "exit", false, "Ctrl+Z"},
     {"mnufileexit",           "E&xit",         "exit"},
     // Unticked at every start and never stored: each goes beyond the usual rules.
     {"mnuOptions",            "&Options"},

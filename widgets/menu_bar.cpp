@@ -1,5 +1,6 @@
 #include "widgets/menu_bar.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,9 @@ ControlSet buildMenuBar(std::span<const MenuRow> rows, QMainWindow& window) {
         QAction* item = menu->addAction(caption);
         item->setObjectName(name);
         item->setCheckable(row.checkable);
+        if (!row.shortcut.empty())
+            item->setShortcut(
+                QKeySequence(QString::fromUtf8(row.shortcut), QKeySequence::PortableText));
         menus.add(name, item);
     }
     return menus;

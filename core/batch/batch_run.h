@@ -67,6 +67,9 @@ public:
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
 
     const std::vector<BatchFile>& files() const { return files_; }
+    // The conversion the keeper was told of at the start (0 without a keeper): the run's models
+    // are undone together under it.
+    std::uint64_t conversion() const { return conversion_; }
     BatchProgress progress() const;
     bool ended() const { return ended_.load(std::memory_order_acquire); }
     // Once ended(): one result for each model, in the order of the list.

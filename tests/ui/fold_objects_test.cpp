@@ -69,25 +69,28 @@ INSTANTIATE_TEST_SUITE_P(Table, FoldObjectsWindow, ::testing::ValuesIn(foldCases
 
 class FoldObjectsItem : public WindowTest {};
 
-// A choice beyond the usual rules is never carried into the next run: the item starts
-// unticked, whatever it was at the last close, and nothing of it reaches the settings.
-TEST_F(FoldObjectsItem, StartsUntickedAndIsNotStored) {
+// The item starts unticked on a first start and then as the last run left it; Clean File,
+// whatever it was left as, is ticked at every start and never stored.
+TEST_F(FoldObjectsItem, StartsAsTheLastRunLeftItButCleanFileTicked) {
     frmMain& first = openWindow();
     auto* item = first.findChild<QAction*>("mnuOptionsFoldObjects");
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
     item->setChecked(true);
+    control<QCheckBox>("Check1")->setChecked(false);
     closeWindow();
 
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Meshfold", "Meshfold");
     QStringList keys = stored.allKeys();
     keys.sort();
-    EXPECT_EQ(keys, QStringList({"Settings/MainHeight", "Settings/MainLeft", "Settings/MainTop",
-                                 "Settings/MainWidth"}));
+    EXPECT_EQ(keys, QStringList({"Options/FoldObjects", "Options/IncludeSubfolders",
+                                 "Options/KeepBackup", "Options/Preview", "Settings/MainHeight",
+                                 "Settings/MainLeft", "Settings/MainTop", "Settings/MainWidth"}));
+    EXPECT_EQ(stored.value("Options/FoldObjects").toString(), "1");
 
     frmMain& second = openWindow();
-    EXPECT_FALSE(second.findChild<QAction*>("mnuOptionsFoldObjects")->isChecked());
+    EXPECT_TRUE(second.findChild<QAction*>("mnuOptionsFoldObjects")->isChecked());
     EXPECT_TRUE(control<QCheckBox>("Check1")->isChecked()) << "the rules' own default";
 }
 

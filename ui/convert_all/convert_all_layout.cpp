@@ -37,14 +37,16 @@ constexpr std::array kSummaryRows{
     ControlRow{"lblSummary",     Label,         "",                     120,  120, 6960,  255, -1},
     ControlRow{"tblResults",     ResultTable,   "",                     120,  480, 6960, 3720,  0, "",
                {.items = {"File", "Result"}}},
-    ControlRow{"cmdCopy",        CommandButton, "&Copy",               4560, 4320, 1215,  375,  1},
-    ControlRow{"cmdClose",       CommandButton, "Close",               5865, 4320, 1215,  375,  2},
+    ControlRow{"cmdUndoAll",     CommandButton, "&Undo All",           3255, 4320, 1215,  375,  1},
+    ControlRow{"cmdCopy",        CommandButton, "&Copy",               4560, 4320, 1215,  375,  2},
+    ControlRow{"cmdClose",       CommandButton, "Close",               5865, 4320, 1215,  375,  3},
 };
 
 constexpr std::array kAllSavedRows{
     ControlRow{"lblAllSaved",    Label,         "",                     120,  120, 4560,  495, -1},
-    ControlRow{"cmdDetails",     CommandButton, "Show &Details",       2025,  840, 1335,  375,  0},
-    ControlRow{"cmdClose",       CommandButton, "Close",               3465,  840, 1215,  375,  1},
+    ControlRow{"cmdUndoAll",     CommandButton, "&Undo All",            720,  840, 1215,  375,  0},
+    ControlRow{"cmdDetails",     CommandButton, "Show &Details",       2025,  840, 1335,  375,  1},
+    ControlRow{"cmdClose",       CommandButton, "Close",               3465,  840, 1215,  375,  2},
 };
 // clang-format on
 

@@ -16,13 +16,15 @@ constexpr int kPollMs = 50;
 }  // namespace
 
 ConvertAllRun::ConvertAllRun(QWidget& owner, CollectedModels models, BatchOptions options,
-                             FileSystem& files, Clock& clock)
+                             FileSystem& files, Clock& clock, ConversionKeeper* keeper,
+                             UndoAll undoAll)
     : QObject(&owner),
       owner_(owner),
       models_(std::move(models)),
       options_(options),
       clock_(clock),
-      run_(models_.files, options, files, clock) {
+      undoAll_(std::move(undoAll)),
+      run_(models_.files, options, files, clock, keeper) {
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &ConvertAllRun::poll);
 }
@@ -73,10 +75,14 @@ void ConvertAllRun::finish() {
     QString headline = notice + QStringLiteral(".");
     for (const QString& folder : models_.unreadableFolders)
         headline += tr(" Could not list %1.").arg(folder);
-    LayoutDialog* shown =
-        counts.saved == counts.models && models_.unreadableFolders.isEmpty()
-            ? static_cast<LayoutDialog*>(new ConvertAllSaved(&owner_, std::move(rows), headline))
-            : new ConvertSummary(&owner_, std::move(rows), headline);
+    // The run is undone as one, whichever window tells of it; nothing saved, nothing to undo.
+    std::function<void()> undo;
+    if (undoAll_ && counts.saved > 0)
+        undo = [undoAll = undoAll_, conversion = run_.conversion()] { undoAll(conversion); };
+    LayoutDialog* shown = counts.saved == counts.models && models_.unreadableFolders.isEmpty()
+                              ? static_cast<LayoutDialog*>(
+                                    new ConvertAllSaved(&owner_, std::move(rows), headline, undo))
+                              : new ConvertSummary(&owner_, std::move(rows), headline, undo);
     shown->show();
     emit ended(notice);
 }

@@ -27,6 +27,7 @@ ConvertQuestion::ConvertQuestion(QWidget* owner, const QuestionFacts& facts, Col
     control<QCheckBox>("chkFoldObjects")->setChecked(facts.foldObjects);
     control<QCheckBox>("chkKeepBackup")->setChecked(facts.keepBackup);
     subfolders_ = control<QCheckBox>("chkSubfolders");
+    subfolders_->setChecked(facts.subfolders);
     auto* convert = control<QPushButton>("cmdConvert");
     auto* cancel = control<QPushButton>("cmdCancel");
     convert->setAutoDefault(false);
@@ -37,6 +38,8 @@ ConvertQuestion::ConvertQuestion(QWidget* owner, const QuestionFacts& facts, Col
     connect(subfolders_, &QCheckBox::toggled, this, &ConvertQuestion::recount);
     recount();
 }
+
+bool ConvertQuestion::subfolders() const { return subfolders_->isChecked(); }
 
 void ConvertQuestion::recount() {
     const bool subfolders = subfolders_->isChecked();

@@ -17,10 +17,11 @@ struct QuestionFacts {
     bool cleanFile = false;
     bool foldObjects = false;
     bool keepBackup = false;
+    bool subfolders = false;  // Include sub-folders, as it was last left
 };
 
 // "Convert the 37 models listed in FOLDER (*.obj)?", with the options that will apply and
-// Include sub-folders (off at every start). The models are collected when it opens and again
+// Include sub-folders (as it was last left). The models are collected when it opens and again
 // when the box is ticked or cleared, so the run takes exactly the models the question counted.
 // Cancel is the default button; Convert is offered only when there is a model to convert.
 class ConvertQuestion final : public LayoutDialog {
@@ -30,6 +31,7 @@ public:
     ConvertQuestion(QWidget* owner, const QuestionFacts& facts, Collect collect);
 
     const CollectedModels& models() const { return models_; }
+    bool subfolders() const;
 
 private:
     void recount();
