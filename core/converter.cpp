@@ -303,8 +303,8 @@ Converter::Outcome Converter::write(const Request& request) {
     if (!opened.file)
         return failWrite(opened.error, saveFailure(path, opened.outcome, opened.error, true));
     LineWriter& writer = *opened.file;
-    const KeptCopy kept = keepBeforeWrite(path);
-    const bool saved = writeListing(writer);
+    KeptCopy kept = keepBeforeWrite(path);
+    const bool saved = writeListing(writer, kept);
     settleKept(kept, saved, &writer);
     statusAfterWait(text::kWriting);
     if (!saved)
@@ -319,7 +319,7 @@ Converter::Outcome Converter::write(const Request& request) {
     return Outcome::Done;
 }
 
-bool Converter::writeListing(LineWriter& writer) {
+bool Converter::writeListing(LineWriter& writer, KeptCopy& kept) {
     const Listing& output = window_.list2();
     // Loads wait while this runs, so the listing cannot change under the loop.
     TimeSlice slice(clock_);
@@ -332,21 +332,25 @@ bool Converter::writeListing(LineWriter& writer) {
         }
     }
     if (loadedEndOfFileMark_) writer.writeBytes(text::kEndOfFileMark);
+    if (kept.kept()) {
+        keeper_->finishCopy(kept);
+        holdToLoaded(kept);
+    }
     return writer.commit();
 }
 
-// Kept once the save has begun, so a save refused at its start leaves nothing to drop; the
-// copy is held to the file as loaded, which the save is held to as well.
+// Begun once the save has begun, so a save refused at its start leaves nothing to drop; the
+// copy is made while the listing is written.
 KeptCopy Converter::keepBeforeWrite(const std::string& path) {
     // A model gone since it was loaded is made anew: there is no earlier content to keep.
     if (!keeper_ || !files_.regularFileFacts(path)) return {};
-    const std::uint64_t conversion = keeper_->beginConversion();
-    KeptCopy kept = keeper_->keepBefore(conversion, path);
-    if (kept.kept() && !(kept.read == loadedStamp_)) {
-        keeper_->notSaved(kept);
-        return KeptCopy{0, std::nullopt, "it changed since it was loaded"};
-    }
-    return kept;
+    return keeper_->keepBefore(keeper_->beginConversion(), path);
+}
+
+void Converter::holdToLoaded(KeptCopy& kept) {
+    if (!kept.kept() || kept.read == loadedStamp_) return;
+    keeper_->notSaved(kept);
+    kept = KeptCopy{0, std::nullopt, "it changed since it was loaded"};
 }
 
 void Converter::settleKept(const KeptCopy& kept, bool saved, const LineWriter* writer) {

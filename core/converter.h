@@ -83,11 +83,14 @@ private:
     // Empties the output listing and gives back its memory.
     void releaseOutput();
     Outcome write(const Request& request);
-    // Writes the listing through `writer` and commits it; false when the save failed.
-    bool writeListing(LineWriter& writer);
+    // Writes the listing through `writer` and commits it, once the copy of the model being
+    // kept is whole; false when the save failed.
+    bool writeListing(LineWriter& writer, KeptCopy& kept);
     // What is kept of the model before the write-back replaces it, and what becomes of it.
     KeptCopy keepBeforeWrite(const std::string& path);
     void settleKept(const KeptCopy& kept, bool saved, const LineWriter* writer);
+    // Drops a copy that does not hold the file as loaded, which the save is held to.
+    void holdToLoaded(KeptCopy& kept);
     std::string sourcePath() const;
     bool yieldToEvents();
     Outcome fail(std::string message);

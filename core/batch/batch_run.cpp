@@ -83,9 +83,17 @@ void BatchRun::runOne(std::size_t index, const std::optional<std::string>& sameF
     result.job = keeper_ ? convertKept(job) : runJob(job, fileSystem_, clock_, unused_, this);
 }
 
+void BatchRun::aboutToSave() {
+    if (copying_) keeper_->finishCopy(*copying_);
+    copying_ = nullptr;
+}
+
+// The copy is made while the job reads the model, and is whole before the save replaces it.
 JobResult BatchRun::convertKept(const Job& job) {
-    const KeptCopy kept = keeper_->keepBefore(conversion_, job.input);
+    KeptCopy kept = keeper_->keepBefore(conversion_, job.input);
+    copying_ = &kept;
     JobResult result = runJob(job, fileSystem_, clock_, unused_, this);
+    aboutToSave();
     if (result.done() && result.read && result.saved)
         keeper_->saved(kept, *result.read, *result.saved);
     else

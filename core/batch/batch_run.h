@@ -81,6 +81,7 @@ private:
     // The job of one model, its content kept before it is replaced.
     JobResult convertKept(const Job& job);
     void progressed(std::uint64_t bytesRead) override;
+    void aboutToSave() override;
     bool cancelled() const override { return cancelled_.load(std::memory_order_relaxed); }
 
     const std::vector<BatchFile> files_;
@@ -89,6 +90,7 @@ private:
     Clock& clock_;
     ConversionKeeper* const keeper_;
     std::uint64_t conversion_ = 0;
+    KeptCopy* copying_ = nullptr;  // the copy of the model being converted, until it is whole
     std::uint64_t bytesTotal_ = 0;
     std::vector<BatchFileResult> results_;  // written by the run's thread until ended()
     std::ostringstream unused_;             // only a dry run writes here

@@ -135,6 +135,7 @@ JobResult condense(const Job& job, FileSystem& files, Clock& clock, std::ostream
     // Closed before the save: the old file is freed at once rather than kept as an orphan,
     // and Windows renames nothing over a file that is still open.
     input.source.reset();
+    if (watch) watch->aboutToSave();
     return save(*writer, job.destination == Job::Destination::InPlace ? input.stamp : std::nullopt);
 }
 

@@ -74,6 +74,8 @@ public:
     // True once the job is to stop: it stops at its next read and saves nothing, or, already
     // saving, finishes the save.
     virtual bool cancelled() const = 0;
+    // The save is about to replace the file: whatever still reads the old one ends here.
+    virtual void aboutToSave() {}
 };
 
 // Carries out one job. A dry run (Destination::Nowhere) prints the file's summary listing on

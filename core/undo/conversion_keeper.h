@@ -9,7 +9,8 @@
 namespace meshfold {
 
 // The copy of a model's content that a conversion is about to replace, kept so that the
-// conversion can be undone. Handed out by keepBefore(), then settled by saved() or notSaved().
+// conversion can be undone. Handed out by keepBefore(), made whole by finishCopy() before the
+// conversion's save commits, then settled by saved() or notSaved().
 struct KeptCopy {
     std::uint64_t id = 0;  // 0: nothing was kept
     // The model as the copy read it: the conversion must have read this very content.
@@ -25,8 +26,13 @@ public:
     virtual ~ConversionKeeper() = default;
     // A conversion begins (one model, or a run of many); its number for keepBefore().
     virtual std::uint64_t beginConversion() = 0;
-    // Copies the bytes of `model` as they are now, for the conversion `conversion`.
+    // Begins to copy the bytes of `model` as they are now, for the conversion `conversion`:
+    // the model is opened at once, its bytes copied meanwhile, while the conversion reads it.
     virtual KeptCopy keepBefore(std::uint64_t conversion, const std::string& model) = 0;
+    // Waits until the copy is whole; false, with `copy.failure` set, when it could not be made.
+    // Called before the conversion's save commits: a save in place overwrites what is copied,
+    // and Windows replaces no file held open.
+    virtual bool finishCopy(KeptCopy& copy) = 0;
     // The conversion replaced the model: it read it as `read` and left it as `saved`. A copy
     // of other content than the conversion read is of no use and is dropped.
     virtual void saved(const KeptCopy& copy, const FileStamp& read, const FileStamp& saved) = 0;

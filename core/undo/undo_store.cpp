@@ -8,7 +8,45 @@ namespace meshfold {
 
 namespace {
 
-constexpr std::size_t kBlock = std::size_t{1} << 16;
+constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+// Copies every byte of `source` into `kept` and closes it: shown where the source lies (a
+// mapped file) when it can be, read in blocks otherwise. Why it failed, or empty.
+std::string copyViews(ByteSource& source, LineWriter& kept, std::string_view first) {
+    std::uint64_t offset = 0;
+    for (std::string_view view = first; !view.empty();) {
+        // A file cut short under the view reads as zeros: those are no copy of it.
+        if (!source.viewsIntact()) {
+            source.release(view);
+            return source.error();
+        }
+        kept.writeBytes(view);
+        offset += view.size();
+        source.release(view);
+        const std::optional<std::string_view> next = source.view(offset, kBlock);
+        if (!next) return source.error();
+        view = *next;
+    }
+    return {};
+}
+
+std::string copyBlocks(ByteSource& source, LineWriter& kept) {
+    std::vector<char> block(kBlock);
+    for (;;) {
+        const std::ptrdiff_t got = source.read(block.data(), block.size());
+        if (got < 0) return source.error();
+        if (got == 0) return {};
+        kept.writeBytes(std::string_view(block.data(), static_cast<std::size_t>(got)));
+    }
+}
+
+std::string copyWhole(ByteSource& source, LineWriter& kept) {
+    const std::optional<std::string_view> first = source.view(0, kBlock);
+    std::string failure = first ? copyViews(source, kept, *first) : copyBlocks(source, kept);
+    if (failure.empty() && source.changedSinceOpened()) failure = kChangedWhileRead;
+    if (!kept.commit() && failure.empty()) failure = kept.error();
+    return failure.empty() ? std::string() : "it cannot be copied: " + failure;
+}
 
 std::string megabytes(std::uint64_t bytes) {
     return std::to_string((bytes + (std::uint64_t{1} << 20) - 1) >> 20) + " MB";
@@ -16,9 +54,11 @@ std::string megabytes(std::uint64_t bytes) {
 
 }  // namespace
 
-UndoStore::UndoStore(FileSystem& files, Limits limits) : files_(files), limits_(limits) {}
+UndoStore::UndoStore(FileSystem& files, Limits limits, CopyOn copyOn)
+    : files_(files), limits_(limits), copyOn_(copyOn) {}
 
 UndoStore::~UndoStore() {
+    finishAll();
     const std::lock_guard lock(mutex_);
     for (const Entry& entry : entries_) files_.removeKept(entry.kept.copy);
     if (!folder_.empty()) files_.removeKept(folder_);
@@ -44,73 +84,97 @@ KeptCopy UndoStore::keepBefore(std::uint64_t conversion, const std::string& mode
             result.failure = "there is no folder to keep it in";
             return result;
         }
-        const std::uint64_t id = nextId_++;
-        copy = folder_ + std::string(files_.separator()) + "kept-" + std::to_string(id);
-        result.id = id;
+        result.id = nextId_++;
+        copy = folder_ + std::string(files_.separator()) + "kept-" + std::to_string(result.id);
     }
-    std::uint64_t bytes = 0;
-    if (!copyModel(model, copy, result, bytes)) {
+    std::unique_ptr<Copying> copying = startCopy(model, copy, result);
+    if (!copying) {
         files_.removeKept(copy);
         result.id = 0;
         return result;
     }
+    Copying& running = *copying;
+    const auto copyAll = [&running] {
+        running.failure = copyWhole(*running.source, *running.kept);
+        // The model is let go as soon as it is copied: nothing holds it while it is saved.
+        running.source.reset();
+    };
+    if (copyOn_ == CopyOn::OwnThread)
+        running.thread = std::thread(copyAll);
+    else
+        copyAll();
     const std::lock_guard lock(mutex_);
     Entry entry;
     entry.conversion = conversion;
     entry.id = result.id;
-    entry.kept = KeptModel{model, copy, bytes, result.read.value_or(FileStamp{}), FileStamp{}};
+    entry.kept = KeptModel{model, copy, result.read->size, *result.read, FileStamp{}};
     entries_.push_back(std::move(entry));
+    copying_.emplace(result.id, std::move(copying));
     return result;
 }
 
-// Copies the model as it is now; false with `result.failure` when it could not be kept whole.
-bool UndoStore::copyModel(const std::string& model, const std::string& copy, KeptCopy& result,
-                          std::uint64_t& bytes) {
+std::unique_ptr<UndoStore::Copying> UndoStore::startCopy(const std::string& model,
+                                                         const std::string& copy,
+                                                         KeptCopy& result) {
     Opened<ByteSource> source = files_.openBytesForReading(model);
     if (!source.file || !source.stamp) {
         result.failure = source.file ? "it cannot be told apart from a later version"
                                      : "it cannot be read: " + source.error;
-        return false;
+        return nullptr;
     }
-    const std::uint64_t size = source.stamp->size;
-    if (size > limits_.bytes) {
+    if (source.stamp->size > limits_.bytes) {
         result.failure = "it is larger than the " + megabytes(limits_.bytes) + " kept for undo";
-        return false;
+        return nullptr;
     }
     {
         const std::lock_guard lock(mutex_);
-        makeRoom(size);
+        makeRoom(source.stamp->size);
     }
     Opened<LineWriter> kept = files_.openForKeeping(copy);
     if (!kept.file) {
         result.failure = kept.error;
-        return false;
-    }
-    std::array<char, kBlock> block{};
-    for (;;) {
-        const std::ptrdiff_t got = source.file->read(block.data(), block.size());
-        if (got < 0) {
-            result.failure = "it cannot be read: " + source.file->error();
-            return false;
-        }
-        if (got == 0) break;
-        kept.file->writeBytes(std::string_view(block.data(), static_cast<std::size_t>(got)));
-        bytes += static_cast<std::uint64_t>(got);
-    }
-    if (source.file->changedSinceOpened()) {
-        result.failure = kChangedWhileRead;
-        return false;
-    }
-    if (!kept.file->commit()) {
-        result.failure = kept.file->error();
-        return false;
+        return nullptr;
     }
     result.read = source.stamp;
-    return true;
+    auto copying = std::make_unique<Copying>();
+    copying->source = std::move(source.file);
+    copying->kept = std::move(kept.file);
+    return copying;
+}
+
+bool UndoStore::finishCopy(KeptCopy& copy) {
+    if (!copy.kept()) return false;
+    std::unique_ptr<Copying> copying;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = copying_.find(copy.id);
+        if (found == copying_.end()) return true;  // finished before
+        copying = std::move(found->second);
+        copying_.erase(found);
+    }
+    if (copying->thread.joinable()) copying->thread.join();
+    if (copying->failure.empty()) return true;
+    copy.failure = copying->failure;
+    const std::lock_guard lock(mutex_);
+    const auto entry = std::ranges::find(entries_, copy.id, &Entry::id);
+    if (entry != entries_.end()) remove(entry);
+    copy.id = 0;
+    return false;
+}
+
+void UndoStore::finishAll() {
+    std::map<std::uint64_t, std::unique_ptr<Copying>> copying;
+    {
+        const std::lock_guard lock(mutex_);
+        copying.swap(copying_);
+    }
+    for (auto& [id, running] : copying)
+        if (running->thread.joinable()) running->thread.join();
 }
 
 void UndoStore::saved(const KeptCopy& copy, const FileStamp& read, const FileStamp& saved) {
-    if (!copy.kept()) return;
+    KeptCopy whole = copy;
+    if (!finishCopy(whole)) return;
     const std::lock_guard lock(mutex_);
     const auto entry = std::ranges::find(entries_, copy.id, &Entry::id);
     if (entry == entries_.end()) return;
@@ -124,7 +188,8 @@ void UndoStore::saved(const KeptCopy& copy, const FileStamp& read, const FileSta
 }
 
 void UndoStore::notSaved(const KeptCopy& copy) {
-    if (!copy.kept()) return;
+    KeptCopy whole = copy;
+    if (!finishCopy(whole)) return;
     const std::lock_guard lock(mutex_);
     const auto entry = std::ranges::find(entries_, copy.id, &Entry::id);
     if (entry != entries_.end()) remove(entry);

@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/file_system.h"
@@ -24,9 +27,12 @@ public:
         std::size_t conversions = 20;
         std::uint64_t bytes = std::uint64_t{2} << 30;
     };
+    // Where the copies are made: on a thread of their own while the conversion reads the
+    // model, or in turn, on the caller's (for file systems that serve one thread only).
+    enum class CopyOn { OwnThread, CallersThread };
 
     explicit UndoStore(FileSystem& files) : UndoStore(files, Limits{}) {}
-    UndoStore(FileSystem& files, Limits limits);
+    UndoStore(FileSystem& files, Limits limits, CopyOn copyOn = CopyOn::OwnThread);
     // Every copy kept is removed.
     ~UndoStore() override;
     UndoStore(const UndoStore&) = delete;
@@ -35,6 +41,7 @@ public:
     // A conversion begins; its number, for keepBefore() and undo().
     std::uint64_t beginConversion() override;
     KeptCopy keepBefore(std::uint64_t conversion, const std::string& model) override;
+    bool finishCopy(KeptCopy& copy) override;
     void saved(const KeptCopy& copy, const FileStamp& read, const FileStamp& saved) override;
     void notSaved(const KeptCopy& copy) override;
 
@@ -61,8 +68,17 @@ private:
         KeptModel kept;
     };
 
-    bool copyModel(const std::string& model, const std::string& copy, KeptCopy& result,
-                   std::uint64_t& bytes);
+    // A copy being made, on a thread of its own, from the model opened when it was asked for.
+    struct Copying {
+        std::unique_ptr<ByteSource> source;
+        std::unique_ptr<LineWriter> kept;
+        std::string failure;  // once the thread has ended: empty when the copy is whole
+        std::thread thread;
+    };
+    // Opens the model and the copy, or says why it cannot be kept.
+    std::unique_ptr<Copying> startCopy(const std::string& model, const std::string& copy,
+                                       KeptCopy& result);
+    void finishAll();
     // Drops the oldest entries until `bytes` more fit, and never more conversions than allowed.
     void makeRoom(std::uint64_t bytes);
     void dropConversionsBeyond(std::size_t kept);
@@ -73,8 +89,10 @@ private:
 
     FileSystem& files_;
     const Limits limits_;
+    const CopyOn copyOn_;
     mutable std::mutex mutex_;
-    std::vector<Entry> entries_;  // oldest first
+    std::vector<Entry> entries_;                                 // oldest first
+    std::map<std::uint64_t, std::unique_ptr<Copying>> copying_;  // by the entry's id
     std::string folder_;
     bool folderAsked_ = false;
     std::uint64_t nextConversion_ = 1;

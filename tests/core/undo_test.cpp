@@ -21,8 +21,9 @@ struct Converting {
                           std::uint64_t conversion = 0) {
         if (conversion == 0) conversion = store.beginConversion();
         const FileStamp read = files.stampOf(model);
-        const KeptCopy kept = store.keepBefore(conversion, model);
+        KeptCopy kept = store.keepBefore(conversion, model);
         EXPECT_TRUE(kept.kept()) << kept.failure;
+        EXPECT_TRUE(store.finishCopy(kept)) << kept.failure;
         Opened<LineWriter> writer = files.openForSaving(model, ReplaceOptions{read, false});
         writer.file->writeBytes(content);
         EXPECT_TRUE(writer.file->commit());
@@ -42,7 +43,7 @@ class Undo : public ::testing::Test {
 protected:
     void SetUp() override { files.files[kModel] = kOriginal; }
     MemoryFileSystem files;
-    UndoStore store{files};
+    UndoStore store{files, {}, UndoStore::CopyOn::CallersThread};
     Converting converting{files, store};
 };
 
@@ -140,7 +141,7 @@ TEST_F(Undo, ACopyThatCannotBeMadeSaysWhy) {
 
 TEST_F(Undo, TheStoreRemovesWhatItKeptWhenItGoes) {
     {
-        UndoStore run(files);
+        UndoStore run(files, {}, UndoStore::CopyOn::CallersThread);
         Converting{files, run}.convert(kModel, "new\r\n");
         EXPECT_EQ(keptFiles(files), 1u);
     }
@@ -161,7 +162,7 @@ class UndoLimits : public ::testing::TestWithParam<LimitCase> {};
 // The oldest go first, by count of conversions and by bytes held.
 TEST_P(UndoLimits, DropTheOldestFirst) {
     MemoryFileSystem files;
-    UndoStore store(files, GetParam().limits);
+    UndoStore store(files, GetParam().limits, UndoStore::CopyOn::CallersThread);
     Converting converting{files, store};
     std::vector<std::uint64_t> conversions;
     for (int i = 0; i < GetParam().conversions; ++i) {
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, UndoLimits,
 TEST(UndoLimit, AModelLargerThanTheBytesKeptIsNotKept) {
     MemoryFileSystem files;
     files.files[kModel] = std::string(100, 'v');
-    UndoStore store(files, {20, 50});
+    UndoStore store(files, {20, 50}, UndoStore::CopyOn::CallersThread);
     const KeptCopy kept = store.keepBefore(store.beginConversion(), kModel);
     EXPECT_FALSE(kept.kept());
     EXPECT_NE(kept.failure.find("larger than"), std::string::npos) << kept.failure;
@@ -204,7 +205,7 @@ protected:
     FakeWindow window;
     MemoryFileSystem files;
     FixedClock clock;
-    UndoStore store{files};
+    UndoStore store{files, {}, UndoStore::CopyOn::CallersThread};
     Converter converter{window, files, clock};
 };
 
