@@ -198,6 +198,7 @@ Converter::Outcome Converter::load(bool reload) {
     completeLoad_.reset();
     loadedStamp_.reset();
     loadedEndOfFileMark_ = false;
+    if (reload) window_.reloadStarting();
     window_.loadStarting();
     SummaryPlaces* places = window_.summaryPlaces();
     if (places) places->clear();

@@ -11,6 +11,7 @@
 #include "core/converter.h"
 #include "core/converter_window.h"
 #include "core/listing.h"
+#include "core/listing_place.h"
 #include "core/undo/undo_store.h"
 #include "platform/folder_watcher.h"
 #include "platform/settings_store.h"
@@ -83,6 +84,12 @@ public:
     void writeEnded(const std::string& path, const std::string& reason) override;
     SummaryPlaces* summaryPlaces() override { return &summaryPlaces_; }
     void loadStarting() override;
+    void reloadStarting() override;
+    // Where a listing's view stood when a reload began, by content.
+    struct ListingPlaces {
+        LinePlace top;
+        LinePlace selected;
+    };
 
     // The Convert All run going on, or null.
     convert_all::ConvertAllRun* convertAllRun() const { return convertAll_; }
@@ -229,9 +236,8 @@ private:
     QSize frameKnownAtShow_;
     bool framePending_ = false;    // the window manager may still report the frame
     bool showSummaryEnd_ = false;  // since the last write-back began, until a load begins
-    // Where both lists stood when a reload began, put back when it ends.
-    std::optional<std::pair<widgets::ListingView::Place, widgets::ListingView::Place>>
-        reloadPlaces_;
+    // Where both lists stood when a reload began, put back on the same lines when it ends.
+    std::optional<std::pair<ListingPlaces, ListingPlaces>> reloadPlaces_;
     QString refusedPattern_;  // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;

@@ -51,6 +51,8 @@ void frmMain::startConvertAll(CollectedModels models) {
     connect(convertAll_, &convert_all::ConvertAllRun::ended, this, &frmMain::convertAllEnded);
     holdBrowsing(true);
     setStatusText(text::kWriting);
+    // The last run's word is of that run: a new one starts with none.
+    widgets::setStatusNotice(*sbStatusBar_, {}, {});
     convertAll_->start();
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "core/clock.h"
+#include "core/listing_place.h"
 #include "core/window_texts.h"
 #include "platform/event_queue.h"
 #include "ui/frm_main.h"
@@ -48,15 +49,33 @@ void frmMain::operationStarted(OperationKind kind) {
     updateUndoItem();
     // A write-back appends its lines to the summary: they are shown, as the sign it happened.
     showSummaryEnd_ = kind == OperationKind::WriteBack;
-    if (kind == OperationKind::WriteBack) return;
-    // The notice tells of the last write-back; a load leaves nothing there.
+    // A file read again for other options is still the file saved: its notice stays, and it
+    // is shown where the user was reading it (noted by reloadStarting()).
+    if (kind != OperationKind::Load) return;
+    // The notice tells of the last write-back; a load of a file leaves nothing there. A load
+    // cancels a reload, and starts from the first lines.
     widgets::setStatusNotice(*sbStatusBar_, {}, {});
-    // A file read again for other options is shown where the user was reading it.
-    // A load cancels a reload, and starts from the first lines.
-    if (kind == OperationKind::Reload)
-        reloadPlaces_.emplace(List1_->place(), List2_->place());
-    else
-        reloadPlaces_.reset();
+    reloadPlaces_.reset();
+}
+
+namespace {
+
+// Where a view stands, by the lines it shows: its top line and its selected line.
+frmMain::ListingPlaces placesOf(const widgets::ListingView& view, const Listing& listing) {
+    const widgets::ListingView::Place place = view.place();
+    return {placeOf(listing, place.firstRow, Neighbours::Below),
+            placeOf(listing, place.selectedRow, Neighbours::Above)};
+}
+
+// The same lines in the listing read again; a top line gone leaves the view at its top.
+widgets::ListingView::Place placeIn(const Listing& listing, const frmMain::ListingPlaces& places) {
+    return {std::max(0, rowOf(listing, places.top)), rowOf(listing, places.selected)};
+}
+
+}  // namespace
+
+void frmMain::reloadStarting() {
+    reloadPlaces_.emplace(placesOf(*List1_, list1_), placesOf(*List2_, list2_));
 }
 
 void frmMain::setStatusText(std::string_view text) {
@@ -89,8 +108,8 @@ void frmMain::operationEnded() {
     QTimer::singleShot(0, this, &frmMain::updateUndoItem);
     if (model1_->behind() || model2_->behind()) syncListings();
     if (reloadPlaces_) {
-        List1_->restorePlace(reloadPlaces_->first);
-        List2_->restorePlace(reloadPlaces_->second);
+        List1_->restorePlace(placeIn(list1_, reloadPlaces_->first));
+        List2_->restorePlace(placeIn(list2_, reloadPlaces_->second));
         reloadPlaces_.reset();
     }
     previewListings();

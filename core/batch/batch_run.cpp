@@ -71,6 +71,8 @@ void BatchRun::runOne(std::size_t index, const std::optional<std::string>& sameF
     result.reached = true;
     if (sameFileAs) {
         result.sameFileAs = sameFileAs;
+        const auto earlier = std::ranges::find(files_, *sameFileAs, &BatchFile::path);
+        result.sameFileIndex = static_cast<std::size_t>(earlier - files_.begin());
         return;
     }
     Job job;

@@ -35,8 +35,9 @@ struct BatchFileResult {
     bool reached = false;  // false: the run was cancelled before this model
     JobResult job;         // once reached
     // Set when the model is a name of a file done earlier in the run (a link, a second name):
-    // that earlier name, and nothing was done to it again.
+    // that earlier name and its place in the list, and nothing was done to it again.
     std::optional<std::string> sameFileAs;
+    std::size_t sameFileIndex = 0;
 };
 
 // How far a run is, as one consistent look at it.

@@ -12,8 +12,9 @@ namespace meshfold {
 
 // One model's content from before a conversion, and the model as the conversion left it.
 struct KeptModel {
-    std::string model;  // the model's path
-    std::string copy;   // where its earlier content is kept
+    std::string model;         // the model's path
+    std::string copy;          // the file its earlier content is kept in
+    std::uint64_t offset = 0;  // where in that file it begins (small models share one)
     std::uint64_t bytes = 0;
     FileStamp read;   // the model as the conversion read it: the copy's content
     FileStamp saved;  // the model as the conversion left it

@@ -1,52 +1,17 @@
 #include "core/undo/undo_store.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
+
+#include "core/undo/kept_copy.h"
 
 namespace meshfold {
 
 namespace {
 
-constexpr std::size_t kBlock = std::size_t{1} << 20;
-
-// Copies every byte of `source` into `kept` and closes it: shown where the source lies (a
-// mapped file) when it can be, read in blocks otherwise. Why it failed, or empty.
-std::string copyViews(ByteSource& source, LineWriter& kept, std::string_view first) {
-    std::uint64_t offset = 0;
-    for (std::string_view view = first; !view.empty();) {
-        // A file cut short under the view reads as zeros: those are no copy of it.
-        if (!source.viewsIntact()) {
-            source.release(view);
-            return source.error();
-        }
-        kept.writeBytes(view);
-        offset += view.size();
-        source.release(view);
-        const std::optional<std::string_view> next = source.view(offset, kBlock);
-        if (!next) return source.error();
-        view = *next;
-    }
-    return {};
-}
-
-std::string copyBlocks(ByteSource& source, LineWriter& kept) {
-    std::vector<char> block(kBlock);
-    for (;;) {
-        const std::ptrdiff_t got = source.read(block.data(), block.size());
-        if (got < 0) return source.error();
-        if (got == 0) return {};
-        kept.writeBytes(std::string_view(block.data(), static_cast<std::size_t>(got)));
-    }
-}
-
-std::string copyWhole(ByteSource& source, LineWriter& kept) {
-    const std::optional<std::string_view> first = source.view(0, kBlock);
-    std::string failure = first ? copyViews(source, kept, *first) : copyBlocks(source, kept);
-    if (failure.empty() && source.changedSinceOpened()) failure = kChangedWhileRead;
-    if (!kept.commit() && failure.empty()) failure = kept.error();
-    return failure.empty() ? std::string() : "it cannot be copied: " + failure;
-}
+// Below this a model is copied into its conversion's pack, at once: a file and a thread of
+// its own would cost more than the copy.
+constexpr std::uint64_t kOwnFileFrom = std::uint64_t{1} << 20;
 
 std::string megabytes(std::uint64_t bytes) {
     return std::to_string((bytes + (std::uint64_t{1} << 20) - 1) >> 20) + " MB";
@@ -61,6 +26,10 @@ UndoStore::~UndoStore() {
     finishAll();
     const std::lock_guard lock(mutex_);
     for (const Entry& entry : entries_) files_.removeKept(entry.kept.copy);
+    for (auto& [conversion, pack] : packs_) {
+        pack.writer.reset();
+        files_.removeKept(pack.path);
+    }
     if (!folder_.empty()) files_.removeKept(folder_);
 }
 
@@ -71,31 +40,121 @@ std::uint64_t UndoStore::beginConversion() {
     return nextConversion_++;
 }
 
+std::string UndoStore::folder() {
+    if (!folderAsked_) {
+        folderAsked_ = true;
+        folder_ = files_.keptFilesFolder();
+    }
+    return folder_;
+}
+
+std::string UndoStore::newCopyPath() {
+    return folder_ + std::string(files_.separator()) + "kept-" + std::to_string(nextId_++);
+}
+
 KeptCopy UndoStore::keepBefore(std::uint64_t conversion, const std::string& model) {
     KeptCopy result;
-    std::string copy;
     {
         const std::lock_guard lock(mutex_);
-        if (!folderAsked_) {
-            folderAsked_ = true;
-            folder_ = files_.keptFilesFolder();
-        }
-        if (folder_.empty()) {
+        if (folder().empty()) {
             result.failure = "there is no folder to keep it in";
             return result;
         }
-        result.id = nextId_++;
-        copy = folder_ + std::string(files_.separator()) + "kept-" + std::to_string(result.id);
     }
-    std::unique_ptr<Copying> copying = startCopy(model, copy, result);
-    if (!copying) {
-        files_.removeKept(copy);
-        result.id = 0;
+    Opened<ByteSource> source = files_.openBytesForReading(model);
+    if (!source.file || !source.stamp) {
+        result.failure = source.file ? "it cannot be told apart from a later version"
+                                     : "it cannot be read: " + source.error;
         return result;
     }
+    if (source.stamp->size > limits_.bytes) {
+        result.failure = "it is larger than the " + megabytes(limits_.bytes) + " kept for undo";
+        return result;
+    }
+    Entry entry;
+    entry.conversion = conversion;
+    entry.kept.model = model;
+    entry.kept.read = *source.stamp;
+    result.read = source.stamp;
+    const bool kept = source.stamp->size < kOwnFileFrom
+                          ? keepSmall(conversion, source, result, entry)
+                          : keepLarge(source, result, entry);
+    if (!kept) return result;
+    const std::lock_guard lock(mutex_);
+    result.id = entry.id;
+    entries_.push_back(std::move(entry));
+    return result;
+}
+
+// Copied at once into the conversion's pack, under the lock: nothing closes the pack meanwhile.
+bool UndoStore::keepSmall(std::uint64_t conversion, Opened<ByteSource>& source, KeptCopy& result,
+                          Entry& entry) {
+    const std::lock_guard lock(mutex_);
+    makeRoom(source.stamp->size);
+    Pack& pack = packs_[conversion];
+    if (!pack.writer && pack.path.empty()) {
+        pack.path = newCopyPath();
+        Opened<LineWriter> opened = files_.openForKeeping(pack.path);
+        if (!opened.file) {
+            result.failure = opened.error;
+            files_.removeKept(pack.path);
+            packs_.erase(conversion);
+            return false;
+        }
+        pack.writer = std::move(opened.file);
+    }
+    if (!pack.writer) {
+        result.failure = "an earlier copy of this conversion failed";
+        return false;
+    }
+    std::uint64_t copied = 0;
+    const std::string failure = copyAllBytes(*source.file, *pack.writer, copied);
+    if (!failure.empty() || copied != source.stamp->size) {
+        result.failure = "it cannot be copied: " +
+                         (failure.empty() ? std::string("it changed while it was read") : failure);
+        // What was written of it lies in the pack for good: nothing more can follow it.
+        pack.writer.reset();
+        if (pack.models == 0) forget(KeptModel{{}, pack.path, 0, 0, {}, {}});
+        return false;
+    }
+    entry.id = nextId_++;
+    entry.kept.copy = pack.path;
+    entry.kept.offset = pack.size;
+    entry.kept.bytes = copied;
+    pack.size += copied;
+    ++pack.models;
+    return true;
+}
+
+bool UndoStore::keepLarge(Opened<ByteSource>& source, KeptCopy& result, Entry& entry) {
+    std::string copy;
+    {
+        const std::lock_guard lock(mutex_);
+        makeRoom(source.stamp->size);
+        copy = newCopyPath();
+        entry.id = nextId_++;
+    }
+    Opened<LineWriter> kept = files_.openForKeeping(copy);
+    if (!kept.file) {
+        result.failure = kept.error;
+        files_.removeKept(copy);
+        return false;
+    }
+    entry.kept.copy = copy;
+    entry.kept.bytes = source.stamp->size;
+    auto copying = std::make_unique<Copying>();
+    copying->source = std::move(source.file);
+    copying->kept = std::move(kept.file);
     Copying& running = *copying;
-    const auto copyAll = [&running] {
-        running.failure = copyWhole(*running.source, *running.kept);
+    const std::uint64_t expected = source.stamp->size;
+    const auto copyAll = [&running, expected] {
+        std::uint64_t copied = 0;
+        running.failure = copyAllBytes(*running.source, *running.kept, copied);
+        if (running.failure.empty() && copied != expected)
+            running.failure = "it changed while it was read";
+        if (!running.kept->commit() && running.failure.empty())
+            running.failure = running.kept->error();
+        if (!running.failure.empty()) running.failure = "it cannot be copied: " + running.failure;
         // The model is let go as soon as it is copied: nothing holds it while it is saved.
         running.source.reset();
     };
@@ -104,42 +163,8 @@ KeptCopy UndoStore::keepBefore(std::uint64_t conversion, const std::string& mode
     else
         copyAll();
     const std::lock_guard lock(mutex_);
-    Entry entry;
-    entry.conversion = conversion;
-    entry.id = result.id;
-    entry.kept = KeptModel{model, copy, result.read->size, *result.read, FileStamp{}};
-    entries_.push_back(std::move(entry));
-    copying_.emplace(result.id, std::move(copying));
-    return result;
-}
-
-std::unique_ptr<UndoStore::Copying> UndoStore::startCopy(const std::string& model,
-                                                         const std::string& copy,
-                                                         KeptCopy& result) {
-    Opened<ByteSource> source = files_.openBytesForReading(model);
-    if (!source.file || !source.stamp) {
-        result.failure = source.file ? "it cannot be told apart from a later version"
-                                     : "it cannot be read: " + source.error;
-        return nullptr;
-    }
-    if (source.stamp->size > limits_.bytes) {
-        result.failure = "it is larger than the " + megabytes(limits_.bytes) + " kept for undo";
-        return nullptr;
-    }
-    {
-        const std::lock_guard lock(mutex_);
-        makeRoom(source.stamp->size);
-    }
-    Opened<LineWriter> kept = files_.openForKeeping(copy);
-    if (!kept.file) {
-        result.failure = kept.error;
-        return nullptr;
-    }
-    result.read = source.stamp;
-    auto copying = std::make_unique<Copying>();
-    copying->source = std::move(source.file);
-    copying->kept = std::move(kept.file);
-    return copying;
+    copying_.emplace(entry.id, std::move(copying));
+    return true;
 }
 
 bool UndoStore::finishCopy(KeptCopy& copy) {
@@ -148,7 +173,7 @@ bool UndoStore::finishCopy(KeptCopy& copy) {
     {
         const std::lock_guard lock(mutex_);
         const auto found = copying_.find(copy.id);
-        if (found == copying_.end()) return true;  // finished before
+        if (found == copying_.end()) return true;  // a small one, or finished before
         copying = std::move(found->second);
         copying_.erase(found);
     }
@@ -214,6 +239,8 @@ std::vector<UndoStore::Undone> UndoStore::undo(std::uint64_t conversion,
     std::vector<KeptModel> models;
     {
         const std::lock_guard lock(mutex_);
+        // Read back, a pack takes no more: its conversion has ended.
+        closePacksOf(conversion);
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
             if (it->settled && it->conversion == conversion) models.push_back(it->kept);
     }
@@ -221,14 +248,23 @@ std::vector<UndoStore::Undone> UndoStore::undo(std::uint64_t conversion,
     for (const KeptModel& kept : models) {
         PutBackResult result = putBack(kept, files_, yield);
         const std::lock_guard lock(mutex_);
-        const auto entry =
-            std::ranges::find(entries_, kept.copy, [](const Entry& e) { return e.kept.copy; });
+        const auto entry = std::ranges::find_if(entries_, [&](const Entry& e) {
+            return e.kept.copy == kept.copy && e.kept.offset == kept.offset;
+        });
         if (result.outcome != PutBackOutcome::Failed && entry != entries_.end()) remove(entry);
         if (result.outcome == PutBackOutcome::PutBack && result.nowStamp)
             carryOn(kept, *result.nowStamp);
         undone.push_back({kept.model, std::move(result)});
     }
     return undone;
+}
+
+void UndoStore::closePacksOf(std::uint64_t conversion) {
+    const auto pack = packs_.find(conversion);
+    if (pack != packs_.end() && pack->second.writer) {
+        pack->second.writer->commit();
+        pack->second.writer.reset();
+    }
 }
 
 void UndoStore::carryOn(const KeptModel& putBack, const FileStamp& now) {
@@ -260,7 +296,7 @@ void UndoStore::dropConversionsBeyond(std::size_t kept) {
         conversions.erase(conversions.begin());
         for (auto it = entries_.begin(); it != entries_.end();)
             if (it->conversion == oldest) {
-                files_.removeKept(it->kept.copy);
+                forget(it->kept);
                 it = entries_.erase(it);
             } else {
                 ++it;
@@ -269,8 +305,22 @@ void UndoStore::dropConversionsBeyond(std::size_t kept) {
 }
 
 void UndoStore::remove(std::vector<Entry>::iterator entry) {
-    files_.removeKept(entry->kept.copy);
+    forget(entry->kept);
     entries_.erase(entry);
+}
+
+// A file of its own goes with its model; a pack with the last of its models.
+void UndoStore::forget(const KeptModel& kept) {
+    for (auto pack = packs_.begin(); pack != packs_.end(); ++pack) {
+        if (pack->second.path != kept.copy) continue;
+        if (pack->second.models > 0 && !kept.model.empty()) --pack->second.models;
+        if (pack->second.models > 0) return;
+        pack->second.writer.reset();
+        files_.removeKept(pack->second.path);
+        packs_.erase(pack);
+        return;
+    }
+    files_.removeKept(kept.copy);
 }
 
 }  // namespace meshfold

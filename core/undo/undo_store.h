@@ -21,14 +21,18 @@ namespace meshfold {
 // run, until the store goes (the window closes). A conversion is one Convert This File, or one
 // Convert All run with all its models. Bounded: the latest `conversions` conversions and
 // `bytes` bytes in all, the oldest dropped first.
+//
+// A large model is copied into a file of its own on a thread of its own while the conversion
+// reads it; small models, which cost more to name a file for than to copy, are copied one
+// after another into one file of their conversion.
 class UndoStore final : public ConversionKeeper {
 public:
     struct Limits {
         std::size_t conversions = 20;
         std::uint64_t bytes = std::uint64_t{2} << 30;
     };
-    // Where the copies are made: on a thread of their own while the conversion reads the
-    // model, or in turn, on the caller's (for file systems that serve one thread only).
+    // Where the copies of large models are made: on a thread of their own, or in turn on the
+    // caller's (for file systems that serve one thread only).
     enum class CopyOn { OwnThread, CallersThread };
 
     explicit UndoStore(FileSystem& files) : UndoStore(files, Limits{}) {}
@@ -67,22 +71,33 @@ private:
         bool settled = false;  // saved: it can be put back; until then the conversion runs
         KeptModel kept;
     };
-
-    // A copy being made, on a thread of its own, from the model opened when it was asked for.
+    // The one file the small models of a conversion are copied into, one after another.
+    struct Pack {
+        std::string path;
+        std::unique_ptr<LineWriter> writer;  // null once closed: nothing more goes in
+        std::uint64_t size = 0;
+        std::size_t models = 0;  // its entries still kept
+    };
+    // A large model's copy being made on a thread of its own, from the model as it was opened.
     struct Copying {
         std::unique_ptr<ByteSource> source;
         std::unique_ptr<LineWriter> kept;
         std::string failure;  // once the thread has ended: empty when the copy is whole
         std::thread thread;
     };
-    // Opens the model and the copy, or says why it cannot be kept.
-    std::unique_ptr<Copying> startCopy(const std::string& model, const std::string& copy,
-                                       KeptCopy& result);
+
+    std::string folder();       // under the lock
+    std::string newCopyPath();  // under the lock
+    bool keepSmall(std::uint64_t conversion, Opened<ByteSource>& source, KeptCopy& result,
+                   Entry& entry);
+    bool keepLarge(Opened<ByteSource>& source, KeptCopy& result, Entry& entry);
+    void closePacksOf(std::uint64_t conversion);
     void finishAll();
     // Drops the oldest entries until `bytes` more fit, and never more conversions than allowed.
     void makeRoom(std::uint64_t bytes);
     void dropConversionsBeyond(std::size_t kept);
     void remove(std::vector<Entry>::iterator entry);
+    void forget(const KeptModel& kept);
     // After a model was put back: an older conversion of it now holds it as it is.
     void carryOn(const KeptModel& putBack, const FileStamp& now);
     std::uint64_t heldBytes() const;
@@ -93,6 +108,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;                                 // oldest first
     std::map<std::uint64_t, std::unique_ptr<Copying>> copying_;  // by the entry's id
+    std::map<std::uint64_t, Pack> packs_;                        // by the conversion
     std::string folder_;
     bool folderAsked_ = false;
     std::uint64_t nextConversion_ = 1;

@@ -40,6 +40,25 @@ private:
     std::string content_;
 };
 
+// A kept file: its bytes reach the file at once, as a plain write on a disk does.
+class KeptWriter final : public LineWriter {
+public:
+    KeptWriter(MemoryFileSystem& files, std::string path) : files_(files), path_(std::move(path)) {
+        files_.files[path_];
+    }
+    void writeLine(std::string_view line) override {
+        writeBytes(line);
+        writeBytes("\r\n");
+    }
+    void writeBytes(std::string_view bytes) override { files_.files[path_].append(bytes); }
+    bool commit() override { return true; }
+    std::string error() const override { return {}; }
+
+private:
+    MemoryFileSystem& files_;
+    std::string path_;
+};
+
 // The bytes of a file as they were opened, stamped; the stamp now is the file's as it is.
 class StampedSource final : public ByteSource {
 public:
@@ -89,7 +108,7 @@ Opened<LineWriter> MemoryFileSystem::openForKeeping(const std::string& path) {
     else if (files.contains(path))
         opened.error = "File exists";
     else
-        opened.file = std::make_unique<MemoryWriter>(*this, path);
+        opened.file = std::make_unique<KeptWriter>(*this, path);
     return opened;
 }
 

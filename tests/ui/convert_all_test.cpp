@@ -85,6 +85,26 @@ BatchFileResult sameFile() {
     return result;
 }
 
+// A second name of a file whose save under its first name was refused was not saved either.
+TEST(RunReport, ASecondNameIsAsSavedAsItsFirst) {
+    BatchFileResult second = sameFile();
+    second.sameFileIndex = 0;
+    for (const bool firstSaved : {true, false}) {
+        SCOPED_TRACE(firstSaved ? "first saved" : "first not saved");
+        const BatchFileResult first = firstSaved
+                                          ? reached(JobOutcome::Done)
+                                          : reached(JobOutcome::Unfinished, "a save was stopped");
+        const auto rows =
+            convert_all::resultRows({first, second}, {"first.obj", "second.obj"}, false);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].result.toStdString(),
+                  firstSaved ? "not saved again: the same file as first.obj"
+                             : "not saved: the same file as first.obj, which was not saved");
+        EXPECT_EQ(convert_all::runNotice(convert_all::countRows(rows)),
+                  firstSaved ? "Converted 2 of 2 models" : "Converted 0 of 2 models; 2 not saved");
+    }
+}
+
 BatchFileResult savedWithNotice() {
     BatchFileResult result = reached(JobOutcome::Done);
     result.job.notice = "its attribute user.x could not be kept";
@@ -102,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "saved, but its attribute user.x could not be kept", ResultGroup::Saved},
         RowCase{"NotReached", BatchFileResult{}, false, "not reached: cancelled",
                 ResultGroup::NotReached},
-        RowCase{"Cancelled", reached(JobOutcome::Cancelled), false,
-                "not saved: cancelled, left as it was", ResultGroup::NotSaved},
+        RowCase{"Cancelled", reached(JobOutcome::Cancelled), false, "cancelled, left as it was",
+                ResultGroup::Cancelled},
         RowCase{"NotText", reached(JobOutcome::NotText, "not a text model: binary data"), false,
                 "not saved: not a text model: binary data", ResultGroup::NotSaved},
         RowCase{"ReadFailed", reached(JobOutcome::ReadFailed, "Input/output error"), false,
@@ -121,15 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(RunReport, CountsAndWordsTheRun) {
-    const auto rows =
-        convert_all::resultRows({reached(JobOutcome::Done), reached(JobOutcome::NotText, "binary"),
-                                 BatchFileResult{}, reached(JobOutcome::Done)},
-                                {"a.obj", "b.obj", "c.obj", "d.obj"}, false);
+    const auto rows = convert_all::resultRows(
+        {reached(JobOutcome::Done), reached(JobOutcome::NotText, "binary"), BatchFileResult{},
+         reached(JobOutcome::Done), reached(JobOutcome::Cancelled)},
+        {"a.obj", "b.obj", "c.obj", "d.obj", "e.obj"}, false);
     EXPECT_EQ(convert_all::runNotice(convert_all::countRows(rows)),
-              "Converted 2 of 4 models; 1 not saved; 1 not reached");
+              "Converted 2 of 5 models; 1 not saved; 1 cancelled; 1 not reached");
     EXPECT_EQ(convert_all::rowsAsText(rows),
               "a.obj: saved\nb.obj: not saved: binary\nc.obj: not reached: cancelled\n"
-              "d.obj: saved\n");
+              "d.obj: saved\ne.obj: cancelled, left as it was\n");
     EXPECT_EQ(convert_all::convertingLine(11, 37, "ship.obj"), "Converting 12 of 37: ship.obj");
 }
 
@@ -245,6 +265,21 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
     EXPECT_TRUE(waitIdle());
     EXPECT_TRUE(waitUntil([&] { return window.list2().count() > 0; }));
     EXPECT_EQ(window.list2().at(0), "# Wavefront OBJ file ");
+}
+
+// The word on the last run is gone once a new run starts, and the new run's comes at its end.
+TEST_F(ConvertAllWindowTest, ARunStartsWithTheStatusBarsNoticeCleared) {
+    for (const char* name : {"a.obj", "b.obj"}) writeFile(path(name), kModel);
+    frmMain& window = openWindow();
+    browseTo(".");
+    widgets::setStatusNotice(*window.findChild<QStatusBar*>("sbStatusBar"),
+                             "Converted 7 of 9 models; 2 not saved", {});
+    ConvertQuestion* question = askToConvertAll(window);
+    ASSERT_TRUE(question);
+    question->control<QPushButton>("cmdConvert")->click();
+    EXPECT_EQ(notice(), "") << "the last run's word still stood as this one began";
+    ASSERT_TRUE(waitUntil([&] { return window.convertAllRun() == nullptr; }));
+    EXPECT_EQ(notice(), "Converted 2 of 2 models");
 }
 
 // Closing the main window during a run cancels it; the window closes once the model being
