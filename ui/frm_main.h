@@ -180,9 +180,16 @@ private:
     void restoreOptions();
     void saveOptions();
     void closeOtherWindows();
-    // Drag and drop: the local file a drop would load, or empty.
-    QString droppableFile(const QMimeData* mime) const;
+    // Drag and drop: the local files a drop would take, or none.
+    QStringList droppableFiles(const QMimeData* mime) const;
+    // Whether the type box offers a type the file is of (hidden files never).
+    bool isOfferedType(const QFileInfo& file) const;
+    // Convert All's question for the models among `paths`, dropped together on the window.
+    void offerConvertAllFor(const QStringList& paths);
     void openDropped(const QFileInfo& file);
+    // The drive, folder and file lists moved together to `folder`; false, told, when they
+    // could not be.
+    bool moveListsTo(const QString& folder);
     bool takeDroppedType(const QFileInfo& file);
 
     std::unique_ptr<platform::SettingsStore> ownSettings_;

@@ -2,6 +2,7 @@
 // held still while it goes on.
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QTimer>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "ui/convert_all/convert_question.h"
 #include "ui/convert_all/model_collection.h"
 #include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/drive_list.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
@@ -39,6 +41,45 @@ void frmMain::mnuOptionsConvertAll_Click() {
         startConvertAll(question->models());
     });
     question->open();
+}
+
+// Several models dropped on the window: Convert All is offered for those alone.
+void frmMain::offerConvertAllFor(const QStringList& paths) {
+    if (convertAll_) return;
+    CollectedModels models;
+    QStringList refused;
+    for (const QString& path : paths) {
+        const QFileInfo file(path);
+        if (!isOfferedType(file)) {
+            refused.append(file.fileName());
+            continue;
+        }
+        models.files.push_back({path.toStdString(), static_cast<std::uint64_t>(file.size())});
+        models.shownNames.append(file.fileName());
+    }
+    if (models.files.empty()) {
+        report(tr("None of the %1 files dropped is a model of a type this window opens; nothing "
+                  "was loaded.")
+                   .arg(paths.size()));
+        return;
+    }
+    convert_all::QuestionFacts facts{{},
+                                     File1_->pattern(),
+                                     check1Value() != 0,
+                                     mnuOptionsFoldObjectsChecked(),
+                                     mnuOptionsKeepBackupChecked(),
+                                     false,
+                                     true};
+    auto* question =
+        new convert_all::ConvertQuestion(this, facts, [models](bool) { return models; });
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QDialog::accepted, this,
+            [this, question] { startConvertAll(question->models()); });
+    question->open();
+    if (!refused.isEmpty())
+        messages_.notify(this, windowTitle(),
+                         tr("Left out, as no model of a type this window opens: %1.")
+                             .arg(refused.join(QStringLiteral(", "))));
 }
 
 void frmMain::startConvertAll(CollectedModels models) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -265,6 +266,34 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
     EXPECT_TRUE(waitIdle());
     EXPECT_TRUE(waitUntil([&] { return window.list2().count() > 0; }));
     EXPECT_EQ(window.list2().at(0), "# Wavefront OBJ file ");
+}
+
+// Several files dropped together: Convert All is offered for the models among them, and the
+// run converts those alone.
+TEST_F(ConvertAllWindowTest, DroppingSeveralModelsOffersToConvertThose) {
+    for (const char* name : {"here/a.obj", "there/b.3ds", "there/notes.txt", "there/c.obj"})
+        writeFile(path(name), kModel);
+    frmMain& window = openWindow();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path("here/a.obj")), QUrl::fromLocalFile(path("there/b.3ds")),
+                  QUrl::fromLocalFile(path("there/notes.txt"))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &drop);
+    ConvertQuestion* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (question = window.findChild<ConvertQuestion*>()); }));
+    EXPECT_EQ(question->control<QLabel>("lblQuestion")->text(),
+              "Convert the 2 models dropped on the window?");
+    EXPECT_FALSE(question->control<QCheckBox>("chkSubfolders")->isVisible());
+    question->control<QPushButton>("cmdConvert")->click();
+    ASSERT_TRUE(waitUntil([&] { return window.convertAllRun() == nullptr; }));
+    for (const char* name : {"here/a.obj", "there/b.3ds"})
+        EXPECT_TRUE(readFile(path(name)).startsWith("# Wavefront OBJ file ")) << name;
+    EXPECT_EQ(readFile(path("there/notes.txt")), kModel);
+    EXPECT_EQ(readFile(path("there/c.obj")), kModel) << "not dropped";
+    EXPECT_EQ(notice(), "Converted 2 of 2 models");
 }
 
 // The word on the last run is gone once a new run starts, and the new run's comes at its end.

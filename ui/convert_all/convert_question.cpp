@@ -21,13 +21,20 @@ QString questionText(std::size_t count, const QString& folder, const QString& pa
                       : QObject::tr("Convert %1 listed in %2 (%3)?").arg(models, shown, pattern);
 }
 
+QString droppedQuestionText(std::size_t count) {
+    return count == 1 ? QObject::tr("Convert the 1 model dropped on the window?")
+                      : QObject::tr("Convert the %1 models dropped on the window?").arg(count);
+}
+
 ConvertQuestion::ConvertQuestion(QWidget* owner, const QuestionFacts& facts, Collect collect)
     : LayoutDialog(questionLayout(), owner), facts_(facts), collect_(std::move(collect)) {
     control<QCheckBox>("chkCleanFile")->setChecked(facts.cleanFile);
     control<QCheckBox>("chkFoldObjects")->setChecked(facts.foldObjects);
     control<QCheckBox>("chkKeepBackup")->setChecked(facts.keepBackup);
     subfolders_ = control<QCheckBox>("chkSubfolders");
-    subfolders_->setChecked(facts.subfolders);
+    subfolders_->setChecked(facts.subfolders && !facts.dropped);
+    // Dropped models are all a run takes: no folder to look below.
+    subfolders_->setVisible(!facts.dropped);
     auto* convert = control<QPushButton>("cmdConvert");
     auto* cancel = control<QPushButton>("cmdCancel");
     convert->setAutoDefault(false);
@@ -46,7 +53,8 @@ void ConvertQuestion::recount() {
     models_ = collect_(subfolders);
     const std::size_t count = models_.files.size();
     control<QLabel>("lblQuestion")
-        ->setText(questionText(count, facts_.folder, facts_.pattern, subfolders));
+        ->setText(facts_.dropped ? droppedQuestionText(count)
+                                 : questionText(count, facts_.folder, facts_.pattern, subfolders));
     control<QPushButton>("cmdConvert")->setEnabled(count > 0);
 }
 

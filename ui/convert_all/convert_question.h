@@ -18,6 +18,9 @@ struct QuestionFacts {
     bool foldObjects = false;
     bool keepBackup = false;
     bool subfolders = false;  // Include sub-folders, as it was last left
+    // The models were dropped on the window: they are all there is to convert, and the
+    // question says so instead of naming a folder.
+    bool dropped = false;
 };
 
 // "Convert the 37 models listed in FOLDER (*.obj)?", with the options that will apply and
@@ -45,5 +48,7 @@ private:
 // The question's text for `count` models.
 QString questionText(std::size_t count, const QString& folder, const QString& pattern,
                      bool subfolders);
+// The question's text for `count` models dropped on the window.
+QString droppedQuestionText(std::size_t count);
 
 }  // namespace meshfold::ui::convert_all
