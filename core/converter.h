@@ -44,6 +44,8 @@ public:
     bool requestClose();
 
     bool busy() const { return running_ != Operation::None; }
+    // Whether the output listing is the complete load of the file selected when it was read.
+    bool listingComplete() const { return completeLoad_.has_value(); }
 
     // Keeps each model's content before a write-back replaces it, so that it can be undone;
     // none keeps nothing.

@@ -166,6 +166,9 @@ private:
     // Clean File or Fold Objects changed: the listing follows.
     void optionsChanged();
     void previewListings();
+    // A model loaded with object lines that leave it several parts says so, while Fold
+    // Objects is off; the word goes once it is ticked.
+    void tellObjectParts();
     void placePreview();
     // The preview on the two versions of a file whose save was stopped.
     void showBothVersions(const UnfinishedSaveQuestion& question);
@@ -243,6 +246,8 @@ private:
     QSize frameKnownAtShow_;
     bool framePending_ = false;    // the window manager may still report the frame
     bool showSummaryEnd_ = false;  // since the last write-back began, until a load begins
+    OperationKind lastOperation_ = OperationKind::Load;
+    QString objectPartsTold_;  // the notice that told of the object lines, until replaced
     // Where both lists stood when a reload began, put back on the same lines when it ends.
     std::optional<std::pair<ListingPlaces, ListingPlaces>> reloadPlaces_;
     QString refusedPattern_;  // reported once, not on every tick

@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "core/listing_place.h"
+#include "core/preview/object_parts.h"
 #include "core/window_texts.h"
 #include "platform/event_queue.h"
 #include "ui/frm_main.h"
@@ -47,6 +48,7 @@ void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled);
 
 void frmMain::operationStarted(OperationKind kind) {
     updateUndoItem();
+    lastOperation_ = kind;
     // A write-back appends its lines to the summary: they are shown, as the sign it happened.
     showSummaryEnd_ = kind == OperationKind::WriteBack;
     // A file read again for other options is still the file saved: its notice stays, and it
@@ -112,7 +114,31 @@ void frmMain::operationEnded() {
         List2_->restorePlace(placeIn(list2_, reloadPlaces_->second));
         reloadPlaces_.reset();
     }
+    if (lastOperation_ != OperationKind::WriteBack) tellObjectParts();
     previewListings();
+}
+
+void frmMain::tellObjectParts() {
+    const QString shown = widgets::statusNotice(*sbStatusBar_);
+    const bool told = !shown.isEmpty() && shown == objectPartsTold_;
+    if (mnuOptionsFoldObjects_->isChecked() || !converter_.listingComplete()) {
+        if (told) widgets::setStatusNotice(*sbStatusBar_, {}, {});
+        return;
+    }
+    // Read again for other options, a file keeps the word it had (that it was saved).
+    if (!told && !shown.isEmpty()) return;
+    const preview::ObjectParts counted = preview::objectPartsOf(list2_);
+    if (counted.objectLines == 0 || counted.parts < 2) return;
+    const QString name = File1_->entry(File1_->listIndex());
+    const QString lines = counted.objectLines == 1
+                              ? tr("%1 has 1 object line").arg(name)
+                              : tr("%1 has %2 object lines").arg(name).arg(counted.objectLines);
+    objectPartsTold_ = tr("%1: most readers see %2 parts; Options > Fold Objects makes it one")
+                           .arg(lines)
+                           .arg(counted.parts);
+    widgets::setStatusNotice(
+        *sbStatusBar_, objectPartsTold_,
+        QString::fromStdString(list1_.count() > 0 ? std::string(list1_.at(0)) : std::string()));
 }
 
 void frmMain::syncListings() {
