@@ -184,6 +184,8 @@ QString frmPreview::noteText() const {
         notes << (model.points.empty() ? tr("The model has no faces; its lines are drawn.")
                                        : tr("The model has no faces; its lines and points are "
                                             "drawn."));
+    else if (counts.bareVertices)
+        notes << tr("The model has no faces; its vertices are drawn as points.");
     else if (counts.faces == 0 && !model.points.empty())
         notes << tr("The model has no faces; its points are drawn.");
     if (model_->fit.leftOut > 0 && !model.drawsNothing())
