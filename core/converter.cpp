@@ -19,6 +19,9 @@ namespace {
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
+// A file that keeps changing under the question is asked about this often at most.
+constexpr int kMostAsks = 3;
+
 // Whole megabytes, rounded up, so a file just over the limit never reads as equal to it.
 std::string megabytes(std::uint64_t bytes) {
     constexpr std::uint64_t kMegabyte = std::uint64_t{1} << 20;
@@ -379,9 +382,22 @@ std::string Converter::saveFailure(const std::string& path, SaveOutcome outcome,
 }
 
 bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened) {
-    const UnfinishedSaveQuestion question =
-        askAboutUnfinishedSave(files_, path, *opened.unfinished);
-    const UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(question);
+    UnfinishedSaveQuestion question = askAboutUnfinishedSave(files_, path, *opened.unfinished);
+    UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(question);
+    // A choice is made on the file as the question showed it: changed meanwhile (another
+    // program, another user), it is asked about again as it now is.
+    for (int asked = 1; choice != UnfinishedSaveChoice::LeaveAlone; ++asked) {
+        UnfinishedSaveQuestion now = askAboutUnfinishedSave(files_, path, *opened.unfinished);
+        if (stillAsAsked(question, now)) break;
+        if (asked == kMostAsks) {
+            failure_ = "Could not settle " + quoted(path) +
+                       ": it kept changing while you were asked. It was left as it was.";
+            return false;
+        }
+        question = std::move(now);
+        question.changedMeanwhile = true;
+        choice = window_.askAboutUnfinishedSave(question);
+    }
     // Left alone: the user has just said so, and the window notes it; a message box on top of
     // the question would tell nothing new.
     if (choice == UnfinishedSaveChoice::LeaveAlone) {

@@ -23,15 +23,20 @@ QString grouped(std::uint64_t value) {
     return digits;
 }
 
+// A time of another day than today, or than the other version's, is given with its date.
+bool dateNeeded(std::int64_t modifiedNs, const FileFacts* other) {
+    const QDate day = localTime(modifiedNs).date();
+    return day != QDate::currentDate() || (other && localTime(other->modifiedNs).date() != day);
+}
+
 // "12.4 MB, 13:53:20". Sizes that read the same rounded are given in bytes, and times of two
 // days with their dates, so the two versions never look alike when they differ.
 QString factsText(const FileFacts& facts, const FileFacts* other) {
     QString size = sizeText(facts.size);
     if (other && other->size != facts.size && sizeText(other->size) == size)
         size = grouped(facts.size) + QStringLiteral(" bytes");
-    const bool withDate =
-        other && localTime(other->modifiedNs).date() != localTime(facts.modifiedNs).date();
-    return size + QStringLiteral(", ") + fileTimeText(facts.modifiedNs, withDate);
+    return size + QStringLiteral(", ") +
+           fileTimeText(facts.modifiedNs, dateNeeded(facts.modifiedNs, other));
 }
 
 }  // namespace
@@ -61,6 +66,9 @@ UnfinishedSaveAsking unfinishedSaveAsking(const UnfinishedSaveQuestion& question
     QString text =
         QStringLiteral("A save of %1 was stopped halfway, so the file may be incomplete.")
             .arg(quoted(question.path));
+    if (question.changedMeanwhile)
+        text =
+            QStringLiteral("The file changed while you were asked; this is how it is now. ") + text;
     if (!question.before) {
         text += QStringLiteral(
                     " Its content from before that save was to be kept in %1, which is "
@@ -72,9 +80,13 @@ UnfinishedSaveAsking unfinishedSaveAsking(const UnfinishedSaveQuestion& question
     const QString before = factsText(*question.before, question.now ? &*question.now : nullptr);
     text += QStringLiteral(
                 " Its content from before that save is kept in %1.\n\nAs it is now: %2; "
-                "before the stopped save: %3.\n\nPut that earlier content back, or "
-                "keep the file as it is now?")
+                "before the stopped save: %3.")
                 .arg(quoted(question.earlier), now, before);
+    if (question.sameBytes)
+        text += QStringLiteral(
+            " Both hold the same bytes: nothing of the stopped save reached "
+            "the file.");
+    text += QStringLiteral("\n\nPut that earlier content back, or keep the file as it is now?");
     UnfinishedSaveAsking asking{
         text,
         {QStringLiteral("&Restore Earlier Content"), QStringLiteral("&Keep As It Is")},
@@ -92,7 +104,8 @@ QString unfinishedSaveNotice(const UnfinishedSaveQuestion& question, UnfinishedS
         return QStringLiteral("Did not load %1: it was left as it was").arg(name);
     if (choice == UnfinishedSaveChoice::Restore && question.before)
         return QStringLiteral("Restored %1 to its content of %2")
-            .arg(name, fileTimeText(question.before->modifiedNs, false));
+            .arg(name, fileTimeText(question.before->modifiedNs,
+                                    dateNeeded(question.before->modifiedNs, nullptr)));
     return QStringLiteral("Kept %1 as it is").arg(name);
 }
 
