@@ -41,6 +41,10 @@ Converter::~Converter() { files_.setLockWait({}); }
 // Another program holds the file: the window stays served meanwhile, and the wait ends as soon
 // as the user turns to something else (another click, a close) or the load is cancelled.
 bool Converter::waitFor(const std::string& name, bool first) {
+    // The file system has one wait for all its callers: a wait on another thread is that
+    // thread's, and the window is no one else's to touch.
+    if (std::this_thread::get_id() != windowThread_)
+        return !otherThreadsWait_ || otherThreadsWait_(name, first);
     if (first) {
         queuedWhenWaitBegan_ = queued_.size();
         window_.setStatusText("Waiting for another program to release " + name);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "core/file_identity.h"
 #include "core/file_system.h"
@@ -46,6 +47,10 @@ public:
     bool busy() const { return running_ != Operation::None; }
     // Whether the output listing is the complete load of the file selected when it was read.
     bool listingComplete() const { return completeLoad_.has_value(); }
+
+    // The wait on another program's lock that runs when the file system waits on a thread other
+    // than the window's (Convert All's), where the window may not be touched; none just waits.
+    void setLockWaitOnOtherThreads(LockWait wait) { otherThreadsWait_ = std::move(wait); }
 
     // Keeps each model's content before a write-back replaces it, so that it can be undone;
     // none keeps nothing.
@@ -132,6 +137,8 @@ private:
     std::uint64_t holdLimit_ = std::numeric_limits<std::uint64_t>::max();
     std::string loadingPath_;  // the file of the latest load, for a message after it failed
     ConversionKeeper* keeper_ = nullptr;
+    const std::thread::id windowThread_ = std::this_thread::get_id();
+    LockWait otherThreadsWait_;
 };
 
 }  // namespace meshfold

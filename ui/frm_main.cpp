@@ -69,6 +69,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     List1_->setModel(model1_);
     List2_->setModel(model2_);
     converter_.setKeeper(&undo_);
+    converter_.setLockWaitOnOtherThreads(&BatchRun::lockWaitOnThisThread);
     converter_.setLoadLimit(loadLimitFor(platform::physicalMemoryBytes()));
     converter_.setHoldLimit(holdLimitFor(platform::physicalMemoryBytes()));
     openStartFolder();

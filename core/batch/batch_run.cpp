@@ -8,6 +8,33 @@
 
 namespace meshfold {
 
+namespace {
+
+// The run going on on this thread, for the file system's waits on another program's lock.
+thread_local BatchRun* runOnThisThread = nullptr;
+
+}  // namespace
+
+bool BatchRun::lockWaitOnThisThread(const std::string& name, bool first) {
+    return runOnThisThread == nullptr || runOnThisThread->waitingFor(name, first);
+}
+
+bool BatchRun::waitingFor(const std::string& name, bool first) {
+    const std::lock_guard lock(progressMutex_);
+    if (first || waitingFor_.empty()) {
+        waitingFor_ = name;
+        waitBegan_ = clock_.now();
+    }
+    return !cancelled();
+}
+
+void BatchRun::waitEnded() {
+    const std::lock_guard lock(progressMutex_);
+    if (waitingFor_.empty()) return;
+    waited_ += clock_.now() - waitBegan_;
+    waitingFor_.clear();
+}
+
 BatchRun::BatchRun(std::vector<BatchFile> files, BatchOptions options, FileSystem& fileSystem,
                    Clock& clock, ConversionKeeper* keeper)
     : files_(std::move(files)),
@@ -39,21 +66,27 @@ BatchProgress BatchRun::progress() const {
     const std::uint64_t size = current_ < files_.size() ? files_[current_].size : 0;
     // A model that grew since it was listed moves the bar no further than its listed size.
     shown.bytesDone = bytesBefore_ + std::min(currentRead_, size);
+    shown.waitingFor = waitingFor_;
+    shown.waited = waited_;
+    if (!waitingFor_.empty()) shown.waited += clock_.now() - waitBegan_;
     return shown;
 }
 
 void BatchRun::progressed(std::uint64_t bytesRead) {
+    waitEnded();  // reading again, the run waits no more
     const std::lock_guard lock(progressMutex_);
     currentRead_ = bytesRead;
 }
 
 void BatchRun::run() {
+    runOnThisThread = this;
     std::vector<std::string> paths;
     paths.reserve(files_.size());
     for (const BatchFile& file : files_) paths.push_back(file.path);
     const auto earlier = earlierNames(paths, fileSystem_);
     for (std::size_t i = 0; i < files_.size() && !cancelled(); ++i) {
         runOne(i, earlier[i]);
+        waitEnded();
         const std::lock_guard lock(progressMutex_);
         bytesBefore_ += files_[i].size;
         currentRead_ = 0;
@@ -63,6 +96,7 @@ void BatchRun::run() {
         const std::lock_guard lock(progressMutex_);
         current_ = files_.size();
     }
+    runOnThisThread = nullptr;
     ended_.store(true, std::memory_order_release);
 }
 

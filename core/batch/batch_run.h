@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -47,6 +48,11 @@ struct BatchProgress {
     std::uint64_t bytesDone = 0;
     std::uint64_t bytesTotal = 0;
     bool ended = false;
+    // The file another program holds, which the run waits for to be released; empty when it
+    // waits for none. And how long the run has waited so far, all waits together: time that
+    // says nothing of the pace of its work.
+    std::string waitingFor;
+    std::chrono::steady_clock::duration waited{};
 };
 
 // Condenses and saves the models of a list one after another on a thread of its own, each as
@@ -67,6 +73,10 @@ public:
     void start();
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
 
+    // The wait on another program's lock for whatever run is going on the calling thread: it
+    // tells the run's progress and gives up once the run is cancelled. Elsewhere it waits.
+    static bool lockWaitOnThisThread(const std::string& name, bool first);
+
     const std::vector<BatchFile>& files() const { return files_; }
     // The conversion the keeper was told of at the start (0 without a keeper): the run's models
     // are undone together under it.
@@ -83,6 +93,8 @@ private:
     JobResult convertKept(const Job& job);
     void progressed(std::uint64_t bytesRead) override;
     void aboutToSave() override;
+    bool waitingFor(const std::string& name, bool first);
+    void waitEnded();
     bool cancelled() const override { return cancelled_.load(std::memory_order_relaxed); }
 
     const std::vector<BatchFile> files_;
@@ -102,6 +114,9 @@ private:
     std::size_t current_ = 0;
     std::uint64_t bytesBefore_ = 0;  // of the models done with
     std::uint64_t currentRead_ = 0;  // of the model being read
+    std::string waitingFor_;
+    std::chrono::steady_clock::time_point waitBegan_{};
+    std::chrono::steady_clock::duration waited_{};
     std::thread thread_;
 };
 

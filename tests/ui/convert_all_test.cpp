@@ -52,6 +52,30 @@ TEST(CollectModels, TakesTheListedOnesAndWithSubfoldersThoseBelowButNoHiddenOne)
     EXPECT_TRUE(deep.unreadableFolders.isEmpty());
 }
 
+// A model the run could not open is not counted among those it takes: another user's link to
+// a file not theirs is never followed, so it is left out, and named with why.
+TEST(CollectModels, LeavesOutWhatTheRunCannotOpen) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    writeFile(root + "/mine.obj", kModel);
+    writeFile(root + "/elsewhere/secret.obj", kModel);
+    const QByteArray link = QFile::encodeName(root + "/theirs.obj");
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(root + "/elsewhere/secret.obj").constData(), link.constData()),
+        0);
+    ASSERT_EQ(::lchown(link.constData(), 65534, 65534), 0);
+    platform::DiskFileSystem files;
+    const CollectedModels found =
+        collectModels(root, {"mine.obj", "theirs.obj"}, "*.obj", false, files);
+    EXPECT_EQ(found.shownNames, QStringList{"mine.obj"});
+    ASSERT_EQ(found.leftOut.size(), 1);
+    EXPECT_TRUE(found.leftOut[0].startsWith("theirs.obj: it is a symbolic link of another user's"))
+        << found.leftOut[0].toStdString();
+    EXPECT_EQ(convert_all::questionText(found.files.size(), root, "*.obj", false),
+              "Convert the 1 model listed in " + QDir::toNativeSeparators(root) + " (*.obj)?");
+}
+
 BatchFileResult reached(JobOutcome outcome, std::string reason = {}, bool leftAsItWas = true) {
     BatchFileResult result;
     result.reached = true;

@@ -50,5 +50,7 @@ QString questionText(std::size_t count, const QString& folder, const QString& pa
                      bool subfolders);
 // The question's text for `count` models dropped on the window.
 QString droppedQuestionText(std::size_t count);
+// What the question adds of the files left out ("NAME: why" each).
+QString leftOutText(const QStringList& leftOut);
 
 }  // namespace meshfold::ui::convert_all

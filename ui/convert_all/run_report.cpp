@@ -127,6 +127,10 @@ std::optional<std::chrono::seconds> timeLeft(std::chrono::steady_clock::duration
     return duration_cast<seconds>(duration<double>(elapsed) * rest) + seconds(1);
 }
 
+QString waitingText(const std::string& path) {
+    return QObject::tr("Waiting for another program to release %1").arg(lastPart(fromUtf8(path)));
+}
+
 QString timeLeftText(std::optional<std::chrono::seconds> left) {
     if (!left) return {};
     const auto s = left->count();

@@ -49,5 +49,8 @@ std::optional<std::chrono::seconds> timeLeft(std::chrono::steady_clock::duration
                                              std::uint64_t bytesDone, std::uint64_t bytesTotal);
 // "About 3 minutes left", "About 20 seconds left", "Less than 5 seconds left"; empty for none.
 QString timeLeftText(std::optional<std::chrono::seconds> left);
+// In place of the time left while the run waits: "Waiting for another program to release
+// ship.obj".
+QString waitingText(const std::string& path);
 
 }  // namespace meshfold::ui::convert_all
