@@ -17,6 +17,7 @@
 #include "widgets/elided_text.h"
 #include "widgets/file_list.h"
 #include "widgets/fitted_indicator_style.h"
+#include "widgets/focus_frame_style.h"
 #include "widgets/folder_list.h"
 #include "widgets/frame_box.h"
 #include "widgets/listing_view.h"
@@ -40,11 +41,21 @@ QWidget* makeResultTable(const std::array<std::string_view, 4>& titles, QWidget*
     return table;
 }
 
+// The focus drawn plainly on `widget`, over `base` (owned; none: the application's style).
+void showFocusPlainly(QWidget& widget, QStyle* base = nullptr) {
+    auto* style = new FocusFrameStyle(base);
+    style->setParent(&widget);
+    widget.setStyle(style);
+}
+
 QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
     const ControlSettings& s = row.settings;
     switch (row.kind) {
-        case ControlKind::DriveList:
-            return new DriveList(parent);
+        case ControlKind::DriveList: {
+            auto* drives = new DriveList(parent);
+            showFocusPlainly(*drives);
+            return drives;
+        }
         case ControlKind::FolderList:
             return new FolderList(parent);
         case ControlKind::FileList:
@@ -59,10 +70,14 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
             for (const std::string_view item : s.items)
                 if (!item.empty()) combo->addItem(QString::fromUtf8(item));
             combo->setEditText(QString::fromUtf8(row.text));
+            showFocusPlainly(*combo);
             return combo;
         }
-        case ControlKind::CommandButton:
-            return new QPushButton(QString::fromUtf8(row.text), parent);
+        case ControlKind::CommandButton: {
+            auto* button = new QPushButton(QString::fromUtf8(row.text), parent);
+            showFocusPlainly(*button);
+            return button;
+        }
         case ControlKind::ListBox:
             return new ListingView(parent);
         case ControlKind::Frame:
@@ -70,9 +85,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
         case ControlKind::CheckBox: {
             auto* box = new QCheckBox(QString::fromUtf8(row.text), parent);
             box->setChecked(s.checked);
-            auto* style = new FittedIndicatorStyle;
-            style->setParent(box);
-            box->setStyle(style);
+            showFocusPlainly(*box, new FittedIndicatorStyle);
             return box;
         }
         case ControlKind::Label: {

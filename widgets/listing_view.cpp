@@ -21,7 +21,7 @@ ListingView::ListingView(QWidget* parent) : QAbstractItemView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setTabKeyNavigation(false);
-    rowHeight_ = fontMetrics().height() + 2;
+    rowHeight_ = fontMetrics().height() + 2 * kFocusMarkRoom;
 }
 
 int ListingView::rowCount() const { return model() ? model()->rowCount(rootIndex()) : 0; }
@@ -235,7 +235,7 @@ void ListingView::scrollContentsBy(int, int) { viewport()->update(); }
 
 void ListingView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        rowHeight_ = fontMetrics().height() + 2;
+        rowHeight_ = fontMetrics().height() + 2 * kFocusMarkRoom;
         updateGeometries();
     }
     QAbstractItemView::changeEvent(event);
