@@ -144,8 +144,9 @@ private:
     void mnufileexit_Click();
     // Exit > Undo Convert: the last conversion of this run put back.
     void mnufileundo_Click();
-    // Puts back every model of `conversion` and says what could not be.
-    void undoConversion(std::uint64_t conversion);
+    // Puts back every model of `conversion` and says what could not be; false, told, while
+    // another operation runs, which it does not wait for.
+    bool undoConversion(std::uint64_t conversion);
     void showUndone(const std::vector<UndoStore::Undone>& undone);
     // Undo Convert is offered while there is a conversion to undo and nothing runs.
     void updateUndoItem();

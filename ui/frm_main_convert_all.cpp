@@ -88,7 +88,7 @@ void frmMain::startConvertAll(CollectedModels models) {
                                mnuOptionsKeepBackupChecked()};
     convertAll_ = new convert_all::ConvertAllRun(
         *this, std::move(models), options, files_, clock_, &undo_,
-        [this](std::uint64_t conversion) { undoConversion(conversion); });
+        [this](std::uint64_t conversion) { return undoConversion(conversion); });
     connect(convertAll_, &convert_all::ConvertAllRun::ended, this, &frmMain::convertAllEnded);
     holdBrowsing(true);
     setStatusText(text::kWriting);

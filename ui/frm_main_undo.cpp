@@ -46,9 +46,15 @@ void frmMain::mnufileundo_Click() {
     if (const std::uint64_t conversion = undo_.latest()) undoConversion(conversion);
 }
 
-void frmMain::undoConversion(std::uint64_t conversion) {
+bool frmMain::undoConversion(std::uint64_t conversion) {
+    if (undoing_) return false;
     // Nothing else writes a model meanwhile: clicks wait, as during a run.
-    if (undoing_ || convertAll_ || converter_.busy()) return;
+    if (convertAll_ || converter_.busy()) {
+        report(
+            tr("Nothing was undone: a model is being loaded, written or converted. Try again "
+               "once it has ended."));
+        return false;
+    }
     undoing_ = true;
     updateUndoItem();
     setStatusText(text::kWriting);
@@ -61,9 +67,10 @@ void frmMain::undoConversion(std::uint64_t conversion) {
     if (std::exchange(closeAfterUndo_, false)) {
         putOff_.clear();
         close();
-        return;
+        return true;
     }
     runPutOffClicks();
+    return true;
 }
 
 void frmMain::showUndone(const std::vector<UndoStore::Undone>& undone) {

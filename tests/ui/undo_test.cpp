@@ -119,6 +119,22 @@ TEST_F(UndoWindow, UndoAllPutsBackEveryModelOfTheRun) {
     EXPECT_FALSE(undoItem().isEnabled());
 }
 
+// Undo All that could not run yet (another operation was going on) stays offered; once it
+// ran, it is offered no more.
+TEST_F(UndoWindow, UndoAllStaysOfferedUntilItRan) {
+    std::vector<bool> answers{false, true};
+    int asked = 0;
+    convert_all::ConvertAllSaved saved(
+        window_.get(), {{"ship.obj", "saved", convert_all::ResultGroup::Saved}}, "Converted",
+        [&] { return answers.at(static_cast<std::size_t>(asked++)); });
+    auto* undoAll = saved.control<QPushButton>("cmdUndoAll");
+    undoAll->click();
+    EXPECT_TRUE(undoAll->isEnabled()) << "it did not run";
+    undoAll->click();
+    EXPECT_FALSE(undoAll->isEnabled());
+    EXPECT_EQ(asked, 2);
+}
+
 // Nothing of a run outlives its window.
 TEST_F(UndoWindow, WhatWasKeptGoesWithTheWindow) {
     convert("ship.obj");

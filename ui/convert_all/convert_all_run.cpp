@@ -82,9 +82,9 @@ void ConvertAllRun::finish() {
         headline += tr(" Could not list %1.").arg(folder);
     for (const QString& file : models_.leftOut) headline += tr(" Left out %1.").arg(file);
     // The run is undone as one, whichever window tells of it; nothing saved, nothing to undo.
-    std::function<void()> undo;
+    std::function<bool()> undo;
     if (undoAll_ && counts.saved > 0)
-        undo = [undoAll = undoAll_, conversion = run_.conversion()] { undoAll(conversion); };
+        undo = [undoAll = undoAll_, conversion = run_.conversion()] { return undoAll(conversion); };
     const bool allSaved = counts.saved == counts.models && models_.unreadableFolders.isEmpty() &&
                           models_.leftOut.isEmpty();
     LayoutDialog* shown = allSaved ? static_cast<LayoutDialog*>(new ConvertAllSaved(

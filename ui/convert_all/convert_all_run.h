@@ -23,7 +23,8 @@ class ConvertAllRun final : public QObject {
     Q_OBJECT
 public:
     // Undoes the models of a run, given the run's conversion; offered on the summary.
-    using UndoAll = std::function<void(std::uint64_t conversion)>;
+    // True when it ran; false when something else runs that it must wait for.
+    using UndoAll = std::function<bool(std::uint64_t conversion)>;
     // `keeper` keeps each model's content first, so that `undoAll` can put the run back.
     ConvertAllRun(QWidget& owner, CollectedModels models, BatchOptions options, FileSystem& files,
                   Clock& clock, ConversionKeeper* keeper = nullptr, UndoAll undoAll = {});

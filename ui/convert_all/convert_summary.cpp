@@ -40,7 +40,7 @@ private:
 }  // namespace
 
 ConvertSummary::ConvertSummary(QWidget* owner, std::vector<ResultRow> rows, const QString& headline,
-                               std::function<void()> undoAll)
+                               std::function<bool()> undoAll)
     : LayoutDialog(summaryLayout(), owner), rows_(std::move(rows)), headline_(headline) {
     offerUndoAll(*this, std::move(undoAll));
     setModal(false);
@@ -66,7 +66,7 @@ void ConvertSummary::copyRows() const {
 }
 
 ConvertAllSaved::ConvertAllSaved(QWidget* owner, std::vector<ResultRow> rows,
-                                 const QString& headline, std::function<void()> undoAll)
+                                 const QString& headline, std::function<bool()> undoAll)
     : LayoutDialog(allSavedLayout(), owner),
       rows_(std::move(rows)),
       headline_(headline),
@@ -86,19 +86,19 @@ ConvertAllSaved::ConvertAllSaved(QWidget* owner, std::vector<ResultRow> rows,
         // Undone here already, the run is not offered again there.
         const bool undone = !control<QPushButton>("cmdUndoAll")->isEnabled();
         auto* summary = new ConvertSummary(parentWidget(), rows_, headline_,
-                                           undone ? std::function<void()>() : undoAll_);
+                                           undone ? std::function<bool()>() : undoAll_);
         summary->show();
         accept();
     });
 }
 
-void offerUndoAll(LayoutDialog& dialog, std::function<void()> undoAll) {
+void offerUndoAll(LayoutDialog& dialog, std::function<bool()> undoAll) {
     auto* button = dialog.control<QPushButton>("cmdUndoAll");
     button->setVisible(static_cast<bool>(undoAll));
     if (!undoAll) return;
     QObject::connect(button, &QPushButton::clicked, &dialog, [button, undoAll] {
         button->setEnabled(false);
-        undoAll();
+        if (!undoAll()) button->setEnabled(true);
     });
 }
 

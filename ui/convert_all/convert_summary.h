@@ -16,7 +16,7 @@ class ConvertSummary final : public LayoutDialog {
     Q_OBJECT
 public:
     ConvertSummary(QWidget* owner, std::vector<ResultRow> rows, const QString& headline,
-                   std::function<void()> undoAll = {});
+                   std::function<bool()> undoAll = {});
     const std::vector<ResultRow>& rows() const { return rows_; }
 
 private:
@@ -31,16 +31,17 @@ class ConvertAllSaved final : public LayoutDialog {
     Q_OBJECT
 public:
     ConvertAllSaved(QWidget* owner, std::vector<ResultRow> rows, const QString& headline,
-                    std::function<void()> undoAll = {});
+                    std::function<bool()> undoAll = {});
 
 private:
     std::vector<ResultRow> rows_;
     QString headline_;
-    std::function<void()> undoAll_;
+    std::function<bool()> undoAll_;
 };
 
-// Wires a window's Undo All button to `undoAll`, once: a run is undone only once. Without one
-// the button is not offered.
-void offerUndoAll(LayoutDialog& dialog, std::function<void()> undoAll);
+// Wires a window's Undo All button to `undoAll`, once: a run is undone only once, and the button
+// is offered no more once `undoAll` has run (true; false: it could not run yet). Without one the
+// button is not offered.
+void offerUndoAll(LayoutDialog& dialog, std::function<bool()> undoAll);
 
 }  // namespace meshfold::ui::convert_all
