@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/disk_file_system.h"
 #include "platform/qt_clock.h"
@@ -9,6 +12,13 @@
 #include "ui/start_arguments.h"
 
 int main(int argc, char* argv[]) {
+    // Asked for its help or its version, the program answers on standard output and ends
+    // before anything of the window system is touched: no display is needed.
+    if (const std::optional<std::string> answer =
+            meshfold::ui::startInformation(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::cout << *answer << std::flush;
+        return std::cout ? 0 : 1;
+    }
     // Made before the application, they outlive the window it destroys as it ends.
     meshfold::platform::DiskFileSystem files;
     meshfold::platform::QtClock clock;

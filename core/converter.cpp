@@ -24,6 +24,9 @@ using text::translated;
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
+// A file that keeps changing under the question is asked about this often at most.
+constexpr int kMostAsks = 3;
+
 // Whole megabytes, rounded up, so a file just over the limit never reads as equal to it.
 std::string megabytes(std::uint64_t bytes) {
     constexpr std::uint64_t kMegabyte = std::uint64_t{1} << 20;
@@ -44,6 +47,10 @@ Converter::~Converter() { files_.setLockWait({}); }
 // Another program holds the file: the window stays served meanwhile, and the wait ends as soon
 // as the user turns to something else (another click, a close) or the load is cancelled.
 bool Converter::waitFor(const std::string& name, bool first) {
+    // The file system has one wait for all its callers: a wait on another thread is that
+    // thread's, and the window is no one else's to touch.
+    if (std::this_thread::get_id() != windowThread_)
+        return !otherThreadsWait_ || otherThreadsWait_(name, first);
     if (first) {
         queuedWhenWaitBegan_ = queued_.size();
         window_.setStatusText(
@@ -206,6 +213,7 @@ Converter::Outcome Converter::load(bool reload) {
     completeLoad_.reset();
     loadedStamp_.reset();
     loadedEndOfFileMark_ = false;
+    if (reload) window_.reloadStarting();
     window_.loadStarting();
     SummaryPlaces* places = window_.summaryPlaces();
     if (places) places->clear();
@@ -294,7 +302,6 @@ Converter::Outcome Converter::load(bool reload) {
 
 Converter::Outcome Converter::write(const Request& request) {
     Listing& summary = window_.list1();
-    const Listing& output = window_.list2();
     const std::string& path = request.path;
     summary.append(std::to_string(request.index));
     summary.append(path);
@@ -331,7 +338,27 @@ Converter::Outcome Converter::write(const Request& request) {
     if (!opened.file)
         return failWrite(opened.error, saveFailure(path, opened.outcome, opened.error, true));
     LineWriter& writer = *opened.file;
+    KeptCopy kept = keepBeforeWrite(path);
+    const bool saved = writeListing(writer, kept);
+    settleKept(kept, saved, &writer);
+    statusAfterWait(writing);
+    if (!saved)
+        return failWrite(writer.error(),
+                         saveFailure(path, writer.outcome(), writer.error(), writer.leftAsItWas()));
+    if (!writer.notice().empty())
+        note(arg(translated("Converter", "Saved %1, but %2."), {quoted(path), writer.notice()}));
+    if (!kept.kept() && !kept.failure.empty())
+        note(arg(translated("Converter",
+                            "Saved %1, but its earlier content could not be kept for Undo "
+                            "Convert: %2."),
+                 {quoted(path), kept.failure}));
+    // The file is now what this window wrote: a second click writes the listing again.
+    loadedStamp_ = writer.savedStamp();
+    return Outcome::Done;
+}
 
+bool Converter::writeListing(LineWriter& writer, KeptCopy& kept) {
+    const Listing& output = window_.list2();
     // Loads wait while this runs, so the listing cannot change under the loop.
     TimeSlice slice(clock_);
     for (std::size_t written = 0; written < output.count(); ++written) {
@@ -343,16 +370,39 @@ Converter::Outcome Converter::write(const Request& request) {
         }
     }
     if (loadedEndOfFileMark_) writer.writeBytes(text::kEndOfFileMark);
-    const bool saved = writer.commit();
-    statusAfterWait(writing);
-    if (!saved)
-        return failWrite(writer.error(),
-                         saveFailure(path, writer.outcome(), writer.error(), writer.leftAsItWas()));
-    if (!writer.notice().empty())
-        note(arg(translated("Converter", "Saved %1, but %2."), {quoted(path), writer.notice()}));
-    // The file is now what this window wrote: a second click writes the listing again.
-    loadedStamp_ = writer.savedStamp();
-    return Outcome::Done;
+    if (kept.kept()) {
+        keeper_->finishCopy(kept);
+        holdToLoaded(kept);
+    }
+    return writer.commit();
+}
+
+// Begun once the save has begun, so a save refused at its start leaves nothing to drop; the
+// copy is made while the listing is written.
+KeptCopy Converter::keepBeforeWrite(const std::string& path) {
+    // A model gone since it was loaded is made anew: there is no earlier content to keep.
+    if (!keeper_ || !files_.regularFileFacts(path)) return {};
+    return keeper_->keepBefore(keeper_->beginConversion(), path);
+}
+
+void Converter::holdToLoaded(KeptCopy& kept) {
+    if (!kept.kept() || kept.read == loadedStamp_) return;
+    keeper_->notSaved(kept);
+    kept = KeptCopy{0, std::nullopt, "it changed since it was loaded"};
+}
+
+void Converter::settleKept(const KeptCopy& kept, bool saved, const LineWriter* writer) {
+    if (!keeper_ || !kept.kept()) return;
+    const std::optional<FileStamp> now = writer ? writer->savedStamp() : std::nullopt;
+    if (saved && now && loadedStamp_)
+        keeper_->saved(kept, *loadedStamp_, *now);
+    else
+        keeper_->notSaved(kept);
+}
+
+void Converter::fileRewritten(const std::string& path) {
+    if (!completeLoad_ || *completeLoad_ != path) return;
+    optionsChanged();
 }
 
 std::string Converter::saveFailure(const std::string& path, SaveOutcome outcome,
@@ -370,9 +420,22 @@ std::string Converter::saveFailure(const std::string& path, SaveOutcome outcome,
 }
 
 bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened) {
-    const UnfinishedSaveQuestion question =
-        askAboutUnfinishedSave(files_, path, *opened.unfinished);
-    const UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(question);
+    UnfinishedSaveQuestion question = askAboutUnfinishedSave(files_, path, *opened.unfinished);
+    UnfinishedSaveChoice choice = window_.askAboutUnfinishedSave(question);
+    // A choice is made on the file as the question showed it: changed meanwhile (another
+    // program, another user), it is asked about again as it now is.
+    for (int asked = 1; choice != UnfinishedSaveChoice::LeaveAlone; ++asked) {
+        UnfinishedSaveQuestion now = askAboutUnfinishedSave(files_, path, *opened.unfinished);
+        if (stillAsAsked(question, now)) break;
+        if (asked == kMostAsks) {
+            failure_ = "Could not settle " + quoted(path) +
+                       ": it kept changing while you were asked. It was left as it was.";
+            return false;
+        }
+        question = std::move(now);
+        question.changedMeanwhile = true;
+        choice = window_.askAboutUnfinishedSave(question);
+    }
     // Left alone: the user has just said so, and the window notes it; a message box on top of
     // the question would tell nothing new.
     if (choice == UnfinishedSaveChoice::LeaveAlone) {
@@ -388,9 +451,10 @@ bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>
     if (!settled.done) {
         failure_ =
             settled.leftAsItWas
-                ? arg(restore
-                          ? translated("Converter", "Could not restore %1: %2. It was left as it was.")
-                          : translated("Converter", "Could not keep %1: %2. It was left as it was."),
+                ? arg(restore ? translated("Converter",
+                                           "Could not restore %1: %2. It was left as it was.")
+                              : translated("Converter",
+                                           "Could not keep %1: %2. It was left as it was."),
                       {quoted(path), settled.error})
                 : arg(restore ? translated("Converter", "Could not restore %1: %2.")
                               : translated("Converter", "Could not keep %1: %2."),

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "core/file_identity.h"
 #include "core/file_system.h"
+#include "core/undo/conversion_keeper.h"
 
 namespace meshfold {
 
@@ -43,6 +45,19 @@ public:
     bool requestClose();
 
     bool busy() const { return running_ != Operation::None; }
+    // Whether the output listing is the complete load of the file selected when it was read.
+    bool listingComplete() const { return completeLoad_.has_value(); }
+
+    // The wait on another program's lock that runs when the file system waits on a thread other
+    // than the window's (Convert All's), where the window may not be touched; none just waits.
+    void setLockWaitOnOtherThreads(LockWait wait) { otherThreadsWait_ = std::move(wait); }
+
+    // Keeps each model's content before a write-back replaces it, so that it can be undone;
+    // none keeps nothing.
+    void setKeeper(ConversionKeeper* keeper) { keeper_ = keeper; }
+    // The file `path` was written by someone else than this converter (an undo): if it is the
+    // file the listing shows and still selected, it is read again, as for changed options.
+    void fileRewritten(const std::string& path);
 
     // Files larger than this are refused before anything is read, with a message.
     void setLoadLimit(std::uint64_t bytes) { loadLimit_ = bytes; }
@@ -75,6 +90,14 @@ private:
     // Empties the output listing and gives back its memory.
     void releaseOutput();
     Outcome write(const Request& request);
+    // Writes the listing through `writer` and commits it, once the copy of the model being
+    // kept is whole; false when the save failed.
+    bool writeListing(LineWriter& writer, KeptCopy& kept);
+    // What is kept of the model before the write-back replaces it, and what becomes of it.
+    KeptCopy keepBeforeWrite(const std::string& path);
+    void settleKept(const KeptCopy& kept, bool saved, const LineWriter* writer);
+    // Drops a copy that does not hold the file as loaded, which the save is held to.
+    void holdToLoaded(KeptCopy& kept);
     std::string sourcePath() const;
     bool yieldToEvents();
     Outcome fail(std::string message);
@@ -113,6 +136,9 @@ private:
     std::uint64_t loadLimit_ = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t holdLimit_ = std::numeric_limits<std::uint64_t>::max();
     std::string loadingPath_;  // the file of the latest load, for a message after it failed
+    ConversionKeeper* keeper_ = nullptr;
+    const std::thread::id windowThread_ = std::this_thread::get_id();
+    LockWait otherThreadsWait_;
 };
 
 }  // namespace meshfold

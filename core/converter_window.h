@@ -42,6 +42,9 @@ public:
     virtual SummaryPlaces* summaryPlaces() { return nullptr; }
     // A load is about to empty the listings: whatever still reads them lets go first.
     virtual void loadStarting() {}
+    // The listings are about to be read again from the same file (for changed options): what
+    // they show is still there to be noted, before loadStarting().
+    virtual void reloadStarting() {}
 
     // A load or a write-back starts; its status text follows. The window is told which one
     // here, never from the text it shows.

@@ -108,6 +108,13 @@ struct ReplaceOptions {
     LockWait wait;
 };
 
+// Options for a save held to the file as `stamp` says it was, with no backup.
+inline ReplaceOptions heldTo(std::optional<FileStamp> stamp) {
+    ReplaceOptions options;
+    options.expected = std::move(stamp);
+    return options;
+}
+
 // What settling a stopped save did.
 struct Settled {
     bool done = false;
@@ -200,6 +207,23 @@ public:
     }
     // Who is told while a file is waited for (see LockWait); the file system's one for all.
     virtual void setLockWait(LockWait wait) { static_cast<void>(wait); }
+
+    // What a window keeps for as long as it runs (the content its conversions replaced, so
+    // that each can be undone): a folder of this user's alone, made when missing, empty where
+    // none can be had. Files another run left there after a crash are removed first.
+    virtual std::string keptFilesFolder() { return {}; }
+    // A new file at `path` in that folder, that only this user may read, written as it comes
+    // and never flushed (it serves this run alone); commit() closes it.
+    virtual Opened<LineWriter> openForKeeping(const std::string& path) {
+        Opened<LineWriter> opened;
+        opened.error = "this file system keeps nothing for a run: no file " + path;
+        return opened;
+    }
+    // Removes a file made by openForKeeping(), or the emptied folder; false when it could not.
+    virtual bool removeKept(const std::string& path) {
+        static_cast<void>(path);
+        return false;
+    }
 };
 
 // The end of a message for a file that was written to while it was read, or between its load

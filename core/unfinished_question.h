@@ -15,6 +15,12 @@ struct UnfinishedSaveQuestion {
     std::optional<FileFacts> now;
     // The earlier content, when it can be put back; none when it cannot (its copy is gone).
     std::optional<FileFacts> before;
+    // Both versions hold the very same bytes, by their checksums: nothing of the stopped save
+    // reached the file. False when they differ or cannot be told apart.
+    bool sameBytes = false;
+    // The file changed while the user was asked: this is the question again, of the file as it
+    // now is.
+    bool changedMeanwhile = false;
 };
 
 // The earlier content of the unfinished save `save` of `path` when it can be put back: while
@@ -25,5 +31,9 @@ std::optional<FileFacts> usableEarlierContent(FileSystem& files, const std::stri
 
 UnfinishedSaveQuestion askAboutUnfinishedSave(FileSystem& files, const std::string& path,
                                               const UnfinishedSave& save);
+
+// Whether the file is still as the question showed it: a choice made on what it showed is
+// carried out only then.
+bool stillAsAsked(const UnfinishedSaveQuestion& asked, const UnfinishedSaveQuestion& now);
 
 }  // namespace meshfold

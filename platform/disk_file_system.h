@@ -33,6 +33,10 @@ public:
     bool isProcessStream(const std::string& path) override;
     bool isNullDevice(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;
+    // In disk_kept_files.cpp.
+    std::string keptFilesFolder() override;
+    Opened<LineWriter> openForKeeping(const std::string& path) override;
+    bool removeKept(const std::string& path) override;
 
 private:
     // The window's or the command line's: told of the waits of saves that bring none of their

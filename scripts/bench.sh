@@ -3,7 +3,7 @@
 # write-back against cat, cat + sync and awk on seeded inputs of about 1, 20 and 200 MB, then
 # the main window's own benchmark when it is present; between them, the per-file cost of saving
 # 100 small models in a folder of 100 files against one of 20,000; last, Convert All in the
-# window against meshfold-cli on 100 models of 2 MB and 1,000 small ones. The inputs are made under the build tree
+# window against meshfold-cli on 10 models of 88 MB and 1,000 small ones. The inputs are made under the build tree
 # (build-bench/bench-data), never in the sources. Arguments go to the first benchmark,
 # e.g. --runs 5 or --sizes 1,20.
 set -euo pipefail

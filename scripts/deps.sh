@@ -25,6 +25,8 @@ test_packages=(
   pkg-config libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils libx11-dev openbox
+  # A screen reader's view of the window: the accessibility bus and Python's reader of it.
+  dbus-daemon at-spi2-core python3-pyatspi
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   gawk mawk time strace
   acl attr e2fsprogs

@@ -12,10 +12,13 @@
 
 #include "core/window_texts.h"
 #include "platform/system_memory.h"
+#include "ui/accessible_names.h"
+#include "ui/convert_all/convert_all_run.h"
 #include "ui/frm_main_layout.h"
 #include "ui/frm_preview.h"
 #include "ui/load_limit.h"
 #include "ui/message_sink.h"
+#include "widgets/accessible/accessible_factory.h"
 #include "widgets/app_icon.h"
 #include "widgets/caption_fit.h"
 #include "widgets/drive_list.h"
@@ -46,13 +49,16 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
       messages_(given<MessageBoxSink>(services.messages, ownMessages_)),
       files_(*services.files),
       clock_(*services.clock),
+      undo_(files_),
       converter_(*this, files_, clock_) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);
     setWindowIcon(widgets::applicationIcon());
     setAcceptDrops(true);
+    widgets::installAccessibleInterfaces();
     buildMenus();
     controls_ = widgets::buildControls(frmMainLayout(), *this, widgets::logicalDpi(), "frmMain");
+    widgets::applyAccessibleNames(accessibleNames(), "frmMain", controls_);
     findControls();
     widgets::fitCaptions(*centralWidget(), {Check1_, controls_.get<QWidget>("Frame1"),
                                             controls_.get<QWidget>("Frame2")});
@@ -62,6 +68,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     model2_ = new widgets::ListingModel(list2_, this);
     List1_->setModel(model1_);
     List2_->setModel(model2_);
+    converter_.setKeeper(&undo_);
+    converter_.setLockWaitOnOtherThreads(&BatchRun::lockWaitOnThisThread);
     converter_.setLoadLimit(loadLimitFor(platform::physicalMemoryBytes()));
     converter_.setHoldLimit(holdLimitFor(platform::physicalMemoryBytes()));
     openStartFolder();
@@ -79,7 +87,12 @@ void frmMain::showFocusFrames() {
     Drive1_->setFocus();
 }
 
-frmMain::~frmMain() { delete preview_; }
+frmMain::~frmMain() {
+    delete preview_;
+    // A run still going (a window destroyed without a close) stops before the store it keeps
+    // its copies in goes.
+    delete convertAll_;
+}
 
 void frmMain::findControls() {
     sbStatusBar_ = controls_.get<QStatusBar>(QStringLiteral("sbStatusBar"));
@@ -100,6 +113,9 @@ void frmMain::buildMenus() {
             &frmMain::mnufileexit_Click);
     connect(menus_.get<QAction>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
             &frmMain::mnuHelpAbout_Click);
+    mnufileundo_ = menus_.get<QAction>(QStringLiteral("mnufileundo"));
+    mnufileundo_->setEnabled(false);
+    connect(mnufileundo_, &QAction::triggered, this, &frmMain::mnufileundo_Click);
     mnuOptionsFoldObjects_ = menus_.get<QAction>(QStringLiteral("mnuOptionsFoldObjects"));
     mnuOptionsKeepBackup_ = menus_.get<QAction>(QStringLiteral("mnuOptionsKeepBackup"));
     mnuOptionsPreview_ = menus_.get<QAction>(QStringLiteral("mnuOptionsPreview"));
@@ -135,6 +151,13 @@ void frmMain::wireEvents() {
     connect(mnuOptionsFoldObjects_, &QAction::toggled, this, &frmMain::optionsChanged);
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
             &frmMain::followFolder);
+    // Convert This File from the keyboard, wherever the focus is; its caption stays as laid out.
+    const QKeySequence convertKey(Qt::CTRL | Qt::Key_S);
+    connect(new QShortcut(convertKey, this), &QShortcut::activated, this, [this] {
+        if (Command1_->isEnabled()) Command1_Click();
+    });
+    Command1_->setToolTip(
+        tr("Convert This File (%1)").arg(convertKey.toString(QKeySequence::NativeText)));
     syncTimer_.setSingleShot(true);
     connect(&syncTimer_, &QTimer::timeout, this, &frmMain::syncListings);
 }

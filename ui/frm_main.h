@@ -11,6 +11,8 @@
 #include "core/converter.h"
 #include "core/converter_window.h"
 #include "core/listing.h"
+#include "core/listing_place.h"
+#include "core/undo/undo_store.h"
 #include "platform/folder_watcher.h"
 #include "platform/settings_store.h"
 #include "ui/folder_rereader.h"
@@ -82,9 +84,19 @@ public:
     void writeEnded(const std::string& path, const std::string& reason) override;
     SummaryPlaces* summaryPlaces() override { return &summaryPlaces_; }
     void loadStarting() override;
+    void reloadStarting() override;
+    // Where a listing's view stood when a reload began, by content.
+    struct ListingPlaces {
+        LinePlace top;
+        LinePlace selected;
+    };
 
     // The Convert All run going on, or null.
     convert_all::ConvertAllRun* convertAllRun() const { return convertAll_; }
+    // What this run keeps of the models it converted, to undo them.
+    const UndoStore& undoStore() const { return undo_; }
+    // Whether conversions are being undone (Undo Convert, Undo All).
+    bool undoing() const { return undoing_; }
     // A file handed over from outside (the command line): the lists move to it and it is
     // loaded, as a file dropped on the window is; anything else is refused with a message.
     void openFile(const QString& path);
@@ -130,6 +142,14 @@ private:
     void Dir1_Change();
     void Timer1_Timer();
     void mnufileexit_Click();
+    // Exit > Undo Convert: the last conversion of this run put back.
+    void mnufileundo_Click();
+    // Puts back every model of `conversion` and says what could not be; false, told, while
+    // another operation runs, which it does not wait for.
+    bool undoConversion(std::uint64_t conversion);
+    void showUndone(const std::vector<UndoStore::Undone>& undone);
+    // Undo Convert is offered while there is a conversion to undo and nothing runs.
+    void updateUndoItem();
     void mnuHelpAbout_Click();
     void mnuOptionsPreview_Click(bool checked);
     // Options > Convert All Listed Files: the question, then the run.
@@ -139,11 +159,17 @@ private:
     void holdBrowsing(bool hold);
     // While a run goes on, the lists stay as they are: a click on a file or on Convert This
     // File waits for the run to end (true: it was put off), a change seen in the folder too.
+    // So it does while conversions are undone.
     enum class PutOff { Load, Write };
     bool putOffDuringConvertAll(PutOff click);
+    // The clicks put off, in the order they came, once what held them has ended.
+    void runPutOffClicks();
     // Clean File or Fold Objects changed: the listing follows.
     void optionsChanged();
     void previewListings();
+    // A model loaded with object lines that leave it several parts says so, while Fold
+    // Objects is off; the word goes once it is ticked.
+    void tellObjectParts();
     void placePreview();
     // The preview on the two versions of a file whose save was stopped.
     void showBothVersions(const UnfinishedSaveQuestion& question);
@@ -153,11 +179,21 @@ private:
     void applyOuterGeometry(const QRect& outer);
     // `outer` grown, for a default height, to show the whole layout under the menu bar.
     QRect tallEnough(QRect outer) const;
-    void savePlacement();
+    bool savePlacement();  // false, with a note, when it could not be stored
+    // The options the last run left, and this run's for the next (frm_main_options.cpp).
+    void restoreOptions();
+    void saveOptions();
     void closeOtherWindows();
-    // Drag and drop: the local file a drop would load, or empty.
-    QString droppableFile(const QMimeData* mime) const;
+    // Drag and drop: the local files a drop would take, or none.
+    QStringList droppableFiles(const QMimeData* mime) const;
+    // Whether the type box offers a type the file is of (hidden files never).
+    bool isOfferedType(const QFileInfo& file) const;
+    // Convert All's question for the models among `paths`, dropped together on the window.
+    void offerConvertAllFor(const QStringList& paths);
     void openDropped(const QFileInfo& file);
+    // The drive, folder and file lists moved together to `folder`; false, told, when they
+    // could not be.
+    bool moveListsTo(const QString& folder);
     bool takeDroppedType(const QFileInfo& file);
 
     std::unique_ptr<platform::SettingsStore> ownSettings_;
@@ -169,6 +205,8 @@ private:
 
     Listing list1_;
     Listing list2_;
+    // Before the converter and any run, which keep their copies in it.
+    UndoStore undo_;
     Converter converter_;
 
     widgets::ControlSet controls_;
@@ -187,6 +225,10 @@ private:
     QAction* mnuOptionsKeepBackup_ = nullptr;
     QAction* mnuOptionsPreview_ = nullptr;
     QAction* mnuOptionsConvertAll_ = nullptr;
+    QAction* mnufileundo_ = nullptr;
+    bool undoing_ = false;
+    bool closeAfterUndo_ = false;
+    bool includeSubfolders_ = false;                    // as Convert All's question was last left
     convert_all::ConvertAllRun* convertAll_ = nullptr;  // a child, while a run goes on
     std::vector<PutOff> putOff_;
     bool folderChangedDuringRun_ = false;
@@ -205,9 +247,10 @@ private:
     QSize frameKnownAtShow_;
     bool framePending_ = false;    // the window manager may still report the frame
     bool showSummaryEnd_ = false;  // since the last write-back began, until a load begins
-    // Where both lists stood when a reload began, put back when it ends.
-    std::optional<std::pair<widgets::ListingView::Place, widgets::ListingView::Place>>
-        reloadPlaces_;
+    OperationKind lastOperation_ = OperationKind::Load;
+    QString objectPartsTold_;  // the notice that told of the object lines, until replaced
+    // Where both lists stood when a reload began, put back on the same lines when it ends.
+    std::optional<std::pair<ListingPlaces, ListingPlaces>> reloadPlaces_;
     QString refusedPattern_;  // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;

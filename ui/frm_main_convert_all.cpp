@@ -2,6 +2,7 @@
 // held still while it goes on.
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QTimer>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "ui/convert_all/convert_question.h"
 #include "ui/convert_all/model_collection.h"
 #include "ui/frm_main.h"
+#include "ui/message_sink.h"
 #include "widgets/drive_list.h"
 #include "widgets/file_list.h"
 #include "widgets/folder_list.h"
@@ -20,8 +22,12 @@ namespace meshfold::ui {
 
 void frmMain::mnuOptionsConvertAll_Click() {
     if (convertAll_) return;
-    convert_all::QuestionFacts facts{File1_->folder(), File1_->pattern(), check1Value() != 0,
-                                     mnuOptionsFoldObjectsChecked(), mnuOptionsKeepBackupChecked()};
+    convert_all::QuestionFacts facts{File1_->folder(),
+                                     File1_->pattern(),
+                                     check1Value() != 0,
+                                     mnuOptionsFoldObjectsChecked(),
+                                     mnuOptionsKeepBackupChecked(),
+                                     includeSubfolders_};
     QStringList listed;
     for (int i = 0; i < File1_->listCount(); ++i) listed.append(File1_->entry(i));
     FileSystem& files = files_;
@@ -31,19 +37,64 @@ void frmMain::mnuOptionsConvertAll_Click() {
     };
     auto* question = new convert_all::ConvertQuestion(this, facts, collect);
     question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QDialog::accepted, this, [this, question] {
+        includeSubfolders_ = question->subfolders();
+        startConvertAll(question->models());
+    });
+    question->open();
+}
+
+// Several models dropped on the window: Convert All is offered for those alone.
+void frmMain::offerConvertAllFor(const QStringList& paths) {
+    if (convertAll_) return;
+    CollectedModels models;
+    QStringList refused;
+    for (const QString& path : paths) {
+        const QFileInfo file(path);
+        if (!isOfferedType(file)) {
+            refused.append(file.fileName());
+            continue;
+        }
+        models.files.push_back({path.toStdString(), static_cast<std::uint64_t>(file.size())});
+        models.shownNames.append(file.fileName());
+    }
+    if (models.files.empty()) {
+        report(tr("None of the %1 files dropped is a model of a type this window opens; nothing "
+                  "was loaded.")
+                   .arg(paths.size()));
+        return;
+    }
+    convert_all::QuestionFacts facts{{},
+                                     File1_->pattern(),
+                                     check1Value() != 0,
+                                     mnuOptionsFoldObjectsChecked(),
+                                     mnuOptionsKeepBackupChecked(),
+                                     false,
+                                     true};
+    auto* question =
+        new convert_all::ConvertQuestion(this, facts, [models](bool) { return models; });
+    question->setAttribute(Qt::WA_DeleteOnClose);
     connect(question, &QDialog::accepted, this,
             [this, question] { startConvertAll(question->models()); });
     question->open();
+    if (!refused.isEmpty())
+        messages_.notify(this, windowTitle(),
+                         tr("Left out, as no model of a type this window opens: %1.")
+                             .arg(refused.join(QStringLiteral(", "))));
 }
 
 void frmMain::startConvertAll(CollectedModels models) {
     if (convertAll_ || models.files.empty()) return;
     const BatchOptions options{check1Value() == 0, mnuOptionsFoldObjectsChecked(),
                                mnuOptionsKeepBackupChecked()};
-    convertAll_ = new convert_all::ConvertAllRun(*this, std::move(models), options, files_, clock_);
+    convertAll_ = new convert_all::ConvertAllRun(
+        *this, std::move(models), options, files_, clock_, &undo_,
+        [this](std::uint64_t conversion) { return undoConversion(conversion); });
     connect(convertAll_, &convert_all::ConvertAllRun::ended, this, &frmMain::convertAllEnded);
     holdBrowsing(true);
     setStatusText(text::translated("CoreTexts", text::kWriting));
+    // The last run's word is of that run: a new one starts with none.
+    widgets::setStatusNotice(*sbStatusBar_, {}, {});
     convertAll_->start();
 }
 
@@ -53,13 +104,19 @@ void frmMain::convertAllEnded(const QString& notice) {
     holdBrowsing(false);
     setStatusText(text::translated("CoreTexts", text::kIdle));
     widgets::setStatusNotice(*sbStatusBar_, notice, notice);
-    const std::vector<PutOff> putOff = std::exchange(putOff_, {});
+    updateUndoItem();
     if (closeAfterConvertAll_) {
+        putOff_.clear();
         close();
         return;
     }
     if (std::exchange(folderChangedDuringRun_, false)) followFolder();
-    // The clicks put off, in the order they came, once the run's end has been told.
+    runPutOffClicks();
+}
+
+// Once the run's end (or the undo's) has been told.
+void frmMain::runPutOffClicks() {
+    const std::vector<PutOff> putOff = std::exchange(putOff_, {});
     QTimer::singleShot(0, this, [this, putOff] {
         for (const PutOff click : putOff)
             click == PutOff::Load ? converter_.File1_Click() : converter_.Command1_Click();
@@ -72,10 +129,11 @@ void frmMain::holdBrowsing(bool hold) {
                              static_cast<QWidget*>(Combo1_)})
         control->setEnabled(!hold);
     mnuOptionsConvertAll_->setEnabled(!hold);
+    updateUndoItem();
 }
 
 bool frmMain::putOffDuringConvertAll(PutOff click) {
-    if (!convertAll_) return false;
+    if (!convertAll_ && !undoing_) return false;
     // Several file clicks load the last one only, as during a load.
     if (click == PutOff::Load && !putOff_.empty() && putOff_.back() == PutOff::Load) return true;
     putOff_.push_back(click);

@@ -8,6 +8,8 @@
 #include <chrono>
 
 #include "core/clock.h"
+#include "core/listing_place.h"
+#include "core/preview/object_parts.h"
 #include "core/window_texts.h"
 #include "platform/event_queue.h"
 #include "ui/frm_main.h"
@@ -45,17 +47,37 @@ bool frmMain::mnuOptionsKeepBackupChecked() const { return mnuOptionsKeepBackup_
 void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
 
 void frmMain::operationStarted(OperationKind kind) {
+    updateUndoItem();
+    lastOperation_ = kind;
     // A write-back appends its lines to the summary: they are shown, as the sign it happened.
     showSummaryEnd_ = kind == OperationKind::WriteBack;
-    if (kind == OperationKind::WriteBack) return;
-    // The notice tells of the last write-back; a load leaves nothing there.
+    // A file read again for other options is still the file saved: its notice stays, and it
+    // is shown where the user was reading it (noted by reloadStarting()).
+    if (kind != OperationKind::Load) return;
+    // The notice tells of the last write-back; a load of a file leaves nothing there. A load
+    // cancels a reload, and starts from the first lines.
     widgets::setStatusNotice(*sbStatusBar_, {}, {});
-    // A file read again for other options is shown where the user was reading it.
-    // A load cancels a reload, and starts from the first lines.
-    if (kind == OperationKind::Reload)
-        reloadPlaces_.emplace(List1_->place(), List2_->place());
-    else
-        reloadPlaces_.reset();
+    reloadPlaces_.reset();
+}
+
+namespace {
+
+// Where a view stands, by the lines it shows: its top line and its selected line.
+frmMain::ListingPlaces placesOf(const widgets::ListingView& view, const Listing& listing) {
+    const widgets::ListingView::Place place = view.place();
+    return {placeOf(listing, place.firstRow, Neighbours::Below),
+            placeOf(listing, place.selectedRow, Neighbours::Above)};
+}
+
+// The same lines in the listing read again; a top line gone leaves the view at its top.
+widgets::ListingView::Place placeIn(const Listing& listing, const frmMain::ListingPlaces& places) {
+    return {std::max(0, rowOf(listing, places.top)), rowOf(listing, places.selected)};
+}
+
+}  // namespace
+
+void frmMain::reloadStarting() {
+    reloadPlaces_.emplace(placesOf(*List1_, list1_), placesOf(*List2_, list2_));
 }
 
 void frmMain::setStatusText(std::string_view text) {
@@ -84,13 +106,39 @@ void frmMain::refreshListings() {
 
 // The last lines of an operation are shown at once.
 void frmMain::operationEnded() {
+    // Looked at once the converter is idle again, which it is only after this returns.
+    QTimer::singleShot(0, this, &frmMain::updateUndoItem);
     if (model1_->behind() || model2_->behind()) syncListings();
     if (reloadPlaces_) {
-        List1_->restorePlace(reloadPlaces_->first);
-        List2_->restorePlace(reloadPlaces_->second);
+        List1_->restorePlace(placeIn(list1_, reloadPlaces_->first));
+        List2_->restorePlace(placeIn(list2_, reloadPlaces_->second));
         reloadPlaces_.reset();
     }
+    if (lastOperation_ != OperationKind::WriteBack) tellObjectParts();
     previewListings();
+}
+
+void frmMain::tellObjectParts() {
+    const QString shown = widgets::statusNotice(*sbStatusBar_);
+    const bool told = !shown.isEmpty() && shown == objectPartsTold_;
+    if (mnuOptionsFoldObjects_->isChecked() || !converter_.listingComplete()) {
+        if (told) widgets::setStatusNotice(*sbStatusBar_, {}, {});
+        return;
+    }
+    // Read again for other options, a file keeps the word it had (that it was saved).
+    if (!told && !shown.isEmpty()) return;
+    const preview::ObjectParts counted = preview::objectPartsOf(list2_);
+    if (counted.objectLines == 0 || counted.parts < 2) return;
+    const QString name = File1_->entry(File1_->listIndex());
+    const QString lines = counted.objectLines == 1
+                              ? tr("%1 has 1 object line").arg(name)
+                              : tr("%1 has %2 object lines").arg(name).arg(counted.objectLines);
+    objectPartsTold_ = tr("%1: most readers see %2 parts; Options > Fold Objects makes it one")
+                           .arg(lines)
+                           .arg(counted.parts);
+    widgets::setStatusNotice(
+        *sbStatusBar_, objectPartsTold_,
+        QString::fromStdString(list1_.count() > 0 ? std::string(list1_.at(0)) : std::string()));
 }
 
 void frmMain::syncListings() {

@@ -14,13 +14,25 @@
 
 namespace meshfold::ui {
 
-// One local regular file is taken; whether it can be loaded is told when it is dropped.
-QString frmMain::droppableFile(const QMimeData* mime) const {
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
-    const QUrl url = mime->urls().front();
-    if (!url.isLocalFile()) return {};
-    const QFileInfo file(url.toLocalFile());
-    return file.isFile() ? file.absoluteFilePath() : QString();
+// Local regular files are taken, one to load or several to convert; whether they can be is
+// told when they are dropped. Anything else among them refuses the drop.
+QStringList frmMain::droppableFiles(const QMimeData* mime) const {
+    if (!mime || !mime->hasUrls()) return {};
+    QStringList files;
+    for (const QUrl& url : mime->urls()) {
+        const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : QString());
+        if (!url.isLocalFile() || !file.isFile()) return {};
+        files.append(file.absoluteFilePath());
+    }
+    return files;
+}
+
+bool frmMain::isOfferedType(const QFileInfo& file) const {
+    if (file.fileName().startsWith(QLatin1Char('.'))) return false;
+    for (int i = 0; i < Combo1_->count(); ++i)
+        if (platform::matchesWildcard(QStringLiteral("*.") + Combo1_->itemText(i), file.fileName()))
+            return true;
+    return platform::matchesWildcard(File1_->pattern(), file.fileName());
 }
 
 // A file the file list would not offer under the chosen type, but would under one of the
@@ -55,22 +67,31 @@ bool frmMain::takeDroppedType(const QFileInfo& file) {
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
     // A drop moves the lists, which a Convert All run holds still: none is taken meanwhile.
     if (convertAll_) return;
-    if (!droppableFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!droppableFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void frmMain::dropEvent(QDropEvent* event) {
-    const QString path = droppableFile(event->mimeData());
-    if (path.isEmpty()) return;
+    const QStringList paths = droppableFiles(event->mimeData());
+    if (paths.isEmpty()) return;
     event->acceptProposedAction();
     // After the drop has ended: a message box or a load run here would keep the program the
     // file came from waiting for the drop's end meanwhile.
-    QTimer::singleShot(0, this, [this, path] {
-        if (!convertAll_) openDropped(QFileInfo(path));
+    QTimer::singleShot(0, this, [this, paths] {
+        if (convertAll_) return;
+        if (paths.size() == 1)
+            openDropped(QFileInfo(paths.front()));
+        else
+            offerConvertAllFor(paths);
     });
 }
 
+// The lists open on the folder of whatever is named, so the user sees where it is, even when
+// it is no model this window loads; a folder named is opened itself.
 void frmMain::openFile(const QString& path) {
     const QFileInfo file(path);
+    const QString folder = file.isDir() ? file.absoluteFilePath() : file.absolutePath();
+    if (QFileInfo(folder).isDir() && !moveListsTo(folder)) return;
+    if (file.isDir()) return;
     if (!file.exists()) {
         report(tr("\"%1\" cannot be opened: there is no such file.").arg(file.absoluteFilePath()));
         return;
@@ -82,17 +103,22 @@ void frmMain::openFile(const QString& path) {
     openDropped(QFileInfo(file.absoluteFilePath()));
 }
 
+bool frmMain::moveListsTo(const QString& folder) {
+    QString error;
+    if (!Dir1_->setPath(folder, error)) {
+        report(tr("The folder \"%1\" cannot be opened: %2.").arg(folder, error));
+        return false;
+    }
+    Drive1_->showDriveOf(Dir1_->path());
+    return true;
+}
+
 void frmMain::openDropped(const QFileInfo& file) {
     // The tick's work done now: a pattern still to follow the type box (the first tick after
     // the start changes "*.obj" to "*.OBJ") would read the list again and drop the selection.
     Timer1_Timer();
-    if (!takeDroppedType(file)) return;
+    if (!takeDroppedType(file) || !moveListsTo(file.absolutePath())) return;
     QString error;
-    if (!Dir1_->setPath(file.absolutePath(), error)) {
-        report(tr("The folder \"%1\" cannot be opened: %2.").arg(file.absolutePath(), error));
-        return;
-    }
-    Drive1_->showDriveOf(Dir1_->path());
     // Dropped in the folder already shown, the file may be newer than the list.
     if (!File1_->selectEntry(file.fileName()) &&
         !(File1_->reread(error) && File1_->selectEntry(file.fileName()))) {

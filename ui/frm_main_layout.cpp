@@ -34,9 +34,11 @@ constexpr std::array<ControlRow, 12> kRows{{
      {.intervalMs = 10}},
 }};
 
-// name, caption, the menu an item drops from, checkable
-constexpr std::array<widgets::MenuRow, 9> kMenus{{
+// name, caption, the menu an item drops from, checkable, shortcut
+constexpr std::array<widgets::MenuRow, 10> kMenus{{
     {"exit",                  QT_TRANSLATE_NOOP("frmMain", "&Exit")},
+    // The last conversion of this run put back; disabled while there is none.
+    {"mnufileundo",           QT_TRANSLATE_NOOP("frmMain", "&Undo Convert"), "exit", false, "Ctrl+Z"},
     {"mnufileexit",           QT_TRANSLATE_NOOP("frmMain", "E&xit"),         "exit"},
     // Unticked at every start and never stored: each goes beyond the usual rules.
     {"mnuOptions",            QT_TRANSLATE_NOOP("frmMain", "&Options")},

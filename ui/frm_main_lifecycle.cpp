@@ -58,6 +58,7 @@ bool frmMain::event(QEvent* event) {
 void frmMain::Form_Load() {
     applyPlacement();
     Check1_->setChecked(true);
+    restoreOptions();
     QString error;
     if (!File1_->setPattern(QStringLiteral("*.obj"), error))
         report(tr("The folder \"%1\" cannot be listed: %2.").arg(File1_->folder(), error));
@@ -115,6 +116,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Models being put back are all put back first; the window closes once that has ended.
+    if (undoing_) {
+        closeAfterUndo_ = true;
+        event->ignore();
+        return;
+    }
     // A running load ends and a running write-back finishes first; the converter then calls
     // closeNow() and the close comes round again.
     if (!converter_.requestClose()) {
@@ -128,7 +135,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::Form_Unload() {
     closeOtherWindows();
-    if (!widgets::isMinimized(*this)) savePlacement();
+    // One store takes both: where the placement could not be stored, the options are not tried.
+    if (widgets::isMinimized(*this) || savePlacement()) saveOptions();
 }
 
 void frmMain::closeOtherWindows() {
@@ -142,7 +150,7 @@ void frmMain::closeOtherWindows() {
     }
 }
 
-void frmMain::savePlacement() {
+bool frmMain::savePlacement() {
     const Settings store(settings_);
     const QRect outer = widgets::outerGeometry(*this);
     // A value that still shows as the pixels it was read as is written back as read, so a
@@ -162,9 +170,10 @@ void frmMain::savePlacement() {
         if (!store.write(key, value, error)) {
             messages_.note(
                 tr("the window placement was not saved: %1").arg(QString::fromStdString(error)));
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 void frmMain::mnufileexit_Click() { close(); }

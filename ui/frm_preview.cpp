@@ -82,6 +82,7 @@ void frmPreview::buildLayout() {
         heading->setObjectName(QStringLiteral("lbl%1Heading").arg(name));
         auto* view = new widgets::PreviewView(this);
         view->setObjectName(QStringLiteral("view%1").arg(name));
+        view->setAccessibleName(heading->text());
         auto* count = new QLabel(this);
         count->setObjectName(QStringLiteral("lbl%1Count").arg(name));
         const int at = static_cast<int>(column);
@@ -191,6 +192,8 @@ QString frmPreview::noteText() const {
         notes << (model.points.empty() ? tr("The model has no faces; its lines are drawn.")
                                        : tr("The model has no faces; its lines and points are "
                                             "drawn."));
+    else if (counts.bareVertices)
+        notes << tr("The model has no faces; its vertices are drawn as points.");
     else if (counts.faces == 0 && !model.points.empty())
         notes << tr("The model has no faces; its points are drawn.");
     if (model_->fit.leftOut > 0 && !model.drawsNothing())

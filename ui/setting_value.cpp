@@ -17,6 +17,8 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+std::string trimmedText(const std::string& text) { return std::string(trimmed(text)); }
+
 }  // namespace
 
 std::string numberText(float value) {
@@ -56,6 +58,20 @@ bool Settings::holds(const SettingKey<float>& setting) const {
 bool Settings::write(const SettingKey<float>& setting, float value, std::string& error) const {
     return store_.write(std::string(kApplication), std::string(setting.section),
                         std::string(setting.key), numberText(value), error);
+}
+
+bool Settings::read(const SettingKey<bool>& setting) const {
+    const std::string text =
+        trimmedText(store_.read(std::string(kApplication), std::string(setting.section),
+                                std::string(setting.key), std::string()));
+    if (text == "1") return true;
+    if (text == "0") return false;
+    return setting.fallback;
+}
+
+bool Settings::write(const SettingKey<bool>& setting, bool value, std::string& error) const {
+    return store_.write(std::string(kApplication), std::string(setting.section),
+                        std::string(setting.key), value ? "1" : "0", error);
 }
 
 }  // namespace meshfold::ui

@@ -35,6 +35,9 @@ public:
     // stands in for a value never stored.
     bool holds(const SettingKey<float>& key) const;
     bool write(const SettingKey<float>& key, float value, std::string& error) const;
+    // A switch, stored as "1" or "0"; any other text stands for the key's fallback.
+    bool read(const SettingKey<bool>& key) const;
+    bool write(const SettingKey<bool>& key, bool value, std::string& error) const;
 
 private:
     platform::SettingsStore& store_;

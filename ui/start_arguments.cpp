@@ -14,7 +14,38 @@ StartArguments refused(const QString& why) {
                 QCoreApplication::translate("StartArguments", "usage: meshfold [FILE]")};
 }
 
+const char* const kHelp = R"(Usage: meshfold [FILE]
+Opens the Meshfold II window: browse to a Wavefront OBJ model with many groups
+and it is condensed into one group "Main", shown beside a summary, and written
+back over the model with Convert This File. Given a FILE, the window opens on
+its folder and loads it.
+
+Options:
+  -h, --help  print this help and exit; -? and /? do the same
+  --version   print the version and exit
+  --          end of options: the argument after it is the FILE
+
+meshfold-cli condenses models from the command line, in batches and scripts.
+)";
+
+const char* const kVersion = R"(meshfold (Meshfold II) 1.00
+Copyright (C) 2026 The Meshfold Project
+License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+)";
+
 }  // namespace
+
+std::optional<std::string> startInformation(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--") break;
+        if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "/?")
+            return std::string(kHelp);
+        if (argument == "--version") return std::string(kVersion);
+    }
+    return std::nullopt;
+}
 
 StartArguments readStartArguments(const QStringList& arguments) {
     QStringList files;

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace meshfold::ui {
 
@@ -18,5 +21,10 @@ struct StartArguments {
 StartArguments readStartArguments(const QStringList& arguments);
 
 inline constexpr int kUsageExitCode = 2;
+
+// What `meshfold --help` (-h, -?, /?) and `meshfold --version` print on standard output, for
+// `arguments` as the system gives them, before anything of a window is made (no display is
+// needed): nothing when neither is asked for before a `--`.
+std::optional<std::string> startInformation(const std::vector<std::string>& arguments);
 
 }  // namespace meshfold::ui

@@ -31,6 +31,12 @@ QString grouped(std::uint64_t value) {
     return digits;
 }
 
+// A time of another day than today, or than the other version's, is given with its date.
+bool dateNeeded(std::int64_t modifiedNs, const FileFacts* other) {
+    const QDate day = localTime(modifiedNs).date();
+    return day != QDate::currentDate() || (other && localTime(other->modifiedNs).date() != day);
+}
+
 // "12.4 MB, 13:53:20". Sizes that read the same rounded are given in bytes, and times of two
 // days with their dates, so the two versions never look alike when they differ.
 QString factsText(const FileFacts& facts, const FileFacts* other) {
@@ -40,9 +46,8 @@ QString factsText(const FileFacts& facts, const FileFacts* other) {
         size = QCoreApplication::translate("UnfinishedSave", "%1 bytes", nullptr, count)
                    .arg(grouped(facts.size));
     }
-    const bool withDate =
-        other && localTime(other->modifiedNs).date() != localTime(facts.modifiedNs).date();
-    return size + QStringLiteral(", ") + fileTimeText(facts.modifiedNs, withDate);
+    return size + QStringLiteral(", ") +
+           fileTimeText(facts.modifiedNs, dateNeeded(facts.modifiedNs, other));
 }
 
 }  // namespace
@@ -81,6 +86,9 @@ UnfinishedSaveAsking unfinishedSaveAsking(const UnfinishedSaveQuestion& question
                                     "A save of %1 was stopped halfway, so the file may be "
                                     "incomplete.")
             .arg(quoted(question.path));
+    if (question.changedMeanwhile)
+        text =
+            QStringLiteral("The file changed while you were asked; this is how it is now. ") + text;
     if (!question.before) {
         text += QCoreApplication::translate(
                     "UnfinishedSave",
@@ -96,9 +104,13 @@ UnfinishedSaveAsking unfinishedSaveAsking(const UnfinishedSaveQuestion& question
     text += QCoreApplication::translate(
                 "UnfinishedSave",
                 " Its content from before that save is kept in %1.\n\nAs it is now: %2; "
-                "before the stopped save: %3.\n\nPut that earlier content back, or "
-                "keep the file as it is now?")
+                "before the stopped save: %3.")
                 .arg(quoted(question.earlier), now, before);
+    if (question.sameBytes)
+        text += QStringLiteral(
+            " Both hold the same bytes: nothing of the stopped save reached "
+            "the file.");
+    text += QStringLiteral("\n\nPut that earlier content back, or keep the file as it is now?");
     UnfinishedSaveAsking asking{
         text,
         {QCoreApplication::translate("UnfinishedSave", "&Restore Earlier Content"),
@@ -119,7 +131,8 @@ QString unfinishedSaveNotice(const UnfinishedSaveQuestion& question, UnfinishedS
             .arg(name);
     if (choice == UnfinishedSaveChoice::Restore && question.before)
         return QCoreApplication::translate("UnfinishedSave", "Restored %1 to its content of %2")
-            .arg(name, fileTimeText(question.before->modifiedNs, false));
+            .arg(name, fileTimeText(question.before->modifiedNs,
+                                    dateNeeded(question.before->modifiedNs, nullptr)));
     return QCoreApplication::translate("UnfinishedSave", "Kept %1 as it is").arg(name);
 }
 

@@ -17,6 +17,7 @@
 #include "widgets/elided_text.h"
 #include "widgets/file_list.h"
 #include "widgets/fitted_indicator_style.h"
+#include "widgets/focus_frame_style.h"
 #include "widgets/folder_list.h"
 #include "widgets/frame_box.h"
 #include "widgets/layout_text.h"
@@ -42,12 +43,22 @@ QWidget* makeResultTable(const std::array<std::string_view, 4>& titles, const ch
     return table;
 }
 
+// The focus drawn plainly on `widget`, over `base` (owned; none: the application's style).
+void showFocusPlainly(QWidget& widget, QStyle* base = nullptr) {
+    auto* style = new FocusFrameStyle(base);
+    style->setParent(&widget);
+    widget.setStyle(style);
+}
+
 QWidget* makeWidget(const ControlRow& row, const char* context, QWidget* parent) {
     const ControlSettings& s = row.settings;
     const QString text = layoutText(context, row.text);
     switch (row.kind) {
-        case ControlKind::DriveList:
-            return new DriveList(parent);
+        case ControlKind::DriveList: {
+            auto* drives = new DriveList(parent);
+            showFocusPlainly(*drives);
+            return drives;
+        }
         case ControlKind::FolderList:
             return new FolderList(parent);
         case ControlKind::FileList:
@@ -62,10 +73,14 @@ QWidget* makeWidget(const ControlRow& row, const char* context, QWidget* parent)
             for (const std::string_view item : s.items)
                 if (!item.empty()) combo->addItem(QString::fromUtf8(item));
             combo->setEditText(QString::fromUtf8(row.text));
+            showFocusPlainly(*combo);
             return combo;
         }
-        case ControlKind::CommandButton:
-            return new QPushButton(text, parent);
+        case ControlKind::CommandButton: {
+            auto* button = new QPushButton(text, parent);
+            showFocusPlainly(*button);
+            return button;
+        }
         case ControlKind::ListBox:
             return new ListingView(parent);
         case ControlKind::Frame:
@@ -73,9 +88,7 @@ QWidget* makeWidget(const ControlRow& row, const char* context, QWidget* parent)
         case ControlKind::CheckBox: {
             auto* box = new QCheckBox(text, parent);
             box->setChecked(s.checked);
-            auto* style = new FittedIndicatorStyle;
-            style->setParent(box);
-            box->setStyle(style);
+            showFocusPlainly(*box, new FittedIndicatorStyle);
             return box;
         }
         case ControlKind::Label: {

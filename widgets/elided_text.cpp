@@ -1,5 +1,6 @@
 #include "widgets/elided_text.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace meshfold::widgets {
@@ -13,6 +14,11 @@ void ElidedText::setText(const QString& text) {
     text_ = text;
     updateGeometry();
     update();
+    // Read out as it changes, as a label's text is: the notice tells what an operation did.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize ElidedText::sizeHint() const {

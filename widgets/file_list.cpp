@@ -8,12 +8,14 @@
 #include "platform/folder_reader.h"
 #include "widgets/focus_mark.h"
 #include "widgets/natural_order.h"
+#include "widgets/room_for_focus.h"
 #include "widgets/row_tool_tip.h"
 
 namespace meshfold::widgets {
 
 FileList::FileList(QWidget* parent) : QListView(parent) {
     setModel(&model_);
+    setItemDelegate(new RoomForFocus(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

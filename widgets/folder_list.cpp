@@ -10,6 +10,7 @@
 
 #include "widgets/focus_mark.h"
 #include "widgets/natural_order.h"
+#include "widgets/room_for_focus.h"
 #include "widgets/row_tool_tip.h"
 
 namespace meshfold::widgets {
@@ -21,19 +22,19 @@ constexpr int kDepthRole = Qt::UserRole + 1;  // how deep under the root the fol
 
 // Draws each row moved right by its depth, so the names themselves carry no indentation and
 // typing a name's first letters finds it.
-class IndentingDelegate final : public QStyledItemDelegate {
+class IndentingDelegate final : public RoomForFocus {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using RoomForFocus::RoomForFocus;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem moved = option;
         moved.rect.setLeft(option.rect.left() + indent(option, index));
-        QStyledItemDelegate::paint(painter, moved, index);
+        RoomForFocus::paint(painter, moved, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(option, index), 0);
+        return RoomForFocus::sizeHint(option, index) + QSize(indent(option, index), 0);
     }
 
 private:

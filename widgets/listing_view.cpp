@@ -1,5 +1,6 @@
 #include "widgets/listing_view.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPaintEvent>
@@ -20,7 +21,7 @@ ListingView::ListingView(QWidget* parent) : QAbstractItemView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setTabKeyNavigation(false);
-    rowHeight_ = fontMetrics().height() + 2;
+    rowHeight_ = fontMetrics().height() + 2 * kFocusMarkRoom;
 }
 
 int ListingView::rowCount() const { return model() ? model()->rowCount(rootIndex()) : 0; }
@@ -97,6 +98,26 @@ QModelIndex ListingView::indexAt(const QPoint& point) const {
 void ListingView::reset() {
     QAbstractItemView::reset();
     verticalScrollBar()->setValue(0);
+    tellRowsChanged();
+}
+
+// A reader that lists the rows reads them again: another listing, or more of it.
+void ListingView::tellRowsChanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ListingView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    tellCurrentRow();
+}
+
+void ListingView::tellCurrentRow() {
+    if (!QAccessible::isActive() || !currentIndex().isValid() || !hasFocus()) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentIndex().row());
+    QAccessible::updateAccessibility(&focus);
 }
 
 QModelIndex ListingView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
@@ -178,6 +199,8 @@ void ListingView::paintEvent(QPaintEvent* event) {
 void ListingView::focusInEvent(QFocusEvent* event) {
     QAbstractItemView::focusInEvent(event);
     repaintForFocus(*this);
+    // Coming to the list, a reader hears the line it stands on.
+    tellCurrentRow();
 }
 
 void ListingView::focusOutEvent(QFocusEvent* event) {
@@ -205,13 +228,14 @@ void ListingView::rowsInserted(const QModelIndex& parent, int first, int last) {
     updateGeometries();
     // Only rows that land on the page need painting.
     if (first <= firstVisibleRow() + rowsPerPage()) viewport()->update();
+    tellRowsChanged();
 }
 
 void ListingView::scrollContentsBy(int, int) { viewport()->update(); }
 
 void ListingView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        rowHeight_ = fontMetrics().height() + 2;
+        rowHeight_ = fontMetrics().height() + 2 * kFocusMarkRoom;
         updateGeometries();
     }
     QAbstractItemView::changeEvent(event);

@@ -10,6 +10,7 @@ namespace meshfold::widgets {
 // each insert, and a table's header keeps and re-sums one entry per row.) The scroll bar counts
 // rows, so no pixel offset can overflow.
 class ListingView final : public QAbstractItemView {
+    Q_OBJECT
 public:
     explicit ListingView(QWidget* parent = nullptr);
 
@@ -46,11 +47,15 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void updateGeometries() override;
     void rowsInserted(const QModelIndex& parent, int first, int last) override;
+    // A screen reader hears the line the user moves to, as in any list.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void tellRowsChanged();
+    void tellCurrentRow();
     int rowCount() const;
     int rowsPerPage() const;
     int rowAt(int y) const;  // may lie past the last row

@@ -1,5 +1,6 @@
 #include "widgets/menu_bar.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,9 @@ ControlSet buildMenuBar(std::span<const MenuRow> rows, QMainWindow& window, cons
         QAction* item = menu->addAction(caption);
         item->setObjectName(name);
         item->setCheckable(row.checkable);
+        if (!row.shortcut.empty())
+            item->setShortcut(
+                QKeySequence(QString::fromUtf8(row.shortcut), QKeySequence::PortableText));
         menus.add(name, item);
     }
     return menus;

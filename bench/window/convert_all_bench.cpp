@@ -1,15 +1,16 @@
 // Options > Convert All Listed Files in the real window, offscreen, against meshfold-cli on the
-// same files: 100 models of 2 MB, and 1,000 small models. Each run starts from the same
+// same files: 10 models of 88 MB, and 1,000 small models. Each run starts from the same
 // content, flushed; the window is timed from the click on Convert to the run's end, the tool
 // from its start to its exit. Target: the window at most 1.3 x the tool; the window's event
 // loop never held 50 ms.
-// usage: meshfold_convert_all_bench [--data DIR] [--runs N]
+// usage: meshfold_convert_all_bench [--data DIR] [--runs N] [--only large|small]
 #include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -108,9 +109,13 @@ WindowRun windowRun(meshfold::ui::frmMain& window, const Folder& folder) {
     ConvertQuestion* question = nullptr;
     while (!(question = window.findChild<ConvertQuestion*>())) settle(1);
 
+    // The pauses are seen by a tick every few milliseconds; the run is waited for in an event
+    // loop that sleeps between events, as the program's own does. (Polling for the end would
+    // keep a processor busy that the run's threads need, on a machine of two.)
     QElapsedTimer sinceLast;
     QTimer ticks;
-    ticks.setInterval(1);
+    ticks.setInterval(5);
+    ticks.setTimerType(Qt::PreciseTimer);
     WindowRun run;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         run.longestPauseMs = std::max(run.longestPauseMs, sinceLast.restart());
@@ -120,9 +125,12 @@ WindowRun windowRun(meshfold::ui::frmMain& window, const Folder& folder) {
     sinceLast.start();
     ticks.start();
     question->control<QPushButton>("cmdConvert")->click();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    } while (window.convertAllRun());
+    if (meshfold::ui::convert_all::ConvertAllRun* converting = window.convertAllRun()) {
+        QEventLoop untilEnded;
+        QObject::connect(converting, &meshfold::ui::convert_all::ConvertAllRun::ended, &untilEnded,
+                         &QEventLoop::quit, Qt::QueuedConnection);
+        untilEnded.exec();
+    }
     run.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     ticks.stop();
     // The word on the run (all saved) is closed before the next one.
@@ -164,19 +172,23 @@ void bench(meshfold::ui::frmMain& window, const Folder& folder, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::string data = MESHFOLD_BENCH_DEFAULT_DATA;
-    int runs = 3;
+    int runs = 5;
+    std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         if (name == "--data") data = argv[i + 1];
         if (name == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+        if (name == "--only") only = argv[i + 1];
     }
     QApplication application(argc, argv);
     meshfold::bench::BenchWindow harness;
     meshfold::ui::frmMain& window = harness.window;
     window.show();
     settle(100);
-    bench(window, makeFolder(data, "convert-all-100-of-2MB", 100, std::size_t{2} << 20), runs);
-    std::printf("\n");
-    bench(window, makeFolder(data, "convert-all-1000-small", 1000, 4096), runs);
+    if (only != "small")
+        bench(window, makeFolder(data, "convert-all-10-of-88MB", 10, std::size_t{88} << 20), runs);
+    if (only.empty()) std::printf("\n");
+    if (only != "large")
+        bench(window, makeFolder(data, "convert-all-1000-small", 1000, 4096), runs);
     return 0;
 }

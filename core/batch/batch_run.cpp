@@ -8,12 +8,40 @@
 
 namespace meshfold {
 
+namespace {
+
+// The run going on on this thread, for the file system's waits on another program's lock.
+thread_local BatchRun* runOnThisThread = nullptr;
+
+}  // namespace
+
+bool BatchRun::lockWaitOnThisThread(const std::string& name, bool first) {
+    return runOnThisThread == nullptr || runOnThisThread->waitingFor(name, first);
+}
+
+bool BatchRun::waitingFor(const std::string& name, bool first) {
+    const std::lock_guard lock(progressMutex_);
+    if (first || waitingFor_.empty()) {
+        waitingFor_ = name;
+        waitBegan_ = clock_.now();
+    }
+    return !cancelled();
+}
+
+void BatchRun::waitEnded() {
+    const std::lock_guard lock(progressMutex_);
+    if (waitingFor_.empty()) return;
+    waited_ += clock_.now() - waitBegan_;
+    waitingFor_.clear();
+}
+
 BatchRun::BatchRun(std::vector<BatchFile> files, BatchOptions options, FileSystem& fileSystem,
-                   Clock& clock)
+                   Clock& clock, ConversionKeeper* keeper)
     : files_(std::move(files)),
       options_(options),
       fileSystem_(fileSystem),
       clock_(clock),
+      keeper_(keeper),
       results_(files_.size()) {
     for (const BatchFile& file : files_) bytesTotal_ += file.size;
 }
@@ -24,6 +52,7 @@ BatchRun::~BatchRun() {
 }
 
 void BatchRun::start() {
+    if (keeper_) conversion_ = keeper_->beginConversion();
     thread_ = std::thread([this] { run(); });
 }
 
@@ -37,21 +66,27 @@ BatchProgress BatchRun::progress() const {
     const std::uint64_t size = current_ < files_.size() ? files_[current_].size : 0;
     // A model that grew since it was listed moves the bar no further than its listed size.
     shown.bytesDone = bytesBefore_ + std::min(currentRead_, size);
+    shown.waitingFor = waitingFor_;
+    shown.waited = waited_;
+    if (!waitingFor_.empty()) shown.waited += clock_.now() - waitBegan_;
     return shown;
 }
 
 void BatchRun::progressed(std::uint64_t bytesRead) {
+    waitEnded();  // reading again, the run waits no more
     const std::lock_guard lock(progressMutex_);
     currentRead_ = bytesRead;
 }
 
 void BatchRun::run() {
+    runOnThisThread = this;
     std::vector<std::string> paths;
     paths.reserve(files_.size());
     for (const BatchFile& file : files_) paths.push_back(file.path);
     const auto earlier = earlierNames(paths, fileSystem_);
     for (std::size_t i = 0; i < files_.size() && !cancelled(); ++i) {
         runOne(i, earlier[i]);
+        waitEnded();
         const std::lock_guard lock(progressMutex_);
         bytesBefore_ += files_[i].size;
         currentRead_ = 0;
@@ -61,6 +96,7 @@ void BatchRun::run() {
         const std::lock_guard lock(progressMutex_);
         current_ = files_.size();
     }
+    runOnThisThread = nullptr;
     ended_.store(true, std::memory_order_release);
 }
 
@@ -69,6 +105,8 @@ void BatchRun::runOne(std::size_t index, const std::optional<std::string>& sameF
     result.reached = true;
     if (sameFileAs) {
         result.sameFileAs = sameFileAs;
+        const auto earlier = std::ranges::find(files_, *sameFileAs, &BatchFile::path);
+        result.sameFileIndex = static_cast<std::size_t>(earlier - files_.begin());
         return;
     }
     Job job;
@@ -78,8 +116,29 @@ void BatchRun::runOne(std::size_t index, const std::optional<std::string>& sameF
     job.keepComments = options_.keepComments;
     job.foldObjects = options_.foldObjects;
     job.backup = options_.backup;
-    std::ostringstream unused;  // only a dry run writes here
-    result.job = runJob(job, fileSystem_, clock_, unused, this);
+    result.job = keeper_ ? convertKept(job) : runJob(job, fileSystem_, clock_, unused_, this);
+}
+
+void BatchRun::aboutToSave() {
+    if (copying_) keeper_->finishCopy(*copying_);
+    copying_ = nullptr;
+}
+
+// The copy is made while the job reads the model, and is whole before the save replaces it.
+JobResult BatchRun::convertKept(const Job& job) {
+    KeptCopy kept = keeper_->keepBefore(conversion_, job.input);
+    copying_ = &kept;
+    JobResult result = runJob(job, fileSystem_, clock_, unused_, this);
+    aboutToSave();
+    if (result.done() && result.read && result.saved)
+        keeper_->saved(kept, *result.read, *result.saved);
+    else
+        keeper_->notSaved(kept);
+    if (result.done() && !kept.kept()) {
+        const std::string lost = "its earlier content could not be kept for undo: " + kept.failure;
+        result.notice = result.notice.empty() ? lost : result.notice + "; " + lost;
+    }
+    return result;
 }
 
 }  // namespace meshfold

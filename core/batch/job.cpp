@@ -18,7 +18,7 @@ namespace meshfold {
 namespace {
 
 JobResult failed(JobOutcome outcome, std::string reason = {}) {
-    return {outcome, std::move(reason), true, {}};
+    return {outcome, std::move(reason), true, {}, {}, {}};
 }
 
 // The file read, as it was when it was opened: what the save of the output must hold to.
@@ -115,9 +115,10 @@ JobResult dryRun(const Job& job, FileSystem& files, ByteSource& source, Clock& c
     return result;
 }
 
-JobResult save(LineWriter& writer) {
-    if (!writer.commit()) return {JobOutcome::SaveFailed, writer.error(), writer.leftAsItWas(), {}};
-    return {JobOutcome::Done, {}, true, writer.notice()};
+JobResult save(LineWriter& writer, const std::optional<FileStamp>& read) {
+    if (!writer.commit())
+        return {JobOutcome::SaveFailed, writer.error(), writer.leftAsItWas(), {}, {}, {}};
+    return {JobOutcome::Done, {}, true, writer.notice(), read, writer.savedStamp()};
 }
 
 JobResult condense(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,
@@ -143,14 +144,19 @@ JobResult condense(const Job& job, FileSystem& files, Clock& clock, std::ostream
     // Closed before the save: the old file is freed at once rather than kept as an orphan,
     // and Windows renames nothing over a file that is still open.
     input.source.reset();
-    return save(*writer);
+    if (watch) watch->aboutToSave();
+    return save(*writer, job.destination == Job::Destination::InPlace ? input.stamp : std::nullopt);
 }
 
 JobResult settle(const Job& job, FileSystem& files) {
     const Settled settled = job.action == Job::Action::Restore
                                 ? files.restoreEarlierContent(job.input)
                                 : files.keepAsItIs(job.input);
-    if (!settled.done) return {JobOutcome::SettleFailed, settled.error, settled.leftAsItWas, {}};
+    if (!settled.done) {
+        JobResult failure = failed(JobOutcome::SettleFailed, settled.error);
+        failure.leftAsItWas = settled.leftAsItWas;
+        return failure;
+    }
     JobResult result;
     result.notice = settled.notice;
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ struct JobResult {
     bool leftAsItWas = true;
     // After Done: what the new file could not keep of the old, for the user to hear of.
     std::string notice;
+    // After Done: the output as the job read it (in place) and as its save left it, when the
+    // file system tells; a later save can be held to the file as this job left it.
+    std::optional<FileStamp> read;
+    std::optional<FileStamp> saved;
     bool done() const { return outcome == JobOutcome::Done; }
 };
 
@@ -69,6 +74,8 @@ public:
     // True once the job is to stop: it stops at its next read and saves nothing, or, already
     // saving, finishes the save.
     virtual bool cancelled() const = 0;
+    // The save is about to replace the file: whatever still reads the old one ends here.
+    virtual void aboutToSave() {}
 };
 
 // Carries out one job. A dry run (Destination::Nowhere) prints the file's summary listing on

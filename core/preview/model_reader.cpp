@@ -112,6 +112,20 @@ void gather(std::vector<Chunk>& chunks, std::size_t runs, PreviewModel& model,
     }
 }
 
+// A point cloud (vertices and no element at all) has nothing else to show: its vertices are
+// drawn as points, an even sample of them above the budget, in the first stretch's part.
+void drawBareVertices(PreviewModel& model, std::uint64_t budget) {
+    if (!model.drawsNothing() || model.counts.vertices == 0) return;
+    const std::uint64_t vertices = model.counts.vertices;
+    const std::uint64_t step =
+        budget > 0 && vertices > budget ? (vertices + budget - 1) / budget : 1;
+    model.points.reserve(static_cast<std::size_t>(vertices / step + 1));
+    for (std::uint64_t vertex = 0; vertex < vertices; vertex += step)
+        model.points.push_back(static_cast<std::uint32_t>(vertex));
+    model.pointRun.assign(model.points.size(), 0);
+    model.counts.bareVertices = true;
+}
+
 }  // namespace
 
 std::optional<PreviewModel> readModel(const Listing& output, const SourceOrder& source,
@@ -156,6 +170,7 @@ std::optional<PreviewModel> readModel(const Listing& output, const SourceOrder& 
         model.counts.readings[view].parts =
             numberParts(shared.cuts, runFlags, bit, model.runPart[view]);
     }
+    drawBareVertices(model, options.triangleBudget);
     return model;
 }
 

@@ -26,6 +26,8 @@ struct ModelCounts {
     std::uint64_t shortFaces = 0;  // face lines of fewer than three corners, as readers skip
     std::uint64_t drawnFaces = 0;  // the faces drawn: all of them, or an even sample
     std::array<ReadingCounts, kViews> readings{};
+    // No face, line or point element: the vertices themselves are drawn as points.
+    bool bareVertices = false;
 };
 
 // The geometry of a model, ready to draw in both readings. Lines of the file fall into runs

@@ -905,7 +905,7 @@ case_convert_all_cancel() {
     big_row=$(grep '^big\.obj: ' <<<"$copied")
     if [ "$(head -c 64 "$models/big.obj" | od -c)" = "$head" ]; then
         [ "$(stat -c %s "$models/big.obj")" = "$size" ] || fail "big.obj was cut"
-        [ "$big_row" = "big.obj: not saved: cancelled, left as it was" ] || fail "big row: $big_row"
+        [ "$big_row" = "big.obj: cancelled, left as it was" ] || fail "big row: $big_row"
         echo "cancelled while big.obj was read: left as it was"
     else
         head -c 23 "$models/big.obj" | grep -q '^# Wavefront OBJ file' || fail "big.obj is half new"
@@ -914,7 +914,7 @@ case_convert_all_cancel() {
         echo "cancelled while big.obj was saved: saved whole"
     fi
     grep -q -x 'z1.obj: not reached: cancelled' <<<"$copied" || fail "the summary reads: $copied"
-    grep -q -x 'Converted 1 of 4 models; 1 not saved; 2 not reached.\|Converted 2 of 4 models; 2 not reached.' <<<"$copied" ||
+    grep -q -x 'Converted 1 of 4 models; 1 cancelled; 2 not reached.\|Converted 2 of 4 models; 2 not reached.' <<<"$copied" ||
         fail "the headline: $(head -1 <<<"$copied")"
     exit_by_menu
 }

@@ -81,6 +81,23 @@ TEST(PreviewReader, PointElementsBecomePoints) {
     EXPECT_FALSE(model.drawsNothing());
 }
 
+// A model of bare vertices (a point cloud) is drawn as its vertices, sampled above the budget;
+// a model with any element draws its elements alone.
+TEST(PreviewReader, BareVerticesBecomePoints) {
+    const auto cloud = readText("v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 1\n");
+    EXPECT_TRUE(cloud.counts.bareVertices);
+    EXPECT_EQ(std::vector<std::uint32_t>(cloud.points.begin(), cloud.points.end()),
+              (std::vector<std::uint32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(cloud.pointRun.size(), 4u);
+    EXPECT_FALSE(cloud.drawsNothing());
+    preview::ReadOptions budget;
+    budget.triangleBudget = 2;
+    EXPECT_EQ(readText("v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 1\nv 2 2 2\n", budget).points.size(), 2u);
+    const auto lined = readText(kSquare + "l 1 2\n");
+    EXPECT_FALSE(lined.counts.bareVertices);
+    EXPECT_TRUE(lined.points.empty());
+}
+
 TEST(PreviewReader, CoordinatesReadInEveryNotation) {
     const auto model = readText("v 1 -2.5 +3\nv 1e2 -2.5E-1 .5\nv 7. x 1e999\n");
     EXPECT_EQ(model.positions, (std::vector<float>{1, -2.5f, 3, 100, -0.25f, 0.5f, 7, 0,

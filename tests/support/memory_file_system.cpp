@@ -40,7 +40,79 @@ private:
     std::string content_;
 };
 
+// A kept file: its bytes reach the file at once, as a plain write on a disk does.
+class KeptWriter final : public LineWriter {
+public:
+    KeptWriter(MemoryFileSystem& files, std::string path) : files_(files), path_(std::move(path)) {
+        files_.files[path_];
+    }
+    void writeLine(std::string_view line) override {
+        writeBytes(line);
+        writeBytes("\r\n");
+    }
+    void writeBytes(std::string_view bytes) override { files_.files[path_].append(bytes); }
+    bool commit() override { return true; }
+    std::string error() const override { return {}; }
+
+private:
+    MemoryFileSystem& files_;
+    std::string path_;
+};
+
+// The bytes of a file as they were opened, stamped; the stamp now is the file's as it is.
+class StampedSource final : public ByteSource {
+public:
+    StampedSource(const MemoryFileSystem& files, std::string path)
+        : files_(files),
+          path_(std::move(path)),
+          bytes_(files.files.at(path_), MemoryReads{}),
+          stamp_(files.stampOf(path_)) {}
+
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        return bytes_.read(buffer, capacity);
+    }
+    std::string error() const override { return bytes_.error(); }
+    std::optional<std::uint64_t> sizeHint() const override { return stamp_.size; }
+    std::optional<FileStamp> stamp() const override { return stamp_; }
+    std::optional<FileStamp> stampNow() const override {
+        if (!files_.files.contains(path_)) return std::nullopt;
+        return files_.stampOf(path_);
+    }
+
+private:
+    const MemoryFileSystem& files_;
+    std::string path_;
+    MemoryByteSource bytes_;
+    FileStamp stamp_;
+};
+
 }  // namespace
+
+Opened<ByteSource> MemoryFileSystem::openBytesForReading(const std::string& path) {
+    Opened<ByteSource> opened;
+    if (refuseOpenForReading) {
+        opened.error = *refuseOpenForReading;
+    } else if (!files.contains(path)) {
+        opened.error = "No such file or directory";
+    } else {
+        opened.file = std::make_unique<StampedSource>(*this, path);
+        opened.stamp = stampOf(path);
+    }
+    return opened;
+}
+
+Opened<LineWriter> MemoryFileSystem::openForKeeping(const std::string& path) {
+    Opened<LineWriter> opened;
+    if (refuseKeeping)
+        opened.error = *refuseKeeping;
+    else if (files.contains(path))
+        opened.error = "File exists";
+    else
+        opened.file = std::make_unique<KeptWriter>(*this, path);
+    return opened;
+}
+
+bool MemoryFileSystem::removeKept(const std::string& path) { return files.erase(path) > 0; }
 
 Opened<LineReader> MemoryFileSystem::openForReading(const std::string& path) {
     ++readOpens;

@@ -60,6 +60,16 @@ public:
 
     Settled restoreEarlierContent(const std::string& path) override;
     Settled keepAsItIs(const std::string& path) override;
+
+    // The files' bytes, stamped as openForReading stamps them.
+    Opened<ByteSource> openBytesForReading(const std::string& path) override;
+    // What a run keeps lies among the files, under kKeptFolder; `refuseKeeping` is the reason
+    // a new kept file is refused, when set.
+    static constexpr const char* kKeptFolder = "/kept";
+    std::optional<std::string> refuseKeeping;
+    std::string keptFilesFolder() override { return kKeptFolder; }
+    Opened<LineWriter> openForKeeping(const std::string& path) override;
+    bool removeKept(const std::string& path) override;
 };
 
 }  // namespace meshfold::testing

@@ -19,6 +19,7 @@
 #include "tests/listing_lines.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/frm_preview.h"
+#include "ui/unfinished_save_texts.h"
 #include "widgets/preview/preview_view.h"
 #include "widgets/status_text.h"
 
@@ -345,6 +346,76 @@ TEST_F(ConversionTest, ShowBothComparesTheVersionsAndAsksAgain) {
     EXPECT_EQ(readFile(model), before) << "restored";
     EXPECT_FALSE(QFile::exists(earlier));
     EXPECT_FALSE(window_->preview()->comparing()) << "the load shows its listings again";
+}
+
+// A model and its earlier content marked as a stopped save beside it; the copy's time is set
+// to `earlierTime` (seconds since 1970) when given.
+void markStopped(const QString& model, const QString& earlier, const QByteArray& now,
+                 const QByteArray& before, std::optional<std::int64_t> earlierTime = {}) {
+    writeFile(model, now);
+    writeFile(earlier, before);
+    if (earlierTime) {
+        const struct timespec times[2] = {{*earlierTime, 0}, {*earlierTime, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(earlier).constData(), times, 0), 0);
+    }
+    platform::UniqueFd fd(::open(QFile::encodeName(model).constData(), O_RDWR | O_CLOEXEC));
+    platform::UniqueFd copy(::open(QFile::encodeName(earlier).constData(), O_RDWR | O_CLOEXEC));
+    ASSERT_TRUE(platform::markStoppedSave(fd.get(), copy.get(),
+                                          QFileInfo(earlier).fileName().toStdString(),
+                                          platform::KeptIn::BesideTheFile));
+}
+
+// A save stopped before it wrote a byte leaves two versions of one content: the question says
+// so. An earlier content of another day is given with its date, there and in the status bar.
+TEST_F(ConversionTest, TheQuestionTellsTheSameBytesAndADayThatIsNotToday) {
+    const QString model = path("models/small.obj");
+    const QString earlier = path("models/.small.obj.meshfold-earlier-abcdef123456");
+    const std::int64_t lastYear =
+        QDateTime(QDate(QDate::currentDate().year() - 1, 12, 30), QTime(8, 0)).toSecsSinceEpoch();
+    markStopped(model, earlier, "g same\r\n", "g same\r\n", lastYear);
+    messages_.answer = 0;  // Restore
+    clickFile("small.obj");
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(messages_.questions.size(), 1);
+    const QString when = fileTimeText(lastYear * 1'000'000'000, true);
+    EXPECT_TRUE(when.contains(QString::number(QDate::currentDate().year() - 1)));
+    EXPECT_TRUE(messages_.questions[0].contains("before the stopped save: 8 bytes, " + when))
+        << messages_.questions[0].toStdString();
+    EXPECT_TRUE(messages_.questions[0].contains(
+        "Both hold the same bytes: nothing of the stopped save reached the file."))
+        << messages_.questions[0].toStdString();
+    EXPECT_EQ(widgets::statusNotice(*control<QStatusBar>("sbStatusBar")),
+              "Restored small.obj to its content of " + when);
+}
+
+TEST_F(ConversionTest, VersionsOfOneSizeButOtherBytesAreNotCalledTheSame) {
+    markStopped(path("models/small.obj"), path("models/.small.obj.meshfold-earlier-abcdef123456"),
+                "g new!\r\n", "g old!\r\n");
+    clickFile("small.obj");
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(messages_.questions.size(), 1);
+    EXPECT_FALSE(messages_.questions[0].contains("same bytes"))
+        << messages_.questions[0].toStdString();
+}
+
+// Another program writes the model while the question is open: the answer is not carried out
+// on what the question no longer shows; it is asked again, of the file as it now is.
+TEST_F(ConversionTest, AModelChangedWhileAskedIsAskedAboutAgain) {
+    const QString model = path("models/small.obj");
+    markStopped(model, path("models/.small.obj.meshfold-earlier-abcdef123456"), "g new\r\n",
+                "g whole old\r\n");
+    messages_.answers = {1, 1};  // Keep As It Is, twice
+    messages_.onAsked = [&] {
+        if (messages_.questions.size() == 1) writeFile(model, "g new\r\nv 9 9 9\r\n");
+    };
+    clickFile("small.obj");
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(messages_.questions.size(), 2);
+    EXPECT_TRUE(messages_.questions[1].startsWith("The file changed while you were asked"))
+        << messages_.questions[1].toStdString();
+    EXPECT_TRUE(messages_.questions[1].contains("As it is now: 16 bytes"))
+        << messages_.questions[1].toStdString();
+    EXPECT_EQ(readFile(model), "g new\r\nv 9 9 9\r\n") << "kept as it now is";
 }
 
 INSTANTIATE_TEST_SUITE_P(

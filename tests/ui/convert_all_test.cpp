@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -51,10 +52,34 @@ TEST(CollectModels, TakesTheListedOnesAndWithSubfoldersThoseBelowButNoHiddenOne)
     EXPECT_TRUE(deep.unreadableFolders.isEmpty());
 }
 
+// A model the run could not open is not counted among those it takes: another user's link to
+// a file not theirs is never followed, so it is left out, and named with why.
+TEST(CollectModels, LeavesOutWhatTheRunCannotOpen) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    writeFile(root + "/mine.obj", kModel);
+    writeFile(root + "/elsewhere/secret.obj", kModel);
+    const QByteArray link = QFile::encodeName(root + "/theirs.obj");
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(root + "/elsewhere/secret.obj").constData(), link.constData()),
+        0);
+    ASSERT_EQ(::lchown(link.constData(), 65534, 65534), 0);
+    platform::DiskFileSystem files;
+    const CollectedModels found =
+        collectModels(root, {"mine.obj", "theirs.obj"}, "*.obj", false, files);
+    EXPECT_EQ(found.shownNames, QStringList{"mine.obj"});
+    ASSERT_EQ(found.leftOut.size(), 1);
+    EXPECT_TRUE(found.leftOut[0].startsWith("theirs.obj: it is a symbolic link of another user's"))
+        << found.leftOut[0].toStdString();
+    EXPECT_EQ(convert_all::questionText(found.files.size(), root, "*.obj", false),
+              "Convert the 1 model listed in " + QDir::toNativeSeparators(root) + " (*.obj)?");
+}
+
 BatchFileResult reached(JobOutcome outcome, std::string reason = {}, bool leftAsItWas = true) {
     BatchFileResult result;
     result.reached = true;
-    result.job = {outcome, std::move(reason), leftAsItWas, {}};
+    result.job = {outcome, std::move(reason), leftAsItWas, {}, {}, {}};
     return result;
 }
 
@@ -85,6 +110,26 @@ BatchFileResult sameFile() {
     return result;
 }
 
+// A second name of a file whose save under its first name was refused was not saved either.
+TEST(RunReport, ASecondNameIsAsSavedAsItsFirst) {
+    BatchFileResult second = sameFile();
+    second.sameFileIndex = 0;
+    for (const bool firstSaved : {true, false}) {
+        SCOPED_TRACE(firstSaved ? "first saved" : "first not saved");
+        const BatchFileResult first = firstSaved
+                                          ? reached(JobOutcome::Done)
+                                          : reached(JobOutcome::Unfinished, "a save was stopped");
+        const auto rows =
+            convert_all::resultRows({first, second}, {"first.obj", "second.obj"}, false);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].result.toStdString(),
+                  firstSaved ? "not saved again: the same file as first.obj"
+                             : "not saved: the same file as first.obj, which was not saved");
+        EXPECT_EQ(convert_all::runNotice(convert_all::countRows(rows)),
+                  firstSaved ? "Converted 2 of 2 models" : "Converted 0 of 2 models; 2 not saved");
+    }
+}
+
 BatchFileResult savedWithNotice() {
     BatchFileResult result = reached(JobOutcome::Done);
     result.job.notice = "its attribute user.x could not be kept";
@@ -102,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "saved, but its attribute user.x could not be kept", ResultGroup::Saved},
         RowCase{"NotReached", BatchFileResult{}, false, "not reached: cancelled",
                 ResultGroup::NotReached},
-        RowCase{"Cancelled", reached(JobOutcome::Cancelled), false,
-                "not saved: cancelled, left as it was", ResultGroup::NotSaved},
+        RowCase{"Cancelled", reached(JobOutcome::Cancelled), false, "cancelled, left as it was",
+                ResultGroup::Cancelled},
         RowCase{"NotText", reached(JobOutcome::NotText, "not a text model: binary data"), false,
                 "not saved: not a text model: binary data", ResultGroup::NotSaved},
         RowCase{"ReadFailed", reached(JobOutcome::ReadFailed, "Input/output error"), false,
@@ -121,15 +166,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(RunReport, CountsAndWordsTheRun) {
-    const auto rows =
-        convert_all::resultRows({reached(JobOutcome::Done), reached(JobOutcome::NotText, "binary"),
-                                 BatchFileResult{}, reached(JobOutcome::Done)},
-                                {"a.obj", "b.obj", "c.obj", "d.obj"}, false);
+    const auto rows = convert_all::resultRows(
+        {reached(JobOutcome::Done), reached(JobOutcome::NotText, "binary"), BatchFileResult{},
+         reached(JobOutcome::Done), reached(JobOutcome::Cancelled)},
+        {"a.obj", "b.obj", "c.obj", "d.obj", "e.obj"}, false);
     EXPECT_EQ(convert_all::runNotice(convert_all::countRows(rows)),
-              "Converted 2 of 4 models; 1 not saved; 1 not reached");
+              "Converted 2 of 5 models; 1 not saved; 1 cancelled; 1 not reached");
     EXPECT_EQ(convert_all::rowsAsText(rows),
               "a.obj: saved\nb.obj: not saved: binary\nc.obj: not reached: cancelled\n"
-              "d.obj: saved\n");
+              "d.obj: saved\ne.obj: cancelled, left as it was\n");
     EXPECT_EQ(convert_all::convertingLine(11, 37, "ship.obj"), "Converting 12 of 37: ship.obj");
 }
 
@@ -245,6 +290,49 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
     EXPECT_TRUE(waitIdle());
     EXPECT_TRUE(waitUntil([&] { return window.list2().count() > 0; }));
     EXPECT_EQ(window.list2().at(0), "# Wavefront OBJ file ");
+}
+
+// Several files dropped together: Convert All is offered for the models among them, and the
+// run converts those alone.
+TEST_F(ConvertAllWindowTest, DroppingSeveralModelsOffersToConvertThose) {
+    for (const char* name : {"here/a.obj", "there/b.3ds", "there/notes.txt", "there/c.obj"})
+        writeFile(path(name), kModel);
+    frmMain& window = openWindow();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path("here/a.obj")), QUrl::fromLocalFile(path("there/b.3ds")),
+                  QUrl::fromLocalFile(path("there/notes.txt"))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &drop);
+    ConvertQuestion* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (question = window.findChild<ConvertQuestion*>()); }));
+    EXPECT_EQ(question->control<QLabel>("lblQuestion")->text(),
+              "Convert the 2 models dropped on the window?");
+    EXPECT_FALSE(question->control<QCheckBox>("chkSubfolders")->isVisible());
+    question->control<QPushButton>("cmdConvert")->click();
+    ASSERT_TRUE(waitUntil([&] { return window.convertAllRun() == nullptr; }));
+    for (const char* name : {"here/a.obj", "there/b.3ds"})
+        EXPECT_TRUE(readFile(path(name)).startsWith("# Wavefront OBJ file ")) << name;
+    EXPECT_EQ(readFile(path("there/notes.txt")), kModel);
+    EXPECT_EQ(readFile(path("there/c.obj")), kModel) << "not dropped";
+    EXPECT_EQ(notice(), "Converted 2 of 2 models");
+}
+
+// The word on the last run is gone once a new run starts, and the new run's comes at its end.
+TEST_F(ConvertAllWindowTest, ARunStartsWithTheStatusBarsNoticeCleared) {
+    for (const char* name : {"a.obj", "b.obj"}) writeFile(path(name), kModel);
+    frmMain& window = openWindow();
+    browseTo(".");
+    widgets::setStatusNotice(*window.findChild<QStatusBar*>("sbStatusBar"),
+                             "Converted 7 of 9 models; 2 not saved", {});
+    ConvertQuestion* question = askToConvertAll(window);
+    ASSERT_TRUE(question);
+    question->control<QPushButton>("cmdConvert")->click();
+    EXPECT_EQ(notice(), "") << "the last run's word still stood as this one began";
+    ASSERT_TRUE(waitUntil([&] { return window.convertAllRun() == nullptr; }));
+    EXPECT_EQ(notice(), "Converted 2 of 2 models");
 }
 
 // Closing the main window during a run cancels it; the window closes once the model being

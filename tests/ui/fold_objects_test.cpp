@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QSettings>
+#include <QStatusBar>
 
 #include "tests/core/fold_cases.h"
 #include "tests/listing_lines.h"
 #include "tests/ui/window_fixture.h"
+#include "widgets/status_text.h"
 
 namespace meshfold::ui::testing {
 namespace {
@@ -67,27 +69,73 @@ TEST_P(FoldObjectsWindow, UntickedKeepsTheObjectLines) {
 INSTANTIATE_TEST_SUITE_P(Table, FoldObjectsWindow, ::testing::ValuesIn(foldCases()),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A model whose object lines leave it several parts says so, and the way out, while Fold
+// Objects is off; ticking it makes it one part and the word goes. A model of one part, or
+// one without object lines, says nothing.
+struct PartsCase {
+    const char* name;
+    int objects;         // object lines, each with a face
+    bool faceBefore;     // a face before the first object line
+    const char* notice;  // empty: none
+};
+
+void PrintTo(const PartsCase& c, std::ostream* out) { *out << c.name; }
+
+class ObjectPartsNotice : public WindowTest, public ::testing::WithParamInterface<PartsCase> {};
+
+TEST_P(ObjectPartsNotice, TellsOfThePartsWhileFoldObjectsIsOff) {
+    QByteArray model = "# ship\r\ng hull\r\nv 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\n";
+    if (GetParam().faceBefore) model += "f 1 2 3\r\n";
+    for (int i = 0; i < GetParam().objects; ++i)
+        model += "o part" + QByteArray::number(i) + "\r\nf 1 2 3\r\n";
+    writeFile(path("models/ship.obj"), model);
+    openWindow();
+    browseTo("models");
+    clickFile("ship.obj");
+    ASSERT_TRUE(waitIdle());
+    auto* bar = control<QStatusBar>("sbStatusBar");
+    EXPECT_EQ(widgets::statusNotice(*bar).toStdString(), GetParam().notice);
+    control<QAction>("mnuOptionsFoldObjects")->setChecked(true);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(widgets::statusNotice(*bar), "") << "folded, it is one part";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, ObjectPartsNotice,
+    ::testing::Values(
+        PartsCase{"SixteenAndOneBefore", 16, true,
+                  "ship.obj has 16 object lines: most readers see 17 parts; Options > Fold "
+                  "Objects makes it one"},
+        PartsCase{"Two", 2, false,
+                  "ship.obj has 2 object lines: most readers see 2 parts; Options > Fold Objects "
+                  "makes it one"},
+        PartsCase{"OneObjectOnePart", 1, false, ""}, PartsCase{"NoObjectLines", 0, true, ""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 class FoldObjectsItem : public WindowTest {};
 
-// A choice beyond the usual rules is never carried into the next run: the item starts
-// unticked, whatever it was at the last close, and nothing of it reaches the settings.
-TEST_F(FoldObjectsItem, StartsUntickedAndIsNotStored) {
+// The item starts unticked on a first start and then as the last run left it; Clean File,
+// whatever it was left as, is ticked at every start and never stored.
+TEST_F(FoldObjectsItem, StartsAsTheLastRunLeftItButCleanFileTicked) {
     frmMain& first = openWindow();
     auto* item = first.findChild<QAction*>("mnuOptionsFoldObjects");
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
     item->setChecked(true);
+    control<QCheckBox>("Check1")->setChecked(false);
     closeWindow();
 
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Meshfold", "Meshfold");
     QStringList keys = stored.allKeys();
     keys.sort();
-    EXPECT_EQ(keys, QStringList({"Settings/MainHeight", "Settings/MainLeft", "Settings/MainTop",
-                                 "Settings/MainWidth"}));
+    EXPECT_EQ(keys, QStringList({"Options/FoldObjects", "Options/IncludeSubfolders",
+                                 "Options/KeepBackup", "Options/Preview", "Settings/MainHeight",
+                                 "Settings/MainLeft", "Settings/MainTop", "Settings/MainWidth"}));
+    EXPECT_EQ(stored.value("Options/FoldObjects").toString(), "1");
 
     frmMain& second = openWindow();
-    EXPECT_FALSE(second.findChild<QAction*>("mnuOptionsFoldObjects")->isChecked());
+    EXPECT_TRUE(second.findChild<QAction*>("mnuOptionsFoldObjects")->isChecked());
     EXPECT_TRUE(control<QCheckBox>("Check1")->isChecked()) << "the rules' own default";
 }
 

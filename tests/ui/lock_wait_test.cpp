@@ -4,7 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -12,6 +14,9 @@
 #include "platform/save/save_marker.h"
 #include "platform/unique_fd.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/convert_all/convert_all_run.h"
+#include "ui/convert_all/convert_progress.h"
+#include "ui/convert_all/convert_question.h"
 #include "widgets/status_text.h"
 
 namespace meshfold::ui::testing {
@@ -130,6 +135,33 @@ TEST_F(LockWaitTest, ALoadOfAHeldMarkedModelWaitsUntilTheUserTurnsElsewhere) {
     EXPECT_TRUE(messages_.questions.isEmpty());
     EXPECT_EQ(readFile(model()), before);
     expectOtherLoaded();
+}
+
+// Convert All waits for the lock on its own thread: its progress window says what it waits for
+// and promises no time meanwhile, the main window is left alone, and the model is saved once
+// the lock is released.
+TEST_F(LockWaitTest, ConvertAllSaysWhatItWaitsForAndPromisesNoTime) {
+    const QByteArray before = readFile(model());
+    holdLock(LOCK_SH);
+    window_->findChild<QAction*>("mnuOptionsConvertAll")->trigger();
+    convert_all::ConvertQuestion* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        return (question = window_->findChild<convert_all::ConvertQuestion*>()) != nullptr;
+    }));
+    question->control<QPushButton>("cmdConvert")->click();
+    QLabel* timeLeft = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        convert_all::ConvertAllRun* run = window_->convertAllRun();
+        timeLeft = run && run->progressWindow()
+                       ? run->progressWindow()->control<QLabel>("lblTimeLeft")
+                       : nullptr;
+        return timeLeft && timeLeft->text() == kWaiting;
+    })) << "the progress did not say what the run waits for";
+    EXPECT_EQ(status(), "Writing File") << "the main window's status is the run's own";
+    releaseLock();
+    ASSERT_TRUE(waitUntil([&] { return window_->convertAllRun() == nullptr; }, 30000));
+    EXPECT_NE(readFile(model()), before) << "saved once the lock was released";
+    EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join("\n").toStdString();
 }
 
 }  // namespace

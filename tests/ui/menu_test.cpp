@@ -25,11 +25,14 @@ protected:
 };
 
 // The menu bar as a user sees it: three menus, Options between Exit and Help, each with its
-// items in order; the options alone can be ticked, and none has a shortcut key.
+// items in order; the options alone can be ticked, Undo Convert alone has a shortcut key and
+// starts disabled, with nothing to undo.
 struct ShownItem {
     const char* name;
     const char* caption;
     bool checkable;
+    const char* shortcut = "";
+    bool enabled = true;
 };
 struct ShownMenu {
     const char* name;
@@ -37,7 +40,9 @@ struct ShownMenu {
     std::vector<ShownItem> items;
 };
 const ShownMenu kShownMenus[] = {
-    {"exit", "&Exit", {{"mnufileexit", "E&xit", false}}},
+    {"exit",
+     "&Exit",
+     {{"mnufileundo", "&Undo Convert", false, "Ctrl+Z", false}, {"mnufileexit", "E&xit", false}}},
     {"mnuOptions",
      "&Options",
      {{"mnuOptionsFoldObjects", "Fold &Objects", true},
@@ -66,15 +71,16 @@ TEST_F(MenuTest, HasThreeMenusWithTheirItemsAndAccessKeys) {
             EXPECT_EQ(item.objectName().toStdString(), want.items[i].name);
             EXPECT_EQ(item.text().toStdString(), want.items[i].caption);
             EXPECT_EQ(item.isCheckable(), want.items[i].checkable);
-            EXPECT_FALSE(item.isChecked()) << "unticked at every start";
-            EXPECT_TRUE(item.shortcut().isEmpty());
-            EXPECT_TRUE(item.isEnabled());
+            EXPECT_FALSE(item.isChecked()) << "unticked at a first start";
+            EXPECT_EQ(item.shortcut().toString(QKeySequence::PortableText).toStdString(),
+                      want.items[i].shortcut);
+            EXPECT_EQ(item.isEnabled(), want.items[i].enabled);
         }
     }
 }
 
-// Each option's access key ticks it and unticks it again; neither is stored, so a new start
-// has both unticked whatever the last one left.
+// Each option's access key ticks it and unticks it again; a new start has it as the last one
+// left it.
 struct OptionKey {
     const char* name;
     Qt::Key key;
@@ -82,7 +88,7 @@ struct OptionKey {
 
 class OptionKeyTest : public MenuTest, public ::testing::WithParamInterface<OptionKey> {};
 
-TEST_P(OptionKeyTest, AltOThenItsKeyTogglesItAndANewStartHasItOff) {
+TEST_P(OptionKeyTest, AltOThenItsKeyTogglesItAndANewStartHasItAsLeft) {
     frmMain& window = openWindow();
     activate();
     auto* option = window.findChild<QAction*>(GetParam().name);
@@ -95,7 +101,11 @@ TEST_P(OptionKeyTest, AltOThenItsKeyTogglesItAndANewStartHasItOff) {
     }
     closeWindow();
     frmMain& again = openWindow();
-    EXPECT_FALSE(again.findChild<QAction*>(GetParam().name)->isChecked());
+    auto* kept = again.findChild<QAction*>(GetParam().name);
+    EXPECT_TRUE(kept->isChecked()) << "left ticked";
+    kept->setChecked(false);
+    closeWindow();
+    EXPECT_FALSE(openWindow().findChild<QAction*>(GetParam().name)->isChecked()) << "left off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, OptionKeyTest,

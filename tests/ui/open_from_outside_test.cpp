@@ -77,23 +77,44 @@ TEST_F(OpenFromOutside, TheListsMoveToTheFileAndItIsLoaded) {
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join('\n').toStdString();
 }
 
-// A name that is no model, or no file at all, is refused with a message and nothing moves.
-TEST_F(OpenFromOutside, AnythingElseIsRefusedWithAMessage) {
+// Whatever is named, the lists open on its folder (a folder named is opened itself); a name
+// that is no model, or no file at all, is not loaded, and a message says why.
+TEST_F(OpenFromOutside, TheListsOpenOnTheFolderOfAnythingNamed) {
     writeFile(path("elsewhere/notes.txt"), "text\n");
     writeFile(path("elsewhere/.hidden.obj"), "v 1 1 1\n");
+    writeFile(path("start/a.obj"), "v 1 1 1\n");
     frmMain& window = openWindow();
-    const QString start = dir1().path();
     for (const char* name :
          {"elsewhere/notes.txt", "elsewhere/.hidden.obj", "elsewhere", "elsewhere/missing.obj"}) {
+        SCOPED_TRACE(name);
+        browseTo("start");
         messages_.messages.clear();
         window.openFile(path(QString::fromLatin1(name)));
         ASSERT_TRUE(waitIdle());
-        ASSERT_EQ(messages_.messages.size(), 1) << name;
+        EXPECT_EQ(dir1().path(), path("elsewhere"));
+        EXPECT_EQ(window.list2().count(), 0u);
+        if (std::string_view(name) == "elsewhere") {
+            EXPECT_TRUE(messages_.messages.isEmpty()) << "a folder is simply opened";
+            continue;
+        }
+        ASSERT_EQ(messages_.messages.size(), 1);
         EXPECT_TRUE(messages_.messages.front().contains(path(QString::fromLatin1(name))))
             << messages_.messages.front().toStdString();
-        EXPECT_EQ(dir1().path(), start) << name;
-        EXPECT_EQ(window.list2().count(), 0u) << name;
     }
+}
+
+// Help and the version are asked for before anything of a window is made.
+TEST(StartInformation, AnswersHelpAndVersionBeforeTheEndOfOptions) {
+    for (const char* asked : {"--help", "-h", "-?", "/?"}) {
+        const auto answer = startInformation({"a.obj", asked});
+        ASSERT_TRUE(answer) << asked;
+        EXPECT_TRUE(answer->starts_with("Usage: meshfold [FILE]\n")) << asked;
+    }
+    const auto version = startInformation({"--version"});
+    ASSERT_TRUE(version);
+    EXPECT_TRUE(version->starts_with("meshfold (Meshfold II) 1.00\n"));
+    EXPECT_FALSE(startInformation({"--", "--help"})) << "a file named --help";
+    EXPECT_FALSE(startInformation({"ship.obj"}));
 }
 
 }  // namespace

@@ -93,12 +93,21 @@ TEST_F(PreviewTest, FollowsTheNextLoad) {
     EXPECT_EQ(preview.countText(kAsWritten), "2 parts, 2 faces") << "objects not folded";
 }
 
-TEST_F(PreviewTest, AModelWithNoFacesSaysSo) {
-    frmPreview& preview = openPreview("v 0 0 0\nv 1 0 0\ng a\n");
+TEST_F(PreviewTest, AModelThatDrawsNothingSaysSo) {
+    frmPreview& preview = openPreview("# only words\ng a\n");
     ASSERT_TRUE(waitUntil([&] { return preview.figures().builds >= 1; }));
     EXPECT_EQ(preview.view(kAsRead)->notice(), "The model has no faces.");
     EXPECT_EQ(preview.view(kAsWritten)->notice(), "The model has no faces.");
     EXPECT_EQ(preview.countText(kAsRead), "0 parts, 0 faces");
+}
+
+// A point cloud: its bare vertices are what is drawn, and the note says so.
+TEST_F(PreviewTest, BareVerticesAreDrawnAsPoints) {
+    frmPreview& preview = openPreview("v 0 0 0\nv 1 0 0\nv 0 1 1\ng a\n");
+    ASSERT_TRUE(waitDrawn(preview));
+    EXPECT_EQ(preview.view(kAsRead)->notice(), "");
+    EXPECT_EQ(preview.noteText(), "The model has no faces; its vertices are drawn as points.");
+    EXPECT_FALSE(preview.view(kAsRead)->image().isNull());
 }
 
 TEST_F(PreviewTest, AboveTheBudgetItSaysHowManyFacesItShows) {

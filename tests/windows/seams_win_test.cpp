@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <string>
 
+#include "core/undo/undo_store.h"
 #include "platform/disk_file_system.h"
 #include "platform/file_byte_source.h"
 #include "platform/file_identity.h"
@@ -213,6 +214,45 @@ TEST(WinSettingsStore, WritesTheRegistryOfTheCurrentUser) {
               ERROR_SUCCESS);
     EXPECT_EQ(std::wstring(value), L"1234");
     ::RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\" + widePath(application)).c_str());
+}
+
+// What a window keeps to undo its conversions, on a Windows disk: a small model's copy in its
+// conversion's file, a large one's in a file of its own made on a thread, both put back byte
+// for byte through the save; the kept folder gone with the store.
+TEST(WinKeptFiles, KeepAndPutBackSmallAndLargeModels) {
+    WinTempFolder folder;
+    platform::DiskFileSystem files;
+    const std::string small = folder.file(kShipName);
+    const std::string large = folder.file("large.obj");
+    const std::string smallBytes = "# ship\r\ng hull\nv 1 2 3\r\n";
+    const std::string largeBytes(std::size_t{3} << 20, 'v');
+    writeFile(small, smallBytes);
+    writeFile(large, largeBytes);
+    std::string kept;
+    {
+        UndoStore store(files);
+        const std::uint64_t conversion = store.beginConversion();
+        for (const std::string& model : {small, large}) {
+            KeptCopy copy = store.keepBefore(conversion, model);
+            ASSERT_TRUE(copy.kept()) << copy.failure;
+            Opened<LineWriter> save = files.openForSaving(model, heldTo(copy.read));
+            ASSERT_TRUE(save.file) << save.error;
+            save.file->writeBytes("g Main\r\n");
+            ASSERT_TRUE(store.finishCopy(copy)) << copy.failure;
+            ASSERT_TRUE(save.file->commit()) << save.file->error();
+            store.saved(copy, *copy.read, *save.file->savedStamp());
+        }
+        kept = files.keptFilesFolder();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(allNamesIn(kept).size(), 2u) << "one file for the small model, one for the large";
+        EXPECT_EQ(readFile(small), "g Main\r\n");
+        for (const UndoStore::Undone& undone : store.undo(conversion))
+            EXPECT_EQ(undone.result.outcome, PutBackOutcome::PutBack) << undone.result.reason;
+        EXPECT_EQ(readFile(small), smallBytes);
+        EXPECT_EQ(readFile(large), largeBytes);
+    }
+    EXPECT_EQ(::GetFileAttributesW(widePath(kept).c_str()), INVALID_FILE_ATTRIBUTES)
+        << "the run's kept folder outlived its store";
 }
 
 }  // namespace

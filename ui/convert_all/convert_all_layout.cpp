@@ -41,14 +41,16 @@ constexpr std::array kSummaryRows{
     ControlRow{"tblResults",     ResultTable,   "",                     120,  480, 6960, 3720,  0, "",
                {.items = {QT_TRANSLATE_NOOP("frmConvertSummary", "File"),
                           QT_TRANSLATE_NOOP("frmConvertSummary", "Result")}}},
-    ControlRow{"cmdCopy",        CommandButton, QT_TRANSLATE_NOOP("frmConvertSummary", "&Copy"),               4560, 4320, 1215,  375,  1},
-    ControlRow{"cmdClose",       CommandButton, QT_TRANSLATE_NOOP("frmConvertSummary", "Close"),               5865, 4320, 1215,  375,  2},
+    ControlRow{"cmdUndoAll",     CommandButton, QT_TRANSLATE_NOOP("frmConvertSummary", "&Undo All"),           3255, 4320, 1215,  375,  1},
+    ControlRow{"cmdCopy",        CommandButton, QT_TRANSLATE_NOOP("frmConvertSummary", "&Copy"),               4560, 4320, 1215,  375,  2},
+    ControlRow{"cmdClose",       CommandButton, QT_TRANSLATE_NOOP("frmConvertSummary", "Close"),               5865, 4320, 1215,  375,  3},
 };
 
 constexpr std::array kAllSavedRows{
     ControlRow{"lblAllSaved",    Label,         "",                     120,  120, 4560,  495, -1},
-    ControlRow{"cmdDetails",     CommandButton, QT_TRANSLATE_NOOP("frmConvertAllSaved", "Show &Details"),       2025,  840, 1335,  375,  0},
-    ControlRow{"cmdClose",       CommandButton, QT_TRANSLATE_NOOP("frmConvertAllSaved", "Close"),               3465,  840, 1215,  375,  1},
+    ControlRow{"cmdUndoAll",     CommandButton, QT_TRANSLATE_NOOP("frmConvertAllSaved", "&Undo All"),            720,  840, 1215,  375,  0},
+    ControlRow{"cmdDetails",     CommandButton, QT_TRANSLATE_NOOP("frmConvertAllSaved", "Show &Details"),       2025,  840, 1335,  375,  1},
+    ControlRow{"cmdClose",       CommandButton, QT_TRANSLATE_NOOP("frmConvertAllSaved", "Close"),               3465,  840, 1215,  375,  2},
 };
 // clang-format on
 

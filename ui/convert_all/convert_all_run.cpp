@@ -16,13 +16,15 @@ constexpr int kPollMs = 50;
 }  // namespace
 
 ConvertAllRun::ConvertAllRun(QWidget& owner, CollectedModels models, BatchOptions options,
-                             FileSystem& files, Clock& clock)
+                             FileSystem& files, Clock& clock, ConversionKeeper* keeper,
+                             UndoAll undoAll)
     : QObject(&owner),
       owner_(owner),
       models_(std::move(models)),
       options_(options),
       clock_(clock),
-      run_(models_.files, options, files, clock) {
+      undoAll_(std::move(undoAll)),
+      run_(models_.files, options, files, clock, keeper) {
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &ConvertAllRun::poll);
 }
@@ -58,10 +60,15 @@ void ConvertAllRun::poll() {
         fraction = static_cast<double>(now.bytesDone) / static_cast<double>(now.bytesTotal);
     else if (count > 0)
         fraction = static_cast<double>(now.finished) / static_cast<double>(count);
-    const auto left = timeLeft(clock_.now() - started_, now.bytesDone, now.bytesTotal);
+    // No time is promised while another program holds a model: the wait may last for ever, and
+    // it tells nothing of the pace of the work.
+    const QString left = now.waitingFor.empty()
+                             ? timeLeftText(timeLeft(clock_.now() - started_ - now.waited,
+                                                     now.bytesDone, now.bytesTotal))
+                             : waitingText(now.waitingFor);
     progress_->showProgress(
         convertingLine(at, count, models_.shownNames.value(static_cast<qsizetype>(at))), fraction,
-        timeLeftText(left));
+        left);
 }
 
 void ConvertAllRun::finish() {
@@ -73,10 +80,16 @@ void ConvertAllRun::finish() {
     QString headline = notice + QStringLiteral(".");
     for (const QString& folder : models_.unreadableFolders)
         headline += tr(" Could not list %1.").arg(folder);
-    LayoutDialog* shown =
-        counts.saved == counts.models && models_.unreadableFolders.isEmpty()
-            ? static_cast<LayoutDialog*>(new ConvertAllSaved(&owner_, std::move(rows), headline))
-            : new ConvertSummary(&owner_, std::move(rows), headline);
+    for (const QString& file : models_.leftOut) headline += tr(" Left out %1.").arg(file);
+    // The run is undone as one, whichever window tells of it; nothing saved, nothing to undo.
+    std::function<bool()> undo;
+    if (undoAll_ && counts.saved > 0)
+        undo = [undoAll = undoAll_, conversion = run_.conversion()] { return undoAll(conversion); };
+    const bool allSaved = counts.saved == counts.models && models_.unreadableFolders.isEmpty() &&
+                          models_.leftOut.isEmpty();
+    LayoutDialog* shown = allSaved ? static_cast<LayoutDialog*>(new ConvertAllSaved(
+                                         &owner_, std::move(rows), headline, undo))
+                                   : new ConvertSummary(&owner_, std::move(rows), headline, undo);
     shown->show();
     emit ended(notice);
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "core/batch/batch_run.h"
@@ -21,8 +22,12 @@ class ConvertProgress;
 class ConvertAllRun final : public QObject {
     Q_OBJECT
 public:
+    // Undoes the models of a run, given the run's conversion; offered on the summary.
+    // True when it ran; false when something else runs that it must wait for.
+    using UndoAll = std::function<bool(std::uint64_t conversion)>;
+    // `keeper` keeps each model's content first, so that `undoAll` can put the run back.
     ConvertAllRun(QWidget& owner, CollectedModels models, BatchOptions options, FileSystem& files,
-                  Clock& clock);
+                  Clock& clock, ConversionKeeper* keeper = nullptr, UndoAll undoAll = {});
     ~ConvertAllRun() override;
 
     void start();
@@ -41,6 +46,7 @@ private:
     CollectedModels models_;
     BatchOptions options_;
     Clock& clock_;
+    UndoAll undoAll_;
     BatchRun run_;
     QPointer<ConvertProgress> progress_;
     QTimer poll_;

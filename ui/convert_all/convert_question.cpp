@@ -24,12 +24,29 @@ QString questionText(std::size_t count, const QString& folder, const QString& pa
                       : QObject::tr("Convert %1 listed in %2 (%3)?").arg(models, shown, pattern);
 }
 
+QString leftOutText(const QStringList& leftOut) {
+    // The first is named: a long list would not fit the question.
+    return leftOut.size() == 1
+               ? QObject::tr("Left out, as it cannot be opened: %1.").arg(leftOut.front())
+               : QObject::tr("%1 files are left out, as they cannot be opened (%2, ...).")
+                     .arg(leftOut.size())
+                     .arg(leftOut.front());
+}
+
+QString droppedQuestionText(std::size_t count) {
+    return count == 1 ? QObject::tr("Convert the 1 model dropped on the window?")
+                      : QObject::tr("Convert the %1 models dropped on the window?").arg(count);
+}
+
 ConvertQuestion::ConvertQuestion(QWidget* owner, const QuestionFacts& facts, Collect collect)
     : LayoutDialog(questionLayout(), owner), facts_(facts), collect_(std::move(collect)) {
     control<QCheckBox>("chkCleanFile")->setChecked(facts.cleanFile);
     control<QCheckBox>("chkFoldObjects")->setChecked(facts.foldObjects);
     control<QCheckBox>("chkKeepBackup")->setChecked(facts.keepBackup);
     subfolders_ = control<QCheckBox>("chkSubfolders");
+    subfolders_->setChecked(facts.subfolders && !facts.dropped);
+    // Dropped models are all a run takes: no folder to look below.
+    subfolders_->setVisible(!facts.dropped);
     auto* convert = control<QPushButton>("cmdConvert");
     auto* cancel = control<QPushButton>("cmdCancel");
     convert->setAutoDefault(false);
@@ -41,12 +58,16 @@ ConvertQuestion::ConvertQuestion(QWidget* owner, const QuestionFacts& facts, Col
     recount();
 }
 
+bool ConvertQuestion::subfolders() const { return subfolders_->isChecked(); }
+
 void ConvertQuestion::recount() {
     const bool subfolders = subfolders_->isChecked();
     models_ = collect_(subfolders);
     const std::size_t count = models_.files.size();
-    control<QLabel>("lblQuestion")
-        ->setText(questionText(count, facts_.folder, facts_.pattern, subfolders));
+    QString text = facts_.dropped ? droppedQuestionText(count)
+                                  : questionText(count, facts_.folder, facts_.pattern, subfolders);
+    if (!models_.leftOut.isEmpty()) text += QLatin1Char(' ') + leftOutText(models_.leftOut);
+    control<QLabel>("lblQuestion")->setText(text);
     control<QPushButton>("cmdConvert")->setEnabled(count > 0);
 }
 

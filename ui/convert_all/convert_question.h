@@ -17,10 +17,14 @@ struct QuestionFacts {
     bool cleanFile = false;
     bool foldObjects = false;
     bool keepBackup = false;
+    bool subfolders = false;  // Include sub-folders, as it was last left
+    // The models were dropped on the window: they are all there is to convert, and the
+    // question says so instead of naming a folder.
+    bool dropped = false;
 };
 
 // "Convert the 37 models listed in FOLDER (*.obj)?", with the options that will apply and
-// Include sub-folders (off at every start). The models are collected when it opens and again
+// Include sub-folders (as it was last left). The models are collected when it opens and again
 // when the box is ticked or cleared, so the run takes exactly the models the question counted.
 // Cancel is the default button; Convert is offered only when there is a model to convert.
 class ConvertQuestion final : public LayoutDialog {
@@ -30,6 +34,7 @@ public:
     ConvertQuestion(QWidget* owner, const QuestionFacts& facts, Collect collect);
 
     const CollectedModels& models() const { return models_; }
+    bool subfolders() const;
 
 private:
     void recount();
@@ -43,5 +48,9 @@ private:
 // The question's text for `count` models.
 QString questionText(std::size_t count, const QString& folder, const QString& pattern,
                      bool subfolders);
+// The question's text for `count` models dropped on the window.
+QString droppedQuestionText(std::size_t count);
+// What the question adds of the files left out ("NAME: why" each).
+QString leftOutText(const QStringList& leftOut);
 
 }  // namespace meshfold::ui::convert_all

@@ -41,8 +41,10 @@ private:
 
 }  // namespace
 
-ConvertSummary::ConvertSummary(QWidget* owner, std::vector<ResultRow> rows, const QString& headline)
+ConvertSummary::ConvertSummary(QWidget* owner, std::vector<ResultRow> rows, const QString& headline,
+                               std::function<bool()> undoAll)
     : LayoutDialog(summaryLayout(), owner), rows_(std::move(rows)), headline_(headline) {
+    offerUndoAll(*this, std::move(undoAll));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     control<QLabel>("lblSummary")->setText(headline);
@@ -66,8 +68,12 @@ void ConvertSummary::copyRows() const {
 }
 
 ConvertAllSaved::ConvertAllSaved(QWidget* owner, std::vector<ResultRow> rows,
-                                 const QString& headline)
-    : LayoutDialog(allSavedLayout(), owner), rows_(std::move(rows)), headline_(headline) {
+                                 const QString& headline, std::function<bool()> undoAll)
+    : LayoutDialog(allSavedLayout(), owner),
+      rows_(std::move(rows)),
+      headline_(headline),
+      undoAll_(undoAll) {
+    offerUndoAll(*this, std::move(undoAll));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     control<QLabel>("lblAllSaved")
@@ -79,9 +85,22 @@ ConvertAllSaved::ConvertAllSaved(QWidget* owner, std::vector<ResultRow> rows,
     close->setFocus();
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(control<QPushButton>("cmdDetails"), &QPushButton::clicked, this, [this] {
-        auto* summary = new ConvertSummary(parentWidget(), rows_, headline_);
+        // Undone here already, the run is not offered again there.
+        const bool undone = !control<QPushButton>("cmdUndoAll")->isEnabled();
+        auto* summary = new ConvertSummary(parentWidget(), rows_, headline_,
+                                           undone ? std::function<bool()>() : undoAll_);
         summary->show();
         accept();
+    });
+}
+
+void offerUndoAll(LayoutDialog& dialog, std::function<bool()> undoAll) {
+    auto* button = dialog.control<QPushButton>("cmdUndoAll");
+    button->setVisible(static_cast<bool>(undoAll));
+    if (!undoAll) return;
+    QObject::connect(button, &QPushButton::clicked, &dialog, [button, undoAll] {
+        button->setEnabled(false);
+        if (!undoAll()) button->setEnabled(true);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "ui/about/frm_about_dialog.h"
+#include "ui/accessible_names.h"
 #include "widgets/app_icon.h"
 #include "widgets/caption_fit.h"
 #include "widgets/layout_text.h"
@@ -42,6 +43,7 @@ LayoutDialog::LayoutDialog(const WindowLayout& layout, QWidget* owner)
     QList<QWidget*> captioned;
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) captioned.append(button);
     widgets::fitCaptions(*this, captioned);
+    widgets::applyAccessibleNames(accessibleNames(), layout.name, controls_);
 }
 
 void LayoutDialog::setVisible(bool visible) {

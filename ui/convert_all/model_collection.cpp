@@ -23,6 +23,15 @@ public:
             const QString path = joined(folder, name);
             const std::optional<std::uint64_t> size = platform::regularFileSize(path);
             if (!size) continue;
+            // The save the run would begin, begun and dropped (which leaves the file as it
+            // was): a path it refuses to take is no model of the run. A file it takes and
+            // then cannot save (read-only, binary) is counted, and told of in the summary.
+            const Opened<LineWriter> save = files_.openForSaving(path.toStdString(), {});
+            if (!save.file && save.outcome == SaveOutcome::Refused) {
+                found_.leftOut.append(shownPrefix + name + QStringLiteral(": ") +
+                                      QString::fromStdString(save.error));
+                continue;
+            }
             found_.files.push_back({path.toStdString(), *size});
             found_.shownNames.append(shownPrefix + name);
         }

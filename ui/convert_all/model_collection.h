@@ -16,12 +16,17 @@ struct CollectedModels {
     QStringList shownNames;
     // The sub-folders that could not be listed, with why, for the summary.
     QStringList unreadableFolders;
+    // The files whose path the save refuses to take (another user's link), "NAME: why": left
+    // out of the run and of its count, and named.
+    QStringList leftOut;
 };
 
 // The models of `folder`: `listed`, the file list's entries as it shows them (regular files,
 // hidden ones never among them), and with `subfolders` the files of every sub-folder below
 // that match `pattern`, hidden files and folders left out, each folder once however many
-// links lead to it. A file that is gone since it was listed is left out.
+// links lead to it. A file that is gone since it was listed is left out, and so is one whose
+// path the save refuses to take (another user's link), as the run's own save would, so the
+// count is of the models the run will take.
 CollectedModels collectModels(const QString& folder, const QStringList& listed,
                               const QString& pattern, bool subfolders, FileSystem& files);
 

@@ -34,8 +34,6 @@ QString notSavedReason(const JobResult& job) {
                                    : QObject::tr("%1; the file may not be as it was").arg(reason);
         case JobOutcome::Unfinished:
             return QObject::tr("%1; click it in the file list to settle it").arg(reason);
-        case JobOutcome::Cancelled:
-            return QObject::tr("cancelled, left as it was");
         default:
             return reason;
     }
@@ -48,9 +46,23 @@ QString savedText(const JobResult& job, const QString& name, bool backup) {
     return text;
 }
 
+// A second name of a file is as saved as the file was under its first name.
+ResultRow secondNameRow(const BatchFileResult& result, const BatchFileResult& first,
+                        const QString& name) {
+    const QString earlier = lastPart(fromUtf8(*result.sameFileAs));
+    if (first.reached && !first.sameFileAs && first.job.done())
+        return {name, QObject::tr("not saved again: the same file as %1").arg(earlier),
+                ResultGroup::Saved};
+    return {name, QObject::tr("not saved: the same file as %1, which was not saved").arg(earlier),
+            ResultGroup::NotSaved};
+}
+
 ResultRow rowFor(const BatchFileResult& result, const QString& name, bool backup) {
     if (!result.reached)
         return {name, QObject::tr("not reached: cancelled"), ResultGroup::NotReached};
+    if (result.job.outcome == JobOutcome::Cancelled)
+        return {name, QObject::tr("cancelled, left as it was"), ResultGroup::Cancelled};
+    // A second name whose first is not among the rows: done once, under that name.
     if (result.sameFileAs)
         return {name,
                 QObject::tr("not saved again: the same file as %1")
@@ -68,8 +80,13 @@ std::vector<ResultRow> resultRows(const std::vector<BatchFileResult>& results,
                                   const QStringList& shownNames, bool backup) {
     std::vector<ResultRow> rows;
     rows.reserve(results.size());
-    for (std::size_t i = 0; i < results.size(); ++i)
-        rows.push_back(rowFor(results[i], shownNames.value(static_cast<qsizetype>(i)), backup));
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const QString name = shownNames.value(static_cast<qsizetype>(i));
+        const BatchFileResult& result = results[i];
+        const bool second = result.reached && result.sameFileAs && result.sameFileIndex < i;
+        rows.push_back(second ? secondNameRow(result, results[result.sameFileIndex], name)
+                              : rowFor(result, name, backup));
+    }
     return rows;
 }
 
@@ -80,6 +97,7 @@ RunCounts countRows(const std::vector<ResultRow>& rows) {
         if (row.group == ResultGroup::Saved) ++counts.saved;
         if (row.group == ResultGroup::NotSaved) ++counts.notSaved;
         if (row.group == ResultGroup::NotReached) ++counts.notReached;
+        if (row.group == ResultGroup::Cancelled) ++counts.cancelled;
     }
     return counts;
 }
@@ -90,6 +108,7 @@ QString runNotice(const RunCounts& counts) {
         QObject::tr("Converted %1 of %n models", nullptr, platform::pluralCount(counts.models))
             .arg(counts.saved);
     if (counts.notSaved > 0) notice += QObject::tr("; %1 not saved").arg(counts.notSaved);
+    if (counts.cancelled > 0) notice += QObject::tr("; %1 cancelled").arg(counts.cancelled);
     if (counts.notReached > 0) notice += QObject::tr("; %1 not reached").arg(counts.notReached);
     return notice;
 }
@@ -111,6 +130,10 @@ std::optional<std::chrono::seconds> timeLeft(std::chrono::steady_clock::duration
     const double rest =
         static_cast<double>(bytesTotal - bytesDone) / static_cast<double>(bytesDone);
     return duration_cast<seconds>(duration<double>(elapsed) * rest) + seconds(1);
+}
+
+QString waitingText(const std::string& path) {
+    return QObject::tr("Waiting for another program to release %1").arg(lastPart(fromUtf8(path)));
 }
 
 QString timeLeftText(std::optional<std::chrono::seconds> left) {

@@ -11,7 +11,8 @@
 namespace meshfold::ui::convert_all {
 
 // What became of a model, in groups the summary sorts by: the ones that need a look first.
-enum class ResultGroup { NotSaved = 0, NotReached = 1, Saved = 2 };
+// Cancelled: the run was stopped while this model was read, and it was left as it was.
+enum class ResultGroup { NotSaved = 0, Cancelled = 1, NotReached = 2, Saved = 3 };
 
 struct ResultRow {
     QString name;
@@ -28,11 +29,12 @@ struct RunCounts {
     std::size_t models = 0;
     std::size_t saved = 0;
     std::size_t notSaved = 0;
+    std::size_t cancelled = 0;
     std::size_t notReached = 0;
 };
 RunCounts countRows(const std::vector<ResultRow>& rows);
 
-// The status bar's notice after a run: "Converted 35 of 37 models; 2 not saved".
+// The status bar's notice after a run: "Converted 35 of 37 models; 2 not saved; 1 cancelled".
 QString runNotice(const RunCounts& counts);
 
 // The rows as text for the clipboard: one model a line, "NAME: RESULT".
@@ -47,5 +49,8 @@ std::optional<std::chrono::seconds> timeLeft(std::chrono::steady_clock::duration
                                              std::uint64_t bytesDone, std::uint64_t bytesTotal);
 // "About 3 minutes left", "About 20 seconds left", "Less than 5 seconds left"; empty for none.
 QString timeLeftText(std::optional<std::chrono::seconds> left);
+// In place of the time left while the run waits: "Waiting for another program to release
+// ship.obj".
+QString waitingText(const std::string& path);
 
 }  // namespace meshfold::ui::convert_all

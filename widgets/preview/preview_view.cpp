@@ -1,5 +1,6 @@
 #include "widgets/preview/preview_view.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -20,8 +21,14 @@ void PreviewView::setImage(const QImage& image) {
 }
 
 void PreviewView::setNotice(const QString& text) {
+    if (text == notice_) return;
     notice_ = text;
     update();
+    // A reader hears what the view says in place of the drawing.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PreviewView::paintEvent(QPaintEvent*) {

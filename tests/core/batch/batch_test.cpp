@@ -11,6 +11,7 @@
 
 #include "core/batch/batch_run.h"
 #include "core/batch/job.h"
+#include "core/undo/undo_store.h"
 #include "platform/disk_file_system.h"
 #include "tests/cli/cli_cases.h"
 #include "tests/support/real_files.h"
@@ -153,6 +154,45 @@ TEST(BatchRun, DoesEachModelOnceAndGoesOnPastARefusal) {
     EXPECT_TRUE(end.ended);
     EXPECT_EQ(end.finished, 4u);
     EXPECT_EQ(end.bytesDone, end.bytesTotal);
+}
+
+// A run that keeps what it replaces, on the disk: the large model copied on a thread of its own
+// while it is read, the small ones into one file of the run, all in a folder of this user's
+// alone; undone as one, every model gets its bytes back, and nothing is kept past the store.
+TEST(BatchRun, KeptAsItRunsAndUndoneAsOne) {
+    TempFolder folder;
+    TempFolder state;
+    ASSERT_EQ(::setenv("XDG_STATE_HOME", state.path().c_str(), 1), 0);
+    const std::string large = largeModel(3, true);
+    writeBytes(folder.file("a.obj"), kSource);
+    writeBytes(folder.file("big.obj"), large);
+    writeBytes(folder.file("c.obj"), kSource + "v 9 9 9\n");
+    std::vector<BatchFile> files;
+    for (const char* name : {"a.obj", "big.obj", "c.obj"}) files.push_back({folder.file(name), 10});
+    platform::DiskFileSystem disk;
+    auto clock = fixedClock();
+    std::string kept;
+    {
+        UndoStore store(disk);
+        BatchRun run(files, BatchOptions{}, disk, clock, &store);
+        run.start();
+        waitForEnd(run);
+        for (const BatchFileResult& result : run.results())
+            ASSERT_EQ(result.job.outcome, JobOutcome::Done) << result.job.reason;
+        kept = disk.keptFilesFolder();
+        EXPECT_EQ(permissionsOf(kept), 0700u);
+        const std::vector<std::string> copies = namesIn(kept);
+        ASSERT_EQ(copies.size(), 2u) << "one for the large model, one for the two small ones";
+        for (const std::string& copy : copies) EXPECT_EQ(permissionsOf(kept + "/" + copy), 0600u);
+        EXPECT_EQ(store.modelsOf(run.conversion()), 3u);
+        for (const UndoStore::Undone& undone : store.undo(run.conversion()))
+            EXPECT_EQ(undone.result.outcome, PutBackOutcome::PutBack) << undone.result.reason;
+        EXPECT_EQ(readBytes(folder.file("a.obj")), kSource);
+        EXPECT_TRUE(readBytes(folder.file("big.obj")) == large);
+        EXPECT_EQ(readBytes(folder.file("c.obj")), kSource + "v 9 9 9\n");
+    }
+    EXPECT_NE(::access(kept.c_str(), F_OK), 0) << "the run's folder outlived its store";
+    ::unsetenv("XDG_STATE_HOME");
 }
 
 // Cancelled in the middle, the model being converted is saved whole or left as it was, and

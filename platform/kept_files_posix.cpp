@@ -1,0 +1,120 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/kept_files.h"
+#include "platform/posix_util.h"
+#include "platform/save/save_marker.h"
+#include "platform/unique_fd.h"
+
+namespace meshfold::platform {
+
+namespace {
+
+// A plain file of this user's alone; nothing is flushed, as it serves this run only.
+class KeptFile final : public LineWriter {
+public:
+    explicit KeptFile(UniqueFd fd) : fd_(std::move(fd)) {}
+
+    void writeLine(std::string_view line) override {
+        writeBytes(line);
+        writeBytes("\r\n");
+    }
+    void writeBytes(std::string_view bytes) override {
+        if (!error_.empty() || bytes.empty()) return;
+        if (!posixWriteAll(fd_.get(), bytes.data(), bytes.size())) error_ = errnoText();
+    }
+    bool commit() override {
+        if (error_.empty() && ::close(fd_.release()) != 0) error_ = errnoText();
+        return error_.empty();
+    }
+    std::string error() const override { return error_; }
+
+private:
+    UniqueFd fd_;
+    std::string error_;
+};
+
+bool isNumber(const char* name) {
+    if (*name == '\0') return false;
+    for (const char* c = name; *c != '\0'; ++c)
+        if (*c < '0' || *c > '9') return false;
+    return true;
+}
+
+// Whether the run that made the folder `name` has ended: no process has its number now.
+bool runEnded(const char* name) {
+    const long pid = std::strtol(name, nullptr, 10);
+    return pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+           errno == ESRCH;
+}
+
+// Removes the files of a folder a run left behind, then the folder.
+void removeLeftFolder(int parent, const char* name) {
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(folder))
+        if (std::string_view(entry->d_name).starts_with("kept-")) ::unlinkat(fd, entry->d_name, 0);
+    ::closedir(folder);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+void removeLeftovers(const std::string& undo) {
+    const int fd = ::open(undo.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(folder))
+        if (isNumber(entry->d_name) && runEnded(entry->d_name)) removeLeftFolder(fd, entry->d_name);
+    ::closedir(folder);
+}
+
+// A folder of this user's at `path`, made 0700 when missing; false for anything else there.
+bool ownFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+}  // namespace
+
+std::string keptFilesFolder() {
+    std::string state;
+    if (!openStateFolder(state, true)) return {};
+    const std::string undo = state + "/undo";
+    if (!ownFolder(undo)) return {};
+    removeLeftovers(undo);
+    const std::string run = undo + "/" + std::to_string(::getpid());
+    return ownFolder(run) ? run : std::string();
+}
+
+std::unique_ptr<LineWriter> openKeptFile(const std::string& path, std::string& error) {
+    UniqueFd fd(retryInterrupted([&] {
+        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }));
+    if (!fd) {
+        error = errnoText();
+        return nullptr;
+    }
+    return std::make_unique<KeptFile>(std::move(fd));
+}
+
+bool removeKeptFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+
+}  // namespace meshfold::platform
