@@ -94,6 +94,9 @@ private:
     void progressed(std::uint64_t bytesRead) override;
     void aboutToSave() override;
     bool waitingFor(const std::string& name, bool first);
+    bool lockWaiting(const std::string& name, bool first) override {
+        return waitingFor(name, first);
+    }
     void waitEnded();
     bool cancelled() const override { return cancelled_.load(std::memory_order_relaxed); }
 

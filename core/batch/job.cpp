@@ -49,7 +49,7 @@ Input openInput(const Job& job, FileSystem& files, JobResult& result) {
 }
 
 std::unique_ptr<LineWriter> openOutput(const Job& job, FileSystem& files, const Input& input,
-                                       const JobWatch* watch, JobResult& result) {
+                                       JobWatch* watch, JobResult& result) {
     if (job.destination == Job::Destination::StandardOutput) {
         std::unique_ptr<LineWriter> writer = files.openStandardOutput();
         if (!writer)
@@ -67,7 +67,9 @@ std::unique_ptr<LineWriter> openOutput(const Job& job, FileSystem& files, const 
     // A watched job waits for another program's hold only until it is cancelled, and tells
     // nobody else: it may run on a thread of its own.
     if (watch != nullptr)
-        options.wait = [watch](const std::string&, bool) { return !watch->cancelled(); };
+        options.wait = [watch](const std::string& name, bool first) {
+            return watch->lockWaiting(name, first);
+        };
     // In place, the file replaced must be the very file read; -o PATH is held to the file that
     // PATH names when the save starts.
     if (job.destination == Job::Destination::InPlace) options.expected = input.stamp;

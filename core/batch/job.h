@@ -76,6 +76,13 @@ public:
     virtual bool cancelled() const = 0;
     // The save is about to replace the file: whatever still reads the old one ends here.
     virtual void aboutToSave() {}
+    // Told while the job's save waits for another program to release `name` (see LockWait);
+    // false gives up. A job may run on a thread of its own: this tells nobody else.
+    virtual bool lockWaiting(const std::string& name, bool first) {
+        static_cast<void>(name);
+        static_cast<void>(first);
+        return !cancelled();
+    }
 };
 
 // Carries out one job. A dry run (Destination::Nowhere) prints the file's summary listing on
