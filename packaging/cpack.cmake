@@ -52,7 +52,10 @@ and a preview of the parts a reader makes, and writes it over the model
 safely.
 .
 The command-line tool is in the package meshfold-cli.")
+  # The modes of the packages' own parts, whatever the builder's umask: the control files'
+  # (CPack), and the members of the ar archive (deb_member_modes.cmake, once CPack is done).
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/deb_member_modes.cmake)
   # Two packages of one source are the same bytes: CPack dates their files by
   # SOURCE_DATE_EPOCH, which this sets when the environment does not.
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cpack_project.cmake.in

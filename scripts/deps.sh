@@ -35,7 +35,7 @@ test_packages=(
   nsis
   xz-utils dpkg-dev qt6-base-dev-tools
   # The Debian package: its build (dpkg-shlibdeps, fakeroot) and its checks.
-  lintian appstream fakeroot file libxml2-utils unzip man-db bsdextrautils
+  lintian appstream fakeroot file libxml2-utils unzip man-db bsdextrautils devscripts
 )
 
 case $purpose in

@@ -10,7 +10,8 @@
 set -euo pipefail
 # shellcheck source=../tools.sh
 source "$(dirname "$0")/../tools.sh"
-need_tools dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli man ldd
+need_tools dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli man ldd ar readelf \
+    strings hardening-check
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,12 +34,24 @@ done
 pass
 
 # Two packings of one tree are the same bytes (their files dated by SOURCE_DATE_EPOCH or the
-# last commit, never by the clock).
+# last commit, never by the clock), whatever the umask of the one who packs: the first was
+# packed under the umask the test was given, this one under the other common one.
 sleep 1
-pack "$work/again"
+if [ "$(umask)" = 0002 ]; then other=022; else other=002; fi
+(umask "$other" && pack "$work/again")
 for deb in "$window" "$cli"; do
     cmp -s "$deb" "$work/again/$(basename "$deb")" && pass ||
-        fail "two packings of $(basename "$deb") differ"
+        fail "two packings of $(basename "$deb") differ (umasks $(umask) and $other)"
+done
+# The modes Debian wants: the archive's members 0644, folders 0755, programs 0755, the rest 0644.
+for deb in "$window" "$cli"; do
+    ar tv "$deb" | awk '$1 != "rw-r--r--" { bad = 1; print } END { exit bad }' >"$work/ar-modes" && pass ||
+        fail "$(basename "$deb")'s members have other modes: $(cat "$work/ar-modes")"
+    dpkg-deb -c "$deb" | awk '
+        $1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1; print }
+        $1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { bad = 1; print }
+        $1 ~ /^-/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--" { bad = 1; print }
+        END { exit bad }' >"$work/modes" && pass || fail "$(basename "$deb") has other modes: $(cat "$work/modes")"
 done
 
 field() { dpkg-deb -f "$1" "$2"; }
@@ -93,7 +106,9 @@ mkdir "$work/tmp"  # lintian leaves files of its own in $TMPDIR
 TMPDIR=$work/tmp lintian -I --pedantic --fail-on error,warning "$window" "$cli" >"$work/lintian" 2>&1 && pass ||
     fail "lintian: $(cat "$work/lintian")"
 grep -E '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings" || pass
-if grep -q '^CMAKE_EXE_LINKER_FLAGS:[A-Z]*=.*-z,now' "$build/CMakeCache.txt"; then
+debian_flags=false
+grep -q '^MESHFOLD_DEBIAN_FLAGS:BOOL=ON$' "$build/CMakeCache.txt" && debian_flags=true
+if $debian_flags; then
     grep -E 'hardening-' "$work/lintian" && fail "a tree built with Debian's flags lacks hardening" || pass
 fi
 
@@ -107,6 +122,24 @@ printf '# made by hand\r\ng one\r\nv 1 2 3\r\ng two\r\nf 1 1 1\r\n' >"$work/m.ob
     fail "the unpacked meshfold-cli does not condense a model"
 ldd "$root/usr/bin/meshfold" "$root/usr/bin/meshfold-cli" >"$work/ldd"
 grep 'not found' "$work/ldd" && fail "a library the programs need is missing" || pass
+# Built with Debian's flags, every hardening Debian 12 gives by default is there (control-flow
+# integrity it does not give); no program carries a library search path of its own; and the
+# folders of the build never reach the programs (the debugging information names the source
+# and the build by fixed names), so another build folder gives the same bytes.
+if $debian_flags; then
+    hardening-check --nocfprotection "$root/usr/bin/meshfold" "$root/usr/bin/meshfold-cli" \
+        >"$work/hardening" 2>&1 && pass || fail "hardening-check: $(cat "$work/hardening")"
+fi
+for program in meshfold meshfold-cli; do
+    readelf -d "$root/usr/bin/$program" | grep -E 'R(UN)?PATH' && fail "$program has a search path" || pass
+done
+build_real=$(cd "$build" && pwd -P)
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+for program in cli/meshfold-cli app/meshfold; do
+    for folder in "$build_real" "$source_dir"; do
+        strings -a "$build/$program" | grep -qF "$folder/" && fail "$program names the folder $folder" || pass
+    done
+done
 desktop-file-validate "$root/usr/share/applications/meshfold.desktop" && pass ||
     fail "the packaged desktop entry does not validate"
 # A file manager offers the window for a model: the entry takes a file and names its type,
