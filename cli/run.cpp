@@ -70,14 +70,22 @@ void report(std::ostream& err, const std::string& message) {
     err << kProgramName << ": " << escaped(message) << '\n';
 }
 
-// Text asked for on standard output, checked: a full disk or a closed pipe is a failure.
-int print(std::ostream& out, std::ostream& err, std::string_view text) {
+// Text asked for on standard output, checked: a full disk is a failure, a pipe whose reader
+// has gone the quiet end of a filter.
+int print(std::ostream& out, std::ostream& err, const FileSystem& files, std::string_view text) {
     errno = 0;
     out << text;
     out.flush();
     if (out) return kAllDone;
+    if (files.standardOutputReaderGone()) return kReaderGone;
     report(err, standardOutputFailure());
     return kSomeFailed;
+}
+
+// Whether a job writes to standard output, and so may fail because its reader has gone.
+bool writesStandardOutput(const Job& job) {
+    return job.destination == Job::Destination::StandardOutput ||
+           job.destination == Job::Destination::Nowhere;
 }
 
 int usageError(std::ostream& err, const std::string& message) {
@@ -88,13 +96,20 @@ int usageError(std::ostream& err, const std::string& message) {
 
 }  // namespace
 
+int refuseSourceDateEpoch(std::ostream& err, const std::string& value) {
+    report(err, "SOURCE_DATE_EPOCH is \"" + value +
+                    "\", not a number of seconds since 1970 (the header's date, such as "
+                    "1700000000); unset it or give one");
+    return kUsageError;
+}
+
 int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock, std::ostream& out,
         std::ostream& err, const std::vector<bool>& expand, StandardInput standardInput) {
     const ParsedArguments parsed = parseArguments(arguments, standardInput);
     if (!parsed.usageError.empty()) return usageError(err, parsed.usageError);
     Options options = parsed.options;
-    if (options.help) return print(out, err, helpText());
-    if (options.version) return print(out, err, versionText());
+    if (options.help) return print(out, err, files, helpText());
+    if (options.version) return print(out, err, files, versionText());
     const ExpandedFiles expanded = expandFiles(options, expand);
     options.files = expanded.files;
     if (options.output && options.files.size() > 1)
@@ -121,15 +136,19 @@ int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock,
         }
         std::string error;
         std::vector<std::string> notes;
-        const bool done =
-            runReported(jobFor(options, input, files), files, clock, out, notes, error);
+        const Job job = jobFor(options, input, files);
+        const bool done = runReported(job, files, clock, out, notes, error);
         for (const std::string& note : notes) report(err, note);
+        out.flush();
+        // Its reader gone, the output is no more wanted: the end of a filter, without a word.
+        if ((!done && writesStandardOutput(job)) || !out) {
+            if (files.standardOutputReaderGone()) return kReaderGone;
+        }
         if (!done) {
             report(err, error);
             status = kSomeFailed;
         }
         // Once standard output is lost, so is every later summary: stop with the one message.
-        out.flush();
         if (!out) {
             if (error.empty()) report(err, standardOutputFailure());
             status = kSomeFailed;

@@ -29,7 +29,9 @@ constexpr std::string_view kEnvironment = R"(.SH ENVIRONMENT
 .TP
 .B SOURCE_DATE_EPOCH
 When set to a number of seconds since 1970, the header's date line shows that instant in UTC
-instead of the local time now, so that the same model always gives the same bytes.
+instead of the local time now, so that the same model always gives the same bytes. Any other
+value but an empty one (\fBabc\fP, \fB\-1\fP, \fB1e9\fP, a date past the year 9999) is refused:
+meshfold\-cli says so and exits with 2, touching no FILE.
 .TP
 .BR LC_TIME ", " LC_ALL ", " LANG
 The locale whose short date form and time of day (with seconds) the header's date line is

@@ -73,6 +73,10 @@ std::unique_ptr<ByteSource> DiskFileSystem::openStandardInput() {
 
 std::unique_ptr<LineWriter> DiskFileSystem::openStandardOutput() { return standardOutputWriter(); }
 
+bool DiskFileSystem::standardOutputReaderGone() const {
+    return platform::standardOutputReaderGone();
+}
+
 bool DiskFileSystem::isProcessStream(const std::string& path) { return isProcessStreamPath(path); }
 
 bool DiskFileSystem::isNullDevice(const std::string& path) { return platform::isNullDevice(path); }
