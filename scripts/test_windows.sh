@@ -14,7 +14,8 @@ prefix=$dir/wine-prefix
 "$top/scripts/wine_run.sh" "$prefix" cmd /c exit >/dev/null 2>&1 || true
 stop_wine() {
   local p
-  for p in "$prefix" "$dir/wine-prefix-window" "$dir/wine-prefix-ntfs" "$dir/wine-prefix-unfinished"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
+  for p in "$prefix" "$dir/wine-prefix-window" "$dir/wine-prefix-ntfs" "$dir/wine-prefix-unfinished" \
+    "$dir/wine-prefix-installer" "$dir/wine-prefix-installer-window"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
 }
 trap stop_wine EXIT
 
