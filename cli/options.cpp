@@ -65,7 +65,6 @@ std::string checkCombination(const Options& options) {
     if (options.output && options.files.size() > 1) return "-o takes exactly one FILE";
     const auto readsInput = std::count(options.files.begin(), options.files.end(), kStandardStream);
     if (readsInput > 1) return "standard input (\"-\") can be read only once";
-    if (options.output && options.output->empty()) return "-o needs a PATH";
     if (options.restore || options.keepAsIs) {
         const char* name = options.restore ? "--restore" : "--keep-as-is";
         if (options.restore && options.keepAsIs)
@@ -125,7 +124,7 @@ private:
                 return refuse("option '" + spelled + "' takes no value");
             parsed_.options.*(found.option->flag) = true;
         } else if (equals != std::string_view::npos) {
-            setOutput(std::string(text.substr(equals + 1)));
+            setOutput(std::string(text.substr(equals + 1)), spelled + "=");
         } else {
             takeValue(spelled);
         }
@@ -136,7 +135,7 @@ private:
             parsed_.options.help = true;
         } else if (argument.starts_with("-o")) {
             if (argument.size() > 2)
-                setOutput(argument.substr(2));
+                setOutput(argument.substr(2), "-o");
             else
                 takeValue("-o");
         } else {
@@ -147,11 +146,15 @@ private:
     // The PATH of an option is the next argument, whatever it looks like.
     void takeValue(const std::string& spelled) {
         if (next_ >= arguments_.size()) return refuse(spelled + " needs a PATH");
-        setOutput(arguments_[next_++]);
+        setOutput(arguments_[next_++], spelled);
     }
 
-    void setOutput(std::string path) {
+    // `spelled`: the option as it was given ("-o", "--output", "--output="), for the message.
+    void setOutput(std::string path, const std::string& spelled) {
         if (parsed_.options.output) return refuse("-o given more than once");
+        if (path.empty())
+            return refuse("option '" + spelled +
+                          "' has an empty PATH: give a file's path, or - for standard output");
         parsed_.options.output = std::move(path);
     }
 

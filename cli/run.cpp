@@ -10,6 +10,7 @@
 #include "cli/job_report.h"
 #include "cli/options.h"
 #include "core/batch/same_file.h"
+#include "platform/paths.h"
 
 namespace meshfold::cli {
 
@@ -82,6 +83,23 @@ int print(std::ostream& out, std::ostream& err, const FileSystem& files, std::st
     return kSomeFailed;
 }
 
+// The last part of a path: the file's name in its folder.
+std::string_view nameInFolder(std::string_view path) {
+    std::size_t start = path.size();
+    while (start > 0 && !platform::isPathSeparator(path[start - 1])) --start;
+    return path.substr(start);
+}
+
+// The path of the running job's file whose name in its folder is `name` (its output, or its
+// input), as the user typed it; `name` itself when neither is.
+std::string asTyped(const std::string& name, const Job* running) {
+    if (running) {
+        for (const std::string* path : {&running->outputPath, &running->input})
+            if (nameInFolder(*path) == name) return *path;
+    }
+    return name;
+}
+
 // Whether a job writes to standard output, and so may fail because its reader has gone.
 bool writesStandardOutput(const Job& job) {
     return job.destination == Job::Destination::StandardOutput ||
@@ -116,9 +134,12 @@ int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock,
         return usageError(err, "-o takes exactly one FILE");
 
     // Said once a wait, on standard error: a run that seems to hang is waiting for another
-    // program, which then has the time the wait allows to let go.
-    files.setLockWait([&err](const std::string& name, bool first) {
-        if (first) report(err, name + ": waiting for another program to release it");
+    // program, which then has the time the wait allows to let go. The file system names the
+    // file by its name in its folder; the note gives the path as it was typed.
+    const Job* running = nullptr;
+    files.setLockWait([&err, &running](const std::string& name, bool first) {
+        if (first)
+            report(err, asTyped(name, running) + ": waiting for another program to release it");
         return true;
     });
     int status = kAllDone;
@@ -137,7 +158,9 @@ int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock,
         std::string error;
         std::vector<std::string> notes;
         const Job job = jobFor(options, input, files);
+        running = &job;
         const bool done = runReported(job, files, clock, out, notes, error);
+        running = nullptr;
         for (const std::string& note : notes) report(err, note);
         out.flush();
         // Its reader gone, the output is no more wanted: the end of a filter, without a word.

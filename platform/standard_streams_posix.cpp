@@ -28,9 +28,7 @@ bool brokenPipeEndsProcess = true;
 
 }  // namespace
 
-void reportBrokenPipes() {
-    brokenPipeEndsProcess = ::signal(SIGPIPE, SIG_IGN) == SIG_DFL;
-}
+void reportBrokenPipes() { brokenPipeEndsProcess = ::signal(SIGPIPE, SIG_IGN) == SIG_DFL; }
 
 bool standardOutputReaderGone() {
     if (!brokenPipeEndsProcess) return false;

@@ -171,9 +171,9 @@ TEST(TheBinary, ReportsAStandardOutputThatCannotBeWritten) {
 struct LostOutputCase {
     const char* name;
     std::vector<std::string> arguments;
-    std::string output;  // /dev/full, kClosedPipe or kClosedPipeSignalIgnored
-    int status;          // -1: ended by a signal
-    int signal;          // that signal
+    std::string output;   // /dev/full, kClosedPipe or kClosedPipeSignalIgnored
+    int status;           // -1: ended by a signal
+    int signal;           // that signal
     std::string errPart;  // empty: nothing said
 };
 
@@ -228,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        "could not write to standard output: No space left on device"},
         LostOutputCase{"HelpIntoAClosedPipe", {"--help"}, kClosedPipe, -1, SIGPIPE, ""},
-        LostOutputCase{"DryRunIntoAClosedPipe", {"--dry-run", "a.obj"}, kClosedPipe, -1, SIGPIPE, ""},
+        LostOutputCase{
+            "DryRunIntoAClosedPipe", {"--dry-run", "a.obj"}, kClosedPipe, -1, SIGPIPE, ""},
         LostOutputCase{"DryRunOfTwoIntoAClosedPipe",
                        {"--dry-run", "a.obj", "b.obj"},
                        kClosedPipe,

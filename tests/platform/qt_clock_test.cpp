@@ -87,18 +87,16 @@ TEST_P(SourceDateEpoch, IsTakenOnlyAsDecimalSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SourceDateEpoch,
-    ::testing::Values(EpochCase{"Unset", nullptr, Epoch::Unset, 0},
-                      EpochCase{"Empty", "", Epoch::Unset, 0},
-                      EpochCase{"Seconds", "1700000000", Epoch::Instant, 1700000000},
-                      EpochCase{"Zero", "0", Epoch::Instant, 0},
-                      EpochCase{"Word", "abc", Epoch::Malformed, 0},
-                      EpochCase{"Negative", "-1", Epoch::Malformed, 0},
-                      EpochCase{"Exponent", "1e9", Epoch::Malformed, 0},
-                      EpochCase{"TrailingText", "1700000000s", Epoch::Malformed, 0},
-                      EpochCase{"Spaced", " 1700000000", Epoch::Malformed, 0},
-                      EpochCase{"PastTheYear9999", "253402300800", Epoch::Malformed, 0},
-                      EpochCase{"TooLongForAnyNumber", "99999999999999999999999", Epoch::Malformed,
-                                0}),
+    ::testing::Values(
+        EpochCase{"Unset", nullptr, Epoch::Unset, 0}, EpochCase{"Empty", "", Epoch::Unset, 0},
+        EpochCase{"Seconds", "1700000000", Epoch::Instant, 1700000000},
+        EpochCase{"Zero", "0", Epoch::Instant, 0}, EpochCase{"Word", "abc", Epoch::Malformed, 0},
+        EpochCase{"Negative", "-1", Epoch::Malformed, 0},
+        EpochCase{"Exponent", "1e9", Epoch::Malformed, 0},
+        EpochCase{"TrailingText", "1700000000s", Epoch::Malformed, 0},
+        EpochCase{"Spaced", " 1700000000", Epoch::Malformed, 0},
+        EpochCase{"PastTheYear9999", "253402300800", Epoch::Malformed, 0},
+        EpochCase{"TooLongForAnyNumber", "99999999999999999999999", Epoch::Malformed, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A fixed instant is shown as it is in UTC: the same text at every call, and of that instant's
