@@ -129,7 +129,7 @@ capture_about_box() {
     sleep 0.5
     xdotool key a
     local about
-    about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Meshfold II$' | head -1)
+    about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Meshfold II 1\.00$' | head -1)
     sleep 0.5
     capture "$about" about
     focus_window "$about"

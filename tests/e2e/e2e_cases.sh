@@ -125,7 +125,7 @@ case_drop() {
     exit_by_menu
 }
 
-about_box() { xdotool search --onlyvisible --name '^About Meshfold II$' | head -1; }
+about_box() { xdotool search --onlyvisible --name '^About Meshfold II 1\.00$' | head -1; }
 has_about_box() { [ -n "$(about_box)" ]; }
 no_about_box() { [ -z "$(about_box)" ]; }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "core/version.h"
 #include "ui/about/about_layout.h"
 #include "widgets/app_icon.h"
 #include "widgets/caption_fit.h"
@@ -45,7 +46,9 @@ QPoint centredFramePosition(const QRect& ownerFrame, const QSize& clientSize,
 
 FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
     setObjectName("frmAbout");
-    setWindowTitle(QString::fromUtf8(about::kCaption));
+    // The version goes in the title, where it moves none of the box's fixed texts.
+    setWindowTitle(QString::fromUtf8(about::kCaption) + QLatin1Char(' ') +
+                   QString::fromUtf8(kVersion));
     setWindowIcon(widgets::applicationIcon());
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);
