@@ -32,6 +32,8 @@ else()
   set(CPACK_DEBIAN_CLI_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME meshfold)
   set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "meshfold-cli (= ${MESHFOLD_VERSION_TEXT})")
+  # The model type the desktop entry names is shared-mime-info's own from 2.2 on.
+  set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "shared-mime-info (>= 2.2)")
   # Each package's summary is the first line of its description, the rest the extended
   # description under it (CPackProjectConfig.cmake keeps CPack from putting a shared summary
   # above them).

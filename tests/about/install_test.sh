@@ -21,9 +21,9 @@ for program in "$@"; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed as an executable"
 done
 
-desktop=$prefix/share/applications/meshfold.desktop
+desktop=$prefix/share/applications/org.example.meshfold.desktop
 if [ ! -f "$desktop" ]; then
-    fail "share/applications/meshfold.desktop is not installed"
+    fail "share/applications/org.example.meshfold.desktop is not installed"
 else
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$desktop" || fail "the desktop entry does not validate"

@@ -434,7 +434,7 @@ case_open_from_outside() {
 
     # The entry's own Exec line, its %f given the path as a file manager gives it.
     local exec
-    exec=$(sed -n 's/^Exec=//p' "$(dirname "$0")/../../packaging/meshfold.desktop")
+    exec=$(sed -n 's/^Exec=//p' "$(dirname "$0")/../../packaging/org.example.meshfold.desktop")
     [ "$exec" = "meshfold %f" ] || fail "the desktop entry's Exec line is \"$exec\""
     read -ra program_args <<<"${exec#meshfold }"
     program_args=("${program_args[@]/\%f/$work/other place/ship.obj}")

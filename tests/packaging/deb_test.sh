@@ -79,8 +79,8 @@ has_depends "$cli" libc6 libstdc++6 libqt6core6
 contents() { dpkg-deb -c "$1" | awk '{print $6}' | sed 's|^\./||'; }
 contents "$window" >"$work/window.contents"
 contents "$cli" >"$work/cli.contents"
-window_files=(usr/bin/meshfold usr/share/applications/meshfold.desktop
-    usr/share/metainfo/org.example.meshfold.metainfo.xml usr/share/mime/packages/meshfold.xml
+window_files=(usr/bin/meshfold usr/share/applications/org.example.meshfold.desktop
+    usr/share/metainfo/org.example.meshfold.metainfo.xml
     usr/share/man/man1/meshfold.1.gz
     usr/share/doc/meshfold/copyright usr/share/doc/meshfold/changelog.gz
     usr/share/doc/meshfold/README.md usr/share/icons/hicolor/scalable/apps/meshfold.svg)
@@ -140,27 +140,49 @@ for program in cli/meshfold-cli app/meshfold; do
         strings -a "$build/$program" | grep -qF "$folder/" && fail "$program names the folder $folder" || pass
     done
 done
-desktop-file-validate "$root/usr/share/applications/meshfold.desktop" && pass ||
+desktop=$root/usr/share/applications/org.example.meshfold.desktop
+desktop-file-validate "$desktop" && pass ||
     fail "the packaged desktop entry does not validate"
 # A file manager offers the window for a model: the entry takes a file and names its type,
 # and the type the package adds is one shared-mime-info builds a database of.
-grep -qx 'Exec=meshfold %f' "$root/usr/share/applications/meshfold.desktop" && pass ||
+grep -qx 'Exec=meshfold %f' "$desktop" && pass ||
     fail "the desktop entry does not hand a file to meshfold"
-grep -qx 'MimeType=model/obj;' "$root/usr/share/applications/meshfold.desktop" && pass ||
+grep -qx 'MimeType=model/obj;' "$desktop" && pass ||
     fail "the desktop entry names no model type"
-mkdir -p "$work/mime/packages"
-cp "$root/usr/share/mime/packages/meshfold.xml" "$work/mime/packages/"
-update-mime-database "$work/mime" >"$work/mime.log" 2>&1 && grep -q '^50:model/obj:\*\.obj$' "$work/mime/globs2" &&
-    pass || fail "the package's model type is not taken: $(cat "$work/mime.log")"
+# That type is shared-mime-info's own (2.2 on, as in Debian 12): the package recommends it and
+# does not repeat it.
+grep -q '^usr/share/mime/' "$work/window.contents" && fail "the package repeats a MIME type" || pass
+[[ "$(field "$window" Recommends)" == *"shared-mime-info (>= 2.2)"* ]] && pass ||
+    fail "the window's package does not recommend shared-mime-info 2.2: $(field "$window" Recommends)"
+if [ -f /usr/share/mime/packages/freedesktop.org.xml ]; then
+    grep -q '<mime-type type="model/obj">' /usr/share/mime/packages/freedesktop.org.xml && pass ||
+        fail "this system's shared-mime-info has no model/obj"
+fi
+# Software centres match the desktop entry to the metadata by the id.
+for package in meshfold meshfold-cli; do
+    [ "$package" = meshfold ] && contents=$work/window.contents || contents=$work/cli.contents
+    grep '^usr/share/applications/.*\.desktop$' "$contents" | grep -vx 'usr/share/applications/org.example.meshfold.desktop' &&
+        fail "$package holds a desktop entry not named by the AppStream id" || pass
+done
 metainfo=$root/usr/share/metainfo/org.example.meshfold.metainfo.xml
 appstreamcli validate --no-net --pedantic "$metainfo" >"$work/appstream" 2>&1 && pass ||
     fail "appstreamcli: $(cat "$work/appstream")"
-for line in '<launchable type="desktop-id">meshfold.desktop</launchable>' \
+for line in '<launchable type="desktop-id">org.example.meshfold.desktop</launchable>' \
     '<mediatype>model/obj</mediatype>' '<url type="homepage">https://meshfold.example.org/</url>'; do
     grep -qxF "$line" <(sed 's/^ *//' "$metainfo") && pass || fail "the metadata lacks $line"
 done
 grep -q '<image type="source"[^>]*>https://.*/docs/main-window.png</image>' "$metainfo" && pass ||
     fail "the metadata shows no screenshot of the window"
+# The window's package provides its own program only: meshfold-cli is the other package's.
+binaries=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo" | tr '\n' ' ')
+[ "$binaries" = "meshfold " ] && pass || fail "the metadata provides the programs $binaries"
+# Every picture and page the installed README links to is installed beside it.
+readme_dir=$root/usr/share/doc/meshfold
+links=$(grep -o '](docs/[^)]*)' "$readme_dir/README.md" | sed 's/^](//; s/)$//' | sort -u)
+[ -n "$links" ] && pass || fail "the installed README links to nothing under docs/"
+for link in $links; do
+    [ -f "$readme_dir/$link" ] && pass || fail "the installed README links to $link, which is not installed"
+done
 # The metadata's licence is the one the copyright file gives that file.
 license=$(sed -n 's|.*<metadata_license>\(.*\)</metadata_license>.*|\1|p' "$metainfo")
 copyright=$root/usr/share/doc/meshfold/copyright
