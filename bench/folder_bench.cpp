@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a save's cost depends on the size of its folder: meshfold-cli saves 100 small models
 // in a folder of 100 files and in one of 20,000, and the per-file times are compared.
 //   meshfold_folder_bench [--data DIR] [--runs N]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The date every generated file of a build carries (the source package's file times, the
 # manual pages, the Debian package), so that two builds of one source give the same bytes:
 # SOURCE_DATE_EPOCH when the environment sets it (dpkg-buildpackage does, from

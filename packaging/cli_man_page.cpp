@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the manual page of meshfold-cli (roff) from the very text its --help prints, so the
 // two cannot tell different stories: the usage line becomes the synopsis, the paragraph under
 // it the description, each option of the "Options:" block an entry, and the closing lines the

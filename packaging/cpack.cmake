@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packages: the Debian package on Linux, the ZIP on Windows, and on both the source package
 # that builds and tests everything (and that the LGPL's offer to relink points to).
 set(CPACK_PACKAGE_NAME meshfold)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A desktop application's files in their standard places: the programs, the desktop entry, the
 # icon in the theme's sizes, the AppStream metadata, the manual pages, the shell completion and
 # the README.

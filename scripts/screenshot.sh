@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a private X server in a copy of the examples, clicks a model so
 # both listings fill, and saves PNG pictures of the windows for the README.
 # usage: screenshot.sh [OUTPUT_DIR [PROGRAM]]   (default docs/, build/app/meshfold)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file matches .clang-format, then builds everything and runs every test:
 # once in a normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer; the
 # command line's and the stream's tests, whose streaming writes on a second thread, also under

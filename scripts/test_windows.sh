@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the 32-bit Windows programs and their tests, runs the tests under wine in a wine
 # prefix of the build tree, and makes meshfold-1.00-win32.zip, the installer
 # meshfold-1.00-win32-setup.exe and meshfold-1.00-win32-source.zip. usage: test_windows.sh [DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every test of a build tree carries one of the labels that say what it needs (tests/CMakeLists.txt),
 # so that `ctest -L unit` and the others leave none out: lists those that carry none.
 # usage: labels_test.sh CTEST BUILD_DIR

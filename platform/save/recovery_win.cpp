@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settling a save in place that was stopped halfway, on Windows: the mark is the model's
 // stream, and its copy of the earlier content is trusted only when bound to this very model.
 #include <windows.h>

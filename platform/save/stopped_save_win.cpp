@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/stopped_save_win.h"
 
 #include "platform/save/lock_wait.h"

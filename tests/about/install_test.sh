@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a fresh prefix and checks that a desktop can start the program
 # from it: the programs, a valid desktop entry whose Exec and Icon resolve there, the 32 x 32
 # icon; and that the Windows version record carries the product's version and the manifest

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What another user of a shared folder, a careless user and a faulty system can do to a save,
 # tried on the real meshfold-cli: two unprivileged users (by uid, through setpriv), a sticky
 # folder like /tmp, a group folder with the setgid bit, an ext4 image whose inode numbers are

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of meshfold-cli: options by prefix (one, several, none), "--output="
 # followed by a path, and FILEs as the models and folders of a folder, not its other files;
 # after "--" only FILEs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end cases of the real program in a private X server, driven by real input events.
 # usage: e2e_cases.sh CASE   with MESHFOLD, MESHFOLD_CLI, XDND_DROP and E2E_SCREENSHOTS set.
 # Each case starts its own X server, so the cases run side by side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write-back killed with SIGKILL at random moments of replacing a large file: afterwards
 // the file holds exactly the old bytes or exactly the new ones, and whatever temporary file the
 // dead writer left is hidden from the file list, and removed by the next save.

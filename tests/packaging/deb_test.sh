@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2015 # pass never fails, so "check && pass || fail" is an if
 # Makes the Debian packages of a built tree and checks them as a user and Debian would: the
 # window's package (meshfold) and the command line's (meshfold-cli, Qt Core alone), their names
@@ -207,6 +208,20 @@ for package in meshfold meshfold-cli; do
     head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
         pass || fail "the copyright file of $package is not in the machine-readable form"
     grep -qx 'License: GPL-3.0+' "$copyright" && pass || fail "the copyright file of $package names no GPL-3.0+"
+done
+# The texts of others in the source (the licences, the third-party notices) are not under the
+# project's licence: each has a stanza of its own, with its holders, and every licence a
+# stanza names is written out.
+copyright=$root/usr/share/doc/meshfold/copyright
+for text in LICENSE packaging/LGPL-3.txt packaging/THIRD-PARTY-NOTICES.txt; do
+    stanza=$(awk -v RS= -v text="$text" '$0 ~ "^Files:" { split($0, line, "\n"); n = split(line[1], named, " ");
+        for (i = 2; i <= n; i++) if (named[i] == text) print }' "$copyright")
+    [ -n "$stanza" ] && ! grep -q '^License: GPL-3.0+$' <<<"$stanza" && grep -q '^Copyright: ' <<<"$stanza" &&
+        pass || fail "the copyright file gives $text no stanza of its own holders and licence"
+done
+for license in $(sed -n 's/^License: //p' "$copyright" | sort -u); do
+    awk -v l="License: $license" 'previous == l && /^ / { found = 1 } { previous = $0 } END { exit !found }' \
+        "$copyright" && pass || fail "the copyright file names the licence $license without its text"
 done
 for page in meshfold meshfold-cli; do
     gzip -t "$root/usr/share/man/man1/$page.1.gz" && pass || fail "$page.1.gz is not gzip"

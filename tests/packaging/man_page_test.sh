@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page of meshfold-cli, as man shows it, holds every option that --help prints and
 # each one's text, each section made from the help holds that part of the help whole (the
 # exit status to the end of its sentence, nothing of it among the notes), and man finds

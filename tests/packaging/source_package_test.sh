@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The source package holds the tracked files alone (git's list in a checkout, the MANIFEST in
 # the source package itself), under meshfold-1.00/, whatever the folders above the tree are
 # called; it gives the same bytes from the same source; and with no list of files, or an empty

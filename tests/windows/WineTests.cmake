@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the 32-bit Windows build, run under wine through CMAKE_CROSSCOMPILING_EMULATOR.
 set(MESHFOLD_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
   "GoogleTest's source (Debian's googletest package), built here for the target")
