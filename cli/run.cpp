@@ -113,6 +113,29 @@ int usageError(std::ostream& err, const std::string& message) {
     return kUsageError;
 }
 
+// How one FILE ended, for the run to go on or stop.
+enum class FileEnd { Done, Failed, OutputLost, ReaderGone };
+
+// Runs the job of one FILE and tells what became of it on `err`.
+FileEnd runFile(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,
+                std::ostream& err) {
+    std::string error;
+    std::vector<std::string> notes;
+    const bool done = runReported(job, files, clock, out, notes, error);
+    for (const std::string& note : notes) report(err, note);
+    out.flush();
+    // Its reader gone, the output is no more wanted: the end of a filter, without a word.
+    if (((!done && writesStandardOutput(job)) || !out) && files.standardOutputReaderGone())
+        return FileEnd::ReaderGone;
+    if (!done) report(err, error);
+    // Once standard output is lost, so is every later summary: stop with the one message.
+    if (!out) {
+        if (error.empty()) report(err, standardOutputFailure());
+        return FileEnd::OutputLost;
+    }
+    return done ? FileEnd::Done : FileEnd::Failed;
+}
+
 }  // namespace
 
 int refuseSourceDateEpoch(std::ostream& err, const std::string& value) {
@@ -156,28 +179,13 @@ int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock,
             report(err, input + ": the same file as " + *earlier[i] + ", done once");
             continue;
         }
-        std::string error;
-        std::vector<std::string> notes;
         const Job job = jobFor(options, input, files);
         running = &job;
-        const bool done = runReported(job, files, clock, out, notes, error);
+        const FileEnd end = runFile(job, files, clock, out, err);
         running = nullptr;
-        for (const std::string& note : notes) report(err, note);
-        out.flush();
-        // Its reader gone, the output is no more wanted: the end of a filter, without a word.
-        if ((!done && writesStandardOutput(job)) || !out) {
-            if (files.standardOutputReaderGone()) return kReaderGone;
-        }
-        if (!done) {
-            report(err, error);
-            status = kSomeFailed;
-        }
-        // Once standard output is lost, so is every later summary: stop with the one message.
-        if (!out) {
-            if (error.empty()) report(err, standardOutputFailure());
-            status = kSomeFailed;
-            break;
-        }
+        if (end == FileEnd::ReaderGone) return kReaderGone;
+        if (end != FileEnd::Done) status = kSomeFailed;
+        if (end == FileEnd::OutputLost) break;
     }
     return status;
 }
