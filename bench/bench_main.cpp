@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark: makes seeded OBJ inputs of about 1, 20 and 200 MB, each with CR LF line ends and
 // as an LF-only variant, and times, on each, meshfold-cli to standard output and in place, the
 // window's loader filling both listings and its write-back (CR LF input), and the references

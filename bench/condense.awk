@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The condense transform as a user would write it in awk, the benchmark's reference:
 #   mawk -v clean=1 -f condense.awk IN > OUT
 BEGIN { RS = "\r\n|\n|\r"; ORS = "\r\n" }

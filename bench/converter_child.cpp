@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads one file into the two listings and writes it back, through the window's own Converter
 // with a window that shows nothing, and prints how long each step took:
 //   "load SECONDS LINES" and "write SECONDS".

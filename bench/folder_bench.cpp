@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save of a small model costs: meshfold-cli saves 100 small models in a folder of 100
 // files and in one of 20,000, and the per-file times are compared (a save's cost must not grow
 // with its folder); and beside the least a safe replace does (safe_replace.c), run in turns

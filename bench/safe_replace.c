@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 /* The least a safe replace of a file does, written plainly: read it, write the new content to
  * a new file beside it, flush that file, rename it over the old one, flush the folder. The
  * benchmark's peer for meshfold-cli saving many small models: the same bytes go to the disk the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/file_arguments.h"
 
 #include "platform/file_patterns.h"

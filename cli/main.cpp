@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,11 +34,18 @@ int main(int argc, char** argv) {
     }
     const std::vector<bool> expand = meshfold::platform::argumentsToExpand(argc, argv);
     // SOURCE_DATE_EPOCH fixes the header's date, so that a build that condenses models
-    // gives the same bytes each time.
-    meshfold::platform::QtClock clock(meshfold::platform::sourceDateEpoch());
+    // gives the same bytes each time; a value that is no date stops the build that set it,
+    // rather than letting the time now in unnoticed.
+    const meshfold::platform::SourceDateEpoch epoch = meshfold::platform::sourceDateEpoch();
+    if (epoch.kind == meshfold::platform::SourceDateEpoch::Kind::Malformed)
+        return meshfold::cli::refuseSourceDateEpoch(std::cerr, epoch.text);
+    meshfold::platform::QtClock clock(epoch.instant());
     const auto input = meshfold::platform::standardInputIsTerminal()
                            ? meshfold::cli::StandardInput::Terminal
                            : meshfold::cli::StandardInput::Redirected;
     meshfold::platform::DiskFileSystem files;
-    return meshfold::cli::run(arguments, files, clock, std::cout, std::cerr, expand, input);
+    const int status =
+        meshfold::cli::run(arguments, files, clock, std::cout, std::cerr, expand, input);
+    if (status == meshfold::cli::kReaderGone) meshfold::platform::endByBrokenPipe();
+    return status;
 }

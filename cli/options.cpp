@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
 #include <algorithm>
@@ -76,8 +77,6 @@ std::string checkCombination(const Options& options) {
     const auto readsInput = std::count(options.files.begin(), options.files.end(), kStandardStream);
     if (readsInput > 1)
         return translated("CommandLine", "standard input (\"-\") can be read only once");
-    if (options.output && options.output->empty())
-        return translated("CommandLine", "-o needs a PATH");
     if (options.restore || options.keepAsIs) {
         const char* name = options.restore ? "--restore" : "--keep-as-is";
         if (options.restore && options.keepAsIs)
@@ -139,7 +138,7 @@ private:
                     arg(translated("CommandLine", "option '%1' takes no value"), {spelled}));
             parsed_.options.*(found.option->flag) = true;
         } else if (equals != std::string_view::npos) {
-            setOutput(std::string(text.substr(equals + 1)));
+            setOutput(std::string(text.substr(equals + 1)), spelled + "=");
         } else {
             takeValue(spelled);
         }
@@ -150,7 +149,7 @@ private:
             parsed_.options.help = true;
         } else if (argument.starts_with("-o")) {
             if (argument.size() > 2)
-                setOutput(argument.substr(2));
+                setOutput(argument.substr(2), "-o");
             else
                 takeValue("-o");
         } else {
@@ -162,12 +161,17 @@ private:
     void takeValue(const std::string& spelled) {
         if (next_ >= arguments_.size())
             return refuse(arg(translated("CommandLine", "%1 needs a PATH"), {spelled}));
-        setOutput(arguments_[next_++]);
+        setOutput(arguments_[next_++], spelled);
     }
 
-    void setOutput(std::string path) {
+    // `spelled`: the option as it was given ("-o", "--output", "--output="), for the message.
+    void setOutput(std::string path, const std::string& spelled) {
         if (parsed_.options.output)
             return refuse(translated("CommandLine", "-o given more than once"));
+        if (path.empty())
+            return refuse(arg(translated("CommandLine", "option '%1' has an empty PATH: give a "
+                                                        "file's path, or - for standard output"),
+                              {spelled}));
         parsed_.options.output = std::move(path);
     }
 

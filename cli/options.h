@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -7,11 +8,12 @@
 #include <vector>
 
 #include "core/batch/standard_stream.h"
+#include "core/version.h"
 
 namespace meshfold::cli {
 
 inline constexpr std::string_view kProgramName = "meshfold-cli";
-inline constexpr std::string_view kVersion = "1.00";
+inline constexpr std::string_view kVersion = meshfold::kVersion;
 // As a FILE: standard input; as the -o PATH: standard output.
 using meshfold::kStandardStream;
 

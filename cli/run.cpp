@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/run.h"
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include "cli/options.h"
 #include "core/batch/same_file.h"
 #include "core/translation.h"
+#include "platform/paths.h"
 
 namespace meshfold::cli {
 
@@ -76,14 +78,39 @@ void report(std::ostream& err, const std::string& message) {
     err << kProgramName << ": " << escaped(message) << '\n';
 }
 
-// Text asked for on standard output, checked: a full disk or a closed pipe is a failure.
-int print(std::ostream& out, std::ostream& err, std::string_view text) {
+// Text asked for on standard output, checked: a full disk is a failure, a pipe whose reader
+// has gone the quiet end of a filter.
+int print(std::ostream& out, std::ostream& err, const FileSystem& files, std::string_view text) {
     errno = 0;
     out << text;
     out.flush();
     if (out) return kAllDone;
+    if (files.standardOutputReaderGone()) return kReaderGone;
     report(err, standardOutputFailure());
     return kSomeFailed;
+}
+
+// The last part of a path: the file's name in its folder.
+std::string_view nameInFolder(std::string_view path) {
+    std::size_t start = path.size();
+    while (start > 0 && !platform::isPathSeparator(path[start - 1])) --start;
+    return path.substr(start);
+}
+
+// The path of the running job's file whose name in its folder is `name` (its output, or its
+// input), as the user typed it; `name` itself when neither is.
+std::string asTyped(const std::string& name, const Job* running) {
+    if (running) {
+        for (const std::string* path : {&running->outputPath, &running->input})
+            if (nameInFolder(*path) == name) return *path;
+    }
+    return name;
+}
+
+// Whether a job writes to standard output, and so may fail because its reader has gone.
+bool writesStandardOutput(const Job& job) {
+    return job.destination == Job::Destination::StandardOutput ||
+           job.destination == Job::Destination::Nowhere;
 }
 
 int usageError(std::ostream& err, const std::string& message) {
@@ -93,27 +120,59 @@ int usageError(std::ostream& err, const std::string& message) {
     return kUsageError;
 }
 
+// How one FILE ended, for the run to go on or stop.
+enum class FileEnd { Done, Failed, OutputLost, ReaderGone };
+
+// Runs the job of one FILE and tells what became of it on `err`.
+FileEnd runFile(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,
+                std::ostream& err) {
+    std::string error;
+    std::vector<std::string> notes;
+    const bool done = runReported(job, files, clock, out, notes, error);
+    for (const std::string& note : notes) report(err, note);
+    out.flush();
+    // Its reader gone, the output is no more wanted: the end of a filter, without a word.
+    if (((!done && writesStandardOutput(job)) || !out) && files.standardOutputReaderGone())
+        return FileEnd::ReaderGone;
+    if (!done) report(err, error);
+    // Once standard output is lost, so is every later summary: stop with the one message.
+    if (!out) {
+        if (error.empty()) report(err, standardOutputFailure());
+        return FileEnd::OutputLost;
+    }
+    return done ? FileEnd::Done : FileEnd::Failed;
+}
+
 }  // namespace
+
+int refuseSourceDateEpoch(std::ostream& err, const std::string& value) {
+    report(err, "SOURCE_DATE_EPOCH is \"" + value +
+                    "\", not a number of seconds since 1970 (the header's date, such as "
+                    "1700000000); unset it or give one");
+    return kUsageError;
+}
 
 int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock, std::ostream& out,
         std::ostream& err, const std::vector<bool>& expand, StandardInput standardInput) {
     const ParsedArguments parsed = parseArguments(arguments, standardInput);
     if (!parsed.usageError.empty()) return usageError(err, parsed.usageError);
     Options options = parsed.options;
-    if (options.help) return print(out, err, helpText());
-    if (options.version) return print(out, err, versionText());
+    if (options.help) return print(out, err, files, helpText());
+    if (options.version) return print(out, err, files, versionText());
     const ExpandedFiles expanded = expandFiles(options, expand);
     options.files = expanded.files;
     if (options.output && options.files.size() > 1)
         return usageError(err, translated("CommandLine", "-o takes exactly one FILE"));
 
     // Said once a wait, on standard error: a run that seems to hang is waiting for another
-    // program, which then has the time the wait allows to let go.
-    files.setLockWait([&err](const std::string& name, bool first) {
+    // program, which then has the time the wait allows to let go. The file system names the
+    // file by its name in its folder; the note gives the path as it was typed.
+    const Job* running = nullptr;
+    files.setLockWait([&err, &running](const std::string& name, bool first) {
         if (first)
             report(err,
                    arg(translated("CommandLine", "%1: waiting for another program to release it"),
-                       {name}));
+                       {asTyped(name, running)}));
         return true;
     });
     int status = kAllDone;
@@ -131,22 +190,13 @@ int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock,
                             {input, *earlier[i]}));
             continue;
         }
-        std::string error;
-        std::vector<std::string> notes;
-        const bool done =
-            runReported(jobFor(options, input, files), files, clock, out, notes, error);
-        for (const std::string& note : notes) report(err, note);
-        if (!done) {
-            report(err, error);
-            status = kSomeFailed;
-        }
-        // Once standard output is lost, so is every later summary: stop with the one message.
-        out.flush();
-        if (!out) {
-            if (error.empty()) report(err, standardOutputFailure());
-            status = kSomeFailed;
-            break;
-        }
+        const Job job = jobFor(options, input, files);
+        running = &job;
+        const FileEnd end = runFile(job, files, clock, out, err);
+        running = nullptr;
+        if (end == FileEnd::ReaderGone) return kReaderGone;
+        if (end != FileEnd::Done) status = kSomeFailed;
+        if (end == FileEnd::OutputLost) break;
     }
     return status;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <ostream>
@@ -11,7 +12,9 @@
 
 namespace meshfold::cli {
 
-enum ExitStatus : int { kAllDone = 0, kSomeFailed = 1, kUsageError = 2 };
+// kReaderGone: standard output's reader has gone (FileSystem::standardOutputReaderGone); the
+// program is to end as a filter does, by SIGPIPE, which the shell shows as this status.
+enum ExitStatus : int { kAllDone = 0, kSomeFailed = 1, kUsageError = 2, kReaderGone = 128 + 13 };
 
 // The whole command: parses `arguments` (those after the program name), condenses every FILE
 // in turn through `files` and reports each failure as one line on `err`. Help, version and dry-run
@@ -23,5 +26,9 @@ enum ExitStatus : int { kAllDone = 0, kSomeFailed = 1, kUsageError = 2 };
 int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock, std::ostream& out,
         std::ostream& err, const std::vector<bool>& expand = {},
         StandardInput standardInput = StandardInput::Terminal);
+
+// Refuses a SOURCE_DATE_EPOCH that is no number of seconds since 1970 (`value`, as it was
+// set), in one line on `err`, before any FILE is touched; returns the usage error's status.
+int refuseSourceDateEpoch(std::ostream& err, const std::string& value);
 
 }  // namespace meshfold::cli

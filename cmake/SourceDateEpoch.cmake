@@ -1,11 +1,18 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The date every generated file of a build carries (the source package's file times, the
 # manual pages, the Debian package), so that two builds of one source give the same bytes:
 # SOURCE_DATE_EPOCH when the environment sets it (dpkg-buildpackage does, from
 # debian/changelog), else the time of the last commit of the git checkout SOURCE_DIR is, else
 # the date of this version's release in the AppStream metadata (the source package, which
-# has no history).
+# has no history). A SOURCE_DATE_EPOCH that is set but no decimal number of seconds ("abc",
+# "-1", "1e9") stops the build with a message, as reproducible builds ask, rather than being
+# replaced; an empty one counts as unset.
 function(meshfold_source_date_epoch out_var source_dir)
-  if(DEFINED ENV{SOURCE_DATE_EPOCH} AND "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+  if(NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"$ENV{SOURCE_DATE_EPOCH}\", not a number of "
+        "seconds since 1970 (such as 1700000000): unset it or give one")
+    endif()
     set(${out_var} "$ENV{SOURCE_DATE_EPOCH}" PARENT_SCOPE)
     return()
   endif()

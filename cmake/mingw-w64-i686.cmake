@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 32-bit Windows with Debian's MinGW-w64 (i686, POSIX thread model, which the
 # C++ standard library's threads and std::mutex need).
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -160,6 +161,11 @@ public:
     // Lines written to the process's standard output as they come, each with CR LF, flushed by
     // commit(); none where there is no process to write to.
     virtual std::unique_ptr<LineWriter> openStandardOutput() { return nullptr; }
+    // Whether the process's standard output is a pipe whose reader has gone (`| head -1`), and
+    // the process is to end there quietly, as a filter does: what a failed write to it means.
+    // False where a lost output is to be reported instead (a started-up choice to ignore the
+    // signal, a system without one, test doubles).
+    virtual bool standardOutputReaderGone() const { return false; }
     // Whether `path` leads, through any of its links, to a stream of the process (/dev/stdin,
     // /dev/fd/N) rather than a file: reading or replacing "the file" by such a name would reach
     // another file than the one meant.

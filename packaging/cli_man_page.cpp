@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the manual page of meshfold-cli (roff) from the very text its --help prints, so the
 // two cannot tell different stories: the usage line becomes the synopsis, the paragraph under
 // it the description, each option of the "Options:" block an entry, and the closing lines the
@@ -14,12 +15,24 @@
 
 namespace {
 
+// What the help's exit status leaves out: how the program ends when its reader has gone, as
+// every filter does.
+constexpr std::string_view kBrokenPipe = R"(.PP
+When standard output is a pipe whose reader has gone (\fBmeshfold\-cli < big.obj | head \-1\fP),
+meshfold\-cli ends quietly by SIGPIPE, as
+.BR cat (1)
+and other filters do (the shell's status 141); started with SIGPIPE ignored, it says
+"Broken pipe" and exits with 1 instead, as they do then.
+)";
+
 // The sections --help has no room for, in roff.
 constexpr std::string_view kEnvironment = R"(.SH ENVIRONMENT
 .TP
 .B SOURCE_DATE_EPOCH
 When set to a number of seconds since 1970, the header's date line shows that instant in UTC
-instead of the local time now, so that the same model always gives the same bytes.
+instead of the local time now, so that the same model always gives the same bytes. Any other
+value but an empty one (\fBabc\fP, \fB\-1\fP, \fB1e9\fP, a date past the year 9999) is refused:
+meshfold\-cli says so and exits with 2, touching no FILE.
 .TP
 .BR LC_TIME ", " LC_ALL ", " LANG
 The locale whose short date form and time of day (with seconds) the header's date line is
@@ -167,18 +180,29 @@ std::size_t options(std::ostream& out, const std::vector<std::string>& lines, st
 }
 
 // The closing lines of the help: the exit status and the notes, in the order a manual page
-// gives its sections, with the sections the help has no room for between them.
+// gives its sections, with the sections the help has no room for between them. The exit
+// status runs from its "Exit status:" line to the line that ends its sentence.
 void tail(std::ostream& out, const std::vector<std::string>& lines, std::size_t i) {
     const std::string exit = "Exit status: ";
-    std::string status;
+    std::vector<std::string> status;
     std::vector<std::string> notes;
+    bool inStatus = false;
     for (; i < lines.size(); ++i) {
-        if (lines[i].starts_with(exit))
-            status = lines[i].substr(exit.size());
-        else if (!lines[i].empty())
+        if (lines[i].starts_with(exit)) {
+            status.push_back(lines[i].substr(exit.size()));
+            inStatus = !lines[i].ends_with('.');
+        } else if (inStatus) {
+            status.push_back(lines[i]);
+            inStatus = !lines[i].ends_with('.');
+        } else if (!lines[i].empty()) {
             notes.push_back(lines[i]);
+        }
     }
-    if (!status.empty()) out << ".SH \"EXIT STATUS\"\n" << roff(status) << '\n';
+    if (!status.empty()) {
+        out << ".SH \"EXIT STATUS\"\n";
+        for (const std::string& line : status) out << roff(line) << '\n';
+        out << kBrokenPipe;
+    }
     out << kEnvironment << kFiles;
     if (!notes.empty()) out << ".SH NOTES\n";
     // A help line that ends a sentence ends a note; the next line of the same note runs on.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packages: the Debian package on Linux, the ZIP on Windows, and on both the source package
 # that builds and tests everything (and that the LGPL's offer to relink points to).
 set(CPACK_PACKAGE_NAME meshfold)
@@ -33,7 +34,8 @@ else()
   set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME meshfold)
   set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "meshfold-cli (= ${MESHFOLD_VERSION_TEXT})")
   # The programs carry their own translations; Qt's, for the standard buttons, are the system's.
-  set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS qt6-translations-l10n)
+  # The model type the desktop entry names is shared-mime-info's own from 2.2 on.
+  set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "qt6-translations-l10n, shared-mime-info (>= 2.2)")
   # Each package's summary is the first line of its description, the rest the extended
   # description under it (CPackProjectConfig.cmake keeps CPack from putting a shared summary
   # above them).
@@ -54,7 +56,10 @@ and a preview of the parts a reader makes, and writes it over the model
 safely.
 .
 The command-line tool is in the package meshfold-cli.")
+  # The modes of the packages' own parts, whatever the builder's umask: the control files'
+  # (CPack), and the members of the ar archive (deb_member_modes.cmake, once CPack is done).
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/deb_member_modes.cmake)
   # Two packages of one source are the same bytes: CPack dates their files by
   # SOURCE_DATE_EPOCH, which this sets when the environment does not.
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cpack_project.cmake.in

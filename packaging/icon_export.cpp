@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon, as compiled into the about library, to the file named on the
 // command line: .png for the icon theme (at a given size), .svg for its scalable folder, .ico
 // (16, 24, 32, 48 and 256 pixels) for the Windows resource compiler and the installer.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A desktop application's files in their standard places: the programs, the desktop entry, the
 # icon in the theme's sizes, the AppStream metadata, the manual pages, the shell completion and
 # the README.
@@ -60,13 +61,21 @@ install(FILES meshfold-cli.bash-completion RENAME meshfold-cli
 
 install(TARGETS meshfold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${gz_dir}/meshfold.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES meshfold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The model type the desktop entry names; Debian's shared-mime-info trigger (or
-# update-mime-database for an install elsewhere) takes it in.
-install(FILES meshfold-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME meshfold.xml)
+# The desktop entry is named by the AppStream id, as software centres match the two.
+install(FILES org.example.meshfold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The model type the desktop entry names, for a system whose shared-mime-info has none (older
+# than 2.2; update-mime-database takes it in). Debian 12's has model/obj for *.obj, so the
+# Debian packages leave this out (a component of its own, outside CPACK_COMPONENTS_ALL; see
+# debian/not-installed) rather than repeat it.
+install(FILES meshfold-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME meshfold.xml
+  COMPONENT mime)
 install(FILES org.example.meshfold.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# Where the package of the window, by its name, keeps its documentation.
+# Where the package of the window, by its name, keeps its documentation: the README with the
+# pictures and the page it links to.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/meshfold)
+file(GLOB readme_pictures ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${readme_pictures} ${PROJECT_SOURCE_DIR}/docs/ARCHITECTURE.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/meshfold/docs)
 
 # The copyright and the changelog in Debian's forms belong to a distribution's packaging
 # (packaging/debian/ is one): only the project's own Debian packages (cpack) carry them, as

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the source package: the files the repository tracks, as they are in the working tree,
 # under one folder TOP/, with a MANIFEST that lists them (which the source package then makes
 # itself from, having no git). Nothing else is packed, wherever the tree stands: no build tree,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows programs: the icon, the version record and the manifest inside each program file,
 # and the ZIP a user unpacks anywhere.
 add_custom_command(OUTPUT ${MESHFOLD_ICO}

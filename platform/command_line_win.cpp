@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // shellapi.h needs the types of windows.h first.
 // clang-format off
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/disk_file_system.h"
 
 #include "platform/file_byte_source.h"
@@ -78,6 +79,10 @@ std::unique_ptr<ByteSource> DiskFileSystem::openStandardInput() {
 }
 
 std::unique_ptr<LineWriter> DiskFileSystem::openStandardOutput() { return standardOutputWriter(); }
+
+bool DiskFileSystem::standardOutputReaderGone() const {
+    return platform::standardOutputReaderGone();
+}
 
 bool DiskFileSystem::isProcessStream(const std::string& path) { return isProcessStreamPath(path); }
 

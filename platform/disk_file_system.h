@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
@@ -30,6 +31,7 @@ public:
     std::string describeSave(const std::string& path) override;
     std::unique_ptr<ByteSource> openStandardInput() override;
     std::unique_ptr<LineWriter> openStandardOutput() override;
+    bool standardOutputReaderGone() const override;
     bool isProcessStream(const std::string& path) override;
     bool isNullDevice(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the disk keeps for a window's run, through the kept-files seam.
 #include "platform/disk_file_system.h"
 #include "platform/kept_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_clock.h"
 
 #include <QByteArray>
@@ -41,17 +42,23 @@ std::chrono::system_clock::time_point QtClock::wallTime() {
 
 std::chrono::steady_clock::time_point QtClock::now() { return std::chrono::steady_clock::now(); }
 
-std::optional<std::int64_t> sourceDateEpoch() {
+SourceDateEpoch sourceDateEpoch() {
+    SourceDateEpoch epoch;
+    if (!qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH")) return epoch;
     const QByteArray text = qgetenv("SOURCE_DATE_EPOCH");
-    if (text.isEmpty()) return std::nullopt;
+    if (text.isEmpty()) return epoch;
+    epoch.kind = SourceDateEpoch::Kind::Malformed;
+    epoch.text = text.toStdString();
     for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9') return epoch;
     }
     bool ok = false;
     const qlonglong seconds = text.toLongLong(&ok);
     // QDateTime reaches far beyond any date a header needs; a larger number is no date.
-    if (!ok || seconds > 253402300799) return std::nullopt;  // 9999-12-31 23:59:59 UTC
-    return static_cast<std::int64_t>(seconds);
+    if (!ok || seconds > 253402300799) return epoch;  // 9999-12-31 23:59:59 UTC
+    epoch.kind = SourceDateEpoch::Kind::Instant;
+    epoch.seconds = static_cast<std::int64_t>(seconds);
+    return epoch;
 }
 
 }  // namespace meshfold::platform

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/clock.h"
 
@@ -22,8 +24,21 @@ private:
     std::optional<std::int64_t> fixedUtcSeconds_;
 };
 
-// The instant SOURCE_DATE_EPOCH gives (reproducible builds' convention: decimal seconds since
-// 1970 UTC), or none when it is unset or not such a number.
-std::optional<std::int64_t> sourceDateEpoch();
+// What SOURCE_DATE_EPOCH says (reproducible builds' convention: decimal seconds since 1970
+// UTC): nothing when it is unset or empty, an instant, or a value that is no such number
+// ("abc", "-1", "1e9", past the year 9999), which the convention asks a program to refuse
+// rather than replace with the time now.
+struct SourceDateEpoch {
+    enum class Kind { Unset, Instant, Malformed };
+    Kind kind = Kind::Unset;
+    std::int64_t seconds = 0;  // the instant, when there is one
+    std::string text;          // the value as it was set, for the message that refuses it
+
+    // The instant for a clock: none unless there is one.
+    std::optional<std::int64_t> instant() const {
+        return kind == Kind::Instant ? std::optional<std::int64_t>(seconds) : std::nullopt;
+    }
+};
+SourceDateEpoch sourceDateEpoch();
 
 }  // namespace meshfold::platform

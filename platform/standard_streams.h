@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -22,9 +23,20 @@ bool writeStandardOutputGathered(const std::string_view* pieces, std::size_t cou
 // rather than a file or a pipe.
 bool standardInputIsTerminal();
 
-// Makes a write into a pipe nobody reads fail with an error the caller reports, instead of
-// ending the process without a word.
+// Makes a write into a pipe nobody reads fail with an error, instead of ending the process at
+// that write, which may be one to standard error in the middle of a save; the caller then
+// asks standardOutputReaderGone() and either ends as a filter does or reports it. Remembers
+// whether the process was started with that signal ignored.
 void reportBrokenPipes();
+
+// Whether standard output is a pipe (or socket) whose reader has gone and the process was not
+// started with SIGPIPE ignored: a filter then ends quietly by that signal, and so does this
+// program (endByBrokenPipe). Always false on Windows, which has no such signal.
+bool standardOutputReaderGone();
+
+// Ends the process as SIGPIPE ends a filter whose reader has gone (the shell's status 141);
+// returns only where there is no such signal.
+void endByBrokenPipe();
 
 // Puts standard input and output in binary mode where the system has a text mode, so that the
 // bytes of a model pass through exactly (no CR LF doubling, no stop at ^Z).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -60,6 +61,11 @@ bool writeStandardOutputGathered(const std::string_view* pieces, std::size_t cou
 
 // A write into a pipe nobody reads already fails with an error here; no signal ends the process.
 void reportBrokenPipes() {}
+
+// No signal ends a Windows program at a closed pipe: the failed write is reported.
+bool standardOutputReaderGone() { return false; }
+
+void endByBrokenPipe() {}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds an optimised tree and runs the benchmarks: meshfold-cli, the window's loader and its
 # write-back against cat, cat + sync and awk on seeded inputs of about 1, 20 and 200 MB, then
 # the main window's own benchmark when it is present; between them, the per-file cost of saving

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds meshfold.exe and meshfold-cli.exe for 32-bit Windows (and, unless told otherwise,
 # the tests that run under wine). usage: build_windows.sh DIR [cmake options...]
 # The programs land in DIR; `cmake --build DIR --target package` makes meshfold-1.00-win32.zip.

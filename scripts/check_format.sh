@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming each file and line, when a C++ file of the project differs from .clang-format.
 # usage: check_format.sh   (clang-format-14, installed by deps.sh)
 set -euo pipefail

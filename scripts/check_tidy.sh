@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming each function and line, when the production code breaks a check of .clang-tidy:
 # a function more tangled than cognitive complexity 25, or a bug-prone pattern. It reads the
 # compile database of a configured build (CMake writes one), so run it after the build.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that are missing for one purpose:
 #   deps.sh run    building and running the two programs (run.sh)
 #   deps.sh test   that, and the tests, the benchmarks, the Windows build and the packages'
@@ -42,7 +43,7 @@ test_packages=(
   nsis
   xz-utils dpkg-dev qt6-base-dev-tools
   # The Debian package: its build (dpkg-shlibdeps, fakeroot) and its checks.
-  lintian appstream fakeroot file libxml2-utils unzip man-db bsdextrautils
+  lintian appstream fakeroot file libxml2-utils unzip man-db bsdextrautils devscripts
 )
 
 case $purpose in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the line reader and loader fuzzer for a given time. usage: fuzz.sh SECONDS
 # Builds its own clang tree (build-fuzz), starts from a scratch copy of the seed corpus so a run
 # adds no files to the repository, prints executions and time, and fails on any finding.

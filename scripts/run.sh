@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Meshfold II and starts it in the sample models folder, so there are files to click.
 # Needs only what building and running it takes (deps.sh run): a new tree is configured
 # without the tests, a tree the test command made keeps its settings; only the programs are

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a private X server in a copy of the examples, clicks a model so
 # both listings fill, and saves PNG pictures of the windows for the README.
 # usage: screenshot.sh [OUTPUT_DIR [PROGRAM]]   (default docs/, build/app/meshfold)
@@ -129,7 +130,7 @@ capture_about_box() {
     sleep 0.5
     xdotool key a
     local about
-    about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Meshfold II$' | head -1)
+    about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Meshfold II 1\.00$' | head -1)
     sleep 0.5
     capture "$about" about
     focus_window "$about"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the window in other languages: for each LANG given (default: de ru), the real
 # program under a private X server in a copy of the examples, started in that language, with a
 # model clicked (main-window-LANG.png) and the summary of a Convert All run over the copy

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file matches .clang-format, then builds everything and runs every test:
 # once in a normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer; the
 # command line's and the stream's tests, whose streaming writes on a second thread, also under
@@ -15,13 +16,10 @@ echo "== formatting (.clang-format) =="
 
 echo "== build (Debian's flags, warnings as errors, the benchmarks too) and test =="
 # As Debian builds the packages (packaging/debian/rules): hardening in full and
-# -Werror=format-security from dpkg-buildflags, whose preprocessor flags CMake takes only as
-# part of the compiler's.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# -Werror=format-security from dpkg-buildflags, which every build on Debian takes by itself
+# (cmake/BuildFlags.cmake) but a Debug or sanitizer build.
 "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON -DMESHFOLD_BUILD_BENCH=ON \
-  -DMESHFOLD_WERROR=ON \
-  "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-  "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+  -DMESHFOLD_WERROR=ON -DMESHFOLD_DEBIAN_FLAGS=ON
 ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs" --timeout 600
 echo "== clang-tidy over the production code (.clang-tidy) =="; "$top/scripts/check_tidy.sh" "$top/build"
 

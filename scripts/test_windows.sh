@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the 32-bit Windows programs and their tests, runs the tests under wine in a wine
 # prefix of the build tree, and makes meshfold-1.00-win32.zip, the installer
 # meshfold-1.00-win32-setup.exe and meshfold-1.00-win32-source.zip. usage: test_windows.sh [DIR]
@@ -14,7 +15,8 @@ prefix=$dir/wine-prefix
 "$top/scripts/wine_run.sh" "$prefix" cmd /c exit >/dev/null 2>&1 || true
 stop_wine() {
   local p
-  for p in "$prefix" "$dir/wine-prefix-window" "$dir/wine-prefix-ntfs" "$dir/wine-prefix-unfinished" "$dir/wine-prefix-power"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
+  for p in "$prefix" "$dir/wine-prefix-window" "$dir/wine-prefix-ntfs" "$dir/wine-prefix-unfinished" \
+    "$dir/wine-prefix-power" "$dir/wine-prefix-installer" "$dir/wine-prefix-installer-window"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
 }
 trap stop_wine EXIT
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The translations of translations/*.ts against the texts of the sources.
 #   translations.sh update   brings every .ts file up to date: texts new in the sources come
 #                            in unfinished, for a translator; texts gone from them go

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Provides the static Qt 6 for 32-bit Windows that the cross build links, and prints its folder.
 #
 # It is kept in a cache outside every build tree, so a machine makes it once:

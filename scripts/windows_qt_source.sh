@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Provides Debian's qt6-base source package, the exact source of the static Qt the Windows
 # programs are linked with, and prints the folder that holds its files (.dsc, .orig.tar.xz,
 # .debian.tar.xz). Kept in a cache outside every build tree, so a machine downloads it once:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under wine in a private wine prefix. usage: wine_run.sh PREFIX PROGRAM [ARGS...]
 #
 # The first use makes the prefix and starts one wine server that stays running for it: without

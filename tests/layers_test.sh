@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every project include names its layer from the source root, and a layer includes only the
 # layers beneath it: core (the rules, standard C++ only), platform (the system seams),
 # widgets (the Qt controls), ui (the windows), with cli and app at the top. System headers

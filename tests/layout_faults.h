@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Faults a user sees on a built form, whatever draws it: a control that crosses the outline a

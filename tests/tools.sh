@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the test scripts. need_tools TOOL...: a test whose tools are not all installed is
 # skipped (exit 77, the tests' SKIP_RETURN_CODE) with the name of each one missing, so a

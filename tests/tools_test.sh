@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # need_tools (tools.sh): a test missing a tool is skipped with the tool's name and CTest's
 # skip status, unless the test command asks for every tool, where it fails; a test with all
 # its tools goes on; a file that is there but cannot be run counts as missing.

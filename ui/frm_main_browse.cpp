@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file browser: the drive, folder and file lists kept in step, the type filter, and the
 // clicks that start the loader and the write-back.
 #include <QComboBox>

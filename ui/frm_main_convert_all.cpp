@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options > Convert All Listed Files: the question, the run beside the window, and the window
 // held still while it goes on.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the loader and the write-back see it.
 #include <QAction>
 #include <QCheckBox>

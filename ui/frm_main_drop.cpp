@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A model file dropped on the window: the lists move to it and it is loaded as if clicked.
 #include <QComboBox>
 #include <QDragEnterEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and unloading the main window: the remembered placement, the start state of the
 // controls, and the ways out.
 #include <QApplication>

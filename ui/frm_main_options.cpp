@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options the window starts with: as the last run left them, but Clean File, which is
 // ticked at every start.
 #include <QAction>

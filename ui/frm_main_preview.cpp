@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of Options > Preview: the preview window follows every load and write.
 #include <QAction>
 #include <QCoreApplication>

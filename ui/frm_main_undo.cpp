@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exit > Undo Convert and Convert All's Undo All: the content a conversion replaced put back,
 // through the safe save, on models no one has written since.
 #include <QAction>

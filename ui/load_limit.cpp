@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/load_limit.h"
 
 namespace meshfold::ui {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options > Convert All Listed Files in the real window, offscreen, against meshfold-cli on the
 // same files: 10 models of 88 MB, and 1,000 small models. Each run starts from the same
 // content, flushed; the window is timed from the click on Convert to the run's end, the tool

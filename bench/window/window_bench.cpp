@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a large model and a large folder, offscreen, against the targets:
 //   loading until both listings are complete and shown: at most 4 x `cat IN > OUT`;
 //   peak memory at most 2.5 x the file; the longest gap between two event-loop turns < 50 ms;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/preview/part_rules.h"
 
 namespace meshfold::preview {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/preview/source_order.h"
 
 #include "core/listing.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack (its External generator) with the files of the ZIP staged: makes the installer
 # meshfold-VERSION-win32-setup.exe with NSIS, and the source ZIP meshfold-VERSION-win32-source.zip
 # that the LGPL asks for beside a program linked with Qt statically: this program's source, the

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/atomic_file.h"
+
 #include "platform/save/disk_save_system.h"
 #include "platform/save/save_machine.h"
 

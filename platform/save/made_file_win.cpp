@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/made_file_win.h"
 
 #include "platform/save/random_text.h"
@@ -21,9 +22,9 @@ Scratch makeScratch(const WinFolder& folder, const std::string& prefix, SysError
         }
         Scratch made{{}, {}, prefix + *letters};
         made.path = folder.pathOf(made.name);
-        made.handle = UniqueHandle(::CreateFileW(
-            made.path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
-            CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
+        made.handle = UniqueHandle(
+            ::CreateFileW(made.path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                          FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
         if (!made.handle) {
             if (::GetLastError() == ERROR_FILE_EXISTS) continue;
             error = lastFault();

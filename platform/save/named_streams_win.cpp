@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alone in its file: tests under wine, whose drives keep no streams, link a stand-in of their
 // own in its place.
 #include "platform/save/named_streams_win.h"

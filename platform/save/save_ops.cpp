@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/save_ops.h"
 
 #include "platform/save/lock_wait.h"

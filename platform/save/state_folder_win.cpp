@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/state_folder_win.h"
 
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 namespace meshfold::platform {
 

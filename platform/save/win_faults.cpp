@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/win_faults.h"
 
 #include "platform/win_util.h"

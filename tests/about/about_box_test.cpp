@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -40,7 +41,8 @@ protected:
 
 TEST_F(AboutBox, HasItsCaptionAndTheProgramIcon) {
     EXPECT_EQ(box->objectName(), "frmAbout");
-    EXPECT_EQ(box->windowTitle(), "About Meshfold II");
+    // The version in the title, where it moves none of the box's texts.
+    EXPECT_EQ(box->windowTitle(), "About Meshfold II 1.00");
     const QImage shown =
         box->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_FALSE(shown.isNull());

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a fresh prefix and checks that a desktop can start the program
 # from it: the programs, a valid desktop entry whose Exec and Icon resolve there, the 32 x 32
 # icon; and that the Windows version record carries the product's version and the manifest
@@ -21,9 +22,9 @@ for program in "$@"; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed as an executable"
 done
 
-desktop=$prefix/share/applications/meshfold.desktop
+desktop=$prefix/share/applications/org.example.meshfold.desktop
 if [ ! -f "$desktop" ]; then
-    fail "share/applications/meshfold.desktop is not installed"
+    fail "share/applications/org.example.meshfold.desktop is not installed"
 else
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$desktop" || fail "the desktop entry does not validate"

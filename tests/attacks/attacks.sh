@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What another user of a shared folder, a careless user and a faulty system can do to a save,
 # tried on the real meshfold-cli: two unprivileged users (by uid, through setpriv), a sticky
 # folder like /tmp, a group folder with the setgid bit, an ext4 image whose inode numbers are
@@ -688,6 +689,7 @@ case_lock_waits() {
     check "a save under B's shared lock fails: $(cat "$work/err")" [ $status -eq 1 ]
     check "after its limit, not forever ($took s)" [ $took -ge 15 ] && [ $took -le 40 ]
     check "it said once that it waits" [ "$(grep -c 'waiting for another program to release' "$work/err")" = 1 ]
+    check "naming the file as it was typed" grep -qF "meshfold-cli: $m: waiting for another program" "$work/err"
     check "and why it gave up" grep -q "another program holds the file" "$work/err"
     check "the model is unchanged" same_bytes "$m" "$work/src.obj"
     # flock leaves its command holding the lock: every process of B goes.

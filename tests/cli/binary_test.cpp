@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -5,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <regex>
@@ -23,13 +26,16 @@ using meshfold::testing::TempFolder;
 using meshfold::testing::writeBytes;
 
 struct Outcome {
-    int status = -1;
+    int status = -1;  // -1 when a signal ended it
     std::string out;
     std::string err;
+    int signal = 0;  // the signal that ended it, if one did
 };
 
-// Standard output as a pipe whose reading end is already closed.
+// Standard output as a pipe whose reading end is already closed; in the second, the program
+// is started with SIGPIPE ignored, as some shells and services start theirs.
 const std::string kClosedPipe = "<closed pipe>";
+const std::string kClosedPipeSignalIgnored = "<closed pipe, SIGPIPE ignored>";
 
 // Runs the built meshfold-cli in `folder` with `input` on its standard input and its standard
 // output going to `outputFile` (a file of the folder when empty, or kClosedPipe), its address
@@ -45,11 +51,13 @@ Outcome runBinary(const TempFolder& folder, const std::vector<std::string>& argu
     if (pid == 0) {
         if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
         ::dup2(::open(in.c_str(), O_RDONLY), STDIN_FILENO);
-        if (out == kClosedPipe) {
+        if (out == kClosedPipe || out == kClosedPipeSignalIgnored) {
             int ends[2];
             if (::pipe(ends) != 0) ::_exit(126);
             ::close(ends[0]);
             ::dup2(ends[1], STDOUT_FILENO);
+            // An ignored signal stays ignored across exec.
+            if (out == kClosedPipeSignalIgnored) ::signal(SIGPIPE, SIG_IGN);
         } else {
             ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
         }
@@ -67,7 +75,8 @@ Outcome runBinary(const TempFolder& folder, const std::vector<std::string>& argu
     int status = 0;
     ::waitpid(pid, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            outputFile.empty() ? readBytes(out) : std::string(), readBytes(err)};
+            outputFile.empty() ? readBytes(out) : std::string(), readBytes(err),
+            WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }
 
 std::size_t lineCount(const std::string& text) {
@@ -163,27 +172,40 @@ TEST(TheBinary, ReportsAStandardOutputThatCannotBeWritten) {
 struct LostOutputCase {
     const char* name;
     std::vector<std::string> arguments;
-    std::string output;  // /dev/full or kClosedPipe
-    std::string errPart;
+    std::string output;   // /dev/full, kClosedPipe or kClosedPipeSignalIgnored
+    int status;           // -1: ended by a signal
+    int signal;           // that signal
+    std::string errPart;  // empty: nothing said
 };
 
 void PrintTo(const LostOutputCase& row, std::ostream* out) { *out << row.name; }
 
 class LosesItsStandardOutput : public ::testing::TestWithParam<LostOutputCase> {};
 
-// Every write to standard output is checked: a full disk or a closed pipe fails with one line,
-// never with silence or a signal.
-TEST_P(LosesItsStandardOutput, AndSaysSoInOneLine) {
+// Every write to standard output is checked: a full disk fails with one line; a pipe whose
+// reader has gone ends the program quietly by SIGPIPE, as it ends a filter, and with the
+// signal ignored from the start fails with one line, as a filter then does. No file is
+// changed either way.
+TEST_P(LosesItsStandardOutput, AsAFilterDoes) {
     const LostOutputCase& row = GetParam();
     TempFolder folder;
     writeBytes(folder.file("a.obj"), kSource);
     writeBytes(folder.file("b.obj"), kSource);
     const Outcome outcome = runBinary(folder, row.arguments, "", row.output);
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(lineCount(outcome.err), 1u) << outcome.err;
-    EXPECT_NE(outcome.err.find("meshfold-cli: " + row.errPart), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.status, row.status) << outcome.err;
+    EXPECT_EQ(outcome.signal, row.signal) << outcome.err;
+    if (row.errPart.empty()) {
+        EXPECT_EQ(outcome.err, "");
+    } else {
+        EXPECT_EQ(lineCount(outcome.err), 1u) << outcome.err;
+        EXPECT_NE(outcome.err.find("meshfold-cli: " + row.errPart), std::string::npos)
+            << outcome.err;
+    }
     EXPECT_EQ(readBytes(folder.file("a.obj")), kSource);
+    EXPECT_EQ(readBytes(folder.file("b.obj")), kSource);
 }
+
+const std::string kBrokenPipe = "could not write to standard output: Broken pipe";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LosesItsStandardOutput,
@@ -191,28 +213,61 @@ INSTANTIATE_TEST_SUITE_P(
         LostOutputCase{"DryRunIntoAFullDisk",
                        {"--dry-run", "a.obj"},
                        "/dev/full",
+                       1,
+                       0,
                        "a.obj: could not write to standard output: No space left on device"},
         LostOutputCase{"DryRunOfTwoIntoAFullDisk",
                        {"--dry-run", "a.obj", "b.obj"},
                        "/dev/full",
+                       1,
+                       0,
                        "a.obj: could not write to standard output: No space left on device"},
         LostOutputCase{"VersionIntoAFullDisk",
                        {"--version"},
                        "/dev/full",
+                       1,
+                       0,
                        "could not write to standard output: No space left on device"},
-        LostOutputCase{"HelpIntoAClosedPipe",
+        LostOutputCase{"HelpIntoAClosedPipe", {"--help"}, kClosedPipe, -1, SIGPIPE, ""},
+        LostOutputCase{
+            "DryRunIntoAClosedPipe", {"--dry-run", "a.obj"}, kClosedPipe, -1, SIGPIPE, ""},
+        LostOutputCase{"DryRunOfTwoIntoAClosedPipe",
+                       {"--dry-run", "a.obj", "b.obj"},
+                       kClosedPipe,
+                       -1,
+                       SIGPIPE,
+                       ""},
+        LostOutputCase{
+            "CondensedTextIntoAClosedPipe", {"-o", "-", "a.obj"}, kClosedPipe, -1, SIGPIPE, ""},
+        LostOutputCase{"HelpIntoAClosedPipeSignalIgnored",
                        {"--help"},
-                       kClosedPipe,
-                       "could not write to standard output: Broken pipe"},
-        LostOutputCase{"DryRunIntoAClosedPipe",
+                       kClosedPipeSignalIgnored,
+                       1,
+                       0,
+                       kBrokenPipe},
+        LostOutputCase{"DryRunIntoAClosedPipeSignalIgnored",
                        {"--dry-run", "a.obj"},
-                       kClosedPipe,
-                       "a.obj: could not write to standard output: Broken pipe"},
-        LostOutputCase{"CondensedTextIntoAClosedPipe",
+                       kClosedPipeSignalIgnored,
+                       1,
+                       0,
+                       "a.obj: " + kBrokenPipe},
+        LostOutputCase{"CondensedTextIntoAClosedPipeSignalIgnored",
                        {"-o", "-", "a.obj"},
-                       kClosedPipe,
-                       "a.obj: could not write to standard output: Broken pipe"}),
+                       kClosedPipeSignalIgnored,
+                       1,
+                       0,
+                       "a.obj: " + kBrokenPipe}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A FILE that is not written to standard output fails in words whatever became of standard
+// output: its failure is not taken for the end of a filter (the next FILE's is).
+TEST(TheBinary, ReportsAFileFailureThoughItsStandardOutputIsAClosedPipe) {
+    TempFolder folder;
+    const Outcome outcome = runBinary(folder, {"missing.obj", "-"}, kSource, kClosedPipe);
+    EXPECT_EQ(outcome.signal, SIGPIPE);
+    EXPECT_NE(outcome.err.find("meshfold-cli: missing.obj: cannot read"), std::string::npos)
+        << outcome.err;
+}
 
 // /dev/stdin would be the file the shell opened: condensed in place, that file would be
 // rewritten and the redirected output left empty.
@@ -344,6 +399,32 @@ TEST(TheBinary, DatesTheHeaderBySourceDateEpochInUtc) {
         << first.out;
     EXPECT_EQ(withFixedDate(first.out), kClean);
 }
+
+class RefusesSourceDateEpoch : public ::testing::TestWithParam<const char*> {};
+
+// A SOURCE_DATE_EPOCH that is no number of seconds is refused in one line naming it, with the
+// usage error's status, before any FILE is touched: a build that set it wrong hears of it
+// instead of getting the time now in its models.
+TEST_P(RefusesSourceDateEpoch, BeforeAnyFileIsTouched) {
+    TempFolder folder;
+    writeBytes(folder.file("a.obj"), kSource);
+    const ScopedVariable epoch("SOURCE_DATE_EPOCH", GetParam());
+    const Outcome outcome = runBinary(folder, {"a.obj"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, std::string("meshfold-cli: SOURCE_DATE_EPOCH is \"") + GetParam() +
+                               "\", not a number of seconds since 1970 (the header's date, "
+                               "such as 1700000000); unset it or give one\n");
+    EXPECT_EQ(readBytes(folder.file("a.obj")), kSource);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusesSourceDateEpoch,
+                         ::testing::Values("abc", "-1", "1e9", "253402300800"),
+                         [](const auto& row) {
+                             std::string name;
+                             for (const char c : std::string(row.param))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return "Value_" + name;
+                         });
 
 TEST(TheBinary, WithNoFileAndATerminalForInputIsAUsageError) {
     TempFolder folder;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of meshfold-cli: options by prefix (one, several, none), "--output="
-# followed by a path, and FILEs as the models and folders of a folder, not its other files.
+# followed by a path, and FILEs as the models and folders of a folder, not its other files;
+# after "--" only FILEs.
 # usage: completion_test.sh COMPLETION_FILE
 set -uo pipefail
 completion=$1
@@ -40,6 +42,11 @@ expect "ship.obj " --backup sh
 expect "notes.txt " -o no
 expect "notes.txt " --output = no
 expect "sub " su
+# After "--" a word that begins with "-" is a FILE: models and folders, no option.
+touch -- -dash.obj
+expect "-dash.obj " -- -
+expect "-dash.obj " --backup -- -d
+expect "" -- --b
 
 [ "$failures" -eq 0 ] || exit 1
 echo "completion: options and files offered as expected"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // meshfold-cli --fold-objects against the same table of models as the window's loader.
 #include <gtest/gtest.h>
 

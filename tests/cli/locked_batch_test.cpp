@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run of many models (the window's Convert All, on a thread of its own) that meets a model
 // another program holds locked: it waits on its own, tells nobody else's LockWait from its
 // thread, and a cancel ends the wait at once, leaving the model as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"LeadingDashNameWithoutDashDash", {"-x.obj"}, "unknown option"},
                       UsageCase{"OutputWithTwoFiles", {"-o", "o.obj", "a", "b"}, "exactly one"},
                       UsageCase{"OutputWithoutPath", {"a.obj", "-o"}, "-o needs a PATH"},
-                      UsageCase{"OutputEmpty", {"-o", "", "a.obj"}, "-o needs a PATH"},
+                      UsageCase{"OutputEmpty",
+                                {"-o", "", "a.obj"},
+                                "option '-o' has an empty PATH: give a file's path, or - for "
+                                "standard output"},
                       UsageCase{"OutputTwice", {"-o", "x", "-o", "y", "a"}, "more than once"},
                       UsageCase{"StandardInputTwice", {"-", "-"}, "only once"}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -190,7 +194,19 @@ INSTANTIATE_TEST_SUITE_P(
             "PrefixedSwitchWithValue", {"--dry=1", "a"}, kTerminal, "'--dry-run' takes no value"},
         LongFormUsageCase{
             "OutputWithoutPath", {"a", "--output"}, kTerminal, "--output needs a PATH"},
-        LongFormUsageCase{"OutputEmptyValue", {"--output=", "a"}, kTerminal, "-o needs a PATH"},
+        LongFormUsageCase{"OutputEmptyValue",
+                          {"--output=", "a"},
+                          kTerminal,
+                          "option '--output=' has an empty PATH: give a file's path, or - for "
+                          "standard output"},
+        LongFormUsageCase{"OutputPrefixEmptyValue",
+                          {"--out=", "a"},
+                          kTerminal,
+                          "option '--output=' has an empty PATH"},
+        LongFormUsageCase{"OutputEmptyNextArgument",
+                          {"--output", "", "a"},
+                          kTerminal,
+                          "option '--output' has an empty PATH"},
         LongFormUsageCase{
             "OutputBothForms", {"-o", "x", "--output=y", "a"}, kTerminal, "more than once"},
         LongFormUsageCase{"NoFileOnATerminal", {"--dry-run"}, kTerminal, "no FILE"},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/run.h"
 
 #include <gtest/gtest.h>
@@ -540,6 +541,70 @@ TEST(Run, AReadOnlyFileFailsAndTheOthersAreDone) {
     EXPECT_EQ(err.str(), "meshfold-cli: " + locked +
                              ": cannot save: Read-only file system; nothing was changed\n");
 }
+
+// The disk's files, where every save first waits once for another program to let go of the
+// file, as the save layer tells of it: by the file's name in its folder.
+class WaitingFileSystem final : public FileSystem {
+public:
+    std::string_view separator() const override { return disk_.separator(); }
+    Opened<LineReader> openForReading(const std::string& path) override {
+        return disk_.openForReading(path);
+    }
+    Opened<ByteSource> openBytesForReading(const std::string& path) override {
+        return disk_.openBytesForReading(path);
+    }
+    Opened<LineWriter> openForSaving(const std::string& path,
+                                     const ReplaceOptions& options) override {
+        if (wait_) wait_(fs::path(path).filename().string(), true);
+        return disk_.openForSaving(path, options);
+    }
+    bool isProcessStream(const std::string& path) override { return disk_.isProcessStream(path); }
+    bool isNullDevice(const std::string& path) override { return disk_.isNullDevice(path); }
+    std::optional<FileIdentity> identity(const std::string& path) override {
+        return disk_.identity(path);
+    }
+    void setLockWait(LockWait wait) override { wait_ = std::move(wait); }
+
+private:
+    platform::DiskFileSystem disk_;
+    LockWait wait_;
+};
+
+struct WaitCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string waitedFor;  // as the note must name it
+};
+
+void PrintTo(const WaitCase& row, std::ostream* out) { *out << row.name; }
+
+class TellsOfAWait : public ::testing::TestWithParam<WaitCase> {};
+
+// The note of a wait names the file as the user typed it, folders and all.
+TEST_P(TellsOfAWait, ByThePathAsTyped) {
+    TempFolder folder;
+    const std::string here = fs::current_path().string();
+    fs::current_path(folder.path());
+    fs::create_directory("par");
+    writeBytes("par/m1.obj", kSource);
+    WaitingFileSystem files;
+    auto clock = fixedClock();
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = run(GetParam().arguments, files, clock, out, err);
+    fs::current_path(here);
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(err.str(), "meshfold-cli: " + GetParam().waitedFor +
+                             ": waiting for another program to release it\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TellsOfAWait,
+    ::testing::Values(WaitCase{"InPlace", {"par/m1.obj"}, "par/m1.obj"},
+                      WaitCase{"InPlaceFromTheCurrentFolder", {"./par/m1.obj"}, "./par/m1.obj"},
+                      WaitCase{
+                          "ToAnotherFile", {"-o", "par/out.obj", "par/m1.obj"}, "par/out.obj"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace meshfold::cli::testing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way meshfold-cli saves a file, as the user sees it: hard links kept, the dry run naming
 // the way, a file whose save in place was stopped refused until the user restores or keeps
 // it, names planted beside a model left alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Models with and without object lines, and what condensing makes of them with "Fold Objects"

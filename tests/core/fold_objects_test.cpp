@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Fold Objects": object lines condensed like group lines, read from the window as they come.
 #include <gtest/gtest.h>
 

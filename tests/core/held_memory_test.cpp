@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window can hold: a model's lines count as well as its bytes, and running out of
 // memory in the middle of a load or a save ends that operation with a message, not the window.
 #include <gtest/gtest.h>

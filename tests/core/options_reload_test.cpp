@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clean File and Fold Objects changed after a load: the listing is read again so that what
 // Convert writes is what the options say, at once when idle, after the running operation
 // otherwise, and never for a file that is no longer the one selected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's words in the user's language: the lookup a program hands the core, the values put
 // into a translated pattern, and the converter's messages and status going through both.
 #include "core/translation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undoing conversions: the content each replaced is kept for the run, put back through the safe
 // save held to the model as the conversion left it, bounded by count and bytes.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader is told of the real program, read through AT-SPI in a private X server
 # and a session bus of its own, while real input events drive the window.
 # usage: accessible_cases.sh CASE   with MESHFOLD and E2E_SCREENSHOTS set.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader sees of the program, read through AT-SPI (pyatspi), as e2e_cases.sh asks.
 
 usage:

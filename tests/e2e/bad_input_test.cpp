@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Models no exporter would write, and names no one should have to avoid, through the window
 // and through meshfold-cli.
 #include <fcntl.h>

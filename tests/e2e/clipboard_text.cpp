@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the text on the X clipboard, as another program put it there, and ends.
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end cases of the real program in a private X server, driven by real input events.
 # usage: e2e_cases.sh CASE   with MESHFOLD, MESHFOLD_CLI, XDND_DROP and E2E_SCREENSHOTS set.
 # Each case starts its own X server, so the cases run side by side.
@@ -125,7 +126,7 @@ case_drop() {
     exit_by_menu
 }
 
-about_box() { xdotool search --onlyvisible --name '^About Meshfold II$' | head -1; }
+about_box() { xdotool search --onlyvisible --name '^About Meshfold II 1\.00$' | head -1; }
 has_about_box() { [ -n "$(about_box)" ]; }
 no_about_box() { [ -z "$(about_box)" ]; }
 
@@ -434,7 +435,7 @@ case_open_from_outside() {
 
     # The entry's own Exec line, its %f given the path as a file manager gives it.
     local exec
-    exec=$(sed -n 's/^Exec=//p' "$(dirname "$0")/../../packaging/meshfold.desktop")
+    exec=$(sed -n 's/^Exec=//p' "$(dirname "$0")/../../packaging/org.example.meshfold.desktop")
     [ "$exec" = "meshfold %f" ] || fail "the desktop entry's Exec line is \"$exec\""
     read -ra program_args <<<"${exec#meshfold }"
     program_args=("${program_args[@]/\%f/$work/other place/ship.obj}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file unreadable, unwritable or corrupt: the window opens (defaults for what
 // cannot be read), the close always proceeds, and a placement that cannot be saved is noted
 // for the log (which the program writes on standard error).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Undo and the options a run leaves for the next, in the real program in a private X server,
 # driven by real input events.
 # usage: undo_cases.sh CASE   with MESHFOLD, MESHFOLD_CLI and E2E_SCREENSHOTS set.

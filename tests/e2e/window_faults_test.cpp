@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window when its file or folder changes under it: between the listing and the click,
 // between the load and Convert, a folder deleted and a drive unmounted while shown, and names
 // that are no regular file.

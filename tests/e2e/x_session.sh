@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Helpers for driving the real program in a private X server with real input events.
 # Sourced by e2e_cases.sh. Needs: MESHFOLD (the program), E2E_SCREENSHOTS (where pictures of

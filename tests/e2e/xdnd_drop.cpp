@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drops one file on an X window the way a file manager does: the XDND protocol, spoken by a
 // source window of this process, with the file's URI handed over through the XdndSelection.
 // usage: xdnd_drop WINDOW_ID ROOT_X ROOT_Y FILE_URI

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write-back onto a disk that fills: the original stays byte for byte, no temporary file is
 // left, the reason is given, and the next save works once there is room.
 

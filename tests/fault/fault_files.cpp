@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fault/fault_files.h"
 
 #include "platform/file_patterns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guarded in-place save (a model with hard links) killed at exact steps and at random
 // moments. Afterwards every name of the model holds exactly the old bytes or exactly the new
 // ones, or the model carries the mark of the stopped save, which keeps every reader from

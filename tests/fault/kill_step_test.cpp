@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write-back killed at exact steps, by having strace deliver SIGKILL when the writer enters
 // a given system call for the n-th time. Where the random kills show that no moment mixes the
 // old and new file, this shows what each moment leaves behind: nothing, as the new content has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write-back killed with SIGKILL at random moments of replacing a large file: afterwards
 // the file holds exactly the old bytes or exactly the new ones, and whatever temporary file the
 // dead writer left is hidden from the file list, and removed by the next save.
@@ -112,6 +113,9 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
     int current = 1;
     std::map<std::string, std::map<std::string, int>> table;  // aim -> moment -> kills
     int leftBehind = 0;
+    // Names an earlier kill left stay (no later save of this kind lists the folder): each
+    // kill is judged by what it left itself.
+    std::vector<std::string> leftEarlier;
     for (const Aim& aim : kAims) {
         const Duration length = steps.at(aim.until) - steps.at(aim.after);
         for (int run = 0; run < aim.runs; ++run) {
@@ -140,7 +144,10 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
 
             // The new content has a name only between two system calls before the rename, so
             // a kill leaves nothing, bar the rare one that lands there.
-            const std::vector<std::string> left = temporaries();
+            std::vector<std::string> left;
+            for (const std::string& name : temporaries())
+                if (std::find(leftEarlier.begin(), leftEarlier.end(), name) == leftEarlier.end())
+                    left.push_back(name);
             EXPECT_LE(left.size(), 1u);
             for (const std::string& name : left)
                 EXPECT_TRUE(isTemporaryFor(name, kTarget)) << "unexpected file " << name;
@@ -156,6 +163,7 @@ TEST_F(WriteBackKill, LeavesTheOldFileOrTheNewNeverAMix) {
             ++table[aim.after]
                    [momentOfDeath(killed, replaced, left, tempSize, versions_[next].size())];
             if (!left.empty()) ++leftBehind;
+            leftEarlier.insert(leftEarlier.end(), left.begin(), left.end());
             if (replaced) current = next;
         }
     }

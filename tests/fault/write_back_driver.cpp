@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaces one file through the platform's write-back path and reports each step on standard
 // output as it is reached, so a test can kill it at a chosen moment.
 // usage: meshfold_write_back_driver TARGET VERSION LINES

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file of the seed corpus goes through the same check the fuzzer runs, so the ordinary
 // test command covers it without clang.
 

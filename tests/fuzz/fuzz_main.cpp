@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libFuzzer entry point: any disagreement with the model is reported and ends the run, so
 // the fuzzer keeps the input that caused it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fuzz/input_check.h"
 
 #include "tests/fuzz/converter_check.h"

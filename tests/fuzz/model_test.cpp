@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model the fuzzer trusts, checked against cases worked out by hand.
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The source package holds the tracked files alone (git's list in a checkout, the MANIFEST in
 # the source package itself), under meshfold-1.00/, whatever the folders above the tree are
 # called; it gives the same bytes from the same source; and with no list of files, or an empty
-# one, it fails loudly instead of packing nothing.
+# one, it fails loudly instead of packing nothing; a malformed SOURCE_DATE_EPOCH stops it.
 # usage: source_package_test.sh CMAKE SOURCE_DIR
 set -euo pipefail
 # shellcheck source=../tools.sh
@@ -70,6 +71,18 @@ for dir in nothing empty; do
     grep -qE "no list of its source files|no source files found" "$work/pack.log" ||
         fail "packing $dir failed without saying why: $(cat "$work/pack.log")"
     [ ! -e "$work/$dir.tar.gz" ] || fail "packing $dir left a package"
+done
+
+# A SOURCE_DATE_EPOCH that is no number of seconds stops the packing, naming it, rather than
+# being replaced by another date.
+for epoch in abc -1 1e9; do
+    if SOURCE_DATE_EPOCH=$epoch "$cmake" -DSOURCE_DIR="$work/unpacked/$top" -DOUTPUT="$work/bad.tar.gz" \
+        -DTOP=$top -P "$script" >"$work/pack.log" 2>&1; then
+        fail "SOURCE_DATE_EPOCH=$epoch made a package"
+    fi
+    grep -qF "SOURCE_DATE_EPOCH is \"$epoch\", not a number of seconds" "$work/pack.log" ||
+        fail "SOURCE_DATE_EPOCH=$epoch failed without saying why: $(cat "$work/pack.log")"
+    [ ! -e "$work/bad.tar.gz" ] || fail "SOURCE_DATE_EPOCH=$epoch left a package"
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save replaces the very file it read, keeps what the file had (its links, owner, group,
 // access list, attributes, older backup) and leaves nothing behind, whatever is done to the
 // folder while it runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_clock.h"
 
 #include <gtest/gtest.h>
@@ -45,17 +46,22 @@ TEST(QtClock, TimeTextCarriesSecondsAndNoDate) {
     EXPECT_EQ(time.find(year), std::string::npos) << time;
 }
 
+using Epoch = platform::SourceDateEpoch::Kind;
+
 struct EpochCase {
     const char* name;
     const char* value;  // nullptr: unset
-    std::optional<std::int64_t> seconds;
+    Epoch kind;
+    std::int64_t seconds;  // for an instant
 };
 
 void PrintTo(const EpochCase& row, std::ostream* out) { *out << row.name; }
 
 class SourceDateEpoch : public ::testing::TestWithParam<EpochCase> {};
 
-// Only a plain decimal number of seconds is an instant; anything else leaves the clock free.
+// Only a plain decimal number of seconds is an instant; unset or empty is none; anything else
+// is malformed, kept as it was set for the message that refuses it, and gives the clock no
+// instant.
 TEST_P(SourceDateEpoch, IsTakenOnlyAsDecimalSeconds) {
     const char* old = std::getenv("SOURCE_DATE_EPOCH");
     const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
@@ -64,7 +70,16 @@ TEST_P(SourceDateEpoch, IsTakenOnlyAsDecimalSeconds) {
         qputenv("SOURCE_DATE_EPOCH", QByteArray(GetParam().value));
     else
         qunsetenv("SOURCE_DATE_EPOCH");
-    EXPECT_EQ(platform::sourceDateEpoch(), GetParam().seconds);
+    const platform::SourceDateEpoch epoch = platform::sourceDateEpoch();
+    EXPECT_EQ(epoch.kind, GetParam().kind);
+    if (GetParam().kind == Epoch::Instant) {
+        EXPECT_EQ(epoch.instant(), GetParam().seconds);
+    } else {
+        EXPECT_EQ(epoch.instant(), std::nullopt);
+    }
+    if (GetParam().kind == Epoch::Malformed) {
+        EXPECT_EQ(epoch.text, GetParam().value);
+    }
     if (saved)
         qputenv("SOURCE_DATE_EPOCH", QByteArray(saved->c_str()));
     else
@@ -73,14 +88,16 @@ TEST_P(SourceDateEpoch, IsTakenOnlyAsDecimalSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SourceDateEpoch,
-    ::testing::Values(EpochCase{"Unset", nullptr, std::nullopt},
-                      EpochCase{"Empty", "", std::nullopt},
-                      EpochCase{"Seconds", "1700000000", 1700000000}, EpochCase{"Zero", "0", 0},
-                      EpochCase{"Negative", "-5", std::nullopt},
-                      EpochCase{"TrailingText", "1700000000s", std::nullopt},
-                      EpochCase{"Spaced", " 1700000000", std::nullopt},
-                      EpochCase{"PastTheYear9999", "253402300800", std::nullopt},
-                      EpochCase{"TooLongForAnyNumber", "99999999999999999999999", std::nullopt}),
+    ::testing::Values(
+        EpochCase{"Unset", nullptr, Epoch::Unset, 0}, EpochCase{"Empty", "", Epoch::Unset, 0},
+        EpochCase{"Seconds", "1700000000", Epoch::Instant, 1700000000},
+        EpochCase{"Zero", "0", Epoch::Instant, 0}, EpochCase{"Word", "abc", Epoch::Malformed, 0},
+        EpochCase{"Negative", "-1", Epoch::Malformed, 0},
+        EpochCase{"Exponent", "1e9", Epoch::Malformed, 0},
+        EpochCase{"TrailingText", "1700000000s", Epoch::Malformed, 0},
+        EpochCase{"Spaced", " 1700000000", Epoch::Malformed, 0},
+        EpochCase{"PastTheYear9999", "253402300800", Epoch::Malformed, 0},
+        EpochCase{"TooLongForAnyNumber", "99999999999999999999999", Epoch::Malformed, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A fixed instant is shown as it is in UTC: the same text at every call, and of that instant's

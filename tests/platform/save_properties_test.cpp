@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The properties every save keeps, checked over the simulated file system in every way a save
 // takes, in settings of who may do what, cut at every call: stopped, failed with each fault,
 // and with the power lost after it. Each suite prints its count of cases and its time.

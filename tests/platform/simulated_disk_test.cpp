@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated file system behind the save seam, by itself: the rules the save properties
 // lean on must be the systems' own, or the properties prove nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The architecture page's table of a save's steps is the one the machine walks.
 #include <gtest/gtest.h>
 

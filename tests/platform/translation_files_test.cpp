@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a translator can get wrong in a .ts file that lupdate and lrelease accept: an access
 // key lost or doubled, a value (%1, %n) dropped or added, the spaces or line ends a text is
 // joined to others by, a plural form missing. Each message of each language is read from

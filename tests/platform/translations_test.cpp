@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's translation chosen by the system's language, and what installing it changes:
 // the core's texts, the locale numbers are written in, and nothing at all for English.
 #include "platform/translations.h"

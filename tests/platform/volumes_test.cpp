@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which mounts count as drives, and the drive that holds a path.
 #include "platform/volumes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/preview/loaded_model.h"
 
 #include <tiny_obj_loader.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's counts against Debian's tinyobjloader: vertices, faces and parts, for the file as
 // read and for what the window writes, on small models of every index form and on every model
 // in examples/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's reader on what a real reader cannot answer: indices it refuses, the sample kept
 // above the budget, the triangles of polygons, and broken lines of every kind.
 #include <gtest/gtest.h>

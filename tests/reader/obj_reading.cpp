@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/reader/obj_reading.h"
 
 #include <tiny_obj_loader.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Condensed models read back by a real OBJ reader (tinyobjloader): every vertex, face, line and
 // material the reader found before condensing it still finds, in the same order, and it now
 // sees the model as one part.

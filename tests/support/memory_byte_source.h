@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Bytes from memory for the tests of every layer: read in pieces, failing on purpose, or shown

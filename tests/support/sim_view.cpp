@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/sim_view.h"
 
 #include "tests/support/sim_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/simulated_save_system.h"
 
 #include <algorithm>

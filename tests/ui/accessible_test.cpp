@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the main window: each control named for what it is, both
 // listings readable row by row, the current row the one it hears.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the preview opens beside the main window: the free area right, left or below it,
 // sized to fit; over the lists, never over Convert, where no screen room is left; always
 // wholly on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive, folder and file lists in step, and the type filter.
 #include <sys/stat.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads and write-backs driven through the window: clicks, events during them, failures, drops.
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options > Convert All Listed Files: the models it takes, the words of its summary, and the
 // window while a run goes on.
 #include <unistd.h>

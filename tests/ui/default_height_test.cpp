@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At the default size every row of the fixed layout stands above the status bar; a stored
 // height is kept as it was stored.
 #include <QStatusBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus is drawn clearly on every control, and the outline of a list's current row
 // never covers its letters.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Fold Objects" of the Options menu, through the real window: the same table of models as the
 // loader's and meshfold-cli's tests, and the item's start state.
 #include <QAction>

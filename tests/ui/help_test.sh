@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `meshfold --help` and `--version` answer on standard output and end with status 0 before
 # anything of a window is made: with no display at all, and no platform plugin to fall back to.
 # usage: help_test.sh MESHFOLD

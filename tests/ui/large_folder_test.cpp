@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder too large to read in a moment is read again off the window's thread: the window
 // keeps answering meanwhile, and the lists change in one step, keeping the selection.
 #include <fcntl.h>

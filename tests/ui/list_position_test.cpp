@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the listings stand after a load and after a write-back, and what Convert says with
 // nothing selected.
 #include <QPushButton>

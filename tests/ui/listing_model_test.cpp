@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list boxes' model over a listing: rows in batches, a refill as a reset, decoding.
 #include "widgets/listing_model.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list boxes' view: rows by arithmetic, a scroll bar in rows, selection by mouse and keys.
 #include "widgets/listing_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program's lock on a model: the window waits with its event loop running, says what
 // it waits for, and gives up as soon as the user turns to something else.
 #include <fcntl.h>

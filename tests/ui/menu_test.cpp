@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu tree, its access keys and what its items run.
 #include <QMenu>
 #include <QMenuBar>

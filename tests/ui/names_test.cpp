@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Natural order, stored numbers, the load limit.
 #include <gtest/gtest.h>
 

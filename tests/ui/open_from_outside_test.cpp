@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `meshfold FILE`: what the command line may hold, and the window opening the file it names
 // as it opens a dropped one.
 #include <QComboBox>

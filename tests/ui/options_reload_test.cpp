@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clean File and Fold Objects act on the model already loaded: the lists follow what is ticked,
 // where the user was reading them, and Convert writes that listing.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options > Preview: the model as read and as written, drawn in software, following the loads.
 #include <QAction>
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows cut short by their list show their whole text as a tooltip; whole rows show none.
 #include "widgets/row_tool_tip.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the remembered placement and shutdown.
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language of translations/: no text cut short in the fixed layouts, no
 // menu title pushed out of the menu bar, each access key once in its menu or dialog, and every
 // caption of the layout tables translated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warning about a file type that cannot be used leaves the keyboard in the type box, so
 // what the user types next is not lost.
 #include <QComboBox>

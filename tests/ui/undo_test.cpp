@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exit > Undo Convert and Convert All's Undo All in the window: the bytes from before come back,
 // a model changed since is left as it is with a message, and nothing is kept past the window.
 #include <QAction>

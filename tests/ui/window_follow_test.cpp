@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tells after a write-back, how its lists follow their folder, the type box
 // taken as typed, drops of other types, the backup option and the visible focus.
 #include <QAction>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the 32-bit Windows build, run under wine through CMAKE_CROSSCOMPILING_EMULATOR.
 set(MESHFOLD_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
   "GoogleTest's source (Debian's googletest package), built here for the target")
@@ -23,7 +24,9 @@ set(MESHFOLD_WINE_TEST_PROPERTIES
   SKIP_REGULAR_EXPRESSION "[[]  SKIPPED []] 1 test")
 
 # gtest_discover_tests for a test program of this build: the tests are listed when ctest runs
-# (wine in a build step is slow and can hang), with time for wine's first start.
+# (wine in a build step is slow and can hang), with time for wine's first start. Each property
+# takes one value: gtest_discover_tests splits a list ("windows;wine") into further arguments,
+# which shifted every pair after it and lost the wine label and the two expressions above.
 function(meshfold_wine_tests target)
   cmake_parse_arguments(arg "" "TEST_PREFIX;TIMEOUT" "" ${ARGN})
   if(NOT arg_TIMEOUT)
@@ -31,5 +34,5 @@ function(meshfold_wine_tests target)
   endif()
   gtest_discover_tests(${target} TEST_PREFIX "${arg_TEST_PREFIX}"
     DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS "windows;wine" ${MESHFOLD_WINE_TEST_PROPERTIES})
+    PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS wine ${MESHFOLD_WINE_TEST_PROPERTIES})
 endfunction()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // meshfold-cli.exe started as Windows starts it: from an exact command line (what cmd passes
 // on, quotes included), and from Explorer with a console of its own.
 #include <gtest/gtest.h>

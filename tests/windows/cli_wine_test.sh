@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # meshfold-cli.exe under wine: names from the wide command line, and standard input and output
 # that pass bytes exactly. usage: cli_wine_test.sh RUNNER... -- CLI.exe EXAMPLES_DIR
 # A check passes only on the program's own output, so a wine that starts nothing fails here.

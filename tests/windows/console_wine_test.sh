@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows tests that need a console window of their own (meshfold-cli.exe double-clicked),
 # run on a private X server: without a display, wine's new consoles take no input.
 # usage: console_wine_test.sh WINE_RUN PREFIX -- TESTS.exe GTEST_FILTER

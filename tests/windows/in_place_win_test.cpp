@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save in place of a file with more than one name (hard links), and the recovery of one that
 // was stopped: the mark and every file it names are what another user, a copied file or a
 // killed save may have left, and are used only when they are this very file's.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A stopped save in place as a reader meets it on a real NTFS volume: an image made with mkntfs,
 # mounted through FUSE by ntfs-3g with Windows' stream names (FILE:STREAM is the file's named
 # stream, seen through every name of the file and gone with it, not a file of its own as on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A power loss under wine: the wine server and meshfold-cli.exe killed at once (kill -9) while
 # a save writes its new content, so nothing closes the save's files and no delete-on-close is
 # carried out: the files the save made stay under their names, each bound to the model by its

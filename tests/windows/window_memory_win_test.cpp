@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's limits in the 32-bit process, with the real memory figures and real files: a
 // model of tiny lines near the load limit is refused early with the message, and one of the
 // same size in longer lines loads.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # meshfold.exe under wine on a private X server, started on a hard-linked model whose save in
 # place was killed: it asks about the stopped save, Restore is chosen with the keyboard, and the
 # model is then its earlier content byte for byte under both names, still one file, with neither

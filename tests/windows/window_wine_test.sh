@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # meshfold.exe under wine on a private X server: the window opens at the placement stored in
 # wine's registry, a click on a model in File1 and one on "Convert This File" write exactly what
 # meshfold-cli.exe writes (apart from the date line), and Exit stores the placement again.

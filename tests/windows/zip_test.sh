@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows ZIP of a cross-built tree and checks what a user unpacks: the two programs
 # (stripped, each still with its manifest), the licences and notices, the sample models byte for
 # byte, and a README.txt with Windows line ends that tells a user what they need to know.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about/frm_about_dialog.h"
 
 #include <QEvent>
@@ -7,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "core/version.h"
 #include "ui/about/about_layout.h"
 #include "widgets/app_icon.h"
 #include "widgets/caption_fit.h"
@@ -49,7 +51,9 @@ QPoint centredFramePosition(const QRect& ownerFrame, const QSize& clientSize,
 
 FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
     setObjectName("frmAbout");
-    setWindowTitle(widgets::layoutText(kContext, about::kCaption));
+    // The version goes in the title, where it moves none of the box's fixed texts.
+    setWindowTitle(widgets::layoutText(kContext, about::kCaption) + QLatin1Char(' ') +
+                   QString::fromUtf8(kVersion));
     setWindowIcon(widgets::applicationIcon());
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);

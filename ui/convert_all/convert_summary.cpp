@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/convert_all/convert_summary.h"
 
 #include <QClipboard>

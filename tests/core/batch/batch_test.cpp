@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job of one model file with a watch, and a run of several on a thread of their own.
 #include <gtest/gtest.h>
 #include <unistd.h>
