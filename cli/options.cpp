@@ -169,8 +169,9 @@ private:
         if (parsed_.options.output)
             return refuse(translated("CommandLine", "-o given more than once"));
         if (path.empty())
-            return refuse(arg(translated("CommandLine", "option '%1' has an empty PATH: give a "
-                                                        "file's path, or - for standard output"),
+            return refuse(arg(translated("CommandLine",
+                                         "option '%1' has an empty PATH: give a "
+                                         "file's path, or - for standard output"),
                               {spelled}));
         parsed_.options.output = std::move(path);
     }
