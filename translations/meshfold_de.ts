@@ -317,6 +317,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Could not keep %1: %2.</source>
         <translation>%1 konnte nicht beibehalten werden: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -522,6 +526,50 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
             <numerusform>%1 von %n Modellen umgewandelt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation type="unfinished">Warten auf die Freigabe von %1 durch ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -608,18 +656,6 @@ Die Datei so belassen, wie sie jetzt ist?</translation>
         <translation>&amp;So belassen</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Ihr Inhalt von vor diesem Speichern ist in %1 aufbewahrt.
-
-Jetziger Stand: %2; vor dem abgebrochenen Speichern: %3.
-
-Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt ist?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>&amp;Früheren Inhalt wiederherstellen</translation>
     </message>
@@ -645,6 +681,12 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
             <numerusform>%1 Byte</numerusform>
             <numerusform>%1 Bytes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -723,6 +765,10 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
         <source>Convert All</source>
         <translation>Alle umwandeln</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -756,6 +802,10 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     <message>
         <source>Convert All: Summary</source>
         <translation>Alle umwandeln: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -816,12 +866,20 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
         <source>&amp;About </source>
         <translation>&amp;Info </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> %1 konnte nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -919,6 +977,54 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
         <source>Before the stopped save</source>
         <translation>Vor dem abgebrochenen Speichern</translation>
     </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::frmPreview</name>
@@ -1015,6 +1121,10 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>%1 ausgelassen: Ein Index verweist auf keinen Eckpunkt</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -319,6 +319,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <source>Could not keep %1: %2.</source>
         <translation>No se pudo conservar %1: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -524,6 +528,50 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
             <numerusform>Convertidos %1 de %n modelos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation type="unfinished">Esperando a que otro programa libere %1</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -610,18 +658,6 @@ Estado actual: %2.
         <translation>&amp;Dejar como está</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Su contenido de antes de ese guardado se conserva en %1.
-
-Estado actual: %2; antes del guardado detenido: %3.
-
-¿Recuperar ese contenido anterior o dejar el archivo como está ahora?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>&amp;Recuperar contenido anterior</translation>
     </message>
@@ -647,6 +683,12 @@ Estado actual: %2; antes del guardado detenido: %3.
             <numerusform>%1 byte</numerusform>
             <numerusform>%1 bytes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -725,6 +767,10 @@ Estado actual: %2; antes del guardado detenido: %3.
         <source>Convert All</source>
         <translation>Convertir todos</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -758,6 +804,10 @@ Estado actual: %2; antes del guardado detenido: %3.
     <message>
         <source>Convert All: Summary</source>
         <translation>Convertir todos: resumen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -818,12 +868,20 @@ Estado actual: %2; antes del guardado detenido: %3.
         <source>&amp;About </source>
         <translation>&amp;Acerca de </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> No se pudo listar %1.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -921,6 +979,54 @@ Estado actual: %2; antes del guardado detenido: %3.
         <source>Before the stopped save</source>
         <translation>Antes del guardado detenido</translation>
     </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::frmPreview</name>
@@ -1017,6 +1123,10 @@ Estado actual: %2; antes del guardado detenido: %3.
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>sin dibujar (un índice no designa ningún vértice): %1</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

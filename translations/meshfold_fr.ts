@@ -318,6 +318,10 @@ Il n&apos;y a AUCUNE GARANTIE dans la mesure autorisée par la loi.
         <source>Could not keep %1: %2.</source>
         <translation>Impossible de conserver %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -523,6 +527,50 @@ Il n&apos;y a AUCUNE GARANTIE dans la mesure autorisée par la loi.
             <numerusform>%1 sur %n modèles convertis</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation type="unfinished">Attente de la libération de %1 par un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -609,18 +657,6 @@ Conserver le fichier tel qu&apos;il est maintenant&#xa0;?</translation>
         <translation>&amp;Conserver tel quel</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Son contenu d&apos;avant cet enregistrement est conservé dans %1.
-
-État actuel&#xa0;: %2&#xa0;; avant l&apos;enregistrement interrompu&#xa0;: %3.
-
-Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est maintenant&#xa0;?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>&amp;Rétablir le contenu antérieur</translation>
     </message>
@@ -646,6 +682,12 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
             <numerusform>%1 octet</numerusform>
             <numerusform>%1 octets</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -724,6 +766,10 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
         <source>Convert All</source>
         <translation>Tout convertir</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -757,6 +803,10 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
     <message>
         <source>Convert All: Summary</source>
         <translation>Tout convertir&#xa0;: résumé</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -817,12 +867,20 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
         <source>&amp;About </source>
         <translation>À &amp;propos </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> Impossible de lister %1.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +978,54 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
         <source>Before the stopped save</source>
         <translation>Avant l&apos;enregistrement interrompu</translation>
     </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::frmPreview</name>
@@ -1016,6 +1122,10 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>hors dessin (un indice ne désigne aucun sommet)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

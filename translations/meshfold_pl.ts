@@ -317,6 +317,10 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
         <source>Could not keep %1: %2.</source>
         <translation>Nie można pozostawić %1 bez zmian: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -524,6 +528,50 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
             <numerusform>Przekonwertowano %1 z %n modeli</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation type="unfinished">Oczekiwanie, aż inny program zwolni %1</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -610,18 +658,6 @@ Pozostawić plik w obecnym stanie?</translation>
         <translation>&amp;Pozostaw bez zmian</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Jego zawartość sprzed tego zapisu jest zachowana w %1.
-
-Obecnie: %2; przed przerwanym zapisem: %3.
-
-Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>P&amp;rzywróć wcześniejszą zawartość</translation>
     </message>
@@ -648,6 +684,12 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
             <numerusform>%1 bajty</numerusform>
             <numerusform>%1 bajtów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -726,6 +768,10 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
         <source>Convert All</source>
         <translation>Konwertowanie wszystkich</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -759,6 +805,10 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
     <message>
         <source>Convert All: Summary</source>
         <translation>Konwertowanie wszystkich: podsumowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -819,12 +869,20 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
         <source>&amp;About </source>
         <translation>&amp;Informacje o programie </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> Nie można wyświetlić zawartości %1.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -922,6 +980,54 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
     <message>
         <source>Before the stopped save</source>
         <translation>Przed przerwanym zapisem</translation>
+    </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1131,10 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>nienarysowane (indeks nie wskazuje żadnego wierzchołka): %1</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -315,6 +315,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Could not keep %1: %2.</source>
         <translation>Не удалось оставить %1 как есть: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -522,6 +526,50 @@ There is NO WARRANTY, to the extent permitted by law.
             <numerusform>Преобразовано %1 из %n моделей</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation type="unfinished">Ожидание, пока другая программа освободит %1</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -608,18 +656,6 @@ Keep the file as it is now?</source>
         <translation>&amp;Оставить как есть</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Его содержимое до этого сохранения хранится в %1.
-
-Сейчас: %2; до прерванного сохранения: %3.
-
-Вернуть прежнее содержимое или оставить файл как есть?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>&amp;Вернуть прежнее содержимое</translation>
     </message>
@@ -646,6 +682,12 @@ Put that earlier content back, or keep the file as it is now?</source>
             <numerusform>%1 байта</numerusform>
             <numerusform>%1 байт</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -724,6 +766,10 @@ Put that earlier content back, or keep the file as it is now?</source>
         <source>Convert All</source>
         <translation>Преобразование всех файлов</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -757,6 +803,10 @@ Put that earlier content back, or keep the file as it is now?</source>
     <message>
         <source>Convert All: Summary</source>
         <translation>Преобразование всех файлов: итоги</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -817,12 +867,20 @@ Put that earlier content back, or keep the file as it is now?</source>
         <source>&amp;About </source>
         <translation>&amp;О программе </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> Не удалось получить список %1.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +978,54 @@ Put that earlier content back, or keep the file as it is now?</source>
     <message>
         <source>Before the stopped save</source>
         <translation>До прерванного сохранения</translation>
+    </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1129,10 @@ Put that earlier content back, or keep the file as it is now?</source>
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>не нарисовано (индекс не указывает ни на одну вершину): %1</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
