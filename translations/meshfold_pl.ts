@@ -691,6 +691,20 @@ Pozostawić plik w obecnym stanie?</translation>
 As it is now: %2; before the stopped save: %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file changed while you were asked; this is how it is now. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Put that earlier content back, or keep the file as it is now?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
