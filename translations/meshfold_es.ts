@@ -321,7 +321,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó %1, pero su contenido anterior no se pudo conservar para “Deshacer conversión”: %2.</translation>
     </message>
 </context>
 <context>
@@ -530,47 +530,47 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Left out, as it cannot be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió, porque no se puede abrir: %1.</translation>
     </message>
     <message>
         <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omiten %1 archivos, porque no se pueden abrir (%2, ...).</translation>
     </message>
     <message>
         <source>Convert the 1 model dropped on the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Convertir el modelo arrastrado a la ventana?</translation>
     </message>
     <message>
         <source>Convert the %1 models dropped on the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Convertir los %1 modelos arrastrados a la ventana?</translation>
     </message>
     <message>
         <source>not saved: the same file as %1, which was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>no guardado: el mismo archivo que %1, que no se guardó</translation>
     </message>
     <message>
         <source>; %1 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>; cancelados: %1</translation>
     </message>
     <message>
         <source>Waiting for another program to release %1</source>
-        <translation type="unfinished">Esperando a que otro programa libere %1</translation>
+        <translation>Esperando a que otro programa libere %1</translation>
     </message>
     <message>
         <source>%1 was not put back: %2. It was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recuperó %1: %2. El archivo se dejó como está.</translation>
     </message>
     <message>
         <source>%1 cannot be put back: %2. It was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede recuperar %1: %2. El archivo se dejó como está.</translation>
     </message>
     <message>
         <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo recuperar %1: %2. El archivo se dejó como está; “Deshacer conversión” lo volverá a intentar.</translation>
     </message>
     <message>
         <source>%1 could not be put back: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo recuperar %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -688,21 +688,25 @@ Estado actual: %2.
         <source> Its content from before that save is kept in %1.
 
 As it is now: %2; before the stopped save: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation> Su contenido de antes de ese guardado se conserva en %1.
+
+Estado actual: %2; antes del guardado detenido: %3.</translation>
     </message>
     <message>
         <source>The file changed while you were asked; this is how it is now. </source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo cambió mientras se mostraba la pregunta; así está ahora. </translation>
     </message>
     <message>
         <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ambos contienen los mismos bytes: nada del guardado detenido llegó al archivo.</translation>
     </message>
     <message>
         <source>
 
 Put that earlier content back, or keep the file as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+¿Recuperar ese contenido anterior o dejar el archivo como está ahora?</translation>
     </message>
 </context>
 <context>
@@ -783,7 +787,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer &amp;todo</translation>
     </message>
 </context>
 <context>
@@ -821,7 +825,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer &amp;todo</translation>
     </message>
 </context>
 <context>
@@ -884,7 +888,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer conversión</translation>
     </message>
 </context>
 <context>
@@ -895,7 +899,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source> Left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se omitió %1.</translation>
     </message>
 </context>
 <context>
@@ -995,51 +999,51 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>Convert This File (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir archivo (%1)</translation>
     </message>
     <message>
         <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno de los %1 archivos arrastrados es un modelo de un tipo que abra esta ventana; no se cargó nada.</translation>
     </message>
     <message>
         <source>Left out, as no model of a type this window opens: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite lo que no es un modelo de un tipo que abra esta ventana: %1.</translation>
     </message>
     <message>
         <source>%1 has 1 object line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene 1 línea de objeto</translation>
     </message>
     <message>
         <source>%1 has %2 object lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene %2 líneas de objeto</translation>
     </message>
     <message>
         <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la mayoría de los programas ven %2 partes; Opciones &gt; Unir objetos lo convierte en una</translation>
     </message>
     <message>
         <source>the options were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se guardaron las opciones: %1</translation>
     </message>
     <message>
         <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se deshizo nada: se está cargando, escribiendo o convirtiendo un modelo. Vuelva a intentarlo cuando haya terminado.</translation>
     </message>
     <message>
         <source>Nothing was undone</source>
-        <translation type="unfinished"></translation>
+        <translation>No se deshizo nada</translation>
     </message>
     <message>
         <source>Undid the conversion of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se deshizo la conversión de %1</translation>
     </message>
     <message>
         <source>Undid the conversion of %1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>Se deshizo la conversión de %1 modelos</translation>
     </message>
     <message>
         <source>; %1 not put back</source>
-        <translation type="unfinished"></translation>
+        <translation>; sin recuperar: %1</translation>
     </message>
 </context>
 <context>
@@ -1140,7 +1144,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>The model has no faces; its vertices are drawn as points.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo no tiene caras; sus vértices se dibujan como puntos.</translation>
     </message>
 </context>
 </TS>

@@ -319,7 +319,7 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     </message>
     <message>
         <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano %1, ale nie można było zachować jego wcześniejszej zawartości dla polecenia „Cofnij konwersję”: %2.</translation>
     </message>
 </context>
 <context>
@@ -530,47 +530,47 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     </message>
     <message>
         <source>Left out, as it cannot be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto (nie można otworzyć): %1.</translation>
     </message>
     <message>
         <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto plików: %1 — nie można ich otworzyć (%2, ...).</translation>
     </message>
     <message>
         <source>Convert the 1 model dropped on the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekonwertować model upuszczony na okno?</translation>
     </message>
     <message>
         <source>Convert the %1 models dropped on the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekonwertować modele upuszczone na okno (%1)?</translation>
     </message>
     <message>
         <source>not saved: the same file as %1, which was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zapisano: ten sam plik co %1, którego nie zapisano</translation>
     </message>
     <message>
         <source>; %1 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>; anulowane: %1</translation>
     </message>
     <message>
         <source>Waiting for another program to release %1</source>
-        <translation type="unfinished">Oczekiwanie, aż inny program zwolni %1</translation>
+        <translation>Oczekiwanie, aż inny program zwolni %1</translation>
     </message>
     <message>
         <source>%1 was not put back: %2. It was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przywrócono %1: %2. Plik pozostawiono bez zmian.</translation>
     </message>
     <message>
         <source>%1 cannot be put back: %2. It was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przywrócić %1: %2. Plik pozostawiono bez zmian.</translation>
     </message>
     <message>
         <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przywrócić %1: %2. Plik pozostawiono bez zmian; polecenie „Cofnij konwersję” spróbuje ponownie.</translation>
     </message>
     <message>
         <source>%1 could not be put back: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przywrócić %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -689,21 +689,25 @@ Pozostawić plik w obecnym stanie?</translation>
         <source> Its content from before that save is kept in %1.
 
 As it is now: %2; before the stopped save: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation> Jego zawartość sprzed tego zapisu jest zachowana w %1.
+
+Obecnie: %2; przed przerwanym zapisem: %3.</translation>
     </message>
     <message>
         <source>The file changed while you were asked; this is how it is now. </source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zmienił się podczas wyświetlania pytania; tak wygląda teraz. </translation>
     </message>
     <message>
         <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
-        <translation type="unfinished"></translation>
+        <translation> Oba zawierają te same bajty: nic z przerwanego zapisu nie trafiło do pliku.</translation>
     </message>
     <message>
         <source>
 
 Put that earlier content back, or keep the file as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</translation>
     </message>
 </context>
 <context>
@@ -784,7 +788,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij wszystko</translation>
     </message>
 </context>
 <context>
@@ -822,7 +826,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij wszystko</translation>
     </message>
 </context>
 <context>
@@ -885,7 +889,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij konwersję</translation>
     </message>
 </context>
 <context>
@@ -896,7 +900,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source> Left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pominięto %1.</translation>
     </message>
 </context>
 <context>
@@ -997,51 +1001,51 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>Convert This File (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj plik (%1)</translation>
     </message>
     <message>
         <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden z upuszczonych plików (%1) nie jest modelem typu, który otwiera to okno; niczego nie wczytano.</translation>
     </message>
     <message>
         <source>Left out, as no model of a type this window opens: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto (nie są modelami typu, który otwiera to okno): %1.</translation>
     </message>
     <message>
         <source>%1 has 1 object line</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 ma 1 wiersz obiektu</translation>
     </message>
     <message>
         <source>%1 has %2 object lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 ma wiersze obiektów (%2)</translation>
     </message>
     <message>
         <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: większość programów zobaczy w nim kilka części (%2); Opcje &gt; Scal obiekty zrobi z niego jedną całość</translation>
     </message>
     <message>
         <source>the options were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zapisano opcji: %1</translation>
     </message>
     <message>
         <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niczego nie cofnięto: trwa wczytywanie, zapisywanie lub konwertowanie modelu. Spróbuj ponownie, gdy się zakończy.</translation>
     </message>
     <message>
         <source>Nothing was undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Niczego nie cofnięto</translation>
     </message>
     <message>
         <source>Undid the conversion of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnięto konwersję %1</translation>
     </message>
     <message>
         <source>Undid the conversion of %1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnięto konwersję modeli: %1</translation>
     </message>
     <message>
         <source>; %1 not put back</source>
-        <translation type="unfinished"></translation>
+        <translation>; nieprzywrócone: %1</translation>
     </message>
 </context>
 <context>
@@ -1148,7 +1152,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>The model has no faces; its vertices are drawn as points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model nie ma ścian; jego wierzchołki narysowano jako punkty.</translation>
     </message>
 </context>
 </TS>

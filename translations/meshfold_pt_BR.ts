@@ -319,7 +319,7 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     </message>
     <message>
         <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi salvo, mas seu conteúdo anterior não pôde ser guardado para “Desfazer conversão”: %2.</translation>
     </message>
 </context>
 <context>
@@ -528,47 +528,47 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     </message>
     <message>
         <source>Left out, as it cannot be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado, pois não pode ser aberto: %1.</translation>
     </message>
     <message>
         <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos foram ignorados, pois não podem ser abertos (%2, ...).</translation>
     </message>
     <message>
         <source>Convert the 1 model dropped on the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter o modelo arrastado para a janela?</translation>
     </message>
     <message>
         <source>Convert the %1 models dropped on the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter os %1 modelos arrastados para a janela?</translation>
     </message>
     <message>
         <source>not saved: the same file as %1, which was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>não salvo: o mesmo arquivo que %1, que não foi salvo</translation>
     </message>
     <message>
         <source>; %1 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>; cancelados: %1</translation>
     </message>
     <message>
         <source>Waiting for another program to release %1</source>
-        <translation type="unfinished">Aguardando outro programa liberar %1</translation>
+        <translation>Aguardando outro programa liberar %1</translation>
     </message>
     <message>
         <source>%1 was not put back: %2. It was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi restaurado: %2. O arquivo ficou como está.</translation>
     </message>
     <message>
         <source>%1 cannot be put back: %2. It was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser restaurado: %2. O arquivo ficou como está.</translation>
     </message>
     <message>
         <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar %1: %2. O arquivo ficou como está; “Desfazer conversão” tentará de novo.</translation>
     </message>
     <message>
         <source>%1 could not be put back: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -686,21 +686,25 @@ Manter o arquivo como está agora?</translation>
         <source> Its content from before that save is kept in %1.
 
 As it is now: %2; before the stopped save: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation> Seu conteúdo de antes desse salvamento está guardado em %1.
+
+Estado atual: %2; antes do salvamento interrompido: %3.</translation>
     </message>
     <message>
         <source>The file changed while you were asked; this is how it is now. </source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo foi alterado enquanto a pergunta estava aberta; este é o estado atual dele. </translation>
     </message>
     <message>
         <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
-        <translation type="unfinished"></translation>
+        <translation> Os dois têm os mesmos bytes: nada do salvamento interrompido chegou ao arquivo.</translation>
     </message>
     <message>
         <source>
 
 Put that earlier content back, or keep the file as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Restaurar esse conteúdo anterior ou manter o arquivo como está agora?</translation>
     </message>
 </context>
 <context>
@@ -781,7 +785,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer &amp;tudo</translation>
     </message>
 </context>
 <context>
@@ -819,7 +823,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer &amp;tudo</translation>
     </message>
 </context>
 <context>
@@ -882,7 +886,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer conversão</translation>
     </message>
 </context>
 <context>
@@ -893,7 +897,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source> Left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 ignorado.</translation>
     </message>
 </context>
 <context>
@@ -993,51 +997,51 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>Convert This File (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter arquivo (%1)</translation>
     </message>
     <message>
         <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dos %1 arquivos arrastados é um modelo de um tipo que esta janela abre; nada foi carregado.</translation>
     </message>
     <message>
         <source>Left out, as no model of a type this window opens: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi ignorado o que não é um modelo de um tipo que esta janela abre: %1.</translation>
     </message>
     <message>
         <source>%1 has 1 object line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem 1 linha de objeto</translation>
     </message>
     <message>
         <source>%1 has %2 object lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 linhas de objeto</translation>
     </message>
     <message>
         <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a maioria dos programas vê %2 partes; Opções &gt; Unir objetos faz dele uma só</translation>
     </message>
     <message>
         <source>the options were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>as opções não foram salvas: %1</translation>
     </message>
     <message>
         <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi desfeito: um modelo está sendo carregado, gravado ou convertido. Tente de novo quando a operação terminar.</translation>
     </message>
     <message>
         <source>Nothing was undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi desfeito</translation>
     </message>
     <message>
         <source>Undid the conversion of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão de %1 desfeita</translation>
     </message>
     <message>
         <source>Undid the conversion of %1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão de %1 modelos desfeita</translation>
     </message>
     <message>
         <source>; %1 not put back</source>
-        <translation type="unfinished"></translation>
+        <translation>; não restaurados: %1</translation>
     </message>
 </context>
 <context>
@@ -1138,7 +1142,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>The model has no faces; its vertices are drawn as points.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo não tem faces; seus vértices são desenhados como pontos.</translation>
     </message>
 </context>
 </TS>

@@ -317,7 +317,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 сохранён, но его прежнее содержимое не удалось сохранить для команды «Отменить преобразование»: %2.</translation>
     </message>
 </context>
 <context>
@@ -528,47 +528,47 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Left out, as it cannot be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено (не удаётся открыть): %1.</translation>
     </message>
     <message>
         <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено файлов: %1 — их не удаётся открыть (%2, ...).</translation>
     </message>
     <message>
         <source>Convert the 1 model dropped on the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать модель, перетащенную в окно?</translation>
     </message>
     <message>
         <source>Convert the %1 models dropped on the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать перетащенные в окно модели (%1)?</translation>
     </message>
     <message>
         <source>not saved: the same file as %1, which was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>не сохранён: тот же файл, что и %1, который не сохранён</translation>
     </message>
     <message>
         <source>; %1 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>; отменено: %1</translation>
     </message>
     <message>
         <source>Waiting for another program to release %1</source>
-        <translation type="unfinished">Ожидание, пока другая программа освободит %1</translation>
+        <translation>Ожидание, пока другая программа освободит %1</translation>
     </message>
     <message>
         <source>%1 was not put back: %2. It was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не восстановлен: %2. Он оставлен как есть.</translation>
     </message>
     <message>
         <source>%1 cannot be put back: %2. It was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 невозможно восстановить: %2. Он оставлен как есть.</translation>
     </message>
     <message>
         <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить %1: %2. Файл оставлен как есть; команда «Отменить преобразование» попробует снова.</translation>
     </message>
     <message>
         <source>%1 could not be put back: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -687,21 +687,25 @@ Keep the file as it is now?</source>
         <source> Its content from before that save is kept in %1.
 
 As it is now: %2; before the stopped save: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation> Его содержимое до этого сохранения хранится в %1.
+
+Сейчас: %2; до прерванного сохранения: %3.</translation>
     </message>
     <message>
         <source>The file changed while you were asked; this is how it is now. </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изменился, пока вы отвечали на вопрос; вот его текущее состояние. </translation>
     </message>
     <message>
         <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
-        <translation type="unfinished"></translation>
+        <translation> Содержимое обоих совпадает байт в байт: ничего из прерванного сохранения в файл не попало.</translation>
     </message>
     <message>
         <source>
 
 Put that earlier content back, or keep the file as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Вернуть прежнее содержимое или оставить файл как есть?</translation>
     </message>
 </context>
 <context>
@@ -782,7 +786,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить все</translation>
     </message>
 </context>
 <context>
@@ -820,7 +824,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить все</translation>
     </message>
 </context>
 <context>
@@ -883,7 +887,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>&amp;Undo Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить преобразование</translation>
     </message>
 </context>
 <context>
@@ -894,7 +898,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source> Left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Пропущено: %1.</translation>
     </message>
 </context>
 <context>
@@ -995,51 +999,51 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>Convert This File (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать файл (%1)</translation>
     </message>
     <message>
         <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один из перетащенных файлов (%1) не является моделью того типа, который открывает это окно; ничего не загружено.</translation>
     </message>
     <message>
         <source>Left out, as no model of a type this window opens: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено (не модели того типа, который открывает это окно): %1.</translation>
     </message>
     <message>
         <source>%1 has 1 object line</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 содержит 1 строку объекта</translation>
     </message>
     <message>
         <source>%1 has %2 object lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 содержит строки объектов (%2)</translation>
     </message>
     <message>
         <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: большинство программ увидят в нём несколько частей (%2); Параметры &gt; Объединить объекты сделает его единым</translation>
     </message>
     <message>
         <source>the options were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>параметры не сохранены: %1</translation>
     </message>
     <message>
         <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не отменено: модель загружается, записывается или преобразуется. Повторите попытку, когда операция завершится.</translation>
     </message>
     <message>
         <source>Nothing was undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не отменено</translation>
     </message>
     <message>
         <source>Undid the conversion of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено преобразование %1</translation>
     </message>
     <message>
         <source>Undid the conversion of %1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено преобразование моделей: %1</translation>
     </message>
     <message>
         <source>; %1 not put back</source>
-        <translation type="unfinished"></translation>
+        <translation>; не восстановлено: %1</translation>
     </message>
 </context>
 <context>
@@ -1146,7 +1150,7 @@ Put that earlier content back, or keep the file as it is now?</source>
     </message>
     <message>
         <source>The model has no faces; its vertices are drawn as points.</source>
-        <translation type="unfinished"></translation>
+        <translation>У модели нет граней; её вершины нарисованы точками.</translation>
     </message>
 </context>
 </TS>
