@@ -317,6 +317,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Could not keep %1: %2.</source>
         <translation>%1 konnte nicht beibehalten werden: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation>%1 wurde gespeichert, aber der frühere Inhalt konnte nicht für „Umwandeln rückgängig machen“ aufbewahrt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -522,6 +526,50 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
             <numerusform>%1 von %n Modellen umgewandelt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation>Ausgelassen, da die Datei nicht geöffnet werden kann: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation>%1 Dateien werden ausgelassen, da sie nicht geöffnet werden können (%2, ...).</translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation>Das auf das Fenster gezogene Modell umwandeln?</translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation>Die %1 auf das Fenster gezogenen Modelle umwandeln?</translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation>nicht gespeichert: dieselbe Datei wie %1, die nicht gespeichert wurde</translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation>; %1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation>Warten auf die Freigabe von %1 durch ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation>%1 wurde nicht wiederhergestellt: %2. Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation>%1 kann nicht wiederhergestellt werden: %2. Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation>%1 konnte nicht wiederhergestellt werden: %2. Die Datei blieb unverändert; „Umwandeln rückgängig machen“ versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation>%1 konnte nicht wiederhergestellt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -608,18 +656,6 @@ Die Datei so belassen, wie sie jetzt ist?</translation>
         <translation>&amp;So belassen</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Ihr Inhalt von vor diesem Speichern ist in %1 aufbewahrt.
-
-Jetziger Stand: %2; vor dem abgebrochenen Speichern: %3.
-
-Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt ist?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>&amp;Früheren Inhalt wiederherstellen</translation>
     </message>
@@ -645,6 +681,30 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
             <numerusform>%1 Byte</numerusform>
             <numerusform>%1 Bytes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation> Ihr Inhalt von vor diesem Speichern ist in %1 aufbewahrt.
+
+Jetziger Stand: %2; vor dem abgebrochenen Speichern: %3.</translation>
+    </message>
+    <message>
+        <source>The file changed while you were asked; this is how it is now. </source>
+        <translation>Die Datei hat sich geändert, während Sie gefragt wurden; dies ist ihr jetziger Stand. </translation>
+    </message>
+    <message>
+        <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
+        <translation> Beide enthalten dieselben Bytes: Vom abgebrochenen Speichern ist nichts in der Datei angekommen.</translation>
+    </message>
+    <message>
+        <source>
+
+Put that earlier content back, or keep the file as it is now?</source>
+        <translation>
+
+Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt ist?</translation>
     </message>
 </context>
 <context>
@@ -723,6 +783,10 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
         <source>Convert All</source>
         <translation>Alle umwandeln</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>&amp;Alles rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -756,6 +820,10 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     <message>
         <source>Convert All: Summary</source>
         <translation>Alle umwandeln: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>&amp;Alles rückgängig</translation>
     </message>
 </context>
 <context>
@@ -816,12 +884,20 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
         <source>&amp;About </source>
         <translation>&amp;Info </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation>Umwandeln &amp;rückgängig machen</translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> %1 konnte nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation> %1 ausgelassen.</translation>
     </message>
 </context>
 <context>
@@ -919,6 +995,54 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
         <source>Before the stopped save</source>
         <translation>Vor dem abgebrochenen Speichern</translation>
     </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation>Datei umwandeln (%1)</translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation>Keine der %1 gezogenen Dateien ist ein Modell eines Typs, den dieses Fenster öffnet; es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation>Ausgelassen, da kein Modell eines Typs, den dieses Fenster öffnet: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation>%1 hat 1 Objektzeile</translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation>%1 hat %2 Objektzeilen</translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation>%1: Die meisten Programme sehen %2 Teile; Optionen &gt; Objekte vereinen macht daraus eines</translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation>die Optionen wurden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation>Es wurde nichts rückgängig gemacht: Ein Modell wird gerade geladen, geschrieben oder umgewandelt. Versuchen Sie es erneut, wenn der Vorgang beendet ist.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation>Es wurde nichts rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation>Umwandlung von %1 rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation>Umwandlung von %1 Modellen rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation>; %1 nicht wiederhergestellt</translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::frmPreview</name>
@@ -1015,6 +1139,10 @@ Den früheren Inhalt wiederherstellen oder die Datei so belassen, wie sie jetzt 
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>%1 ausgelassen: Ein Index verweist auf keinen Eckpunkt</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation>Das Modell hat keine Flächen; seine Eckpunkte werden als Punkte gezeichnet.</translation>
     </message>
 </context>
 </TS>

@@ -319,6 +319,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <source>Could not keep %1: %2.</source>
         <translation>No se pudo conservar %1: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation>Se guardó %1, pero su contenido anterior no se pudo conservar para “Deshacer conversión”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -524,6 +528,50 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
             <numerusform>Convertidos %1 de %n modelos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation>Se omitió, porque no se puede abrir: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation>Se omiten %1 archivos, porque no se pueden abrir (%2, ...).</translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation>¿Convertir el modelo arrastrado a la ventana?</translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation>¿Convertir los %1 modelos arrastrados a la ventana?</translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation>no guardado: el mismo archivo que %1, que no se guardó</translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation>; cancelados: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation>Esperando a que otro programa libere %1</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation>No se recuperó %1: %2. El archivo se dejó como está.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation>No se puede recuperar %1: %2. El archivo se dejó como está.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation>No se pudo recuperar %1: %2. El archivo se dejó como está; “Deshacer conversión” lo volverá a intentar.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation>No se pudo recuperar %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -610,18 +658,6 @@ Estado actual: %2.
         <translation>&amp;Dejar como está</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Su contenido de antes de ese guardado se conserva en %1.
-
-Estado actual: %2; antes del guardado detenido: %3.
-
-¿Recuperar ese contenido anterior o dejar el archivo como está ahora?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>&amp;Recuperar contenido anterior</translation>
     </message>
@@ -647,6 +683,30 @@ Estado actual: %2; antes del guardado detenido: %3.
             <numerusform>%1 byte</numerusform>
             <numerusform>%1 bytes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation> Su contenido de antes de ese guardado se conserva en %1.
+
+Estado actual: %2; antes del guardado detenido: %3.</translation>
+    </message>
+    <message>
+        <source>The file changed while you were asked; this is how it is now. </source>
+        <translation>El archivo cambió mientras se mostraba la pregunta; así está ahora. </translation>
+    </message>
+    <message>
+        <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
+        <translation> Ambos contienen los mismos bytes: nada del guardado detenido llegó al archivo.</translation>
+    </message>
+    <message>
+        <source>
+
+Put that earlier content back, or keep the file as it is now?</source>
+        <translation>
+
+¿Recuperar ese contenido anterior o dejar el archivo como está ahora?</translation>
     </message>
 </context>
 <context>
@@ -725,6 +785,10 @@ Estado actual: %2; antes del guardado detenido: %3.
         <source>Convert All</source>
         <translation>Convertir todos</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>Deshacer &amp;todo</translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -758,6 +822,10 @@ Estado actual: %2; antes del guardado detenido: %3.
     <message>
         <source>Convert All: Summary</source>
         <translation>Convertir todos: resumen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>Deshacer &amp;todo</translation>
     </message>
 </context>
 <context>
@@ -818,12 +886,20 @@ Estado actual: %2; antes del guardado detenido: %3.
         <source>&amp;About </source>
         <translation>&amp;Acerca de </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation>&amp;Deshacer conversión</translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> No se pudo listar %1.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation> Se omitió %1.</translation>
     </message>
 </context>
 <context>
@@ -921,6 +997,54 @@ Estado actual: %2; antes del guardado detenido: %3.
         <source>Before the stopped save</source>
         <translation>Antes del guardado detenido</translation>
     </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation>Convertir archivo (%1)</translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation>Ninguno de los %1 archivos arrastrados es un modelo de un tipo que abra esta ventana; no se cargó nada.</translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation>Se omite lo que no es un modelo de un tipo que abra esta ventana: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation>%1 tiene 1 línea de objeto</translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation>%1 tiene %2 líneas de objeto</translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation>%1: la mayoría de los programas ven %2 partes; Opciones &gt; Unir objetos lo convierte en una</translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation>no se guardaron las opciones: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation>No se deshizo nada: se está cargando, escribiendo o convirtiendo un modelo. Vuelva a intentarlo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation>No se deshizo nada</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation>Se deshizo la conversión de %1</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation>Se deshizo la conversión de %1 modelos</translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation>; sin recuperar: %1</translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::frmPreview</name>
@@ -1017,6 +1141,10 @@ Estado actual: %2; antes del guardado detenido: %3.
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>sin dibujar (un índice no designa ningún vértice): %1</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation>El modelo no tiene caras; sus vértices se dibujan como puntos.</translation>
     </message>
 </context>
 </TS>

@@ -318,6 +318,10 @@ Il n&apos;y a AUCUNE GARANTIE dans la mesure autorisée par la loi.
         <source>Could not keep %1: %2.</source>
         <translation>Impossible de conserver %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation>%1 a été enregistré, mais son contenu antérieur n&apos;a pas pu être conservé pour «&#xa0;Annuler la conversion&#xa0;»&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -523,6 +527,50 @@ Il n&apos;y a AUCUNE GARANTIE dans la mesure autorisée par la loi.
             <numerusform>%1 sur %n modèles convertis</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation>Ignoré, car il ne peut pas être ouvert&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation>%1 fichiers sont ignorés, car ils ne peuvent pas être ouverts (%2, ...).</translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation>Convertir le modèle déposé sur la fenêtre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation>Convertir les %1 modèles déposés sur la fenêtre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation>non enregistré&#xa0;: même fichier que %1, qui n&apos;a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation>&#xa0;; annulés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation>Attente de la libération de %1 par un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation>%1 n&apos;a pas été rétabli&#xa0;: %2. Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation>%1 ne peut pas être rétabli&#xa0;: %2. Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation>Impossible de rétablir %1&#xa0;: %2. Le fichier a été laissé tel quel&#xa0;; «&#xa0;Annuler la conversion&#xa0;» réessaiera.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation>Impossible de rétablir %1&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -609,18 +657,6 @@ Conserver le fichier tel qu&apos;il est maintenant&#xa0;?</translation>
         <translation>&amp;Conserver tel quel</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Son contenu d&apos;avant cet enregistrement est conservé dans %1.
-
-État actuel&#xa0;: %2&#xa0;; avant l&apos;enregistrement interrompu&#xa0;: %3.
-
-Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est maintenant&#xa0;?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>&amp;Rétablir le contenu antérieur</translation>
     </message>
@@ -646,6 +682,30 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
             <numerusform>%1 octet</numerusform>
             <numerusform>%1 octets</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation> Son contenu d&apos;avant cet enregistrement est conservé dans %1.
+
+État actuel&#xa0;: %2&#xa0;; avant l&apos;enregistrement interrompu&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The file changed while you were asked; this is how it is now. </source>
+        <translation>Le fichier a changé pendant que la question vous était posée&#xa0;; voici son état actuel. </translation>
+    </message>
+    <message>
+        <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
+        <translation> Les deux contiennent les mêmes octets&#xa0;: rien de l&apos;enregistrement interrompu n&apos;a atteint le fichier.</translation>
+    </message>
+    <message>
+        <source>
+
+Put that earlier content back, or keep the file as it is now?</source>
+        <translation>
+
+Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -724,6 +784,10 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
         <source>Convert All</source>
         <translation>Tout convertir</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>Tout &amp;annuler</translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -757,6 +821,10 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
     <message>
         <source>Convert All: Summary</source>
         <translation>Tout convertir&#xa0;: résumé</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>Tout &amp;annuler</translation>
     </message>
 </context>
 <context>
@@ -817,12 +885,20 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
         <source>&amp;About </source>
         <translation>À &amp;propos </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation>&amp;Annuler la conversion</translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> Impossible de lister %1.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation> %1 ignoré.</translation>
     </message>
 </context>
 <context>
@@ -920,6 +996,54 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
         <source>Before the stopped save</source>
         <translation>Avant l&apos;enregistrement interrompu</translation>
     </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation>Convertir ce fichier (%1)</translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation>Aucun des %1 fichiers déposés n&apos;est un modèle d&apos;un type que cette fenêtre ouvre&#xa0;; rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation>Non pris en compte, car d&apos;un type que cette fenêtre n&apos;ouvre pas&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation>%1 a 1 ligne d&apos;objet</translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation>%1 a %2 lignes d&apos;objet</translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation>%1&#xa0;: la plupart des programmes y voient %2 parties&#xa0;; Options &gt; Fusionner les objets en fait une seule</translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation>les options n&apos;ont pas été enregistrées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation>Rien n&apos;a été annulé&#xa0;: un modèle est en cours de chargement, d&apos;écriture ou de conversion. Réessayez une fois l&apos;opération terminée.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation>Rien n&apos;a été annulé</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation>Conversion de %1 annulée</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation>Conversion de %1 modèles annulée</translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation>&#xa0;; non rétablis&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::frmPreview</name>
@@ -1016,6 +1140,10 @@ Rétablir ce contenu antérieur, ou conserver le fichier tel qu&apos;il est main
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>hors dessin (un indice ne désigne aucun sommet)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation>Le modèle n&apos;a pas de faces&#xa0;; ses sommets sont dessinés sous forme de points.</translation>
     </message>
 </context>
 </TS>

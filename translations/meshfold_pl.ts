@@ -317,6 +317,10 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
         <source>Could not keep %1: %2.</source>
         <translation>Nie można pozostawić %1 bez zmian: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation>Zapisano %1, ale nie można było zachować jego wcześniejszej zawartości dla polecenia „Cofnij konwersję”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -524,6 +528,50 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
             <numerusform>Przekonwertowano %1 z %n modeli</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation>Pominięto (nie można otworzyć): %1.</translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation>Pominięto plików: %1 — nie można ich otworzyć (%2, ...).</translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation>Przekonwertować model upuszczony na okno?</translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation>Przekonwertować modele upuszczone na okno (%1)?</translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation>nie zapisano: ten sam plik co %1, którego nie zapisano</translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation>; anulowane: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation>Oczekiwanie, aż inny program zwolni %1</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation>Nie przywrócono %1: %2. Plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation>Nie można przywrócić %1: %2. Plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation>Nie udało się przywrócić %1: %2. Plik pozostawiono bez zmian; polecenie „Cofnij konwersję” spróbuje ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation>Nie udało się przywrócić %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -610,18 +658,6 @@ Pozostawić plik w obecnym stanie?</translation>
         <translation>&amp;Pozostaw bez zmian</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Jego zawartość sprzed tego zapisu jest zachowana w %1.
-
-Obecnie: %2; przed przerwanym zapisem: %3.
-
-Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>P&amp;rzywróć wcześniejszą zawartość</translation>
     </message>
@@ -648,6 +684,30 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
             <numerusform>%1 bajty</numerusform>
             <numerusform>%1 bajtów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation> Jego zawartość sprzed tego zapisu jest zachowana w %1.
+
+Obecnie: %2; przed przerwanym zapisem: %3.</translation>
+    </message>
+    <message>
+        <source>The file changed while you were asked; this is how it is now. </source>
+        <translation>Plik zmienił się podczas wyświetlania pytania; tak wygląda teraz. </translation>
+    </message>
+    <message>
+        <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
+        <translation> Oba zawierają te same bajty: nic z przerwanego zapisu nie trafiło do pliku.</translation>
+    </message>
+    <message>
+        <source>
+
+Put that earlier content back, or keep the file as it is now?</source>
+        <translation>
+
+Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</translation>
     </message>
 </context>
 <context>
@@ -726,6 +786,10 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
         <source>Convert All</source>
         <translation>Konwertowanie wszystkich</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>&amp;Cofnij wszystko</translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -759,6 +823,10 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
     <message>
         <source>Convert All: Summary</source>
         <translation>Konwertowanie wszystkich: podsumowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>&amp;Cofnij wszystko</translation>
     </message>
 </context>
 <context>
@@ -819,12 +887,20 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
         <source>&amp;About </source>
         <translation>&amp;Informacje o programie </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation>&amp;Cofnij konwersję</translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> Nie można wyświetlić zawartości %1.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation> Pominięto %1.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +998,54 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
     <message>
         <source>Before the stopped save</source>
         <translation>Przed przerwanym zapisem</translation>
+    </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation>Konwertuj plik (%1)</translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation>Żaden z upuszczonych plików (%1) nie jest modelem typu, który otwiera to okno; niczego nie wczytano.</translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation>Pominięto (nie są modelami typu, który otwiera to okno): %1.</translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation>Plik %1 ma 1 wiersz obiektu</translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation>Plik %1 ma wiersze obiektów (%2)</translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation>%1: większość programów zobaczy w nim kilka części (%2); Opcje &gt; Scal obiekty zrobi z niego jedną całość</translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation>nie zapisano opcji: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation>Niczego nie cofnięto: trwa wczytywanie, zapisywanie lub konwertowanie modelu. Spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation>Niczego nie cofnięto</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation>Cofnięto konwersję %1</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation>Cofnięto konwersję modeli: %1</translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation>; nieprzywrócone: %1</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1149,10 @@ Przywrócić wcześniejszą zawartość czy pozostawić plik w obecnym stanie?</
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>nienarysowane (indeks nie wskazuje żadnego wierzchołka): %1</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation>Model nie ma ścian; jego wierzchołki narysowano jako punkty.</translation>
     </message>
 </context>
 </TS>

@@ -317,6 +317,10 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
         <source>Could not keep %1: %2.</source>
         <translation>Não foi possível manter %1: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation>%1 foi salvo, mas seu conteúdo anterior não pôde ser guardado para “Desfazer conversão”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -522,6 +526,50 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
             <numerusform>%1 de %n modelos convertidos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation>Ignorado, pois não pode ser aberto: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation>%1 arquivos foram ignorados, pois não podem ser abertos (%2, ...).</translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation>Converter o modelo arrastado para a janela?</translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation>Converter os %1 modelos arrastados para a janela?</translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation>não salvo: o mesmo arquivo que %1, que não foi salvo</translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation>; cancelados: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation>Aguardando outro programa liberar %1</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation>%1 não foi restaurado: %2. O arquivo ficou como está.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation>%1 não pode ser restaurado: %2. O arquivo ficou como está.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation>Não foi possível restaurar %1: %2. O arquivo ficou como está; “Desfazer conversão” tentará de novo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation>Não foi possível restaurar %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -608,18 +656,6 @@ Manter o arquivo como está agora?</translation>
         <translation>&amp;Manter como está</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Seu conteúdo de antes desse salvamento está guardado em %1.
-
-Estado atual: %2; antes do salvamento interrompido: %3.
-
-Restaurar esse conteúdo anterior ou manter o arquivo como está agora?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>&amp;Restaurar conteúdo anterior</translation>
     </message>
@@ -645,6 +681,30 @@ Restaurar esse conteúdo anterior ou manter o arquivo como está agora?</transla
             <numerusform>%1 byte</numerusform>
             <numerusform>%1 bytes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation> Seu conteúdo de antes desse salvamento está guardado em %1.
+
+Estado atual: %2; antes do salvamento interrompido: %3.</translation>
+    </message>
+    <message>
+        <source>The file changed while you were asked; this is how it is now. </source>
+        <translation>O arquivo foi alterado enquanto a pergunta estava aberta; este é o estado atual dele. </translation>
+    </message>
+    <message>
+        <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
+        <translation> Os dois têm os mesmos bytes: nada do salvamento interrompido chegou ao arquivo.</translation>
+    </message>
+    <message>
+        <source>
+
+Put that earlier content back, or keep the file as it is now?</source>
+        <translation>
+
+Restaurar esse conteúdo anterior ou manter o arquivo como está agora?</translation>
     </message>
 </context>
 <context>
@@ -723,6 +783,10 @@ Restaurar esse conteúdo anterior ou manter o arquivo como está agora?</transla
         <source>Convert All</source>
         <translation>Converter todos</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>Desfazer &amp;tudo</translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -756,6 +820,10 @@ Restaurar esse conteúdo anterior ou manter o arquivo como está agora?</transla
     <message>
         <source>Convert All: Summary</source>
         <translation>Converter todos: resumo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>Desfazer &amp;tudo</translation>
     </message>
 </context>
 <context>
@@ -816,12 +884,20 @@ Restaurar esse conteúdo anterior ou manter o arquivo como está agora?</transla
         <source>&amp;About </source>
         <translation>&amp;Sobre </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation>&amp;Desfazer conversão</translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> Não foi possível listar %1.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation> %1 ignorado.</translation>
     </message>
 </context>
 <context>
@@ -919,6 +995,54 @@ Restaurar esse conteúdo anterior ou manter o arquivo como está agora?</transla
         <source>Before the stopped save</source>
         <translation>Antes do salvamento interrompido</translation>
     </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation>Converter arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation>Nenhum dos %1 arquivos arrastados é um modelo de um tipo que esta janela abre; nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation>Foi ignorado o que não é um modelo de um tipo que esta janela abre: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation>%1 tem 1 linha de objeto</translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation>%1 tem %2 linhas de objeto</translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation>%1: a maioria dos programas vê %2 partes; Opções &gt; Unir objetos faz dele uma só</translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation>as opções não foram salvas: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation>Nada foi desfeito: um modelo está sendo carregado, gravado ou convertido. Tente de novo quando a operação terminar.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation>Nada foi desfeito</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation>Conversão de %1 desfeita</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation>Conversão de %1 modelos desfeita</translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation>; não restaurados: %1</translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::frmPreview</name>
@@ -1015,6 +1139,10 @@ Restaurar esse conteúdo anterior ou manter o arquivo como está agora?</transla
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>fora do desenho (um índice não designa nenhum vértice): %1</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation>O modelo não tem faces; seus vértices são desenhados como pontos.</translation>
     </message>
 </context>
 </TS>

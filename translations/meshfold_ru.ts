@@ -315,6 +315,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Could not keep %1: %2.</source>
         <translation>Не удалось оставить %1 как есть: %2.</translation>
     </message>
+    <message>
+        <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
+        <translation>Файл %1 сохранён, но его прежнее содержимое не удалось сохранить для команды «Отменить преобразование»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -522,6 +526,50 @@ There is NO WARRANTY, to the extent permitted by law.
             <numerusform>Преобразовано %1 из %n моделей</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out, as it cannot be opened: %1.</source>
+        <translation>Пропущено (не удаётся открыть): %1.</translation>
+    </message>
+    <message>
+        <source>%1 files are left out, as they cannot be opened (%2, ...).</source>
+        <translation>Пропущено файлов: %1 — их не удаётся открыть (%2, ...).</translation>
+    </message>
+    <message>
+        <source>Convert the 1 model dropped on the window?</source>
+        <translation>Преобразовать модель, перетащенную в окно?</translation>
+    </message>
+    <message>
+        <source>Convert the %1 models dropped on the window?</source>
+        <translation>Преобразовать перетащенные в окно модели (%1)?</translation>
+    </message>
+    <message>
+        <source>not saved: the same file as %1, which was not saved</source>
+        <translation>не сохранён: тот же файл, что и %1, который не сохранён</translation>
+    </message>
+    <message>
+        <source>; %1 cancelled</source>
+        <translation>; отменено: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to release %1</source>
+        <translation>Ожидание, пока другая программа освободит %1</translation>
+    </message>
+    <message>
+        <source>%1 was not put back: %2. It was left as it is.</source>
+        <translation>Файл %1 не восстановлен: %2. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2. It was left as it is.</source>
+        <translation>Файл %1 невозможно восстановить: %2. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2. It was left as it is; Undo Convert tries it again.</source>
+        <translation>Не удалось восстановить %1: %2. Файл оставлен как есть; команда «Отменить преобразование» попробует снова.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back: %2.</source>
+        <translation>Не удалось восстановить %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>
@@ -608,18 +656,6 @@ Keep the file as it is now?</source>
         <translation>&amp;Оставить как есть</translation>
     </message>
     <message>
-        <source> Its content from before that save is kept in %1.
-
-As it is now: %2; before the stopped save: %3.
-
-Put that earlier content back, or keep the file as it is now?</source>
-        <translation> Его содержимое до этого сохранения хранится в %1.
-
-Сейчас: %2; до прерванного сохранения: %3.
-
-Вернуть прежнее содержимое или оставить файл как есть?</translation>
-    </message>
-    <message>
         <source>&amp;Restore Earlier Content</source>
         <translation>&amp;Вернуть прежнее содержимое</translation>
     </message>
@@ -646,6 +682,30 @@ Put that earlier content back, or keep the file as it is now?</source>
             <numerusform>%1 байта</numerusform>
             <numerusform>%1 байт</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> Its content from before that save is kept in %1.
+
+As it is now: %2; before the stopped save: %3.</source>
+        <translation> Его содержимое до этого сохранения хранится в %1.
+
+Сейчас: %2; до прерванного сохранения: %3.</translation>
+    </message>
+    <message>
+        <source>The file changed while you were asked; this is how it is now. </source>
+        <translation>Файл изменился, пока вы отвечали на вопрос; вот его текущее состояние. </translation>
+    </message>
+    <message>
+        <source> Both hold the same bytes: nothing of the stopped save reached the file.</source>
+        <translation> Содержимое обоих совпадает байт в байт: ничего из прерванного сохранения в файл не попало.</translation>
+    </message>
+    <message>
+        <source>
+
+Put that earlier content back, or keep the file as it is now?</source>
+        <translation>
+
+Вернуть прежнее содержимое или оставить файл как есть?</translation>
     </message>
 </context>
 <context>
@@ -724,6 +784,10 @@ Put that earlier content back, or keep the file as it is now?</source>
         <source>Convert All</source>
         <translation>Преобразование всех файлов</translation>
     </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>&amp;Отменить все</translation>
+    </message>
 </context>
 <context>
     <name>frmConvertProgress</name>
@@ -757,6 +821,10 @@ Put that earlier content back, or keep the file as it is now?</source>
     <message>
         <source>Convert All: Summary</source>
         <translation>Преобразование всех файлов: итоги</translation>
+    </message>
+    <message>
+        <source>&amp;Undo All</source>
+        <translation>&amp;Отменить все</translation>
     </message>
 </context>
 <context>
@@ -817,12 +885,20 @@ Put that earlier content back, or keep the file as it is now?</source>
         <source>&amp;About </source>
         <translation>&amp;О программе </translation>
     </message>
+    <message>
+        <source>&amp;Undo Convert</source>
+        <translation>&amp;Отменить преобразование</translation>
+    </message>
 </context>
 <context>
     <name>meshfold::ui::convert_all::ConvertAllRun</name>
     <message>
         <source> Could not list %1.</source>
         <translation> Не удалось получить список %1.</translation>
+    </message>
+    <message>
+        <source> Left out %1.</source>
+        <translation> Пропущено: %1.</translation>
     </message>
 </context>
 <context>
@@ -920,6 +996,54 @@ Put that earlier content back, or keep the file as it is now?</source>
     <message>
         <source>Before the stopped save</source>
         <translation>До прерванного сохранения</translation>
+    </message>
+    <message>
+        <source>Convert This File (%1)</source>
+        <translation>Преобразовать файл (%1)</translation>
+    </message>
+    <message>
+        <source>None of the %1 files dropped is a model of a type this window opens; nothing was loaded.</source>
+        <translation>Ни один из перетащенных файлов (%1) не является моделью того типа, который открывает это окно; ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>Left out, as no model of a type this window opens: %1.</source>
+        <translation>Пропущено (не модели того типа, который открывает это окно): %1.</translation>
+    </message>
+    <message>
+        <source>%1 has 1 object line</source>
+        <translation>Файл %1 содержит 1 строку объекта</translation>
+    </message>
+    <message>
+        <source>%1 has %2 object lines</source>
+        <translation>Файл %1 содержит строки объектов (%2)</translation>
+    </message>
+    <message>
+        <source>%1: most readers see %2 parts; Options &gt; Fold Objects makes it one</source>
+        <translation>%1: большинство программ увидят в нём несколько частей (%2); Параметры &gt; Объединить объекты сделает его единым</translation>
+    </message>
+    <message>
+        <source>the options were not saved: %1</source>
+        <translation>параметры не сохранены: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a model is being loaded, written or converted. Try again once it has ended.</source>
+        <translation>Ничего не отменено: модель загружается, записывается или преобразуется. Повторите попытку, когда операция завершится.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation>Ничего не отменено</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1</source>
+        <translation>Отменено преобразование %1</translation>
+    </message>
+    <message>
+        <source>Undid the conversion of %1 models</source>
+        <translation>Отменено преобразование моделей: %1</translation>
+    </message>
+    <message>
+        <source>; %1 not put back</source>
+        <translation>; не восстановлено: %1</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1147,10 @@ Put that earlier content back, or keep the file as it is now?</source>
     <message>
         <source>%1 left out: an index names no vertex</source>
         <translation>не нарисовано (индекс не указывает ни на одну вершину): %1</translation>
+    </message>
+    <message>
+        <source>The model has no faces; its vertices are drawn as points.</source>
+        <translation>У модели нет граней; её вершины нарисованы точками.</translation>
     </message>
 </context>
 </TS>

@@ -88,8 +88,10 @@ UnfinishedSaveAsking unfinishedSaveAsking(const UnfinishedSaveQuestion& question
                                     "incomplete.")
             .arg(quoted(question.path));
     if (question.changedMeanwhile)
-        text =
-            QStringLiteral("The file changed while you were asked; this is how it is now. ") + text;
+        text = QCoreApplication::translate(
+                   "UnfinishedSave",
+                   "The file changed while you were asked; this is how it is now. ") +
+               text;
     if (!question.before) {
         text += QCoreApplication::translate(
                     "UnfinishedSave",
@@ -108,10 +110,11 @@ UnfinishedSaveAsking unfinishedSaveAsking(const UnfinishedSaveQuestion& question
                 "before the stopped save: %3.")
                 .arg(quoted(question.earlier), now, before);
     if (question.sameBytes)
-        text += QStringLiteral(
-            " Both hold the same bytes: nothing of the stopped save reached "
-            "the file.");
-    text += QStringLiteral("\n\nPut that earlier content back, or keep the file as it is now?");
+        text += QCoreApplication::translate("UnfinishedSave",
+                                            " Both hold the same bytes: nothing of the stopped "
+                                            "save reached the file.");
+    text += QCoreApplication::translate(
+        "UnfinishedSave", "\n\nPut that earlier content back, or keep the file as it is now?");
     UnfinishedSaveAsking asking{
         text,
         {QCoreApplication::translate("UnfinishedSave", "&Restore Earlier Content"),
