@@ -80,10 +80,6 @@
         <translation>die Standardeingabe („-“) kann nur einmal gelesen werden</translation>
     </message>
     <message>
-        <source>-o needs a PATH</source>
-        <translation>-o verlangt einen PFAD</translation>
-    </message>
-    <message>
         <source>--restore and --keep-as-is exclude each other</source>
         <translation>--restore und --keep-as-is schließen einander aus</translation>
     </message>
@@ -209,6 +205,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>%1: cannot keep as it is: %2</source>
         <translation>%1: Beibehalten nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; has an empty PATH: give a file&apos;s path, or - for standard output</source>
+        <translation>Option &apos;%1&apos; hat einen leeren PFAD: geben Sie den Pfad einer Datei an oder - für die Standardausgabe</translation>
     </message>
 </context>
 <context>

@@ -80,10 +80,6 @@
         <translation>la entrada estándar (“-”) solo puede leerse una vez</translation>
     </message>
     <message>
-        <source>-o needs a PATH</source>
-        <translation>-o necesita una RUTA</translation>
-    </message>
-    <message>
         <source>--restore and --keep-as-is exclude each other</source>
         <translation>--restore y --keep-as-is se excluyen mutuamente</translation>
     </message>
@@ -211,6 +207,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>%1: cannot keep as it is: %2</source>
         <translation>%1: no se puede dejar como está: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; has an empty PATH: give a file&apos;s path, or - for standard output</source>
+        <translation>la opción &apos;%1&apos; tiene una RUTA vacía: indique la ruta de un archivo, o - para la salida estándar</translation>
     </message>
 </context>
 <context>

@@ -80,10 +80,6 @@
         <translation>l&apos;entrée standard («&#xa0;-&#xa0;») ne peut être lue qu&apos;une fois</translation>
     </message>
     <message>
-        <source>-o needs a PATH</source>
-        <translation>-o demande un CHEMIN</translation>
-    </message>
-    <message>
         <source>--restore and --keep-as-is exclude each other</source>
         <translation>--restore et --keep-as-is s&apos;excluent mutuellement</translation>
     </message>
@@ -210,6 +206,10 @@ Il n&apos;y a AUCUNE GARANTIE dans la mesure autorisée par la loi.
     <message>
         <source>%1: cannot keep as it is: %2</source>
         <translation>%1&#xa0;: impossible de le garder tel quel&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; has an empty PATH: give a file&apos;s path, or - for standard output</source>
+        <translation>l&apos;option &apos;%1&apos; a un CHEMIN vide&#xa0;: indiquez le chemin d&apos;un fichier, ou - pour la sortie standard</translation>
     </message>
 </context>
 <context>

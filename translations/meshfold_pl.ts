@@ -80,10 +80,6 @@
         <translation>standardowe wejście („-”) można odczytać tylko raz</translation>
     </message>
     <message>
-        <source>-o needs a PATH</source>
-        <translation>-o wymaga ŚCIEŻKI</translation>
-    </message>
-    <message>
         <source>--restore and --keep-as-is exclude each other</source>
         <translation>--restore i --keep-as-is wykluczają się wzajemnie</translation>
     </message>
@@ -209,6 +205,10 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     <message>
         <source>%1: cannot keep as it is: %2</source>
         <translation>%1: nie można pozostawić bez zmian: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; has an empty PATH: give a file&apos;s path, or - for standard output</source>
+        <translation>opcja &apos;%1&apos; ma pustą ŚCIEŻKĘ: podaj ścieżkę pliku lub - dla standardowego wyjścia</translation>
     </message>
 </context>
 <context>

@@ -80,10 +80,6 @@
         <translation>a entrada padrão (“-”) só pode ser lida uma vez</translation>
     </message>
     <message>
-        <source>-o needs a PATH</source>
-        <translation>-o requer um CAMINHO</translation>
-    </message>
-    <message>
         <source>--restore and --keep-as-is exclude each other</source>
         <translation>--restore e --keep-as-is são mutuamente exclusivas</translation>
     </message>
@@ -209,6 +205,10 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     <message>
         <source>%1: cannot keep as it is: %2</source>
         <translation>%1: não é possível manter como está: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; has an empty PATH: give a file&apos;s path, or - for standard output</source>
+        <translation>a opção &apos;%1&apos; tem um CAMINHO vazio: informe o caminho de um arquivo, ou - para a saída padrão</translation>
     </message>
 </context>
 <context>

@@ -80,10 +80,6 @@
         <translation>стандартный ввод («-») можно прочитать только один раз</translation>
     </message>
     <message>
-        <source>-o needs a PATH</source>
-        <translation>-o требует ПУТЬ</translation>
-    </message>
-    <message>
         <source>--restore and --keep-as-is exclude each other</source>
         <translation>--restore и --keep-as-is исключают друг друга</translation>
     </message>
@@ -207,6 +203,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: cannot keep as it is: %2</source>
         <translation>%1: не удаётся оставить как есть: %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; has an empty PATH: give a file&apos;s path, or - for standard output</source>
+        <translation>у параметра &apos;%1&apos; пустой ПУТЬ: укажите путь к файлу или - для стандартного вывода</translation>
     </message>
 </context>
 <context>
