@@ -1,4 +1,5 @@
 #include "platform/save/atomic_file.h"
+
 #include "platform/save/disk_save_system.h"
 #include "platform/save/save_machine.h"
 

@@ -48,17 +48,17 @@ bool isMine(PSID owner) {
     static const std::vector<unsigned char> user = tokenSid(TokenUser);
     static const std::vector<unsigned char> given = tokenSid(TokenOwner);
     for (const auto* sid : {&user, &given})
-        if (!sid->empty() && ::EqualSid(owner, const_cast<unsigned char*>(sid->data()))) return true;
+        if (!sid->empty() && ::EqualSid(owner, const_cast<unsigned char*>(sid->data())))
+            return true;
     return false;
 }
 
 }  // namespace
 
 UniqueHandle openForLook(const std::wstring& path, SysError& error) {
-    UniqueHandle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL, kShareAll,
-                                    nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                    nullptr));
+    UniqueHandle file(::CreateFileW(
+        path.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL, kShareAll, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file && !missing(::GetLastError())) error = lastFault();
     return file;
 }

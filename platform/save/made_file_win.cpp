@@ -21,9 +21,9 @@ Scratch makeScratch(const WinFolder& folder, const std::string& prefix, SysError
         }
         Scratch made{{}, {}, prefix + *letters};
         made.path = folder.pathOf(made.name);
-        made.handle = UniqueHandle(::CreateFileW(
-            made.path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
-            CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
+        made.handle = UniqueHandle(
+            ::CreateFileW(made.path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                          FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
         if (!made.handle) {
             if (::GetLastError() == ERROR_FILE_EXISTS) continue;
             error = lastFault();

@@ -43,10 +43,10 @@ public:
 
     // A file the seam made: removed when its handle closes until it is kept (giveName).
     struct Made {
-        std::wstring path;        // the name it was made under, whose streams wine keeps there
-        bool temporary = true;    // delete-on-close, as it is made
-        UniqueHandle binding;     // its binding stream, held to go with it while temporary
-        DWORD attributes = 0;     // those it takes once kept (the model's, or a new file's)
+        std::wstring path;      // the name it was made under, whose streams wine keeps there
+        bool temporary = true;  // delete-on-close, as it is made
+        UniqueHandle binding;   // its binding stream, held to go with it while temporary
+        DWORD attributes = 0;   // those it takes once kept (the model's, or a new file's)
     };
     std::optional<Made> made;
     bool locked = false;

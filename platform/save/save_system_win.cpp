@@ -224,9 +224,9 @@ public:
     MadeFile make(SysFolder& folder, const std::string& prefix, SysError& error) override {
         Scratch made = makeScratch(asWin(folder), prefix, error);
         if (!made.handle) return {};
-        auto file = std::make_unique<WinFile>(files_, std::move(made.handle), made.path,
-                                              GENERIC_READ | GENERIC_WRITE | DELETE,
-                                              FILE_SHARE_DELETE);
+        auto file =
+            std::make_unique<WinFile>(files_, std::move(made.handle), made.path,
+                                      GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE);
         file->made = WinFile::Made{made.path, true, {}, 0};
         return MadeFile{std::move(file), made.name};
     }
@@ -283,9 +283,8 @@ public:
     // log durable at once where the system lets the folder be opened for it.
     SysError syncFolder(SysFolder& folder) override {
         const UniqueHandle writable(::CreateFileW(systemPath(asWin(folder).path()).c_str(),
-                                                  GENERIC_WRITE, kShareAll, nullptr,
-                                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                                  nullptr));
+                                                  GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
         if (writable) ::FlushFileBuffers(writable.get());
         return {};
     }
@@ -307,8 +306,8 @@ public:
                      SysError& error) override {
         OVERLAPPED where = at(offset);
         DWORD got = 0;
-        if (!::ReadFile(asWin(file).handle(), into, static_cast<DWORD>(std::min(size, kLargestStep)),
-                        &got, &where)) {
+        if (!::ReadFile(asWin(file).handle(), into,
+                        static_cast<DWORD>(std::min(size, kLargestStep)), &got, &where)) {
             if (::GetLastError() != ERROR_HANDLE_EOF) error = lastFault();
             return 0;
         }

@@ -1,6 +1,7 @@
 #include "platform/save/state_folder_win.h"
 
 #include <windows.h>
+// After windows.h, whose names it takes.
 #include <shlobj.h>
 
 namespace meshfold::platform {

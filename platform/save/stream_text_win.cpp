@@ -30,8 +30,9 @@ std::optional<std::string> textOf(HANDLE stream) {
         DWORD step = 0;
         if (!::ReadFile(stream, text.data() + got, static_cast<DWORD>(text.size() - got), &step,
                         &at))
-            return ::GetLastError() == ERROR_HANDLE_EOF ? std::optional(std::string(text.data(), got))
-                                                         : std::nullopt;
+            return ::GetLastError() == ERROR_HANDLE_EOF
+                       ? std::optional(std::string(text.data(), got))
+                       : std::nullopt;
         if (step == 0) break;
         got += step;
     }

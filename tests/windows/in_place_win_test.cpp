@@ -408,7 +408,8 @@ TEST(RunningInPlaceSave, IsWaitedForAndNeverTakenForAStoppedOne) {
         EXPECT_EQ(readFile(model.b), kOld);
     }
     std::string error;
-    EXPECT_TRUE(platform::openFileByteSource(model.a, error)) << "read once the save ended: " << error;
+    EXPECT_TRUE(platform::openFileByteSource(model.a, error))
+        << "read once the save ended: " << error;
     removeCopy(running.copyPath());
 }
 
@@ -448,7 +449,7 @@ enum class KilledWhile { WritingTheNewContent, WritingTheFile };
 struct KillCase {
     const char* name;
     KilledWhile moment;
-    const wchar_t* settle;  // how the stopped save is settled afterwards
+    const wchar_t* settle;           // how the stopped save is settled afterwards
     const wchar_t* save = L"a.obj";  // the save that is killed, and the one after the settling
 };
 
