@@ -4,6 +4,7 @@
 
 #include "platform/disk_file_system.h"
 #include "platform/qt_clock.h"
+#include "platform/translations.h"
 #include "ui/module1.h"
 #include "ui/start_arguments.h"
 
@@ -13,6 +14,9 @@ int main(int argc, char* argv[]) {
     meshfold::platform::QtClock clock;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Meshfold"));
+    // The system's language, for every text from here on (English needs no translation).
+    meshfold::platform::Translations translations;
+    translations.install();
     // The toolkit has taken its own options (-platform, -style, ...) by now.
     const meshfold::ui::StartArguments start =
         meshfold::ui::readStartArguments(QApplication::arguments().mid(1));

@@ -4,21 +4,29 @@
 
 #include "cli/options.h"
 #include "cli/run.h"
+#include "core/translation.h"
 #include "platform/command_line.h"
 #include "platform/console_window.h"
 #include "platform/disk_file_system.h"
 #include "platform/qt_clock.h"
 #include "platform/standard_streams.h"
+#include "platform/translations.h"
 
 int main(int argc, char** argv) {
     meshfold::platform::reportBrokenPipes();
     meshfold::platform::useBinaryStandardStreams();
     meshfold::platform::showUtf8OnConsoles();
+    // The system's language for the tool's messages and help (English needs no translation).
+    meshfold::platform::Translations translations;
+    translations.install();
     const std::vector<std::string> arguments = meshfold::platform::commandLineArguments(argc, argv);
     // Double-clicked, the program has nothing to work on and its window would vanish before its
     // usage could be read: it shows its help until a key is pressed.
     if (arguments.empty() && meshfold::platform::inConsoleOfItsOwn()) {
-        std::cout << meshfold::cli::helpText() << "\nPress any key to close this window.\n"
+        std::cout << meshfold::cli::helpText() << '\n'
+                  << meshfold::text::translated("CommandLine",
+                                                "Press any key to close this window.")
+                  << '\n'
                   << std::flush;
         meshfold::platform::waitForKeyPress();
         return 0;

@@ -4,9 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/translation.h"
+
 namespace meshfold::cli {
 
 namespace {
+
+// The tool's words are looked up whole, in the user's language, with their values put in
+// afterwards (core/translation.h).
+using text::arg;
+using text::translated;
 
 bool isOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
@@ -51,8 +58,10 @@ FoundOption findLongOption(std::string_view name) {
     }
     if (candidates.size() == 1) return {candidates.front(), {}};
     const std::string spelled = "'--" + std::string(name) + "'";
-    if (candidates.empty()) return {nullptr, "unknown option " + spelled};
-    std::string error = "option " + spelled + " is ambiguous; possibilities:";
+    if (candidates.empty())
+        return {nullptr, arg(translated("CommandLine", "unknown option %1"), {spelled})};
+    std::string error =
+        arg(translated("CommandLine", "option %1 is ambiguous; possibilities:"), {spelled});
     for (const LongOption* candidate : candidates)
         error += " '--" + std::string(candidate->name) + "'";
     return {nullptr, error};
@@ -61,19 +70,23 @@ FoundOption findLongOption(std::string_view name) {
 // Checks what only the whole argument list can tell.
 std::string checkCombination(const Options& options) {
     if (options.help || options.version) return {};
-    if (options.files.empty()) return "no FILE given";
-    if (options.output && options.files.size() > 1) return "-o takes exactly one FILE";
+    if (options.files.empty()) return translated("CommandLine", "no FILE given");
+    if (options.output && options.files.size() > 1)
+        return translated("CommandLine", "-o takes exactly one FILE");
     const auto readsInput = std::count(options.files.begin(), options.files.end(), kStandardStream);
-    if (readsInput > 1) return "standard input (\"-\") can be read only once";
-    if (options.output && options.output->empty()) return "-o needs a PATH";
+    if (readsInput > 1)
+        return translated("CommandLine", "standard input (\"-\") can be read only once");
+    if (options.output && options.output->empty())
+        return translated("CommandLine", "-o needs a PATH");
     if (options.restore || options.keepAsIs) {
         const char* name = options.restore ? "--restore" : "--keep-as-is";
         if (options.restore && options.keepAsIs)
-            return "--restore and --keep-as-is exclude each other";
+            return translated("CommandLine", "--restore and --keep-as-is exclude each other");
         if (options.output || options.dryRun || options.backup || options.keepComments ||
             options.foldObjects)
-            return std::string(name) + " takes FILEs and no other option";
-        if (readsInput > 0) return std::string(name) + " needs a FILE, not standard input";
+            return arg(translated("CommandLine", "%1 takes FILEs and no other option"), {name});
+        if (readsInput > 0)
+            return arg(translated("CommandLine", "%1 needs a FILE, not standard input"), {name});
     }
     return {};
 }
@@ -122,7 +135,8 @@ private:
         const std::string spelled = "--" + std::string(found.option->name);
         if (found.option->takes == Takes::Nothing) {
             if (equals != std::string_view::npos)
-                return refuse("option '" + spelled + "' takes no value");
+                return refuse(
+                    arg(translated("CommandLine", "option '%1' takes no value"), {spelled}));
             parsed_.options.*(found.option->flag) = true;
         } else if (equals != std::string_view::npos) {
             setOutput(std::string(text.substr(equals + 1)));
@@ -140,18 +154,20 @@ private:
             else
                 takeValue("-o");
         } else {
-            refuse("unknown option '" + argument + "'");
+            refuse(arg(translated("CommandLine", "unknown option '%1'"), {argument}));
         }
     }
 
     // The PATH of an option is the next argument, whatever it looks like.
     void takeValue(const std::string& spelled) {
-        if (next_ >= arguments_.size()) return refuse(spelled + " needs a PATH");
+        if (next_ >= arguments_.size())
+            return refuse(arg(translated("CommandLine", "%1 needs a PATH"), {spelled}));
         setOutput(arguments_[next_++]);
     }
 
     void setOutput(std::string path) {
-        if (parsed_.options.output) return refuse("-o given more than once");
+        if (parsed_.options.output)
+            return refuse(translated("CommandLine", "-o given more than once"));
         parsed_.options.output = std::move(path);
     }
 
@@ -170,7 +186,7 @@ ParsedArguments parseArguments(std::span<const std::string> arguments, StandardI
 }
 
 std::string helpText() {
-    return R"(Usage: meshfold-cli [options] FILE...
+    return translated("CommandLine", R"(Usage: meshfold-cli [options] FILE...
 Condenses each Wavefront OBJ FILE in place into one group "Main": the first
 comment gives way to the Meshfold header, later comments are dropped, every
 other line stays.
@@ -197,16 +213,18 @@ output; with no FILE, standard input is read when it is not a terminal.
 A file is replaced only once its new content is complete and on disk.
 Exit status: 0 every file done, 1 some file failed (the others are done),
 2 usage error.
-)";
+)");
 }
 
 std::string versionText() {
     return std::string(kProgramName) + " (Meshfold II) " + std::string(kVersion) + "\n" +
-           R"(Copyright (C) 2026 The Meshfold Project
-License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
+           "Copyright (C) 2026 The Meshfold Project\n" +
+           translated(
+               "CommandLine",
+               R"(License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
-)";
+)");
 }
 
 }  // namespace meshfold::cli

@@ -10,10 +10,16 @@
 #include "cli/job_report.h"
 #include "cli/options.h"
 #include "core/batch/same_file.h"
+#include "core/translation.h"
 
 namespace meshfold::cli {
 
 namespace {
+
+// The tool's words are looked up whole, in the user's language, with their values put in
+// afterwards (core/translation.h).
+using text::arg;
+using text::translated;
 
 Job::Destination destinationOf(const Options& options, const std::string& input,
                                FileSystem& files) {
@@ -82,7 +88,8 @@ int print(std::ostream& out, std::ostream& err, std::string_view text) {
 
 int usageError(std::ostream& err, const std::string& message) {
     report(err, message);
-    err << "Try '" << kProgramName << " --help' for more information.\n";
+    err << arg(translated("CommandLine", "Try '%1 --help' for more information."), {kProgramName})
+        << '\n';
     return kUsageError;
 }
 
@@ -98,12 +105,15 @@ int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock,
     const ExpandedFiles expanded = expandFiles(options, expand);
     options.files = expanded.files;
     if (options.output && options.files.size() > 1)
-        return usageError(err, "-o takes exactly one FILE");
+        return usageError(err, translated("CommandLine", "-o takes exactly one FILE"));
 
     // Said once a wait, on standard error: a run that seems to hang is waiting for another
     // program, which then has the time the wait allows to let go.
     files.setLockWait([&err](const std::string& name, bool first) {
-        if (first) report(err, name + ": waiting for another program to release it");
+        if (first)
+            report(err,
+                   arg(translated("CommandLine", "%1: waiting for another program to release it"),
+                       {name}));
         return true;
     });
     int status = kAllDone;
@@ -111,12 +121,14 @@ int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock,
     for (std::size_t i = 0; i < options.files.size(); ++i) {
         const std::string& input = options.files[i];
         if (expanded.missing[i]) {
-            report(err, input + ": cannot read: " + std::strerror(ENOENT));
+            report(err, arg(translated("CommandLine", "%1: cannot read: %2"),
+                            {input, std::strerror(ENOENT)}));
             status = kSomeFailed;
             continue;
         }
         if (earlier[i]) {
-            report(err, input + ": the same file as " + *earlier[i] + ", done once");
+            report(err, arg(translated("CommandLine", "%1: the same file as %2, done once"),
+                            {input, *earlier[i]}));
             continue;
         }
         std::string error;

@@ -11,18 +11,24 @@
 #include "core/listing.h"
 #include "core/piece_router.h"
 #include "core/time_slice.h"
+#include "core/translation.h"
 #include "core/window_texts.h"
 
 namespace meshfold {
 
 namespace {
 
+// Each message is looked up whole, with its values put in afterwards (core/translation.h).
+using text::arg;
+using text::translated;
+
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 // Whole megabytes, rounded up, so a file just over the limit never reads as equal to it.
 std::string megabytes(std::uint64_t bytes) {
     constexpr std::uint64_t kMegabyte = std::uint64_t{1} << 20;
-    return std::to_string(bytes / kMegabyte + (bytes % kMegabyte != 0 ? 1 : 0)) + " MB";
+    return arg(translated("Converter", "%1 MB"),
+               {std::to_string(bytes / kMegabyte + (bytes % kMegabyte != 0 ? 1 : 0))});
 }
 
 }  // namespace
@@ -40,7 +46,8 @@ Converter::~Converter() { files_.setLockWait({}); }
 bool Converter::waitFor(const std::string& name, bool first) {
     if (first) {
         queuedWhenWaitBegan_ = queued_.size();
-        window_.setStatusText("Waiting for another program to release " + name);
+        window_.setStatusText(
+            arg(translated("Converter", "Waiting for another program to release %1"), {name}));
         waited_ = true;
     }
     const bool goOn = yieldToEvents();
@@ -136,7 +143,7 @@ void Converter::run(const Request& request) {
 // the message box runs events, and the user reads it over the final listings.
 void Converter::end(const Request& request, Outcome outcome) {
     const Operation operation = request.operation;
-    window_.setStatusText(text::kIdle);
+    window_.setStatusText(translated("CoreTexts", text::kIdle));
     if (operation == Operation::Load && outcome == Outcome::Done) window_.setCommand1Enabled(true);
     window_.operationEnded();
     if (operation == Operation::Write)
@@ -176,11 +183,12 @@ Converter::Outcome Converter::failWrite(std::string reason, std::string message)
 }
 
 Converter::Outcome Converter::outOfMemory(const Request& request) {
-    const std::string why(text::kNotEnoughMemory);
+    const std::string why = translated("CoreTexts", text::kNotEnoughMemory);
     if (request.operation == Operation::Write)
         return failWrite(why, saveFailure(request.path, SaveOutcome::Io, why, true));
     releaseOutput();
-    return fail("Could not load " + quoted(loadingPath_) + ": " + why + ".");
+    return fail(
+        arg(translated("Converter", "Could not load %1: %2."), {quoted(loadingPath_), why}));
 }
 
 void Converter::releaseOutput() {
@@ -210,10 +218,11 @@ Converter::Outcome Converter::load(bool reload) {
     Condenser condenser(clock_);
     window_.setCommand1Enabled(false);
     window_.operationStarted(reload ? OperationKind::Reload : OperationKind::Load);
-    window_.setStatusText(text::kReading);
+    const std::string reading = translated("CoreTexts", text::kReading);
+    window_.setStatusText(reading);
 
     Opened<LineReader> opened = files_.openForReading(path);
-    statusAfterWait(text::kReading);
+    statusAfterWait(reading);
     if (cancelLoad_) return Outcome::Cancelled;
     if (opened.unfinished) {
         if (!settleUnfinishedSave(path, opened)) return Outcome::Failed;
@@ -222,12 +231,16 @@ Converter::Outcome Converter::load(bool reload) {
     // Room for this file's lines, and what an earlier, larger file held is given back.
     const std::uint64_t size = opened.file ? opened.file->sizeHint().value_or(0) : 0;
     output.reserve(size <= loadLimit_ ? static_cast<std::size_t>(size) + 256 : 0, 0);
-    if (!opened.file) return fail("Could not open " + quoted(path) + ": " + opened.error + ".");
+    if (!opened.file)
+        return fail(
+            arg(translated("Converter", "Could not open %1: %2."), {quoted(path), opened.error}));
     LineReader& reader = *opened.file;
     if (size > loadLimit_) {
-        return fail("Could not load " + quoted(path) + ": the file is " + megabytes(size) +
-                    ", more than the " + megabytes(loadLimit_) +
-                    " this window can hold. meshfold-cli condenses files of any size.");
+        return fail(
+            arg(translated("Converter",
+                           "Could not load %1: the file is %2, more than the %3 this window "
+                           "can hold. meshfold-cli condenses files of any size."),
+                {quoted(path), megabytes(size), megabytes(loadLimit_)}));
     }
 
     const auto dropComments = [this] { return window_.check1Value() != 0; };
@@ -244,9 +257,11 @@ Converter::Outcome Converter::load(bool reload) {
         if (cost.foreseen(output.count()) > holdLimit_) {
             const std::uint64_t needed = cost.foreseen(output.count());
             releaseOutput();
-            return fail("Could not load " + quoted(path) + ": its lines need about " +
-                        megabytes(needed) + " to hold, more than the " + megabytes(holdLimit_) +
-                        " this window can hold. meshfold-cli condenses files of any size.");
+            return fail(arg(translated("Converter",
+                                       "Could not load %1: its lines need about %2 to hold, more "
+                                       "than the %3 this window can hold. meshfold-cli condenses "
+                                       "files of any size."),
+                            {quoted(path), megabytes(needed), megabytes(holdLimit_)}));
         }
         if (slice.due(piece.bytes.size())) {
             if (!yieldToEvents()) return Outcome::Cancelled;
@@ -254,18 +269,22 @@ Converter::Outcome Converter::load(bool reload) {
         }
     }
     if (reader.refused())
-        return fail("Could not load " + quoted(path) + ": " + reader.error() +
-                    ". It was left as it was.");
+        return fail(arg(translated("Converter", "Could not load %1: %2. It was left as it was."),
+                        {quoted(path), reader.error()}));
     if (reader.failed())
-        return fail("Could not read " + quoted(path) + ": " + reader.error() +
-                    ". The listing is incomplete and will not be written.");
+        return fail(arg(translated("Converter",
+                                   "Could not read %1: %2. The listing is incomplete and will not "
+                                   "be written."),
+                        {quoted(path), reader.error()}));
     // Written to by another program while it was read, the listing may be a mix of both.
     if (reader.changedSinceOpened())
-        return fail("Could not load " + quoted(path) + ": " + std::string(kChangedWhileRead) +
-                    ". Click it in the file list to load it again.");
+        return fail(arg(translated("Converter",
+                                   "Could not load %1: %2. Click it in the file list to load it "
+                                   "again."),
+                        {quoted(path), translated("FileSystem", kChangedWhileRead)}));
 
     summary.append(text::kBlank);
-    summary.append(text::kSummaryDone);
+    summary.append(translated("CoreTexts", text::kSummaryDone));
     condenser.finish(output);
     completeLoad_ = path;
     loadedStamp_ = opened.stamp;
@@ -280,22 +299,28 @@ Converter::Outcome Converter::write(const Request& request) {
     summary.append(std::to_string(request.index));
     summary.append(path);
     window_.operationStarted(OperationKind::WriteBack);
-    window_.setStatusText(text::kWriting);
+    const std::string writing = translated("CoreTexts", text::kWriting);
+    window_.setStatusText(writing);
     // With no entry selected the path is the folder's: say what to do, not what went wrong.
     if (request.index < 0)
-        return failWrite("no file is selected",
-                         "Nothing was written to " + quoted(path) +
-                             ": no file is selected. Select a model in the file list first.");
+        return failWrite(translated("Converter", "no file is selected"),
+                         arg(translated("Converter",
+                                        "Nothing was written to %1: no file is selected. Select a "
+                                        "model in the file list first."),
+                             {quoted(path)}));
     if (!completeLoad_)
-        return failWrite(
-            "no file has been loaded completely",
-            "Nothing was written to " + quoted(path) + ": no file has been loaded completely.");
+        return failWrite(translated("Converter", "no file has been loaded completely"),
+                         arg(translated("Converter",
+                                        "Nothing was written to %1: no file has been loaded "
+                                        "completely."),
+                             {quoted(path)}));
     // The listing belongs to one file. A click on another file while a write ran loads that
     // file only after a write queued before it; such a write must not land on it.
     if (path != *completeLoad_)
-        return failWrite("the listing shown is of another file",
-                         "Nothing was written to " + quoted(path) + ": the listing shown is of " +
-                             quoted(*completeLoad_) + ".");
+        return failWrite(
+            translated("Converter", "the listing shown is of another file"),
+            arg(translated("Converter", "Nothing was written to %1: the listing shown is of %2."),
+                {quoted(path), quoted(*completeLoad_)}));
 
     // The file written over is the file loaded, as it was loaded: one put in its place since,
     // or a write into it by another program, is left alone.
@@ -319,11 +344,12 @@ Converter::Outcome Converter::write(const Request& request) {
     }
     if (loadedEndOfFileMark_) writer.writeBytes(text::kEndOfFileMark);
     const bool saved = writer.commit();
-    statusAfterWait(text::kWriting);
+    statusAfterWait(writing);
     if (!saved)
         return failWrite(writer.error(),
                          saveFailure(path, writer.outcome(), writer.error(), writer.leftAsItWas()));
-    if (!writer.notice().empty()) note("Saved " + quoted(path) + ", but " + writer.notice() + ".");
+    if (!writer.notice().empty())
+        note(arg(translated("Converter", "Saved %1, but %2."), {quoted(path), writer.notice()}));
     // The file is now what this window wrote: a second click writes the listing again.
     loadedStamp_ = writer.savedStamp();
     return Outcome::Done;
@@ -332,11 +358,15 @@ Converter::Outcome Converter::write(const Request& request) {
 std::string Converter::saveFailure(const std::string& path, SaveOutcome outcome,
                                    const std::string& error, bool leftAsItWas) const {
     if (outcome == SaveOutcome::ChangedWhileRead)
-        return "Could not save " + quoted(path) +
-               ": the file has changed since it was loaded. Click it in the file list to load "
-               "it again. The file was left as it was.";
-    return "Could not save " + quoted(path) + ": " + error +
-           (leftAsItWas ? ". The file was left as it was." : ".");
+        return arg(translated("Converter",
+                              "Could not save %1: the file has changed since it was loaded. Click "
+                              "it in the file list to load it again. The file was left as it "
+                              "was."),
+                   {quoted(path)});
+    return arg(leftAsItWas
+                   ? translated("Converter", "Could not save %1: %2. The file was left as it was.")
+                   : translated("Converter", "Could not save %1: %2."),
+               {quoted(path), error});
 }
 
 bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>& opened) {
@@ -352,18 +382,26 @@ bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>
     const bool restore = choice == UnfinishedSaveChoice::Restore;
     Settled settled;
     if (restore && !question.before)
-        settled.error = "its earlier content is gone";
+        settled.error = translated("Converter", "its earlier content is gone");
     else
         settled = restore ? files_.restoreEarlierContent(path) : files_.keepAsItIs(path);
     if (!settled.done) {
-        failure_ = "Could not " + std::string(restore ? "restore " : "keep ") + quoted(path) +
-                   ": " + settled.error + (settled.leftAsItWas ? ". It was left as it was." : ".");
+        failure_ =
+            settled.leftAsItWas
+                ? arg(restore
+                          ? translated("Converter", "Could not restore %1: %2. It was left as it was.")
+                          : translated("Converter", "Could not keep %1: %2. It was left as it was."),
+                      {quoted(path), settled.error})
+                : arg(restore ? translated("Converter", "Could not restore %1: %2.")
+                              : translated("Converter", "Could not keep %1: %2."),
+                      {quoted(path), settled.error});
         return false;
     }
     // A copy the question already said was gone needs no second word.
     if (!settled.notice.empty() && question.before)
-        note(std::string(restore ? "Restored " : "Kept ") + quoted(path) + ", but " +
-             settled.notice + ".");
+        note(arg(restore ? translated("Converter", "Restored %1, but %2.")
+                         : translated("Converter", "Kept %1, but %2."),
+                 {quoted(path), settled.notice}));
     window_.unfinishedSaveSettled(question, choice);
     opened = files_.openForReading(path);
     return true;

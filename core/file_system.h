@@ -10,6 +10,7 @@
 #include "core/byte_source.h"
 #include "core/file_identity.h"
 #include "core/line_reader.h"
+#include "core/translation.h"
 
 namespace meshfold {
 
@@ -203,6 +204,7 @@ public:
 
 // The end of a message for a file that was written to while it was read, or between its load
 // and its save: what was read may be a mix, so nothing is saved from it.
-inline constexpr const char* kChangedWhileRead = "the file changed while it was read";
+inline constexpr const char* kChangedWhileRead =
+    MESHFOLD_TRANSLATE_NOOP("FileSystem", "the file changed while it was read");
 
 }  // namespace meshfold

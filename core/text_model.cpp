@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/translation.h"
 #include "core/vector_unit.h"
 
 namespace meshfold {
@@ -227,14 +228,19 @@ void TextModelCheck::judge() {
     if (!startJudged_ || !binary_ || refused()) return;
     if (evidence_) {
         const bool utf16 = mark_ == Mark::Utf16Le || mark_ == Mark::Utf16Be;
-        problem_ = utf16 ? "not a text model: UTF-16 text; save it as UTF-8"
-                         : "not a text model: UTF-32 text; save it as UTF-8";
+        problem_ =
+            utf16
+                ? text::translated("TextModel", "not a text model: UTF-16 text; save it as UTF-8")
+                : text::translated("TextModel", "not a text model: UTF-32 text; save it as UTF-8");
         return;
     }
     const std::string what =
-        binary_->byte == 0 ? std::string("NUL byte") : "control byte " + hexByte(binary_->byte);
-    problem_ = "not a text model: binary data (" + what + " at offset " +
-               std::to_string(binary_->offset) + ")";
+        binary_->byte == 0
+            ? text::translated("TextModel", "NUL byte")
+            : text::arg(text::translated("TextModel", "control byte %1"), {hexByte(binary_->byte)});
+    problem_ =
+        text::arg(text::translated("TextModel", "not a text model: binary data (%1 at offset %2)"),
+                  {what, std::to_string(binary_->offset)});
 }
 
 }  // namespace meshfold

@@ -32,6 +32,8 @@ else()
   set(CPACK_DEBIAN_CLI_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME meshfold)
   set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "meshfold-cli (= ${MESHFOLD_VERSION_TEXT})")
+  # The programs carry their own translations; Qt's, for the standard buttons, are the system's.
+  set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS qt6-translations-l10n)
   # Each package's summary is the first line of its description, the rest the extended
   # description under it (CPackProjectConfig.cmake keeps CPack from putting a shared summary
   # above them).

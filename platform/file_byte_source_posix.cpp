@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/translation.h"
 #include "platform/file_byte_source.h"
 #include "platform/posix_util.h"
 #include "platform/save/content_sum.h"
@@ -73,7 +74,8 @@ void catchBusErrorsOnce() {
     static_cast<void>(installed);
 }
 
-const char kShrunk[] = "the file became shorter while it was read";
+const char kShrunk[] =
+    MESHFOLD_TRANSLATE_NOOP("Platform", "the file became shorter while it was read");
 
 class FdByteSource final : public ByteSource {
 public:
@@ -111,7 +113,8 @@ public:
         }
         ViewSlot* const slot = freeSlot();
         if (slot == nullptr) {
-            error_ = "more views of the file than it can show at once";
+            error_ =
+                text::translated("Platform", "more views of the file than it can show at once");
             return std::nullopt;
         }
         const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
@@ -150,7 +153,7 @@ public:
         if (viewShrunk == 0 &&
             (::fstat(fd_, &info) != 0 || static_cast<std::uint64_t>(info.st_size) >= shownEnd_))
             return true;
-        error_ = kShrunk;
+        error_ = text::translated("Platform", kShrunk);
         return false;
     }
 
@@ -207,7 +210,8 @@ int openRegularFile(const std::string& path, struct stat& info, std::string& err
         return -1;
     }
     if (!S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        error = S_ISDIR(info.st_mode) ? text::translated("Platform", "it is a folder, not a file")
+                                      : text::translated("Platform", "it is not a regular file");
         ::close(fd);
         return -1;
     }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "core/translation.h"
 #include "platform/file_byte_source.h"
 #include "platform/save/disk_save_system.h"
 #include "platform/save/earlier_copy.h"
@@ -116,7 +117,7 @@ UniqueHandle openChecked(const std::string& path, std::string& error) {
         return {};
     }
     if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
-        error = "it is not a regular file";
+        error = text::translated("Platform", "it is not a regular file");
         return {};
     }
     BY_HANDLE_FILE_INFORMATION info{};
@@ -125,7 +126,7 @@ UniqueHandle openChecked(const std::string& path, std::string& error) {
         return {};
     }
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        error = "it is a folder, not a file";
+        error = text::translated("Platform", "it is a folder, not a file");
         return {};
     }
     return file;

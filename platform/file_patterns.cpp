@@ -1,5 +1,6 @@
 #include "platform/file_patterns.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 
@@ -54,9 +55,13 @@ std::size_t nameStart(const std::string& path) {
 QString patternProblem(const QString& pattern) {
     static const QString forbidden = QString::fromLatin1(forbiddenNameCharacters());
     for (const QChar c : pattern) {
-        if (c.isNull()) return QStringLiteral("a file name cannot hold a NUL character");
+        if (c.isNull())
+            return QCoreApplication::translate("Platform",
+                                               "a file name cannot hold a NUL character");
         if (forbidden.contains(c))
-            return QStringLiteral("a file name cannot hold the character \"%1\"").arg(c);
+            return QCoreApplication::translate("Platform",
+                                               "a file name cannot hold the character \"%1\"")
+                .arg(c);
     }
     return {};
 }

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "core/translation.h"
+
 namespace meshfold::platform {
 
 namespace {
@@ -51,7 +53,9 @@ std::string QtSettingsStore::read(const std::string& application, const std::str
 bool QtSettingsStore::write(const std::string& application, const std::string& section,
                             const std::string& key, const std::string& value, std::string& error) {
     if (const QString file = unusableFile(application); !file.isEmpty()) {
-        error = "the settings file " + file.toStdString() + " is not a regular file";
+        error =
+            text::arg(text::translated("Platform", "the settings file %1 is not a regular file"),
+                      {file.toStdString()});
         return false;
     }
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
@@ -62,13 +66,16 @@ bool QtSettingsStore::write(const std::string& application, const std::string& s
         case QSettings::NoError:
             return true;
         case QSettings::AccessError:
-            error = "the settings file " + settings.fileName().toStdString() + " cannot be written";
+            error =
+                text::arg(text::translated("Platform", "the settings file %1 cannot be written"),
+                          {settings.fileName().toStdString()});
             return false;
         case QSettings::FormatError:
             // Told of a file that could not be parsed when it was opened, even once it has
             // been written anew with the value.
             if (holds(application, address(section, key), value)) return true;
-            error = "the settings file " + settings.fileName().toStdString() + " is not readable";
+            error = text::arg(text::translated("Platform", "the settings file %1 is not readable"),
+                              {settings.fileName().toStdString()});
             return false;
     }
     return false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/translation.h"
 #include "platform/error_text.h"
 #include "platform/write_buffer.h"
 
@@ -16,7 +17,9 @@ class StandardOutputWriter final : public LineWriter {
     auto out() {
         return [this](const char* data, std::size_t size) {
             if (error_.empty() && !writeStandardOutput(data, size))
-                error_ = "could not write to standard output: " + errnoText();
+                error_ =
+                    text::arg(text::translated("Job", "could not write to standard output: %1"),
+                              {errnoText()});
         };
     }
 
@@ -30,7 +33,8 @@ public:
     void writeGathered(const std::string_view* pieces, std::size_t count) override {
         buffer_.flush(out());
         if (error_.empty() && !writeStandardOutputGathered(pieces, count))
-            error_ = "could not write to standard output: " + errnoText();
+            error_ = text::arg(text::translated("Job", "could not write to standard output: %1"),
+                               {errnoText()});
     }
     bool commit() override {
         buffer_.flush(out());

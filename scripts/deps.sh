@@ -10,10 +10,13 @@ set -euo pipefail
 purpose=${1:-test}
 
 # Building and running: the compiler, CMake, Ninja, Qt, and the fonts the window's layout is
-# measured with (Liberation Serif stands in for "Times New Roman", DejaVu for the dialog font).
+# measured with (Liberation Serif stands in for "Times New Roman", DejaVu for the dialog font);
+# Qt's translation tools (lrelease builds the translations into the programs, lupdate checks
+# them) and Qt's own translations of its standard buttons.
 run_packages=(
   g++ cmake ninja-build
   qt6-base-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
 )
 

@@ -52,7 +52,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     setWindowIcon(widgets::applicationIcon());
     setAcceptDrops(true);
     buildMenus();
-    controls_ = widgets::buildControls(frmMainLayout(), *this, widgets::logicalDpi());
+    controls_ = widgets::buildControls(frmMainLayout(), *this, widgets::logicalDpi(), "frmMain");
     findControls();
     widgets::fitCaptions(*centralWidget(), {Check1_, controls_.get<QWidget>("Frame1"),
                                             controls_.get<QWidget>("Frame2")});
@@ -95,7 +95,7 @@ void frmMain::findControls() {
 }
 
 void frmMain::buildMenus() {
-    menus_ = widgets::buildMenuBar(frmMainMenus(), *this);
+    menus_ = widgets::buildMenuBar(frmMainMenus(), *this, "frmMain");
     connect(menus_.get<QAction>(QStringLiteral("mnufileexit")), &QAction::triggered, this,
             &frmMain::mnufileexit_Click);
     connect(menus_.get<QAction>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,

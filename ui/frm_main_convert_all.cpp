@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "core/translation.h"
 #include "core/window_texts.h"
 #include "ui/convert_all/convert_all_run.h"
 #include "ui/convert_all/convert_question.h"
@@ -42,7 +43,7 @@ void frmMain::startConvertAll(CollectedModels models) {
     convertAll_ = new convert_all::ConvertAllRun(*this, std::move(models), options, files_, clock_);
     connect(convertAll_, &convert_all::ConvertAllRun::ended, this, &frmMain::convertAllEnded);
     holdBrowsing(true);
-    setStatusText(text::kWriting);
+    setStatusText(text::translated("CoreTexts", text::kWriting));
     convertAll_->start();
 }
 
@@ -50,7 +51,7 @@ void frmMain::convertAllEnded(const QString& notice) {
     convertAll_->deleteLater();
     convertAll_ = nullptr;
     holdBrowsing(false);
-    setStatusText(text::kIdle);
+    setStatusText(text::translated("CoreTexts", text::kIdle));
     widgets::setStatusNotice(*sbStatusBar_, notice, notice);
     const std::vector<PutOff> putOff = std::exchange(putOff_, {});
     if (closeAfterConvertAll_) {

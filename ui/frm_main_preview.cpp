@@ -1,5 +1,6 @@
 // The main window's side of Options > Preview: the preview window follows every load and write.
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <array>
@@ -74,7 +75,8 @@ bool readToShow(FileSystem& files, const std::string& path, std::string& bytes,
         return false;
     }
     if (opened.file->sizeHint().value_or(0) > kMostShownBytes) {
-        error = "it is too large to show here";
+        error = QCoreApplication::translate("meshfold::ui::frmMain", "it is too large to show here")
+                    .toStdString();
         return false;
     }
     std::array<char, 1 << 16> block{};

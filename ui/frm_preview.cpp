@@ -10,7 +10,9 @@
 
 #include "core/listing.h"
 #include "core/preview/model_reader.h"
+#include "core/translation.h"
 #include "core/window_texts.h"
+#include "platform/translations.h"
 #include "widgets/preview/preview_view.h"
 #include "widgets/preview/software_renderer.h"
 
@@ -22,15 +24,15 @@ using preview::kAsRead;
 using preview::kAsWritten;
 
 // clang-format off
-// The two columns, left to right: the view's name part, its heading.
+// The two columns, left to right: the view's name part, its heading (translated as tr() does).
 struct PreviewColumn {
     preview::View view;
     const char* name;
     const char* heading;
 };
 constexpr std::array<PreviewColumn, preview::kViews> kColumns{{
-    {kAsRead,    "AsRead",    "As read"},
-    {kAsWritten, "AsWritten", "As written"},
+    {kAsRead,    "AsRead",    QT_TRANSLATE_NOOP("meshfold::ui::frmPreview", "As read")},
+    {kAsWritten, "AsWritten", QT_TRANSLATE_NOOP("meshfold::ui::frmPreview", "As written")},
 }};
 // clang-format on
 
@@ -38,15 +40,20 @@ constexpr float kTurnPerPixel = 0.01f;
 constexpr float kMostTip = 1.55f;
 constexpr float kZoomStep = 1.2f;
 
-// 1234567 as "1,234,567".
+// 1234567 as "1,234,567"; in a translation, as its language writes it.
 QString grouped(std::uint64_t value) {
+    const QLocale locale = platform::textLocale();
+    if (locale != QLocale::c()) return locale.toString(static_cast<qulonglong>(value));
     QString digits = QString::number(value);
     for (auto at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
     return digits;
 }
 
+// The English word is chosen by English's rule; a translation (of either word) takes the form
+// its own language's rule gives the count.
 QString counted(std::uint64_t count, const char* one, const char* many) {
-    return grouped(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+    return grouped(count) + QLatin1Char(' ') +
+           frmPreview::tr(count == 1 ? one : many, nullptr, platform::pluralCount(count));
 }
 
 }  // namespace
@@ -59,7 +66,7 @@ frmPreview::frmPreview(const Listing& output, const Listing& summary, const Summ
       places_(places),
       worker_(std::make_unique<PreviewWorker>()) {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(QStringLiteral("Meshfold II - Preview"));
+    setWindowTitle(tr("Meshfold II - Preview"));
     buildLayout();
     setNotice(tr("No model loaded."));
 }
@@ -142,8 +149,8 @@ void frmPreview::takeModel(std::shared_ptr<const widgets::PreparedModel> model, 
         model_.reset();
         for (QLabel* count : counts_) count->clear();
         note_->clear();
-        const std::string_view why = text::kNotEnoughMemory;
-        QString notice = QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
+        QString notice =
+            QString::fromStdString(text::translated("CoreTexts", text::kNotEnoughMemory));
         notice[0] = notice[0].toUpper();
         return setNotice(notice + u'.');
     }
@@ -170,8 +177,9 @@ void frmPreview::showCounts() {
 QString frmPreview::countText(preview::View which) const {
     if (!model_) return {};
     const preview::ModelCounts& counts = model_->model.counts;
-    return counted(counts.readings[which].parts, "part", "parts") + QStringLiteral(", ") +
-           counted(counts.faces, "face", "faces");
+    return counted(counts.readings[which].parts, QT_TR_N_NOOP("part"), QT_TR_N_NOOP("parts")) +
+           QStringLiteral(", ") +
+           counted(counts.faces, QT_TR_N_NOOP("face"), QT_TR_N_NOOP("faces"));
 }
 
 QString frmPreview::noteText() const {
@@ -187,7 +195,8 @@ QString frmPreview::noteText() const {
         notes << tr("The model has no faces; its points are drawn.");
     if (model_->fit.leftOut > 0 && !model.drawsNothing())
         notes << tr("%1 that nothing drawn uses left out of the view's fit")
-                     .arg(counted(model_->fit.leftOut, "vertex", "vertices"));
+                     .arg(counted(model_->fit.leftOut, QT_TR_N_NOOP("vertex"),
+                                  QT_TR_N_NOOP("vertices")));
     if (counts.drawnFaces + counts.badFaces < counts.faces)
         notes
             << tr("showing %1 of %2 faces").arg(grouped(counts.drawnFaces), grouped(counts.faces));
@@ -197,7 +206,7 @@ QString frmPreview::noteText() const {
                      .arg(grouped(figures_.drawnTriangles), grouped(triangles));
     if (counts.badFaces > 0)
         notes << tr("%1 left out: an index names no vertex")
-                     .arg(counted(counts.badFaces, "face", "faces"));
+                     .arg(counted(counts.badFaces, QT_TR_N_NOOP("face"), QT_TR_N_NOOP("faces")));
     return notes.join(QStringLiteral("; "));
 }
 
@@ -254,9 +263,10 @@ void frmPreview::compare(const QString& leftHeading, std::string_view left,
             widgets::prepare(preview::readText(texts[column.view])));
         const preview::ModelCounts& counts = comparison_[column.view]->model.counts;
         headings_[column.view]->setText(headings[column.view]);
-        counts_[column.view]->setText(counted(counts.readings[kAsRead].parts, "part", "parts") +
-                                      QStringLiteral(", ") +
-                                      counted(counts.faces, "face", "faces"));
+        counts_[column.view]->setText(
+            counted(counts.readings[kAsRead].parts, QT_TR_N_NOOP("part"), QT_TR_N_NOOP("parts")) +
+            QStringLiteral(", ") +
+            counted(counts.faces, QT_TR_N_NOOP("face"), QT_TR_N_NOOP("faces")));
     }
     camera_ = {};
     drawComparison();

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "widgets/layout_text.h"
 #include "widgets/twips_pixels.h"
 
 namespace meshfold::widgets {
@@ -14,15 +15,19 @@ namespace {
 
 constexpr qreal kSmallestCaptionPoints = 7.0;
 
+// A caption fits in width and in the height of one line: a short caption (a translation
+// shorter than the English) in a font taller than its control would lose its descenders.
 bool captionsFit(const QList<QWidget*>& controls) {
     return std::all_of(controls.begin(), controls.end(), [](const QWidget* control) {
-        return control->sizeHint().width() <= control->width();
+        return control->sizeHint().width() <= control->width() &&
+               control->fontMetrics().height() <= control->height();
     });
 }
 
 QRect twipsRect(const ControlRow& row) { return {row.left, row.top, row.width, row.height}; }
 
-bool labelsFit(const QFont& font, std::span<const ControlRow> rows, qreal dotsPerInch) {
+bool labelsFit(const QFont& font, std::span<const ControlRow> rows, qreal dotsPerInch,
+               const char* context) {
     const QFontMetrics metrics(font);
     for (const auto& row : rows) {
         if (row.kind != ControlKind::Label) continue;
@@ -30,7 +35,7 @@ bool labelsFit(const QFont& font, std::span<const ControlRow> rows, qreal dotsPe
         const int room = twipsToPixels(uncoveredHeight(row, rows), dotsPerInch);
         const QRect needed =
             metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap,
-                                 QString::fromUtf8(row.text));
+                                 layoutText(context, row.text));
         if (needed.height() > room || needed.width() > width) return false;
     }
     return true;
@@ -74,9 +79,11 @@ int uncoveredHeight(const ControlRow& row, std::span<const ControlRow> rows) {
     return height;
 }
 
-QFont fittedFont(const QFont& base, std::span<const ControlRow> rows, qreal dotsPerInch) {
-    return shrunkToFit(base, kSmallestFontPoints,
-                       [&](const QFont& font) { return labelsFit(font, rows, dotsPerInch); });
+QFont fittedFont(const QFont& base, std::span<const ControlRow> rows, qreal dotsPerInch,
+                 const char* context) {
+    return shrunkToFit(base, kSmallestFontPoints, [&](const QFont& font) {
+        return labelsFit(font, rows, dotsPerInch, context);
+    });
 }
 
 }  // namespace meshfold::widgets

@@ -20,7 +20,7 @@ QFont shrunkToFit(const QFont& base, qreal smallestPoints,
                   const std::function<bool(const QFont&)>& fits);
 
 // Makes `window`'s font smaller, down to 7 points, until every caption of `controls` fits its
-// control's width on one line; leaves the font alone where they fit already.
+// control's width and height on one line; leaves the font alone where they fit already.
 void fitCaptions(QWidget& window, const QList<QWidget*>& controls);
 
 // The part of a control's height that nothing later in the table covers: a sibling that
@@ -28,8 +28,10 @@ void fitCaptions(QWidget& window, const QList<QWidget*>& controls);
 int uncoveredHeight(const ControlRow& row, std::span<const ControlRow> rows);
 
 // The font, shrunk from `base` down to kSmallestFontPoints, at which the text of every label
-// of `rows`, wrapped at words, fits its width and uncovered height at `dotsPerInch`.
+// of `rows`, wrapped at words and translated under `context` as the controls show it, fits its
+// width and uncovered height at `dotsPerInch`.
 inline constexpr qreal kSmallestFontPoints = 6.0;
-QFont fittedFont(const QFont& base, std::span<const ControlRow> rows, qreal dotsPerInch);
+QFont fittedFont(const QFont& base, std::span<const ControlRow> rows, qreal dotsPerInch,
+                 const char* context);
 
 }  // namespace meshfold::widgets

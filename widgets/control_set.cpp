@@ -19,6 +19,7 @@
 #include "widgets/fitted_indicator_style.h"
 #include "widgets/folder_list.h"
 #include "widgets/frame_box.h"
+#include "widgets/layout_text.h"
 #include "widgets/listing_view.h"
 #include "widgets/twips_pixels.h"
 
@@ -26,11 +27,12 @@ namespace meshfold::widgets {
 
 namespace {
 
-QWidget* makeResultTable(const std::array<std::string_view, 4>& titles, QWidget* parent) {
+QWidget* makeResultTable(const std::array<std::string_view, 4>& titles, const char* context,
+                         QWidget* parent) {
     auto* table = new QTreeWidget(parent);
     QStringList headers;
     for (const std::string_view title : titles)
-        if (!title.empty()) headers.append(QString::fromUtf8(title));
+        if (!title.empty()) headers.append(layoutText(context, title));
     table->setColumnCount(static_cast<int>(headers.size()));
     table->setHeaderLabels(headers);
     table->setRootIsDecorated(false);
@@ -40,8 +42,9 @@ QWidget* makeResultTable(const std::array<std::string_view, 4>& titles, QWidget*
     return table;
 }
 
-QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
+QWidget* makeWidget(const ControlRow& row, const char* context, QWidget* parent) {
     const ControlSettings& s = row.settings;
+    const QString text = layoutText(context, row.text);
     switch (row.kind) {
         case ControlKind::DriveList:
             return new DriveList(parent);
@@ -62,13 +65,13 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
             return combo;
         }
         case ControlKind::CommandButton:
-            return new QPushButton(QString::fromUtf8(row.text), parent);
+            return new QPushButton(text, parent);
         case ControlKind::ListBox:
             return new ListingView(parent);
         case ControlKind::Frame:
-            return new FrameBox(QString::fromUtf8(row.text), parent);
+            return new FrameBox(text, parent);
         case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(QString::fromUtf8(row.text), parent);
+            auto* box = new QCheckBox(text, parent);
             box->setChecked(s.checked);
             auto* style = new FittedIndicatorStyle;
             style->setParent(box);
@@ -76,7 +79,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
             return box;
         }
         case ControlKind::Label: {
-            auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+            auto* label = new QLabel(text, parent);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(true);
             return label;
@@ -88,7 +91,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
             return bar;
         }
         case ControlKind::ResultTable:
-            return makeResultTable(s.items, parent);
+            return makeResultTable(s.items, context, parent);
         case ControlKind::StatusBar:
         case ControlKind::Timer:
             break;
@@ -103,13 +106,14 @@ void applyFont(QWidget& widget, const FontSetting& setting) {
     widget.setFont(font);
 }
 
-QStatusBar* makeStatusBar(const ControlRow& row, QMainWindow& window, qreal dotsPerInch) {
+QStatusBar* makeStatusBar(const ControlRow& row, QMainWindow& window, qreal dotsPerInch,
+                          const char* context) {
     auto* bar = new QStatusBar(&window);
     bar->setFixedHeight(twipsToPixels(row.height, dotsPerInch));
     window.setStatusBar(bar);  // docked: the window keeps it along its bottom edge
     // One text over the whole bar. A label keeps it where a menu's status tip would wipe a
     // plain status message.
-    auto* text = new QLabel(QString::fromUtf8(row.text), bar);
+    auto* text = new QLabel(layoutText(context, row.text), bar);
     text->setObjectName(QStringLiteral("simpleText"));
     bar->addWidget(text, 1);
     // Right of it, the notice of what the last operation did; a long one is cut, never
@@ -133,18 +137,19 @@ struct Form {
     QMainWindow* mainWindow;  // null unless the window is a QMainWindow: no status bar then
     QWidget& client;
     qreal dotsPerInch;
+    const char* context;
 };
 
 QObject* makeControl(const ControlRow& row, const Form& form, const ControlSet& built) {
     if (row.kind == ControlKind::StatusBar) {
         Q_ASSERT(form.mainWindow);
-        return makeStatusBar(row, *form.mainWindow, form.dotsPerInch);
+        return makeStatusBar(row, *form.mainWindow, form.dotsPerInch, form.context);
     }
     if (row.kind == ControlKind::Timer) return makeTimer(row, form.window);
     QWidget* parent =
         row.parent.empty() ? &form.client : built.get<QWidget>(QString::fromUtf8(row.parent));
     Q_ASSERT(parent);
-    QWidget* widget = makeWidget(row, parent);
+    QWidget* widget = makeWidget(row, form.context, parent);
     widget->setGeometry(twipsToPixels(row.left, row.top, row.width, row.height, form.dotsPerInch));
     widget->setEnabled(row.settings.enabled);
     applyFont(*widget, row.settings.font);
@@ -169,14 +174,15 @@ void setTabOrder(std::span<const ControlRow> rows, const ControlSet& controls) {
 
 }  // namespace
 
-ControlSet buildControls(std::span<const ControlRow> rows, QWidget& window, qreal dotsPerInch) {
+ControlSet buildControls(std::span<const ControlRow> rows, QWidget& window, qreal dotsPerInch,
+                         const char* context) {
     auto* mainWindow = qobject_cast<QMainWindow*>(&window);
     QWidget* client = &window;
     if (mainWindow) {
         client = new QWidget(mainWindow);
         mainWindow->setCentralWidget(client);
     }
-    const Form form{window, mainWindow, *client, dotsPerInch};
+    const Form form{window, mainWindow, *client, dotsPerInch, context};
     ControlSet controls;
     for (const ControlRow& row : rows) {
         QObject* control = makeControl(row, form, controls);

@@ -30,7 +30,10 @@ private:
 // QMainWindow is a new central widget, and a status bar row becomes that window's status bar;
 // any other window is its own client area. A timer becomes a child timer of the window,
 // started. A row's parent frame must come earlier in the table. The tab order follows the
-// rows' tab indices; frames lie behind the controls beside them.
-ControlSet buildControls(std::span<const ControlRow> rows, QWidget& window, qreal dotsPerInch);
+// rows' tab indices; frames lie behind the controls beside them. Captions, texts and column
+// titles are shown translated under `context` (layoutText); a combo box's items and text,
+// which name file types, never are.
+ControlSet buildControls(std::span<const ControlRow> rows, QWidget& window, qreal dotsPerInch,
+                         const char* context);
 
 }  // namespace meshfold::widgets

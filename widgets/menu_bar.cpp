@@ -4,13 +4,15 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "widgets/layout_text.h"
+
 namespace meshfold::widgets {
 
-ControlSet buildMenuBar(std::span<const MenuRow> rows, QMainWindow& window) {
+ControlSet buildMenuBar(std::span<const MenuRow> rows, QMainWindow& window, const char* context) {
     ControlSet menus;
     for (const MenuRow& row : rows) {
         const QString name = QString::fromUtf8(row.name);
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = layoutText(context, row.caption);
         if (row.menu.empty()) {
             QMenu* menu = window.menuBar()->addMenu(caption);
             menu->setObjectName(name);

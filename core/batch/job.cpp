@@ -10,6 +10,7 @@
 #include "core/batch/watched_source.h"
 #include "core/stream/condense_stream.h"
 #include "core/stream/line_sinks.h"
+#include "core/translation.h"
 #include "core/window_texts.h"
 
 namespace meshfold {
@@ -29,7 +30,8 @@ struct Input {
 Input openInput(const Job& job, FileSystem& files, JobResult& result) {
     if (job.input == kStandardStream) {
         std::unique_ptr<ByteSource> source = files.openStandardInput();
-        if (!source) result = failed(JobOutcome::CannotOpen, "no standard input");
+        if (!source)
+            result = failed(JobOutcome::CannotOpen, text::translated("Job", "no standard input"));
         return {std::move(source), std::nullopt};
     }
     // /dev/stdin names the file the shell opened, not standard input: condensed "in place" it
@@ -50,7 +52,9 @@ std::unique_ptr<LineWriter> openOutput(const Job& job, FileSystem& files, const 
                                        const JobWatch* watch, JobResult& result) {
     if (job.destination == Job::Destination::StandardOutput) {
         std::unique_ptr<LineWriter> writer = files.openStandardOutput();
-        if (!writer) result = failed(JobOutcome::CannotStartSave, "no standard output");
+        if (!writer)
+            result =
+                failed(JobOutcome::CannotStartSave, text::translated("Job", "no standard output"));
         return writer;
     }
     if (job.destination == Job::Destination::Discard) return std::make_unique<DiscardingWriter>();
@@ -83,7 +87,8 @@ JobResult streamFailure(const StreamResult& stream, const JobWatch* watch) {
 // Written to by another program while it was read, the input may have been read as a mix.
 bool readUnchanged(const ByteSource& source, JobResult& result) {
     if (!source.changedSinceOpened()) return true;
-    result = failed(JobOutcome::ChangedWhileRead, kChangedWhileRead);
+    result =
+        failed(JobOutcome::ChangedWhileRead, text::translated("FileSystem", kChangedWhileRead));
     return false;
 }
 
@@ -155,8 +160,9 @@ JobResult settle(const Job& job, FileSystem& files) {
 
 std::string standardOutputFailure() {
     const int code = errno;
-    return std::string("could not write to standard output") +
-           (code != 0 ? std::string(": ") + std::strerror(code) : std::string());
+    if (code == 0) return text::translated("Job", "could not write to standard output");
+    return text::arg(text::translated("Job", "could not write to standard output: %1"),
+                     {std::strerror(code)});
 }
 
 JobResult runJob(const Job& job, FileSystem& files, Clock& clock, std::ostream& out,

@@ -60,7 +60,7 @@ TEST(FittedFont, ShrinksAFontTooLargeForTheTextsUntilTheyFit) {
     QFont large = QApplication::font();
     large.setPointSizeF(24);
     ASSERT_FALSE(everyLabelFits(large, layout()));
-    const QFont fitted = fittedFont(large, layout(), kDpi);
+    const QFont fitted = fittedFont(large, layout(), kDpi, "frmAbout");
     EXPECT_LT(fitted.pointSizeF(), 24);
     EXPECT_GE(fitted.pointSizeF(), kSmallestFontPoints);
     EXPECT_TRUE(everyLabelFits(fitted, layout()));
@@ -71,14 +71,15 @@ TEST(FittedFont, KeepsAFontThatAlreadyFits) {
     QFont small = QApplication::font();
     small.setPointSizeF(6.5);
     ASSERT_TRUE(everyLabelFits(small, layout()));
-    EXPECT_EQ(fittedFont(small, layout(), kDpi).pointSizeF(), 6.5);
+    EXPECT_EQ(fittedFont(small, layout(), kDpi, "frmAbout").pointSizeF(), 6.5);
 }
 
 TEST(FittedFont, GoesNoSmallerThanItsFloorWhenNothingFits) {
     constexpr std::array tooLong{ControlRow{"Tiny", ControlKind::Label,
                                             "far too much text for a box this small", 0, 0, 150, 45,
                                             0, ""}};
-    EXPECT_EQ(fittedFont(QApplication::font(), tooLong, kDpi).pointSizeF(), kSmallestFontPoints);
+    EXPECT_EQ(fittedFont(QApplication::font(), tooLong, kDpi, "frmAbout").pointSizeF(),
+              kSmallestFontPoints);
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ has_depends() {  # has_depends DEB PACKAGE...
 has_depends "$window" meshfold-cli libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
 has_depends "$cli" libc6 libstdc++6 libqt6core6
 [[ "$(field "$cli" Depends)" != *libqt6gui6* ]] && pass || fail "meshfold-cli depends on Qt Gui"
+# Qt's own translations give the window's standard buttons the user's language.
+[[ "$(field "$window" Recommends)" == *qt6-translations-l10n* ]] && pass ||
+    fail "meshfold does not recommend Qt's translations"
 
 contents() { dpkg-deb -c "$1" | awk '{print $6}' | sed 's|^\./||'; }
 contents "$window" >"$work/window.contents"
@@ -102,6 +105,9 @@ dpkg -x "$window" "$root"
 dpkg -x "$cli" "$root"
 [ "$("$root/usr/bin/meshfold-cli" --version | head -1)" = "meshfold-cli (Meshfold II) 1.00" ] && pass ||
     fail "meshfold-cli --version from the unpacked package"
+# The translations travel inside the programs: the unpacked tool speaks the system's language.
+LANG=de_DE.UTF-8 "$root/usr/bin/meshfold-cli" --help | head -1 | grep -qx 'Aufruf: meshfold-cli \[Optionen\] DATEI...' &&
+    pass || fail "the unpacked meshfold-cli does not speak German"
 printf '# made by hand\r\ng one\r\nv 1 2 3\r\ng two\r\nf 1 1 1\r\n' >"$work/m.obj"
 "$root/usr/bin/meshfold-cli" "$work/m.obj" && [ "$(grep -c '^g Main' "$work/m.obj")" = 1 ] && pass ||
     fail "the unpacked meshfold-cli does not condense a model"

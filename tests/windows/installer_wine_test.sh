@@ -64,6 +64,9 @@ while read -r file; do
   check 'cmp -s "$staged/$file" "$installed/$file"' "$file differs from the staged one"
   case $file in *.exe) ;; *) check 'cmp -s "$work/zip/$file" "$installed/$file"' "$file differs from the ZIP's" ;; esac
 done <"$work/expected"
+# The translations travel inside the programs: the installed tool speaks the user's language.
+check 'LANG=de_DE.UTF-8 wine "$installed/meshfold-cli.exe" --help 2>/dev/null | head -1 | tr -d "\r" |
+  grep -qx "Aufruf: meshfold-cli \[Optionen\] DATEI..."' "the installed meshfold-cli does not speak German"
 check '[ -f "$installed/uninstall.exe" ]' "no uninstaller"
 check '[ -f "$link" ]' "no Start-menu entry Meshfold II"
 check 'strings -el "$link" | grep -qi "meshfold.exe"' "the Start-menu entry does not start meshfold.exe"

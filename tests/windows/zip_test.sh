@@ -49,7 +49,7 @@ for text in README.txt LICENSE.txt LICENSE-LGPL-3.txt THIRD-PARTY-NOTICES.txt; d
 done
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$work/z/LICENSE.txt" && pass || fail "LICENSE.txt is not the GPL"
 grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$work/z/LICENSE-LGPL-3.txt" && pass || fail "no LGPL text"
-for library in 'Qt 6.4.2' zlib PCRE2 double-conversion FreeType HarfBuzz libpng libjpeg-turbo MD4C \
+for library in 'Qt 6.4.2' "Qt 6.4.2's translations" zlib PCRE2 double-conversion FreeType HarfBuzz libpng libjpeg-turbo MD4C \
     TinyCBOR Unicode MinGW-w64 winpthreads 'GCC runtime'; do
     grep -q "^$library" "$work/z/THIRD-PARTY-NOTICES.txt" && pass || fail "no notice of $library"
 done
@@ -59,7 +59,8 @@ for phrase in 'Windows 10 and Windows 11, 64-bit, and 32-bit Windows 10' 'double
     'HKEY_CURRENT_USER\Software\Meshfold\Meshfold\Settings' 'meshfold-1.00-win32-source.zip' \
     'meshfold-cli *.obj' '-o NUL' 'examples' 'Keep a' 'Backup' '--backup' \
     'rundll32 sysdm.cpl,EditEnvironmentVariables' 'meshfold-1.00-win32-setup.exe' '/?' \
-    'the file is open in another program' '--restore' '--keep-as-is' 'Unfinished saves'; do
+    'the file is open in another program' '--restore' '--keep-as-is' 'Unfinished saves' \
+    'Brazilian Portuguese'; do
     grep -qF -- "$phrase" <<<"$readme" && pass || fail "README.txt does not say: $phrase"
 done
 # What it must no longer say: setx truncates PATH; the address receives no mail; saves leave

@@ -12,7 +12,8 @@ using enum widgets::ControlKind;
 // Label3 (the credit) sits above Label4 (the contact) at the lower left, level with cmdOK; it
 // runs on to just short of cmdOK so that the credit fits on its one line.
 constexpr std::array kRows{
-    ControlRow{"cmdOK", CommandButton, "OK", 3360, 3000, 1935, 585, 0, ""},
+    ControlRow{"cmdOK", CommandButton, QT_TRANSLATE_NOOP("frmAbout", "OK"), 3360, 3000, 1935, 585,
+               0, ""},
     ControlRow{"Frame1", Frame, "Meshfold II", 120, 120, 5655, 2775, 1, ""},
     ControlRow{"Label1", Label, kPurposeText, 240, 240, 5295, 1095, 2, "Frame1"},
     ControlRow{"Label2", Label, kInstructionsText, 240, 1200, 5055, 855, 3, "Frame1"},

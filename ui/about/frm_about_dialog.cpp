@@ -11,6 +11,7 @@
 #include "widgets/app_icon.h"
 #include "widgets/caption_fit.h"
 #include "widgets/control_set.h"
+#include "widgets/layout_text.h"
 #include "widgets/twips_pixels.h"
 
 namespace meshfold::ui {
@@ -29,6 +30,9 @@ QMargins frameMarginsOf(const QWidget* widget) {
     return window ? window->frameMargins() : QMargins();
 }
 
+// The name the box's texts are translated under (about_layout.h).
+constexpr const char* kContext = "frmAbout";
+
 constexpr Qt::WindowFlags kFixedDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -45,15 +49,15 @@ QPoint centredFramePosition(const QRect& ownerFrame, const QSize& clientSize,
 
 FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
     setObjectName("frmAbout");
-    setWindowTitle(QString::fromUtf8(about::kCaption));
+    setWindowTitle(widgets::layoutText(kContext, about::kCaption));
     setWindowIcon(widgets::applicationIcon());
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);
 
     const qreal dpi = logicalDpiFor(owner);
     setFixedSize(widgets::twipsToPixels(about::kClientWidthTwips, about::kClientHeightTwips, dpi));
-    setFont(widgets::fittedFont(font(), about::layout(), dpi));
-    controls_ = widgets::buildControls(about::layout(), *this, dpi);
+    setFont(widgets::fittedFont(font(), about::layout(), dpi, kContext));
+    controls_ = widgets::buildControls(about::layout(), *this, dpi, kContext);
 
     auto* ok = qobject_cast<QPushButton*>(control("cmdOK"));
     ok->setDefault(true);

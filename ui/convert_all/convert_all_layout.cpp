@@ -1,5 +1,6 @@
 #include "ui/convert_all/convert_all_layout.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace meshfold::ui::convert_all {
@@ -9,67 +10,75 @@ namespace {
 using widgets::ControlRow;
 using enum widgets::ControlKind;
 
+// Each window's captions, texts and column titles are marked for the translations under the
+// window's name, its layout's `name`, and shown translated (widgets::layoutText).
 // clang-format off
 // name, kind, caption or text, left, top, width, height (twips), tab index, parent, other settings
 // The three options are shown as the window has them ticked; they are changed there, not here.
 constexpr std::array kQuestionRows{
     ControlRow{"lblQuestion",    Label,         "",                     120,  120, 5160,  615, -1},
-    ControlRow{"fraOptions",     Frame,         "Options that apply",   120,  840, 5160, 1095, -1},
-    ControlRow{"chkCleanFile",   CheckBox,      "Clean File",           240,  270, 2535,  255, -1, "fraOptions",
+    ControlRow{"fraOptions",     Frame,         QT_TRANSLATE_NOOP("frmConvertAll", "Options that apply"),   120,  840, 5160, 1095, -1},
+    ControlRow{"chkCleanFile",   CheckBox,      QT_TRANSLATE_NOOP("frmConvertAll", "Clean File"),           240,  270, 2535,  255, -1, "fraOptions",
                {.enabled = false}},
-    ControlRow{"chkFoldObjects", CheckBox,      "Fold Objects",         240,  510, 2535,  255, -1, "fraOptions",
+    ControlRow{"chkFoldObjects", CheckBox,      QT_TRANSLATE_NOOP("frmConvertAll", "Fold Objects"),         240,  510, 2535,  255, -1, "fraOptions",
                {.enabled = false}},
-    ControlRow{"chkKeepBackup",  CheckBox,      "Keep a Backup",        240,  750, 2535,  255, -1, "fraOptions",
+    ControlRow{"chkKeepBackup",  CheckBox,      QT_TRANSLATE_NOOP("frmConvertAll", "Keep a Backup"),        240,  750, 2535,  255, -1, "fraOptions",
                {.enabled = false}},
-    ControlRow{"chkSubfolders",  CheckBox,      "Include &sub-folders", 120, 2055, 3495,  255,  0},
-    ControlRow{"cmdConvert",     CommandButton, "&Convert",            2760, 2400, 1215,  375,  1},
-    ControlRow{"cmdCancel",      CommandButton, "Cancel",              4065, 2400, 1215,  375,  2},
+    ControlRow{"chkSubfolders",  CheckBox,      QT_TRANSLATE_NOOP("frmConvertAll", "Include &sub-folders"), 120, 2055, 3495,  255,  0},
+    ControlRow{"cmdConvert",     CommandButton, QT_TRANSLATE_NOOP("frmConvertAll", "&Convert"),            2760, 2400, 1215,  375,  1},
+    ControlRow{"cmdCancel",      CommandButton, QT_TRANSLATE_NOOP("frmConvertAll", "Cancel"),              4065, 2400, 1215,  375,  2},
 };
 
 constexpr std::array kProgressRows{
     ControlRow{"lblConverting",  Label,         "",                     120,  120, 5160,  255, -1},
     ControlRow{"barBytes",       ProgressBar,   "",                     120,  480, 5160,  300, -1},
     ControlRow{"lblTimeLeft",    Label,         "",                     120,  915, 3735,  255, -1},
-    ControlRow{"cmdCancel",      CommandButton, "Cancel",              4065, 1200, 1215,  375,  0},
+    ControlRow{"cmdCancel",      CommandButton, QT_TRANSLATE_NOOP("frmConvertProgress", "Cancel"),              4065, 1200, 1215,  375,  0},
 };
 
 constexpr std::array kSummaryRows{
     ControlRow{"lblSummary",     Label,         "",                     120,  120, 6960,  255, -1},
     ControlRow{"tblResults",     ResultTable,   "",                     120,  480, 6960, 3720,  0, "",
-               {.items = {"File", "Result"}}},
-    ControlRow{"cmdCopy",        CommandButton, "&Copy",               4560, 4320, 1215,  375,  1},
-    ControlRow{"cmdClose",       CommandButton, "Close",               5865, 4320, 1215,  375,  2},
+               {.items = {QT_TRANSLATE_NOOP("frmConvertSummary", "File"),
+                          QT_TRANSLATE_NOOP("frmConvertSummary", "Result")}}},
+    ControlRow{"cmdCopy",        CommandButton, QT_TRANSLATE_NOOP("frmConvertSummary", "&Copy"),               4560, 4320, 1215,  375,  1},
+    ControlRow{"cmdClose",       CommandButton, QT_TRANSLATE_NOOP("frmConvertSummary", "Close"),               5865, 4320, 1215,  375,  2},
 };
 
 constexpr std::array kAllSavedRows{
     ControlRow{"lblAllSaved",    Label,         "",                     120,  120, 4560,  495, -1},
-    ControlRow{"cmdDetails",     CommandButton, "Show &Details",       2025,  840, 1335,  375,  0},
-    ControlRow{"cmdClose",       CommandButton, "Close",               3465,  840, 1215,  375,  1},
+    ControlRow{"cmdDetails",     CommandButton, QT_TRANSLATE_NOOP("frmConvertAllSaved", "Show &Details"),       2025,  840, 1335,  375,  0},
+    ControlRow{"cmdClose",       CommandButton, QT_TRANSLATE_NOOP("frmConvertAllSaved", "Close"),               3465,  840, 1215,  375,  1},
 };
 // clang-format on
 
 }  // namespace
 
 const WindowLayout& questionLayout() {
-    static const WindowLayout layout{"frmConvertAll", "Convert All Listed Files", 5400, 2895,
-                                     kQuestionRows};
+    static const WindowLayout layout{"frmConvertAll",
+                                     QT_TRANSLATE_NOOP("frmConvertAll", "Convert All Listed Files"),
+                                     5400, 2895, kQuestionRows};
     return layout;
 }
 
 const WindowLayout& progressLayout() {
-    static const WindowLayout layout{"frmConvertProgress", "Converting", 5400, 1695, kProgressRows};
+    static const WindowLayout layout{"frmConvertProgress",
+                                     QT_TRANSLATE_NOOP("frmConvertProgress", "Converting"), 5400,
+                                     1695, kProgressRows};
     return layout;
 }
 
 const WindowLayout& summaryLayout() {
-    static const WindowLayout layout{"frmConvertSummary", "Convert All: Summary", 7200, 4815,
-                                     kSummaryRows};
+    static const WindowLayout layout{"frmConvertSummary",
+                                     QT_TRANSLATE_NOOP("frmConvertSummary", "Convert All: Summary"),
+                                     7200, 4815, kSummaryRows};
     return layout;
 }
 
 const WindowLayout& allSavedLayout() {
-    static const WindowLayout layout{"frmConvertAllSaved", "Convert All", 4800, 1335,
-                                     kAllSavedRows};
+    static const WindowLayout layout{"frmConvertAllSaved",
+                                     QT_TRANSLATE_NOOP("frmConvertAllSaved", "Convert All"), 4800,
+                                     1335, kAllSavedRows};
     return layout;
 }
 

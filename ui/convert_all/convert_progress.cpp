@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "widgets/caption_fit.h"
+
 namespace meshfold::ui::convert_all {
 
 ConvertProgress::ConvertProgress(QWidget* owner) : LayoutDialog(progressLayout(), owner) {
@@ -33,8 +35,14 @@ void ConvertProgress::finish() {
 void ConvertProgress::reject() {
     if (finished_ || cancelling_) return;
     cancelling_ = true;
-    control<QLabel>("lblConverting")
-        ->setText(tr("Cancelling: the model being saved is finished or left as it was."));
+    auto* converting = control<QLabel>("lblConverting");
+    converting->setText(tr("Cancelling: the model being saved is finished or left as it was."));
+    // The sentence is longer than the line of a model it stands in for: on the label's one
+    // line it takes a smaller font rather than lose its end.
+    converting->setFont(
+        widgets::shrunkToFit(font(), widgets::kSmallestFontPoints, [&](const QFont& f) {
+            return QFontMetrics(f).horizontalAdvance(converting->text()) <= converting->width();
+        }));
     control<QLabel>("lblTimeLeft")->clear();
     control<QPushButton>("cmdCancel")->setEnabled(false);
     emit cancelAsked();

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/translations.h"
+
 namespace meshfold::ui::convert_all {
 
 QString questionText(std::size_t count, const QString& folder, const QString& pattern,
@@ -15,7 +17,8 @@ QString questionText(std::size_t count, const QString& folder, const QString& pa
                    ? QObject::tr("No models in %1 or its sub-folders match %2.").arg(shown, pattern)
                    : QObject::tr("No models are listed in %1 (%2).").arg(shown, pattern);
     const QString models =
-        count == 1 ? QObject::tr("the 1 model") : QObject::tr("the %1 models").arg(count);
+        count == 1 ? QObject::tr("the 1 model")
+                   : QObject::tr("the %n models", nullptr, platform::pluralCount(count));
     return subfolders ? QObject::tr("Convert %1 in %2 and its sub-folders (%3)?")
                             .arg(models, shown, pattern)
                       : QObject::tr("Convert %1 listed in %2 (%3)?").arg(models, shown, pattern);

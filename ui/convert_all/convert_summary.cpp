@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "platform/translations.h"
+
 namespace meshfold::ui::convert_all {
 
 namespace {
@@ -69,9 +71,9 @@ ConvertAllSaved::ConvertAllSaved(QWidget* owner, std::vector<ResultRow> rows,
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     control<QLabel>("lblAllSaved")
-        ->setText(rows_.size() == 1
-                      ? tr("The model was converted and saved.")
-                      : tr("All %1 models were converted and saved.").arg(rows_.size()));
+        ->setText(rows_.size() == 1 ? tr("The model was converted and saved.")
+                                    : tr("All %n models were converted and saved.", nullptr,
+                                         platform::pluralCount(rows_.size())));
     auto* close = control<QPushButton>("cmdClose");
     close->setDefault(true);
     close->setFocus();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <algorithm>
 
+#include "platform/translations.h"
+
 namespace meshfold::ui::convert_all {
 
 namespace {
@@ -83,7 +85,10 @@ RunCounts countRows(const std::vector<ResultRow>& rows) {
 }
 
 QString runNotice(const RunCounts& counts) {
-    QString notice = QObject::tr("Converted %1 of %2 models").arg(counts.saved).arg(counts.models);
+    // The count of models chooses the plural form (in English, always "models").
+    QString notice =
+        QObject::tr("Converted %1 of %n models", nullptr, platform::pluralCount(counts.models))
+            .arg(counts.saved);
     if (counts.notSaved > 0) notice += QObject::tr("; %1 not saved").arg(counts.notSaved);
     if (counts.notReached > 0) notice += QObject::tr("; %1 not reached").arg(counts.notReached);
     return notice;
