@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/state_folder_win.h"
 
-#include <shlobj.h>
 #include <windows.h>
+// After windows.h, whose names it takes.
+#include <shlobj.h>
 
 namespace meshfold::platform {
 
