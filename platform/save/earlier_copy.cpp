@@ -154,39 +154,49 @@ std::optional<MarkedModel> openMarked(SaveSystem& sys, const std::string& path,
     return std::nullopt;
 }
 
+namespace {
+
+// The copy in this user's state folder; `why` set when it is another user's to restore.
+std::optional<EarlierCopy> copyInStateFolder(SaveSystem& sys, const MarkedModel& marked,
+                                             std::string& found, std::string& why) {
+    std::string statePath;
+    if (auto folder = sys.stateFolder(false, statePath))
+        if (auto copy = copyIn(sys, std::move(folder), statePath, marked, found)) return copy;
+    if (marked.statePath != statePath)
+        why = "its content from before the stopped save is kept in " + marked.earlierPath() +
+              (marked.statePath.empty() ? "" : ", the state folder of the user whose save it was") +
+              ": only that user can restore it";
+    return std::nullopt;
+}
+
+// The copy beside the model, or, the model moved since the mark was set, where the mark says
+// it was kept.
+std::optional<EarlierCopy> copyBeside(SaveSystem& sys, const MarkedModel& marked,
+                                      std::string& found) {
+    if (auto here = sys.openFolder(marked.place.folderPath))
+        if (auto copy = copyIn(sys, std::move(here), marked.place.folderPath, marked, found))
+            return copy;
+    const std::string& kept = marked.mark->keptFolder;
+    if (kept.empty() || kept == marked.place.folderPath) return std::nullopt;
+    auto there = sys.openFolder(kept);
+    std::string foundThere;
+    if (!there) return std::nullopt;
+    return copyIn(sys, std::move(there), kept, marked, foundThere);
+}
+
+}  // namespace
+
 std::optional<EarlierCopy> findEarlierCopy(SaveSystem& sys, const MarkedModel& marked,
                                            std::string& why) {
     if (!marked.mark) {
         why = "its mark of a stopped save cannot be read, so it names no copy of this file";
         return std::nullopt;
     }
-    const SaveMark& mark = *marked.mark;
     std::string found;
-    if (mark.keptIn == KeptIn::StateFolder) {
-        std::string statePath;
-        if (auto folder = sys.stateFolder(false, statePath))
-            if (auto copy = copyIn(sys, std::move(folder), statePath, marked, found)) return copy;
-        if (marked.statePath != statePath) {
-            why = "its content from before the stopped save is kept in " + marked.earlierPath() +
-                  (marked.statePath.empty() ? ""
-                                            : ", the state folder of the user whose save it was") +
-                  ": only that user can restore it";
-            return std::nullopt;
-        }
-    } else {
-        SysError error;
-        auto here = sys.openFolder(marked.place.folderPath);
-        if (here)
-            if (auto copy = copyIn(sys, std::move(here), marked.place.folderPath, marked, found))
-                return copy;
-        // Moved since the mark was set, the model's copy is where the mark says it was kept.
-        if (!mark.keptFolder.empty() && mark.keptFolder != marked.place.folderPath)
-            if (auto there = sys.openFolder(mark.keptFolder)) {
-                std::string foundThere;
-                if (auto copy = copyIn(sys, std::move(there), mark.keptFolder, marked, foundThere))
-                    return copy;
-            }
-    }
+    std::optional<EarlierCopy> copy = marked.mark->keptIn == KeptIn::StateFolder
+                                          ? copyInStateFolder(sys, marked, found, why)
+                                          : copyBeside(sys, marked, found);
+    if (copy || !why.empty()) return copy;
     why = "its mark names no copy of this file's earlier content (" + marked.earlierPath() + " " +
           found + ")";
     return std::nullopt;
