@@ -44,6 +44,16 @@ void letGo(Saving& s) {
     s.stopsHeld = false;
 }
 
+// The saved stamp taken again once the save has let go of its files, where the system moves a
+// file's times as its last handle closes (Windows): the next save is held to the file as it
+// is then.
+void stampAsLeft(Saving& s) {
+    s.model.reset();
+    SysError error;
+    const auto model = s.sys.open(s.folder(), s.place.name, OpenFor::Reading, error);
+    if (model) s.result.saved = stampWithSum(s.sys, *model);
+}
+
 class MachineRun final : public SaveRun {
     auto out() {
         return [this](const char* data, std::size_t size) { put(std::string_view(data, size)); };
@@ -85,6 +95,7 @@ public:
             s.sayWhatWasLeft();
         }
         letGo(s);
+        if (s.result.ok() && s.sys.timesSettleAtClose()) stampAsLeft(s);
         result_ = s.result;
         return result_;
     }

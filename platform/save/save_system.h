@@ -233,6 +233,9 @@ public:
     virtual std::optional<std::uint64_t> contentSum(SysFile& file, std::uint64_t size) = 0;
 
     // Everything else.
+    // Whether a file's times move as its last handle closes (Windows), so that a stamp taken
+    // through a handle the save holds is not the file as it is left.
+    virtual bool timesSettleAtClose() { return false; }
     virtual std::optional<std::string> randomToken() = 0;
     // The waits for another program's hold: a steady clock and a pause.
     virtual std::int64_t steadyMs() = 0;

@@ -475,6 +475,8 @@ public:
         return sum;
     }
 
+    bool timesSettleAtClose() override { return true; }
+
     std::optional<std::string> randomToken() override { return platform::randomToken(); }
 
     std::int64_t steadyMs() override {
