@@ -16,7 +16,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/tools.sh
 . "$here/../tools.sh"
-need_tools Xvfb xdotool xdpyinfo xprop xwininfo import convert awk
+need_tools Xvfb xdotool xdpyinfo xprop xwininfo import convert compare awk
 runner=("$1" "$2")
 prefix=$2
 shift 3
@@ -111,6 +111,9 @@ check "the kept copy ${kept[0]} is not the model's earlier content" cmp -s "$ear
 printf '# Condensed by Meshfold II\r\ng Main\r\n' | dd of="$b" conv=notrunc status=none
 check "the model is still its earlier content" file_differs "$a" "$work/original.obj"
 
+# The question's rectangle of the last shot, as a picture FILE.
+question_rectangle() { convert "$work/shot.png" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$1"; }
+
 # The dark pixels of a rectangle of the last shot.
 dark_pixels() {  # dark_pixels WIDTH HEIGHT LEFT TOP
     convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -colorspace gray -threshold 50% -negate \
@@ -140,6 +143,7 @@ question_painted() {
     [ "$(dark_pixels "$win_w" "$win_h" "$win_x" "$win_y")" -ge 500 ]
 }
 wait_for 10 question_painted || fail "the question shows no text"
+question_rectangle "$work/question.png"
 if [ -n "${MESHFOLD_SCREENSHOT:-}" ]; then
     convert "$work/shot.png" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage -colors 64 \
         "PNG8:$MESHFOLD_SCREENSHOT"
@@ -151,6 +155,19 @@ xdotool windowfocus --sync "$question"
 xdotool key --clearmodifiers alt+r
 question_closed() { ! xwininfo -id "$question" 2>/dev/null | grep -q 'IsViewable'; }
 wait_for 30 question_closed || fail "Alt+R did not close the question"
+
+# The window puts the earlier content back before it repaints: until then the closed
+# question's pixels stay on the screen, text and all, and would pass for the model's groups.
+# So the window counts as drawn anew only once most of the question's rectangle has changed
+# (the pressed button alone changes a little of it).
+drawn_anew() {
+    shoot
+    question_rectangle "$work/now.png"
+    local changed
+    changed=$(compare -metric AE -fuzz 10% "$work/question.png" "$work/now.png" null: 2>&1 || true)
+    [ "${changed%%.*}" -gt $((win_w * win_h / 10)) ]
+}
+wait_for 120 drawn_anew || fail "the window was not drawn again after Restore"
 
 # The window loads the model once the stopped save is settled: its groups show in the summary
 # list (Simple File Information) below the file's name, rows that stay empty until a model is
