@@ -185,7 +185,7 @@ binaries=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo" | tr '\n' ' '
 [ "$binaries" = "meshfold " ] && pass || fail "the metadata provides the programs $binaries"
 # Every picture and page the installed README links to is installed beside it.
 readme_dir=$root/usr/share/doc/meshfold
-links=$(grep -o '](docs/[^)]*)' "$readme_dir/README.md" | sed 's/^](//; s/)$//' | sort -u)
+links=$(grep -o '](docs/[^)]*)' "$readme_dir/README.md" | sed 's/^](//; s/)$//; s/#.*//' | sort -u)
 [ -n "$links" ] && pass || fail "the installed README links to nothing under docs/"
 for link in $links; do
     [ -f "$readme_dir/$link" ] && pass || fail "the installed README links to $link, which is not installed"
