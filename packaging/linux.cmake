@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A desktop application's files in their standard places: the programs, the desktop entry, the
 # icon in the theme's sizes, the AppStream metadata, the manual pages, the shell completion and
-# the README.
+# the README with its pages.
 set(MESHFOLD_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(icon_files)
 foreach(size IN LISTS MESHFOLD_ICON_SIZES)
@@ -71,10 +71,11 @@ install(FILES meshfold-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packag
   COMPONENT mime)
 install(FILES org.example.meshfold.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # Where the package of the window, by its name, keeps its documentation: the README with the
-# pictures and the page it links to.
+# pictures and the pages it links to (the manual among them).
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/meshfold)
 file(GLOB readme_pictures ${PROJECT_SOURCE_DIR}/docs/*.png)
-install(FILES ${readme_pictures} ${PROJECT_SOURCE_DIR}/docs/ARCHITECTURE.md
+file(GLOB readme_pages ${PROJECT_SOURCE_DIR}/docs/*.md)
+install(FILES ${readme_pictures} ${readme_pages}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/meshfold/docs)
 
 # The copyright and the changelog in Debian's forms belong to a distribution's packaging

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a private X server in a copy of the examples, clicks a model so
-# both listings fill, and saves PNG pictures of the windows for the README.
+# both listings fill, and saves PNG pictures of the windows for the README and the manual.
 # usage: screenshot.sh [OUTPUT_DIR [PROGRAM]]   (default docs/, build/app/meshfold)
 #
 # The copy is made in one fixed folder, $MESHFOLD_SHOTS_FOLDER or else ~/Models, so the path

@@ -104,7 +104,7 @@ grep -qx usr/bin/meshfold-cli "$work/window.contents" && fail "meshfold holds me
 cat "$work/window.contents" "$work/cli.contents" | grep -v '^usr/' | grep -q . &&
     fail "files outside usr/: $(cat "$work/window.contents" "$work/cli.contents" | grep -v '^usr/')" || pass
 
-# lintian: no error, no warning (its information tags are listed in the README); built with
+# lintian: no error, no warning (its information tags are listed in docs/install.md); built with
 # Debian's flags, no hardening tag either.
 mkdir "$work/tmp"  # lintian leaves files of its own in $TMPDIR
 TMPDIR=$work/tmp lintian -I --pedantic --fail-on error,warning "$window" "$cli" >"$work/lintian" 2>&1 && pass ||
@@ -185,11 +185,16 @@ binaries=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo" | tr '\n' ' '
 [ "$binaries" = "meshfold " ] && pass || fail "the metadata provides the programs $binaries"
 # Every picture and page the installed README links to is installed beside it.
 readme_dir=$root/usr/share/doc/meshfold
-links=$(grep -o '](docs/[^)]*)' "$readme_dir/README.md" | sed 's/^](//; s/)$//' | sort -u)
+links=$(grep -o '](docs/[^)]*)' "$readme_dir/README.md" | sed 's/^](//; s/)$//; s/#.*//' | sort -u)
 [ -n "$links" ] && pass || fail "the installed README links to nothing under docs/"
 for link in $links; do
     [ -f "$readme_dir/$link" ] && pass || fail "the installed README links to $link, which is not installed"
 done
+# The manual and the other pages are installed with it, and every link of the installed
+# README and pages leads to a file installed beside them and to a heading there.
+[ -f "$readme_dir/docs/manual.md" ] && pass || fail "the package lacks the manual, docs/manual.md"
+bash "$(dirname "$0")/../docs_links_test.sh" "$readme_dir" >"$work/docs-links" 2>&1 && pass ||
+    fail "the installed pages: $(cat "$work/docs-links")"
 # The metadata's licence is the one the copyright file gives that file.
 license=$(sed -n 's|.*<metadata_license>\(.*\)</metadata_license>.*|\1|p' "$metainfo")
 copyright=$root/usr/share/doc/meshfold/copyright

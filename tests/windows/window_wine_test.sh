@@ -98,7 +98,7 @@ cmp -s <(sed 4d "$file") <(sed 4d "$work/expected.obj") ||
 # The date line in the user's form, here wine's English one: 12/22/2026 11:46:02 AM.
 sed -n 4p "$file" | grep -Eq $'^# .+ [0-9]{1,2}:[0-9]{2}:[0-9]{2}( ?[AP]M)?\r$' ||
     fail "no date line: $(sed -n 4p "$file" | od -c | head -2)"
-# The picture of the window for the README (docs/main-window-wine.png): the window alone.
+# The picture of the window for docs/windows.md (docs/main-window-wine.png): the window alone.
 if [ -n "${MESHFOLD_SCREENSHOT:-}" ]; then
     import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$MESHFOLD_SCREENSHOT"
 fi
