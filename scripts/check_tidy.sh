@@ -53,9 +53,9 @@ printf '%s\0' "${files[@]}" |
     --header-filter="^$top/($layers)/" >"$log" 2>&1 || status=$?
 # One line a finding (a header's shows once for each source that includes it, so once here);
 # clang-tidy-14 -p BUILD_DIR FILE gives the notes that explain it.
-grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error): ' "$log" | sort -u || true
+grep -E '^([^ ]+:[0-9]+:[0-9]+: )?(warning|error): ' "$log" | sort -u || true
 if [ "$status" -ne 0 ]; then
-  grep -q -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error): ' "$log" || cat "$log" >&2
+  grep -q -E '^([^ ]+:[0-9]+:[0-9]+: )?(warning|error): ' "$log" || cat "$log" >&2
   echo "clang-tidy: the production code breaks .clang-tidy (above)" >&2
   exit 1
 fi
