@@ -65,14 +65,14 @@ void onBusError(int signal, siginfo_t* info, void* context) {
 }
 
 void catchBusErrorsOnce() {
-    static const bool installed = [] {
+    static const bool kInstalled = [] {
         struct sigaction action {};
         action.sa_sigaction = onBusError;
         action.sa_flags = SA_SIGINFO;
         ::sigemptyset(&action.sa_mask);
         return ::sigaction(SIGBUS, &action, &earlierBusHandling) == 0;
     }();
-    static_cast<void>(installed);
+    static_cast<void>(kInstalled);
 }
 
 const char kShrunk[] =

@@ -179,7 +179,7 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
     return openFile(path, error, true, unfinished);
 }
 
-// Shown as it is, marked or not.
+// For the preview of both versions, so a mark refuses nothing here.
 std::unique_ptr<ByteSource> openFileForViewing(const std::string& path, std::string& error) {
     return openFile(path, error, false, nullptr);
 }

@@ -54,12 +54,12 @@ std::size_t nameStart(const std::string& path) {
 }  // namespace
 
 QString patternProblem(const QString& pattern) {
-    static const QString forbidden = QString::fromLatin1(forbiddenNameCharacters());
+    static const QString kForbidden = QString::fromLatin1(forbiddenNameCharacters());
     for (const QChar c : pattern) {
         if (c.isNull())
             return QCoreApplication::translate("Platform",
                                                "a file name cannot hold a NUL character");
-        if (forbidden.contains(c))
+        if (kForbidden.contains(c))
             return QCoreApplication::translate("Platform",
                                                "a file name cannot hold the character \"%1\"")
                 .arg(c);

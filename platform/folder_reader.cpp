@@ -2,8 +2,21 @@
 #include "platform/folder_reader.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace meshfold::platform {
+
+FolderEntries readEntryNames(const QString& folder, EntryKind kind) {
+    FolderEntries result;
+    if (auto error = appendEntryNames(folder, kind, result.names)) {
+        // Part of a folder would look like all of it.
+        result.names.clear();
+        result.error = std::move(*error);
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
 
 FolderEntries readFileNames(const QString& folder) {
     return readEntryNames(folder, EntryKind::Files);

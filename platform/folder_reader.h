@@ -23,10 +23,13 @@ FolderEntries readFileNames(const QString& folder);
 // that are not valid UTF-8 left out.
 FolderEntries readSubfolderNames(const QString& folder);
 
-// The names of one kind of entry of `folder`, as the two above give them; one file per
-// platform.
+// The names of one kind of entry of `folder`, as the two above give them.
 enum class EntryKind { Files, Folders };
 FolderEntries readEntryNames(const QString& folder, EntryKind kind);
+
+// Appends those names to `names`; why the folder could not be read to its end, if it could
+// not. One file per platform.
+std::optional<QString> appendEntryNames(const QString& folder, EntryKind kind, QStringList& names);
 
 // The size of the regular file `path` names (through links), or nothing when it names none.
 std::optional<std::uint64_t> regularFileSize(const QString& path);

@@ -35,13 +35,10 @@ bool isWanted(int folderFd, const dirent* entry, EntryKind wanted) {
 
 }  // namespace
 
-FolderEntries readEntryNames(const QString& folder, EntryKind wanted) {
-    FolderEntries result;
+std::optional<QString> appendEntryNames(const QString& folder, EntryKind wanted,
+                                        QStringList& names) {
     const UniqueDir dir(opendir(QFile::encodeName(folder).constData()));
-    if (!dir) {
-        result.error = errorText(errno);
-        return result;
-    }
+    if (!dir) return errorText(errno);
     const int fd = dirfd(dir.get());
     errno = 0;
     while (const dirent* entry = readdir(dir.get())) {
@@ -50,17 +47,13 @@ FolderEntries readEntryNames(const QString& folder, EntryKind wanted) {
         // A name that is not valid text would come back to the file layer as other bytes and
         // name nothing: it is left out like a hidden one.
         if (QFile::encodeName(name) != entry->d_name) continue;
-        if (isWanted(fd, entry, wanted)) result.names.append(name);
+        if (isWanted(fd, entry, wanted)) names.append(name);
         errno = 0;
     }
+    // readdir tells an error from the end only through errno.
     const int readError = errno;
-    if (readError != 0) {
-        result.error = errorText(readError);
-        result.names.clear();
-        return result;
-    }
-    result.ok = true;
-    return result;
+    if (readError != 0) return errorText(readError);
+    return std::nullopt;
 }
 
 bool canListFolder(const QString& path, QString& error) {

@@ -51,22 +51,17 @@ DWORD forEachEntry(const QString& folder, OnEntry onEntry) {
 
 }  // namespace
 
-FolderEntries readEntryNames(const QString& folder, EntryKind wanted) {
-    FolderEntries result;
+std::optional<QString> appendEntryNames(const QString& folder, EntryKind wanted,
+                                        QStringList& names) {
     const DWORD code = forEachEntry(folder, [&](const WIN32_FIND_DATAW& found) {
         if (isHidden(found.dwFileAttributes) || !isWanted(found, wanted)) return;
         const QString name = QString::fromWCharArray(found.cFileName);
         // A name with a lone surrogate cannot travel as UTF-8 and back: no click could open it.
         if (!name.isValidUtf16()) return;
-        result.names.append(name);
+        names.append(name);
     });
-    if (code != 0) {
-        result.error = errorText(code);
-        result.names.clear();
-        return result;
-    }
-    result.ok = true;
-    return result;
+    if (code != 0) return errorText(code);
+    return std::nullopt;
 }
 
 bool canListFolder(const QString& path, QString& error) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/kept_file.h"
 #include "platform/kept_files.h"
 #include "platform/posix_util.h"
 #include "platform/save/save_marker.h"
@@ -19,28 +20,13 @@ namespace meshfold::platform {
 
 namespace {
 
-// A plain file of this user's alone; nothing is flushed, as it serves this run only.
-class KeptFile final : public LineWriter {
-public:
-    explicit KeptFile(UniqueFd fd) : fd_(std::move(fd)) {}
+struct KeptFd {
+    UniqueFd fd;
 
-    void writeLine(std::string_view line) override {
-        writeBytes(line);
-        writeBytes("\r\n");
+    std::string writeAll(std::string_view bytes) {
+        return posixWriteAll(fd.get(), bytes.data(), bytes.size()) ? std::string() : errnoText();
     }
-    void writeBytes(std::string_view bytes) override {
-        if (!error_.empty() || bytes.empty()) return;
-        if (!posixWriteAll(fd_.get(), bytes.data(), bytes.size())) error_ = errnoText();
-    }
-    bool commit() override {
-        if (error_.empty() && ::close(fd_.release()) != 0) error_ = errnoText();
-        return error_.empty();
-    }
-    std::string error() const override { return error_; }
-
-private:
-    UniqueFd fd_;
-    std::string error_;
+    std::string close() { return ::close(fd.release()) == 0 ? std::string() : errnoText(); }
 };
 
 bool isNumber(const char* name) {
@@ -57,32 +43,33 @@ bool runEnded(const char* name) {
            errno == ESRCH;
 }
 
-// Removes the files of a folder a run left behind, then the folder.
-void removeLeftFolder(int parent, const char* name) {
+// Runs `onEntry(folderFd, entry)` for each entry of the folder `name` in `parent`, not
+// following a link there; false when it cannot be opened.
+template <typename OnEntry>
+bool forEachEntry(int parent, const char* name, OnEntry onEntry) {
     const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
-    DIR* folder = ::fdopendir(fd);
+    if (fd < 0) return false;
+    const UniqueDir folder(::fdopendir(fd));
     if (!folder) {
         ::close(fd);
-        return;
+        return false;
     }
-    while (const dirent* entry = ::readdir(folder))
+    while (const dirent* entry = ::readdir(folder.get())) onEntry(fd, entry);
+    return true;
+}
+
+// Removes the files of a folder a run left behind, then the folder.
+void removeLeftFolder(int parent, const char* name) {
+    const bool opened = forEachEntry(parent, name, [](int fd, const dirent* entry) {
         if (std::string_view(entry->d_name).starts_with("kept-")) ::unlinkat(fd, entry->d_name, 0);
-    ::closedir(folder);
-    ::unlinkat(parent, name, AT_REMOVEDIR);
+    });
+    if (opened) ::unlinkat(parent, name, AT_REMOVEDIR);
 }
 
 void removeLeftovers(const std::string& undo) {
-    const int fd = ::open(undo.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
-    DIR* folder = ::fdopendir(fd);
-    if (!folder) {
-        ::close(fd);
-        return;
-    }
-    while (const dirent* entry = ::readdir(folder))
+    forEachEntry(AT_FDCWD, undo.c_str(), [](int fd, const dirent* entry) {
         if (isNumber(entry->d_name) && runEnded(entry->d_name)) removeLeftFolder(fd, entry->d_name);
-    ::closedir(folder);
+    });
 }
 
 // A folder of this user's at `path`, made 0700 when missing; false for anything else there.
@@ -113,7 +100,7 @@ std::unique_ptr<LineWriter> openKeptFile(const std::string& path, std::string& e
         error = errnoText();
         return nullptr;
     }
-    return std::make_unique<KeptFile>(std::move(fd));
+    return std::make_unique<KeptFile<KeptFd>>(KeptFd{std::move(fd)});
 }
 
 bool removeKeptFile(const std::string& path) { return std::remove(path.c_str()) == 0; }

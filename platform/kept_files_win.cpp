@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/kept_file.h"
 #include "platform/kept_files.h"
 #include "platform/win_util.h"
 
@@ -13,35 +14,20 @@ namespace meshfold::platform {
 
 namespace {
 
-// A plain file of this user's alone; nothing is flushed, as it serves this run only.
-class KeptFile final : public LineWriter {
-public:
-    explicit KeptFile(UniqueHandle file) : file_(std::move(file)) {}
+struct KeptHandle {
+    UniqueHandle file;
 
-    void writeLine(std::string_view line) override {
-        writeBytes(line);
-        writeBytes("\r\n");
-    }
-    void writeBytes(std::string_view bytes) override {
-        while (error_.empty() && !bytes.empty()) {
+    std::string writeAll(std::string_view bytes) {
+        while (!bytes.empty()) {
             const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
             DWORD written = 0;
-            if (!::WriteFile(file_.get(), bytes.data(), part, &written, nullptr) || written == 0) {
-                error_ = lastErrorText();
-                return;
-            }
+            if (!::WriteFile(file.get(), bytes.data(), part, &written, nullptr) || written == 0)
+                return lastErrorText();
             bytes.remove_prefix(written);
         }
+        return {};
     }
-    bool commit() override {
-        if (error_.empty() && !::CloseHandle(file_.release())) error_ = lastErrorText();
-        return error_.empty();
-    }
-    std::string error() const override { return error_; }
-
-private:
-    UniqueHandle file_;
-    std::string error_;
+    std::string close() { return ::CloseHandle(file.release()) ? std::string() : lastErrorText(); }
 };
 
 std::wstring localAppData() {
@@ -117,7 +103,7 @@ std::unique_ptr<LineWriter> openKeptFile(const std::string& path, std::string& e
         error = lastErrorText();
         return nullptr;
     }
-    return std::make_unique<KeptFile>(std::move(file));
+    return std::make_unique<KeptFile<KeptHandle>>(KeptHandle{std::move(file)});
 }
 
 bool removeKeptFile(const std::string& path) {

@@ -11,14 +11,14 @@ namespace meshfold::platform {
 namespace {
 
 bool isPseudoFileSystem(const QByteArray& type) {
-    static const QList<QByteArray> pseudo = {
+    static const QList<QByteArray> kPseudo = {
         "proc",    "sysfs",       "devtmpfs",       "devpts",      "tmpfs",
         "ramfs",   "cgroup",      "cgroup2",        "pstore",      "bpf",
         "tracefs", "debugfs",     "securityfs",     "mqueue",      "hugetlbfs",
         "fusectl", "configfs",    "autofs",         "binfmt_misc", "efivarfs",
         "nsfs",    "rpc_pipefs",  "squashfs",       "nfsd",        "selinuxfs",
         "overlay", "fuse.portal", "fuse.gvfsd-fuse"};
-    return pseudo.contains(type);
+    return kPseudo.contains(type);
 }
 
 bool isUnder(const QString& path, const QString& folder) {
@@ -31,10 +31,10 @@ bool isUserMediaPath(const QString& path) {
 }
 
 bool isSystemPath(const QString& path) {
-    static const QStringList system = {QStringLiteral("/proc"), QStringLiteral("/sys"),
-                                       QStringLiteral("/dev"),  QStringLiteral("/run"),
-                                       QStringLiteral("/snap"), QStringLiteral("/boot/efi")};
-    return std::any_of(system.begin(), system.end(),
+    static const QStringList kSystem = {QStringLiteral("/proc"), QStringLiteral("/sys"),
+                                        QStringLiteral("/dev"),  QStringLiteral("/run"),
+                                        QStringLiteral("/snap"), QStringLiteral("/boot/efi")};
+    return std::any_of(kSystem.begin(), kSystem.end(),
                        [&](const QString& folder) { return isUnder(path, folder); });
 }
 

@@ -23,6 +23,12 @@ echo "== build (Debian's flags, warnings as errors, the benchmarks too) and test
 ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs" --timeout 600
 echo "== clang-tidy over the production code (.clang-tidy) =="; "$top/scripts/check_tidy.sh" "$top/build"
 
+echo "== the programs in a Release build, warnings as errors =="
+# GCC's flow warnings (-Wrestrict, -Warray-bounds, -Wstringop-overflow) see only what is
+# inlined, and -O3 inlines more than the -O2 above. The programs only: the tests ran already.
+"$top/scripts/build.sh" "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DMESHFOLD_WERROR=ON \
+  -DBUILD_TESTING=OFF -DMESHFOLD_BUILD_BENCH=OFF
+
 echo "== build and test under address and undefined-behaviour sanitizers =="
 "$top/scripts/build.sh" "$top/build-asan" -DBUILD_TESTING=ON -DMESHFOLD_SANITIZE=ON -DMESHFOLD_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug

@@ -2,13 +2,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the 32-bit Windows programs and their tests, runs the tests under wine in a wine
 # prefix of the build tree, and makes meshfold-1.00-win32.zip, the installer
-# meshfold-1.00-win32-setup.exe and meshfold-1.00-win32-source.zip. usage: test_windows.sh [DIR]
+# meshfold-1.00-win32-setup.exe and meshfold-1.00-win32-source.zip; on the way, clang-tidy over
+# the sources only Windows compiles. usage: test_windows.sh [DIR]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$top/build-win}
 jobs=${MESHFOLD_JOBS:-$(nproc)}
 "$top/scripts/deps.sh" test
 "$top/scripts/build_windows.sh" "$dir"
+
+echo "== clang-tidy over the Windows-only sources (.clang-tidy, MinGW's headers) =="
+# The sources both platforms compile were tidied in the POSIX build, where there is one.
+posix=${MESHFOLD_POSIX_BUILD:-$top/build}
+if [ -f "$posix/compile_commands.json" ]; then
+  "$top/scripts/check_tidy.sh" "$dir" "$posix"
+else
+  "$top/scripts/check_tidy.sh" "$dir"
+fi
 
 # One wine server for the whole run, started before the first test and stopped at the end.
 prefix=$dir/wine-prefix

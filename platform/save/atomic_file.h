@@ -51,12 +51,12 @@ std::string describeSave(const std::string& path);
 // content it had before that save back in one step, or keeps it as it is now; either way the
 // mark and the kept copy are gone afterwards. Not done, with its error, when it could not be
 // done; nothing was changed then. A copy is used or removed only when it is the one that save
-// kept for this very file; keeping a file whose mark names no such copy removes the mark alone.
+// kept for this file; keeping a file whose mark names no such copy removes the mark alone.
 // `wait` is told while another program holds the file.
 Settled restoreEarlierContent(const std::string& path, const LockWait& wait = {});
 Settled keepAsItIs(const std::string& path, const LockWait& wait = {});
 // The size and last modification of the earlier content a stopped save of `path` kept, when
-// it is that very copy (the one a restore would use); nothing when there is none.
+// it is the copy a restore would use; nothing when there is none.
 std::optional<FileFacts> boundEarlierContent(const std::string& path);
 
 }  // namespace meshfold::platform

@@ -11,8 +11,8 @@ namespace {
 // ends the process, so it waits for those steps. Recursive, as holds nest.
 CRITICAL_SECTION& namingSteps() {
     static CRITICAL_SECTION section;
-    static const bool made = (::InitializeCriticalSection(&section), true);
-    static_cast<void>(made);
+    static const bool kMade = (::InitializeCriticalSection(&section), true);
+    static_cast<void>(kMade);
     return section;
 }
 
@@ -29,11 +29,11 @@ BOOL WINAPI onConsoleStop(DWORD) {
 }  // namespace
 
 void watchConsoleStops() {
-    static const bool watching = [] {
+    static const bool kWatching = [] {
         namingSteps();
         return ::SetConsoleCtrlHandler(onConsoleStop, TRUE) != 0;
     }();
-    static_cast<void>(watching);
+    static_cast<void>(kWatching);
 }
 
 HeldStops::HeldStops() { ::EnterCriticalSection(&namingSteps()); }

@@ -41,7 +41,7 @@ std::optional<MarkedModel> openMarked(SaveSystem& sys, const std::string& path,
 
 // The copy the mark names, looked for beside the model, in the folder the mark says it was
 // kept in (the model moved since), or in this user's state folder, and trusted only when it
-// is a regular file of one name and of the mark's size, bound to this very model and token,
+// is a regular file of one name and of the mark's size, bound to this model and token,
 // owned by the model's owner, by root or by this user where this user may write the model,
 // and writable by nobody who may not write the model: a binding's values can be read by
 // anyone who reads the model, so they prove nothing alone. Nothing with `why`.

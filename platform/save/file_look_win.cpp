@@ -46,9 +46,9 @@ std::vector<unsigned char> tokenSid(TOKEN_INFORMATION_CLASS which) {
 }
 
 bool isMine(PSID owner) {
-    static const std::vector<unsigned char> user = tokenSid(TokenUser);
-    static const std::vector<unsigned char> given = tokenSid(TokenOwner);
-    for (const auto* sid : {&user, &given})
+    static const std::vector<unsigned char> kUser = tokenSid(TokenUser);
+    static const std::vector<unsigned char> kGiven = tokenSid(TokenOwner);
+    for (const auto* sid : {&kUser, &kGiven})
         if (!sid->empty() && ::EqualSid(owner, const_cast<unsigned char*>(sid->data())))
             return true;
     return false;

@@ -69,7 +69,7 @@ std::string copyAttributes(int from, int to) {
         const char* name = names.data() + at;
         const std::string text = name;
         at += text.size() + 1;
-        // The access list is given by the access rule, never copied as it stands.
+        // Not the access list: the new file may have another owner or group, so accessFor makes it.
         if (text.empty() || isSaveAttribute(text) || text.starts_with("system.posix_acl_") ||
             !attributeValue(from, name, value))
             continue;

@@ -91,7 +91,8 @@ Plan planFor(SaveSystem& sys, SysFolder& folder, const std::string& name, const 
     return plan;
 }
 
-// A save written into the file needs a mark on it while it is unfinished.
+// Stopped halfway, a save in place leaves a file that only its mark tells from a whole one:
+// where no mark can be set, it is not begun.
 Plan checkedForTags(SaveSystem& sys, Plan plan, SysFile* model) {
     if (plan.way != SaveMethod::GuardedInPlace || model == nullptr || sys.keepsTags(*model))
         return plan;
@@ -117,7 +118,8 @@ bool holdTarget(Saving& s) {
     return true;
 }
 
-// The file as it was found is the file that was read, and opened it is still that file.
+// Refuses a model that changed after it was read, or between the look and the open: saving
+// over it would lose that change.
 bool openModel(Saving& s) {
     const auto& expected = s.request.options.expected;
     // A file read and since removed is written anew.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/save_machine.h"
 
+#include "platform/buffered_line_writer.h"
 #include "platform/save/earlier_copy.h"
 #include "platform/save/save_begin.h"
 #include "platform/save/save_ops.h"
 #include "platform/save/save_steps.h"
-#include "platform/write_buffer.h"
 
 namespace meshfold::platform {
 
@@ -54,38 +54,15 @@ void stampAsLeft(Saving& s) {
     if (model) s.result.saved = stampWithSum(s.sys, *model);
 }
 
-class MachineRun final : public SaveRun {
-    auto out() {
-        return [this](const char* data, std::size_t size) { put(std::string_view(data, size)); };
-    }
-
+class MachineRun final : public BufferedLineWriter<MachineRun, SaveRun> {
 public:
     explicit MachineRun(std::unique_ptr<Saving> saving) : s_(std::move(saving)) {}
     MachineRun(const MachineRun&) = delete;
     MachineRun& operator=(const MachineRun&) = delete;
     ~MachineRun() override { letGo(*s_); }
 
-    void writeBytes(std::string_view bytes) override {
-        buffer_.append(bytes.data(), bytes.size(), out());
-    }
-    void writeLine(std::string_view line) override {
-        buffer_.appendLine(line.data(), line.size(), out());
-    }
-    void writeGathered(const std::string_view* pieces, std::size_t count) override {
-        buffer_.flush(out());
-        Saving& s = *s_;
-        if (s.writeError) return;
-        if (SysError error = s.sys.writeGathered(*s.content.made.file, s.written, pieces, count)) {
-            s.failIo(error);
-            s.writeError = true;
-            return;
-        }
-        for (std::size_t i = 0; i < count; ++i) s.written += pieces[i].size();
-        startWriteBack();
-    }
-
     SaveResult finish() override {
-        buffer_.flush(out());
+        flushBuffer();
         Saving& s = *s_;
         if (!s.writeError) walk(stepsFor(s.way), s);
         if (s.result.ok()) {
@@ -103,19 +80,35 @@ public:
     SaveMethod method() const override { return s_->way; }
 
 private:
+    friend BufferedLineWriter<MachineRun, SaveRun>;
+
     // Written data is sent to the disk in steps of this size while the rest is still being
     // made, so the final flush finds little left to do.
     static constexpr std::uint64_t kWriteBehind = std::uint64_t{8} << 20;
 
-    void put(std::string_view bytes) {
+    void writeBlock(std::string_view bytes) {
         Saving& s = *s_;
         if (s.writeError) return;
-        if (SysError error = s.sys.write(*s.content.made.file, s.written, bytes)) {
+        wrote(s.sys.write(*s.content.made.file, s.written, bytes), bytes.size());
+    }
+
+    void writePieces(const std::string_view* pieces, std::size_t count) {
+        Saving& s = *s_;
+        if (s.writeError) return;
+        std::uint64_t size = 0;
+        for (std::size_t i = 0; i < count; ++i) size += pieces[i].size();
+        wrote(s.sys.writeGathered(*s.content.made.file, s.written, pieces, count), size);
+    }
+
+    // The first write that fails fails the save; nothing after it is written.
+    void wrote(const SysError& error, std::uint64_t size) {
+        Saving& s = *s_;
+        if (error) {
             s.failIo(error);
             s.writeError = true;
             return;
         }
-        s.written += bytes.size();
+        s.written += size;
         startWriteBack();
     }
 
@@ -127,7 +120,6 @@ private:
     }
 
     std::unique_ptr<Saving> s_;
-    WriteBuffer buffer_;
     std::uint64_t startedToDisk_ = 0;
 };
 

@@ -54,7 +54,7 @@ std::string describeSave(SaveSystem& system, const std::string& path);
 
 // A stopped save in place settled: its earlier content put back, or the model kept as it is;
 // the mark and the copy gone either way. Only a copy that nobody but those who may write the
-// model could have made, bound to this very model and mark, is read or removed.
+// model could have made, bound to this model and mark, is read or removed.
 SaveResult restoreEarlier(SaveSystem& system, const std::string& path, const LockWait& wait);
 SaveResult keepAsItIs(SaveSystem& system, const std::string& path, const LockWait& wait);
 // The size and time of the copy a restore would use; nothing when there is none.

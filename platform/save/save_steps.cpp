@@ -11,8 +11,8 @@ namespace {
 
 // --- the checks between steps ---
 
-// The name still names the file that was read, as it was read (or still nothing, for a new
-// file): a link or another file put in its place, or a write into it, stops the save.
+// Checked again between steps, as the model can change under a running save: a link or another
+// file put in its place, or a write into it, stops the save (a new file's name must stay free).
 bool stillTheFileRead(Saving& s) {
     SysError error;
     const FileLook now = s.sys.look(s.folder(), s.place.name, error);
@@ -30,7 +30,8 @@ bool changedWhileRead(Saving& s) {
     return s.fail(SaveOutcome::ChangedWhileRead, kChangedWhileRead);
 }
 
-// After a change of its own (a tag, claimed room) the model is held to itself as changed.
+// A tag or claimed room moves the model's stamp: later checks compare with the moved one, or
+// the save would take its own change for somebody else's.
 void expectModelAsItIs(Saving& s) {
     if (const auto stamp = stampWithSum(s.sys, *s.model)) {
         const auto sum = s.expected.contentSum;
@@ -46,8 +47,8 @@ SysFile* earlierFile(Saving& s) {
     return s.copy.made.file.get();
 }
 
-// The model's last modification as it was found; only its owner may set it, so another user
-// who may write it is told that it moved.
+// Puts back the modification time the model had. Only a file's owner may set it, so another
+// user who may write the model is told the time moved.
 void putTimeBack(Saving& s) {
     if (!s.sys.setModified(*s.model, s.found.stamp.modifiedNs)) return;
     s.tell("its modification time could not be put back (only its owner may set it)");
@@ -134,8 +135,8 @@ bool flushCopy(Saving& s, SysFile& copy, const std::string& cannot) {
     return true;
 }
 
-// A flushed copy of the model as it is, bound to it and given at most the model's readers and
-// writers while it still has no name.
+// Keeps the earlier content before a write in place. It is flushed, bound, and narrowed to the
+// model's readers and writers while it has no name, so nobody else can open it in between.
 bool copyEarlier(Saving& s) {
     if (s.adopted) return true;
     SysError error;
@@ -220,7 +221,7 @@ bool writeBackToUndo(Saving& s) {
     return false;
 }
 
-// The old content takes the name NAME.bak; when it cannot, the file is not saved.
+// A save asked for a backup does not go on without it: the rename would lose the old content.
 bool nameBackup(Saving& s) {
     if (!s.backup.valid()) return true;
     const std::string name = s.place.name + ".bak";
@@ -234,7 +235,7 @@ bool nameBackup(Saving& s) {
     return true;
 }
 
-// A named backup holds the same bytes as the model: nothing is lost, and it is said.
+// A failure after the backup was named loses nothing (it holds the old bytes); the result says so.
 bool backupStays(Saving& s) {
     if (s.backupNamed && s.result.left == SaveLeft::Nothing)
         s.result.left = SaveLeft::SameAndBackup;

@@ -11,11 +11,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <optional>
-#include <thread>
 
 #include "platform/error_text.h"
 #include "platform/posix_util.h"
@@ -24,6 +22,7 @@
 #include "platform/save/disk_save_system.h"
 #include "platform/save/file_metadata.h"
 #include "platform/save/held_folder.h"
+#include "platform/save/held_stops_save_system.h"
 #include "platform/save/random_text.h"
 #include "platform/save/save_marker.h"
 #include "platform/save/scratch_file.h"
@@ -175,7 +174,7 @@ std::uint32_t plainModeOf(const AccessList& list) {
     return modeOf(plain);
 }
 
-class PosixSaveSystem final : public SaveSystem {
+class PosixSaveSystem final : public HeldStopsSaveSystem<HeldSignals> {
 public:
     PosixSaveSystem() { watchTerminatingSignals(); }
 
@@ -474,24 +473,8 @@ public:
         return platform::contentSum(fdOf(file), size);
     }
 
-    std::optional<std::string> randomToken() override { return platform::randomToken(); }
-
-    std::int64_t steadyMs() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-
-    void pause(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-    void holdStops() override { held_.emplace_back(std::make_unique<HeldSignals>()); }
-    void releaseStops() override {
-        if (!held_.empty()) held_.pop_back();
-    }
-
 private:
     static constexpr std::size_t kCopyBlockSize = std::size_t{1} << 20;
-    std::vector<std::unique_ptr<HeldSignals>> held_;
     std::vector<char> block_;
 };
 

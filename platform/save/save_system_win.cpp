@@ -4,12 +4,10 @@
 // past the end of the model, the files a save makes delete-on-close until they are kept.
 #include <windows.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/save/console_stops.h"
 #include "platform/save/disk_save_system.h"
 #include "platform/save/file_look_win.h"
+#include "platform/save/held_stops_save_system.h"
 #include "platform/save/made_file_win.h"
 #include "platform/save/named_streams_win.h"
 #include "platform/save/open_files_win.h"
@@ -96,7 +94,7 @@ AccessList thisUsersAlone() {
     return list;
 }
 
-class WinSaveSystem final : public SaveSystem {
+class WinSaveSystem final : public HeldStopsSaveSystem<HeldStops> {
 public:
     WinSaveSystem() : files_(std::make_shared<OpenFiles>()), block_(kCopyBlock) {
         watchConsoleStops();
@@ -477,21 +475,6 @@ public:
 
     bool timesSettleAtClose() override { return true; }
 
-    std::optional<std::string> randomToken() override { return platform::randomToken(); }
-
-    std::int64_t steadyMs() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-
-    void pause(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-    void holdStops() override { held_.push_back(std::make_unique<HeldStops>()); }
-    void releaseStops() override {
-        if (!held_.empty()) held_.pop_back();
-    }
-
 private:
     // A made file takes `attributes` once kept; any other file at once.
     static void keepAttributes(WinFile& file, DWORD attributes) {
@@ -515,7 +498,6 @@ private:
     }
 
     std::shared_ptr<OpenFiles> files_;
-    std::vector<std::unique_ptr<HeldStops>> held_;
     std::vector<char> block_;
 };
 

@@ -16,7 +16,7 @@ namespace meshfold::platform {
 // redirect. It has no name while it is written (O_TMPFILE) and gets a random one only for the
 // step that needs it; where the file system makes no unnamed files, it has a random name from
 // the start, made with O_EXCL, that a terminating signal removes. Dropped, a name it was given
-// is removed, if that name still holds this very file.
+// is removed, if that name still holds this file.
 class ScratchFile {
 public:
     ScratchFile() = default;
