@@ -4,80 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/binary_scan.h"
 #include "core/translation.h"
-#include "core/vector_unit.h"
 
 namespace meshfold {
 
 namespace {
-
-using text_bytes::marksBinary;
-
-#ifdef MESHFOLD_HAVE_SSE2
-// One lane set for each of 16 bytes that text never holds: a control byte (at most
-// kLastControl) outside the span from kFirstTextControl to kLastTextControl.
-[[gnu::always_inline]] inline __m128i binaryLanes(const unsigned char* at) {
-    using namespace text_bytes;
-    const __m128i last = _mm_set1_epi8(static_cast<char>(kLastControl));
-    const __m128i first = _mm_set1_epi8(static_cast<char>(kFirstTextControl));
-    const __m128i span = _mm_set1_epi8(static_cast<char>(kLastTextControl - kFirstTextControl));
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, last), bytes);
-    const __m128i fromFirst = _mm_sub_epi8(bytes, first);
-    const __m128i textControl = _mm_cmpeq_epi8(_mm_min_epu8(fromFirst, span), fromFirst);
-    return _mm_andnot_si128(textControl, control);
-}
-#endif
-
-#ifdef MESHFOLD_HAVE_AVX2
-// The same for 32 bytes.
-[[gnu::target("avx2")]] inline __m256i binaryLanes32(const unsigned char* at) {
-    using namespace text_bytes;
-    const __m256i last = _mm256_set1_epi8(static_cast<char>(kLastControl));
-    const __m256i first = _mm256_set1_epi8(static_cast<char>(kFirstTextControl));
-    const __m256i span = _mm256_set1_epi8(static_cast<char>(kLastTextControl - kFirstTextControl));
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i control = _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, last), bytes);
-    const __m256i fromFirst = _mm256_sub_epi8(bytes, first);
-    const __m256i textControl = _mm256_cmpeq_epi8(_mm256_min_epu8(fromFirst, span), fromFirst);
-    return _mm256_andnot_si256(textControl, control);
-}
-
-// Skips the steps of 64 bytes that hold no such byte, twice as wide as the SSE2 loop.
-[[gnu::target("avx2")]] const unsigned char* skipText(const unsigned char* p,
-                                                      const unsigned char* end) {
-    while (end - p >= 64) {
-        const __m256i any = _mm256_or_si256(binaryLanes32(p), binaryLanes32(p + 32));
-        if (_mm256_movemask_epi8(any) != 0) break;
-        p += 64;
-    }
-    return p;
-}
-#endif
-
-// The first byte in [p, end) that text never holds, or `end`. Sixty-four bytes a step: the
-// check sees every byte of a model, so it must cost no more than the copy.
-const unsigned char* firstBinary(const unsigned char* p, const unsigned char* end) {
-#ifdef MESHFOLD_HAVE_AVX2
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) p = skipText(p, end);
-#endif
-#ifdef MESHFOLD_HAVE_SSE2
-    while (end - p >= 64) {
-        const __m128i any = _mm_or_si128(_mm_or_si128(binaryLanes(p), binaryLanes(p + 16)),
-                                         _mm_or_si128(binaryLanes(p + 32), binaryLanes(p + 48)));
-        if (_mm_movemask_epi8(any) != 0) break;  // found below, sixteen bytes at a time
-        p += 64;
-    }
-    while (end - p >= 16) {
-        const int mask = _mm_movemask_epi8(binaryLanes(p));
-        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
-        p += 16;
-    }
-#endif
-    while (p != end && !marksBinary(*p)) ++p;
-    return p;
-}
 
 // A start cut short by the end of the input is judged on what there is; otherwise it waits.
 template <typename Mark>
