@@ -20,14 +20,20 @@ work=$(mktemp -d /tmp/meshfold-power-XXXXXX)
 trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 checks=0
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    tail -5 "$work/wine.log" >&2 2>/dev/null
+    exit 1
+}
 check() {  # check WHAT COMMAND...: fails the test, saying WHAT, unless COMMAND succeeds
     local what=$1
     shift
     "$@" || fail "$what"
     checks=$((checks + 1))
 }
-run() { "$wine_run" "$prefix" "$cli" "$@"; }
+# Wine's output goes to a log: a wine server the program starts anew after a cut lives on
+# with the descriptors it was given, and ctest would wait for it on the test's own output.
+run() { "$wine_run" "$prefix" "$cli" "$@" >>"$work/wine.log" 2>&1; }
 
 "$wine_run" "$prefix" cmd /c exit >/dev/null 2>&1 || true
 state=$(echo "$prefix"/drive_c/users/*/AppData/Local)/"Meshfold II/Unfinished saves"
