@@ -2,14 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/byte_source.h"
 #include "core/file_identity.h"
+#include "core/folder_listing.h"
 #include "core/line_reader.h"
 #include "core/translation.h"
 
@@ -184,6 +187,26 @@ public:
     virtual std::optional<FileIdentity> identity(const std::string& path) {
         static_cast<void>(path);
         return std::nullopt;
+    }
+    // The regular files or the sub-folders of `folder`. File systems without folders have
+    // none to list.
+    virtual FolderListing listFolder(const std::string& folder, FolderEntryKind kind) {
+        static_cast<void>(kind);
+        FolderListing listing;
+        listing.error = "this file system has no folder " + folder;
+        return listing;
+    }
+    // Whether `folder` names a folder that can be listed; `error` says why not.
+    virtual bool canListFolder(const std::string& folder, std::string& error) {
+        FolderListing listing = listFolder(folder, FolderEntryKind::Folders);
+        if (!listing.ok) error = std::move(listing.error);
+        return listing.ok;
+    }
+    // The size of the regular file `path` names (through links); nothing when it names none.
+    virtual std::optional<std::uint64_t> regularFileSize(const std::string& path) {
+        const std::optional<FileFacts> facts = regularFileFacts(path);
+        if (!facts) return std::nullopt;
+        return facts->size;
     }
     // The size and last modification of the regular file `path` names (through symbolic
     // links); nothing when it names none. File systems without real files have none to give.

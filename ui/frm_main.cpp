@@ -100,6 +100,8 @@ void frmMain::findControls() {
     Drive1_ = controls_.get<widgets::DriveList>(QStringLiteral("Drive1"));
     Dir1_ = controls_.get<widgets::FolderList>(QStringLiteral("Dir1"));
     File1_ = controls_.get<widgets::FileList>(QStringLiteral("File1"));
+    Dir1_->useFileSystem(files_);
+    File1_->useFileSystem(files_);
     Combo1_ = controls_.get<QComboBox>(QStringLiteral("Combo1"));
     Command1_ = controls_.get<QPushButton>(QStringLiteral("Command1"));
     List1_ = static_cast<widgets::ListingView*>(controls_.find(QStringLiteral("List1")));

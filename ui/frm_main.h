@@ -255,7 +255,7 @@ private:
     QString refusedPattern_;  // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;
-    FolderRereader rereader_{[this](const FolderReading& reading) { showReread(reading); }};
+    FolderRereader rereader_{files_, [this](const FolderReading& reading) { showReread(reading); }};
     platform::FolderWatcher watcher_{[this] { followFolder(); }};
 };
 
