@@ -95,6 +95,17 @@ std::optional<Converter::Request> Converter::reloadRequest() const {
     return Request{Operation::Load, -1, {}, true};
 }
 
+void Converter::releaseClicks(HeldClicks held) {
+    if (holds_ > 0) --holds_;
+    if (holds_ > 0) return;
+    if (held == HeldClicks::Drop) {
+        queued_.clear();
+        return;
+    }
+    // A running operation runs the queue itself once it ends.
+    if (!busy()) runQueued();
+}
+
 void Converter::request(Operation operation) {
     if (closing_) return;
     Request asked{operation, -1, {}};
@@ -102,9 +113,11 @@ void Converter::request(Operation operation) {
         asked.index = window_.file1ListIndex();
         asked.path = sourcePath();
     }
-    if (busy()) {
-        // Called from inside the running operation's yield: remember it, run it afterwards.
-        if (operation == Operation::Load && running_ == Operation::Load) cancelLoad_ = true;
+    if (busy() || holds_ > 0) {
+        // Called from inside the running operation's yield, or while held: remember it, run it
+        // afterwards. A held click cancels no running reload, as it would wait anyway.
+        if (operation == Operation::Load && running_ == Operation::Load && holds_ == 0)
+            cancelLoad_ = true;
         const bool sameAsLast = !queued_.empty() && queued_.back().operation == operation;
         if (!(operation == Operation::Load && sameAsLast)) queued_.push_back(std::move(asked));
         return;
@@ -114,7 +127,7 @@ void Converter::request(Operation operation) {
 }
 
 void Converter::runQueued() {
-    while (!closing_) {
+    while (!closing_ && holds_ == 0) {
         // Options changed during the last operation: the listing is read again after it, unless
         // a load already waits, which reads with them anyway.
         if (queued_.empty() && std::exchange(optionsChangedMeanwhile_, false)) {

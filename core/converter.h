@@ -22,7 +22,8 @@ class ConverterWindow;
 // them from tangling: both yield to the event queue while they run, so a click, a tick or a
 // close can arrive in the middle of either.
 //  - A load asked for while a load runs cancels the running one; the new one starts afresh.
-//  - A load or write-back asked for while a write-back runs waits for it to end.
+//  - A load or write-back asked for while a write-back runs waits for it to end, and so does one
+//    asked for while the window holds the clicks.
 //  - A close during a load ends the load; during a write-back it waits for the write to end.
 class Converter {
 public:
@@ -35,6 +36,15 @@ public:
     void File1_Click();
     // The click on "Convert This File": writes the output listing over the selected file.
     void Command1_Click();
+
+    // Another operation of the window writes models meanwhile (a Convert All run, an undo):
+    // clicks wait for it as they wait for a write-back, and run in their order once it has
+    // ended, a row of file clicks as the last of them. Holds nest.
+    void holdClicks() { ++holds_; }
+    // A hold ends. The last one runs the clicks held (after the running operation, if one runs),
+    // or forgets them when the window is closing.
+    enum class HeldClicks { Run, Drop };
+    void releaseClicks(HeldClicks held);
 
     // Clean File or Fold Objects changed. The file the listing is a complete load of, while it
     // is still the one selected, is read again with the options as they now are: at once, or
@@ -118,6 +128,7 @@ private:
     Clock& clock_;
     Operation running_ = Operation::None;
     std::deque<Request> queued_;
+    int holds_ = 0;  // see holdClicks()
     bool cancelLoad_ = false;
     bool closing_ = false;
     bool waited_ = false;

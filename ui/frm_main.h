@@ -158,13 +158,10 @@ private:
     void startConvertAll(CollectedModels models);
     void convertAllEnded(const QString& notice);
     void holdBrowsing(bool hold);
-    // While a run goes on, the lists stay as they are: a click on a file or on Convert This
-    // File waits for the run to end (true: it was put off), a change seen in the folder too.
-    // So it does while conversions are undone.
-    enum class PutOff { Load, Write };
-    bool putOffDuringConvertAll(PutOff click);
-    // The clicks put off, in the order they came, once what held them has ended.
-    void runPutOffClicks();
+    // While a run goes on, or conversions are undone, the converter holds the clicks on a file
+    // or on Convert This File; a change seen in the folder waits for the run too. The clicks
+    // held run once the end has been told.
+    void releaseHeldClicks();
     // Clean File or Fold Objects changed: the listing follows.
     void optionsChanged();
     void previewListings();
@@ -231,7 +228,6 @@ private:
     bool closeAfterUndo_ = false;
     bool includeSubfolders_ = false;                    // as Convert All's question was last left
     convert_all::ConvertAllRun* convertAll_ = nullptr;  // a child, while a run goes on
-    std::vector<PutOff> putOff_;
     bool folderChangedDuringRun_ = false;
     bool closeAfterConvertAll_ = false;
     SummaryPlaces summaryPlaces_;

@@ -93,6 +93,7 @@ void frmMain::startConvertAll(CollectedModels models) {
         [this](std::uint64_t conversion) { return undoConversion(conversion); });
     connect(convertAll_, &convert_all::ConvertAllRun::ended, this, &frmMain::convertAllEnded);
     holdBrowsing(true);
+    converter_.holdClicks();
     setStatusText(text::translated("CoreTexts", text::kWriting));
     // The last run's word is of that run: a new one starts with none.
     widgets::setStatusNotice(*sbStatusBar_, {}, {});
@@ -107,21 +108,17 @@ void frmMain::convertAllEnded(const QString& notice) {
     widgets::setStatusNotice(*sbStatusBar_, notice, notice);
     updateUndoItem();
     if (closeAfterConvertAll_) {
-        putOff_.clear();
+        converter_.releaseClicks(Converter::HeldClicks::Drop);
         close();
         return;
     }
     if (std::exchange(folderChangedDuringRun_, false)) followFolder();
-    runPutOffClicks();
+    releaseHeldClicks();
 }
 
 // Once the run's end (or the undo's) has been told.
-void frmMain::runPutOffClicks() {
-    const std::vector<PutOff> putOff = std::exchange(putOff_, {});
-    QTimer::singleShot(0, this, [this, putOff] {
-        for (const PutOff click : putOff)
-            click == PutOff::Load ? converter_.File1_Click() : converter_.Command1_Click();
-    });
+void frmMain::releaseHeldClicks() {
+    QTimer::singleShot(0, this, [this] { converter_.releaseClicks(Converter::HeldClicks::Run); });
 }
 
 // The folder and the type stay as they are while a run goes on, and no second run starts.
@@ -131,14 +128,6 @@ void frmMain::holdBrowsing(bool hold) {
         control->setEnabled(!hold);
     mnuOptionsConvertAll_->setEnabled(!hold);
     updateUndoItem();
-}
-
-bool frmMain::putOffDuringConvertAll(PutOff click) {
-    if (!convertAll_ && !undoing_) return false;
-    // Several file clicks load the last one only, as during a load.
-    if (click == PutOff::Load && !putOff_.empty() && putOff_.back() == PutOff::Load) return true;
-    putOff_.push_back(click);
-    return true;
 }
 
 }  // namespace meshfold::ui

@@ -163,6 +163,67 @@ TEST_F(Operations, AWriteToAnotherFileThanTheLoadedOneIsRefused) {
     EXPECT_EQ(window.status(), "Idle");
 }
 
+// While the window holds the clicks (a Convert All run, an undo), nothing is read; once the
+// hold ends, a row of file clicks loads only the last one.
+TEST_F(Operations, ClicksDuringARunLoadOnlyTheLastWhenTheRunEnds) {
+    const auto expected = undisturbedLoad(2);
+    const int readsBefore = files.readOpens;
+    converter.holdClicks();
+    for (int index : {0, 1, 2}) {
+        select(index);
+        converter.File1_Click();
+    }
+    EXPECT_EQ(files.readOpens, readsBefore) << "a click loaded during the run";
+    EXPECT_EQ(window.summary.count(), 0u);
+    EXPECT_FALSE(converter.busy());
+
+    converter.releaseClicks(Converter::HeldClicks::Run);
+    EXPECT_EQ(files.readOpens, readsBefore + 1) << "more than the last click loaded";
+    EXPECT_EQ(linesOf(window.summary), expected.first);
+    EXPECT_EQ(linesOf(window.output), expected.second);
+    EXPECT_EQ(window.status(), "Idle");
+}
+
+// A write held by a run is of the file selected at its click, and keeps its place among the
+// clicks: a file clicked after it loads after it.
+TEST_F(Operations, AWriteDuringARunWritesTheFileOfItsClickWhenTheRunEnds) {
+    converter.File1_Click();
+    std::string expectedA;
+    for (const std::string& line : linesOf(window.output)) expectedA += line + "\r\n";
+    const auto expectedB = undisturbedLoad(1);
+    converter.holdClicks();
+    converter.Command1_Click();
+    select(1);
+    converter.File1_Click();
+    EXPECT_EQ(files.commits, 0);
+
+    converter.releaseClicks(Converter::HeldClicks::Run);
+    EXPECT_EQ(files.files["/models/a.obj"], expectedA);
+    EXPECT_EQ(files.commits, 1);
+    EXPECT_EQ(linesOf(window.output), expectedB.second);
+    EXPECT_TRUE(window.errors.empty());
+}
+
+// Holds nest (an undo within a run's end): the clicks run once the last hold ends, and a
+// window that closes at the end forgets them.
+TEST_F(Operations, HeldClicksRunWhenTheLastHoldEndsOrAreDroppedOnClosing) {
+    const int readsBefore = files.readOpens;
+    converter.holdClicks();
+    converter.holdClicks();
+    converter.File1_Click();
+    converter.releaseClicks(Converter::HeldClicks::Run);
+    EXPECT_EQ(files.readOpens, readsBefore) << "loaded while still held";
+    converter.releaseClicks(Converter::HeldClicks::Run);
+    EXPECT_EQ(files.readOpens, readsBefore + 1);
+
+    converter.holdClicks();
+    converter.File1_Click();
+    converter.releaseClicks(Converter::HeldClicks::Drop);
+    EXPECT_EQ(files.readOpens, readsBefore + 1) << "a dropped click loaded";
+    converter.releaseClicks(Converter::HeldClicks::Run);
+    EXPECT_EQ(files.readOpens, readsBefore + 1) << "a dropped click came back";
+}
+
 TEST_F(Operations, ClosingDuringALoadEndsItThenCloses) {
     bool closeAllowed = true;
     onFirstYield([&] { closeAllowed = converter.requestClose(); });
