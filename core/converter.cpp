@@ -67,9 +67,9 @@ void Converter::statusAfterWait(std::string_view status) {
     if (std::exchange(waited_, false)) window_.setStatusText(status);
 }
 
-void Converter::File1_Click() { request(Operation::Load); }
+void Converter::load() { request(Operation::Load); }
 
-void Converter::Command1_Click() { request(Operation::Write); }
+void Converter::write() { request(Operation::Write); }
 
 bool Converter::requestClose() {
     if (!busy()) return true;
@@ -110,7 +110,7 @@ void Converter::request(Operation operation) {
     if (closing_) return;
     Request asked{operation, -1, {}};
     if (operation == Operation::Write) {
-        asked.index = window_.file1ListIndex();
+        asked.index = window_.selectedFileIndex();
         asked.path = sourcePath();
     }
     if (busy() || holds_ > 0) {
@@ -149,7 +149,8 @@ void Converter::run(const Request& request) {
     cancelLoad_ = false;
     Outcome outcome = Outcome::Failed;
     try {
-        outcome = request.operation == Operation::Load ? load(request.reload) : write(request);
+        outcome =
+            request.operation == Operation::Load ? runLoad(request.reload) : runWrite(request);
     } catch (const std::bad_alloc&) {
         // Everything the operation held is given back on the way here (a save's new file
         // included), and the window goes on.
@@ -165,7 +166,7 @@ void Converter::run(const Request& request) {
 void Converter::end(const Request& request, Outcome outcome) {
     const Operation operation = request.operation;
     window_.setStatusText(translated("CoreTexts", text::kIdle));
-    if (operation == Operation::Load && outcome == Outcome::Done) window_.setCommand1Enabled(true);
+    if (operation == Operation::Load && outcome == Outcome::Done) window_.setWriteEnabled(true);
     window_.operationEnded();
     if (operation == Operation::Write)
         window_.writeEnded(request.path, outcome == Outcome::Done
@@ -183,8 +184,8 @@ void Converter::note(const std::string& message) {
 }
 
 std::string Converter::sourcePath() const {
-    return window_.dir1Path() + std::string(files_.separator()) +
-           window_.file1Entry(window_.file1ListIndex());
+    return window_.sourceFolder() + std::string(files_.separator()) +
+           window_.listedFile(window_.selectedFileIndex());
 }
 
 bool Converter::yieldToEvents() {
@@ -213,17 +214,17 @@ Converter::Outcome Converter::outOfMemory(const Request& request) {
 }
 
 void Converter::releaseOutput() {
-    Listing& output = window_.list2();
+    Listing& output = window_.outputListing();
     output.clear();
     output.reserve(0, 0);
     window_.refreshListings();
 }
 
-Converter::Outcome Converter::load(bool reload) {
+Converter::Outcome Converter::runLoad(bool reload) {
     // This load reads the options as they are now; only a change from here on counts.
     optionsChangedMeanwhile_ = false;
-    Listing& summary = window_.list1();
-    Listing& output = window_.list2();
+    Listing& summary = window_.summaryListing();
+    Listing& output = window_.outputListing();
     completeLoad_.reset();
     loadedStamp_.reset();
     loadedEndOfFileMark_ = false;
@@ -238,7 +239,7 @@ Converter::Outcome Converter::load(bool reload) {
     summary.append(path);
     summary.append(text::kBlank);
     Condenser condenser(clock_);
-    window_.setCommand1Enabled(false);
+    window_.setWriteEnabled(false);
     window_.operationStarted(reload ? OperationKind::Reload : OperationKind::Load);
     const std::string reading = translated("CoreTexts", text::kReading);
     window_.setStatusText(reading);
@@ -265,8 +266,8 @@ Converter::Outcome Converter::load(bool reload) {
                 {quoted(path), megabytes(size), megabytes(loadLimit_)}));
     }
 
-    const auto dropComments = [this] { return window_.check1Value() != 0; };
-    const auto foldObjects = [this] { return window_.mnuOptionsFoldObjectsChecked(); };
+    const auto dropComments = [this] { return window_.cleanFileChecked(); };
+    const auto foldObjects = [this] { return window_.foldObjectsChecked(); };
     TimeSlice slice(clock_);
     HeldCost cost(size);
     // In pieces, so a line of any length is held only in the listings.
@@ -314,8 +315,8 @@ Converter::Outcome Converter::load(bool reload) {
     return Outcome::Done;
 }
 
-Converter::Outcome Converter::write(const Request& request) {
-    Listing& summary = window_.list1();
+Converter::Outcome Converter::runWrite(const Request& request) {
+    Listing& summary = window_.summaryListing();
     const std::string& path = request.path;
     summary.append(std::to_string(request.index));
     summary.append(path);
@@ -347,7 +348,7 @@ Converter::Outcome Converter::write(const Request& request) {
     // or a write into it by another program, is left alone.
     ReplaceOptions options;
     options.expected = loadedStamp_;
-    options.backup = window_.mnuOptionsKeepBackupChecked();
+    options.backup = window_.keepBackupChecked();
     Opened<LineWriter> opened = files_.openForSaving(path, options);
     if (!opened.file)
         return failWrite(opened.error, saveFailure(path, opened.outcome, opened.error, true));
@@ -372,7 +373,7 @@ Converter::Outcome Converter::write(const Request& request) {
 }
 
 bool Converter::writeListing(LineWriter& writer, KeptCopy& kept) {
-    const Listing& output = window_.list2();
+    const Listing& output = window_.outputListing();
     // Loads wait while this runs, so the listing cannot change under the loop.
     TimeSlice slice(clock_);
     for (std::size_t written = 0; written < output.count(); ++written) {

@@ -32,10 +32,10 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // The click on an entry of the file list: condenses the selected file into the listings.
-    void File1_Click();
-    // The click on "Convert This File": writes the output listing over the selected file.
-    void Command1_Click();
+    // Condenses the selected file into the listings (a click on an entry of the file list).
+    void load();
+    // Writes the output listing over the selected file ("Convert This File").
+    void write();
 
     // Another operation of the window writes models meanwhile (a Convert All run, an undo):
     // clicks wait for it as they wait for a write-back, and run in their order once it has
@@ -93,14 +93,14 @@ private:
     void runQueued();
     void run(const Request& request);
     void end(const Request& request, Outcome outcome);
-    Outcome load(bool reload);
+    Outcome runLoad(bool reload);
     // The load that reads the listing's file again, if the file is still the one selected.
     std::optional<Request> reloadRequest() const;
     // An allocation that failed in the middle of an operation: it ends with a message.
     Outcome outOfMemory(const Request& request);
     // Empties the output listing and gives back its memory.
     void releaseOutput();
-    Outcome write(const Request& request);
+    Outcome runWrite(const Request& request);
     // Writes the listing through `writer` and commits it, once the copy of the model being
     // kept is whole; false when the save failed.
     bool writeListing(LineWriter& writer, KeptCopy& kept);

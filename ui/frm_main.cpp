@@ -65,8 +65,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
                                             controls_.get<QWidget>("Frame2")});
     // The status bar lies outside the client area: it takes the same font.
     sbStatusBar_->setFont(centralWidget()->font());
-    model1_ = new widgets::ListingModel(list1_, this);
-    model2_ = new widgets::ListingModel(list2_, this);
+    model1_ = new widgets::ListingModel(summary_, this);
+    model2_ = new widgets::ListingModel(output_, this);
     List1_->setModel(model1_);
     List2_->setModel(model2_);
     converter_.setKeeper(&undo_);

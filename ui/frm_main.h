@@ -69,16 +69,16 @@ public:
     void setVisible(bool visible) override;
 
     // ConverterWindow: the window values the loader and the write-back use.
-    Listing& list1() override { return list1_; }
-    Listing& list2() override { return list2_; }
-    int check1Value() const override;
-    bool mnuOptionsFoldObjectsChecked() const override;
-    bool mnuOptionsKeepBackupChecked() const override;
-    void setCommand1Enabled(bool enabled) override;
+    Listing& summaryListing() override { return summary_; }
+    Listing& outputListing() override { return output_; }
+    bool cleanFileChecked() const override;
+    bool foldObjectsChecked() const override;
+    bool keepBackupChecked() const override;
+    void setWriteEnabled(bool enabled) override;
     void setStatusText(std::string_view text) override;
-    std::string dir1Path() const override;
-    int file1ListIndex() const override;
-    std::string file1Entry(int index) const override;
+    std::string sourceFolder() const override;
+    int selectedFileIndex() const override;
+    std::string listedFile(int index) const override;
     void refreshListings() override;
     void operationStarted(OperationKind kind) override;
     void operationEnded() override;
@@ -201,8 +201,8 @@ private:
     FileSystem& files_;
     Clock& clock_;
 
-    Listing list1_;
-    Listing list2_;
+    Listing summary_;
+    Listing output_;
     // Before the converter and any run, which keep their copies in it.
     UndoStore undo_;
     Converter converter_;

@@ -12,9 +12,9 @@
 
 namespace meshfold::ui {
 
-void frmMain::File1_Click() { converter_.File1_Click(); }
+void frmMain::File1_Click() { converter_.load(); }
 
-void frmMain::Command1_Click() { converter_.Command1_Click(); }
+void frmMain::Command1_Click() { converter_.write(); }
 
 void frmMain::Drive1_Change() {
     const QString drive = Drive1_->drive();

@@ -23,12 +23,8 @@ namespace meshfold::ui {
 
 void frmMain::mnuOptionsConvertAll_Click() {
     if (convertAll_) return;
-    convert_all::QuestionFacts facts{File1_->folder(),
-                                     File1_->pattern(),
-                                     check1Value() != 0,
-                                     mnuOptionsFoldObjectsChecked(),
-                                     mnuOptionsKeepBackupChecked(),
-                                     includeSubfolders_};
+    convert_all::QuestionFacts facts{File1_->folder(),     File1_->pattern(),   cleanFileChecked(),
+                                     foldObjectsChecked(), keepBackupChecked(), includeSubfolders_};
     QStringList listed;
     for (int i = 0; i < File1_->listCount(); ++i) listed.append(File1_->entry(i));
     FileSystem& files = files_;
@@ -67,9 +63,9 @@ void frmMain::offerConvertAllFor(const QStringList& paths) {
     }
     convert_all::QuestionFacts facts{{},
                                      File1_->pattern(),
-                                     check1Value() != 0,
-                                     mnuOptionsFoldObjectsChecked(),
-                                     mnuOptionsKeepBackupChecked(),
+                                     cleanFileChecked(),
+                                     foldObjectsChecked(),
+                                     keepBackupChecked(),
                                      false,
                                      true};
     auto* question =
@@ -86,8 +82,7 @@ void frmMain::offerConvertAllFor(const QStringList& paths) {
 
 void frmMain::startConvertAll(CollectedModels models) {
     if (convertAll_ || models.files.empty()) return;
-    const BatchOptions options{check1Value() == 0, mnuOptionsFoldObjectsChecked(),
-                               mnuOptionsKeepBackupChecked()};
+    const BatchOptions options{!cleanFileChecked(), foldObjectsChecked(), keepBackupChecked()};
     convertAll_ = new convert_all::ConvertAllRun(
         *this, std::move(models), options, files_, clock_, &undo_,
         [this](std::uint64_t conversion) { return undoConversion(conversion); });

@@ -19,7 +19,7 @@ void frmMain::mnuOptionsPreview_Click(bool checked) {
         return;
     }
     if (!preview_) {
-        preview_ = new frmPreview(list2_, list1_, summaryPlaces_, this);
+        preview_ = new frmPreview(output_, summary_, summaryPlaces_, this);
         // Closed by its title bar, it is unticked in the menu.
         connect(preview_, &frmPreview::closed, mnuOptionsPreview_,
                 [this] { mnuOptionsPreview_->setChecked(false); });

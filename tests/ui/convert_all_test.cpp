@@ -274,7 +274,7 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
                     .hasMatch())
         << converting.toStdString();
     clickFile("m50.obj");
-    EXPECT_EQ(window.list2().count(), 0u) << "a file click loaded during the run";
+    EXPECT_EQ(window.outputListing().count(), 0u) << "a file click loaded during the run";
     const bool ended = waitUntil([&] { return window.convertAllRun() == nullptr; }, 120000);
     ticks.stop();
     ASSERT_TRUE(ended);
@@ -289,8 +289,8 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
     EXPECT_TRUE(waitUntil([&] { return window.findChild<convert_all::ConvertAllSaved*>(); }));
     // The click put off loads once the run has ended: the converted file.
     EXPECT_TRUE(waitIdle());
-    EXPECT_TRUE(waitUntil([&] { return window.list2().count() > 0; }));
-    EXPECT_EQ(window.list2().at(0), "# Wavefront OBJ file ");
+    EXPECT_TRUE(waitUntil([&] { return window.outputListing().count() > 0; }));
+    EXPECT_EQ(window.outputListing().at(0), "# Wavefront OBJ file ");
 }
 
 // Several files dropped together: Convert All is offered for the models among them, and the

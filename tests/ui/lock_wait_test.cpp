@@ -70,7 +70,7 @@ protected:
     }
     // The click elsewhere was served: the other model is the one loaded.
     void expectOtherLoaded() const {
-        EXPECT_EQ(window_->list1().at(0), path("models/other.obj").toStdString());
+        EXPECT_EQ(window_->summaryListing().at(0), path("models/other.obj").toStdString());
     }
 
     // Calls `act` once, from the event loop, when the status says the window waits; counts

@@ -64,8 +64,8 @@ TEST_F(UndoWindow, UndoConvertPutsBackTheBytesAndTheListingFollows) {
     EXPECT_EQ(notice(), "Undid the conversion of boat.obj");
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join('\n').toStdString();
     // The listing shown is read again from the file put back.
-    EXPECT_TRUE(waitUntil([&] { return window_->list1().count() > 2; }));
-    EXPECT_EQ(window_->list1().at(2), "# boat");
+    EXPECT_TRUE(waitUntil([&] { return window_->summaryListing().count() > 2; }));
+    EXPECT_EQ(window_->summaryListing().at(2), "# boat");
     undo();
     EXPECT_EQ(readFile(path("models/ship.obj")), kShip);
     EXPECT_FALSE(waitUntil([&] { return undoItem().isEnabled(); }, 200)) << "both undone";
