@@ -59,8 +59,8 @@ using text_bytes::marksBinary;
 // check sees every byte of a model, so it must cost no more than the copy.
 const unsigned char* firstBinary(const unsigned char* p, const unsigned char* end) {
 #ifdef MESHFOLD_HAVE_AVX2
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) p = skipText(p, end);
+    static const bool kWide = __builtin_cpu_supports("avx2");
+    if (kWide) p = skipText(p, end);
 #endif
 #ifdef MESHFOLD_HAVE_SSE2
     while (end - p >= 64) {

@@ -23,10 +23,10 @@ namespace meshfold::ui {
 
 void frmMain::mnuOptionsConvertAll_Click() {
     if (convertAll_) return;
-    convert_all::QuestionFacts facts{File1_->folder(),     File1_->pattern(),   cleanFileChecked(),
+    convert_all::QuestionFacts facts{file1_->folder(),     file1_->pattern(),   cleanFileChecked(),
                                      foldObjectsChecked(), keepBackupChecked(), includeSubfolders_};
     QStringList listed;
-    for (int i = 0; i < File1_->listCount(); ++i) listed.append(File1_->entry(i));
+    for (int i = 0; i < file1_->listCount(); ++i) listed.append(file1_->entry(i));
     FileSystem& files = files_;
     auto collect = [folder = facts.folder, listed, pattern = facts.pattern,
                     &files](bool subfolders) {
@@ -62,7 +62,7 @@ void frmMain::offerConvertAllFor(const QStringList& paths) {
         return;
     }
     convert_all::QuestionFacts facts{{},
-                                     File1_->pattern(),
+                                     file1_->pattern(),
                                      cleanFileChecked(),
                                      foldObjectsChecked(),
                                      keepBackupChecked(),
@@ -118,8 +118,8 @@ void frmMain::releaseHeldClicks() {
 
 // The folder and the type stay as they are while a run goes on, and no second run starts.
 void frmMain::holdBrowsing(bool hold) {
-    for (QWidget* control : {static_cast<QWidget*>(Drive1_), static_cast<QWidget*>(Dir1_),
-                             static_cast<QWidget*>(Combo1_)})
+    for (QWidget* control : {static_cast<QWidget*>(drive1_), static_cast<QWidget*>(dir1_),
+                             static_cast<QWidget*>(combo1_)})
         control->setEnabled(!hold);
     mnuOptionsConvertAll_->setEnabled(!hold);
     updateUndoItem();

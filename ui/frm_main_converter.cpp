@@ -39,13 +39,13 @@ QString timeOfDay(std::chrono::system_clock::time_point moment) {
 
 }  // namespace
 
-bool frmMain::cleanFileChecked() const { return Check1_->isChecked(); }
+bool frmMain::cleanFileChecked() const { return check1_->isChecked(); }
 
 bool frmMain::foldObjectsChecked() const { return mnuOptionsFoldObjects_->isChecked(); }
 
 bool frmMain::keepBackupChecked() const { return mnuOptionsKeepBackup_->isChecked(); }
 
-void frmMain::setWriteEnabled(bool enabled) { Command1_->setEnabled(enabled); }
+void frmMain::setWriteEnabled(bool enabled) { command1_->setEnabled(enabled); }
 
 void frmMain::operationStarted(OperationKind kind) {
     updateUndoItem();
@@ -78,18 +78,18 @@ widgets::ListingView::Place placeIn(const Listing& listing, const frmMain::Listi
 }  // namespace
 
 void frmMain::reloadStarting() {
-    reloadPlaces_.emplace(placesOf(*List1_, summary_), placesOf(*List2_, output_));
+    reloadPlaces_.emplace(placesOf(*list1_, summary_), placesOf(*list2_, output_));
 }
 
 void frmMain::setStatusText(std::string_view text) {
     widgets::setStatusText(*sbStatusBar_, QString::fromUtf8(text));
 }
 
-std::string frmMain::sourceFolder() const { return Dir1_->path().toStdString(); }
+std::string frmMain::sourceFolder() const { return dir1_->path().toStdString(); }
 
-int frmMain::selectedFileIndex() const { return File1_->listIndex(); }
+int frmMain::selectedFileIndex() const { return file1_->listIndex(); }
 
-std::string frmMain::listedFile(int index) const { return File1_->entry(index).toStdString(); }
+std::string frmMain::listedFile(int index) const { return file1_->entry(index).toStdString(); }
 
 void frmMain::refreshListings() {
     if (!model1_->behind() && !model2_->behind()) return;
@@ -111,8 +111,8 @@ void frmMain::operationEnded() {
     QTimer::singleShot(0, this, &frmMain::updateUndoItem);
     if (model1_->behind() || model2_->behind()) syncListings();
     if (reloadPlaces_) {
-        List1_->restorePlace(placeIn(summary_, reloadPlaces_->first));
-        List2_->restorePlace(placeIn(output_, reloadPlaces_->second));
+        list1_->restorePlace(placeIn(summary_, reloadPlaces_->first));
+        list2_->restorePlace(placeIn(output_, reloadPlaces_->second));
         reloadPlaces_.reset();
     }
     if (lastOperation_ != OperationKind::WriteBack) tellObjectParts();
@@ -130,7 +130,7 @@ void frmMain::tellObjectParts() {
     if (!told && !shown.isEmpty()) return;
     const preview::ObjectParts counted = preview::objectPartsOf(output_);
     if (counted.objectLines == 0 || counted.parts < 2) return;
-    const QString name = File1_->entry(File1_->listIndex());
+    const QString name = file1_->entry(file1_->listIndex());
     const QString lines = counted.objectLines == 1
                               ? tr("%1 has 1 object line").arg(name)
                               : tr("%1 has %2 object lines").arg(name).arg(counted.objectLines);
@@ -146,7 +146,7 @@ void frmMain::syncListings() {
     syncTimer_.stop();
     model1_->sync();
     model2_->sync();
-    if (showSummaryEnd_) List1_->scrollToBottom();
+    if (showSummaryEnd_) list1_->scrollToBottom();
     lastSync_.start();
 }
 

@@ -337,7 +337,7 @@ TEST_F(ConversionTest, ShowBothComparesTheVersionsAndAsksAgain) {
         for (const char* name : {"lblAsReadCount", "lblAsWrittenCount"})
             counts << preview->findChild<QLabel*>(name)->text();
         EXPECT_TRUE(preview->isVisible());
-        EXPECT_FALSE(preview->view(preview::kAsRead)->image().isNull());
+        EXPECT_FALSE(preview->view(preview::AsRead)->image().isNull());
     };
     clickFile("small.obj");
     ASSERT_TRUE(waitIdle());
