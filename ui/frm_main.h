@@ -59,11 +59,11 @@ struct frmMainServices {
 // its events are wired to. The loader and the write-back run in the Converter it owns.
 class frmMain final : public QMainWindow, public ConverterWindow {
     Q_OBJECT
+    friend class frmMainTestPeer;
+
 public:
     explicit frmMain(frmMainServices services, QWidget* parent = nullptr);
     ~frmMain() override;
-
-    const Converter& converter() const { return converter_; }
 
     // Showing the window the first time loads it first.
     void setVisible(bool visible) override;
@@ -92,21 +92,10 @@ public:
         LinePlace selected;
     };
 
-    // The Convert All run going on, or null.
-    convert_all::ConvertAllRun* convertAllRun() const { return convertAll_; }
-    // What this run keeps of the models it converted, to undo them.
-    const UndoStore& undoStore() const { return undo_; }
-    // Whether conversions are being undone (Undo Convert, Undo All).
-    bool undoing() const { return undoing_; }
     // A file handed over from outside (the command line): the lists move to it and it is
     // loaded, as a file dropped on the window is; anything else is refused with a message.
     void openFile(const QString& path);
 
-    // Whether the folder is being read again (F5, a change seen in it), off the window's thread.
-    bool rereadingFolder() const { return rereader_.busy(); }
-
-    // The preview window, once Options > Preview has opened it.
-    frmPreview* preview() const { return preview_; }
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
     UnfinishedSaveChoice askAboutUnfinishedSave(const UnfinishedSaveQuestion& question) override;

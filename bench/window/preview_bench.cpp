@@ -130,7 +130,7 @@ void benchOne(ui::frmMain& window, const QString& folder, const QString& name) {
     probe.start();
     const long before = residentBytes();
     item->trigger();
-    ui::frmPreview& preview = *window.preview();
+    ui::frmPreview& preview = *window.findChild<ui::frmPreview*>();
     const std::uint64_t renders = preview.figures().renders;
     if (!waitFor([&] { return preview.figures().renders > renders; })) {
         std::printf("  the preview was not drawn!\n");

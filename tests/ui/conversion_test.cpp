@@ -102,7 +102,7 @@ TEST_F(ConversionTest, AClickDuringALoadCancelsItAndTheListingsHoldOnlyTheNewFil
     ASSERT_TRUE(file1().reread(error));
     bool wasLoading = false;
     QTimer::singleShot(0, [&] {
-        wasLoading = window_->converter().busy() && status() == "Reading File";
+        wasLoading = frmMainTestPeer::converter(*window_).busy() && status() == "Reading File";
         clickFile("other.obj");
     });
     clickFile("big.obj");
@@ -125,7 +125,8 @@ TEST_F(ConversionTest, TheListingsGrowOnScreenWhileALoadRuns) {
     QTimer sampler;
     sampler.setInterval(5);
     QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (window_->converter().busy()) shownWhileLoading.append(shownRows("List2"));
+        if (frmMainTestPeer::converter(*window_).busy())
+            shownWhileLoading.append(shownRows("List2"));
     });
     sampler.start();
     clickFile("big.obj");
@@ -148,7 +149,7 @@ TEST_F(ConversionTest, NothingDoneDuringAWriteBackChangesWhatIsWritten) {
     const QByteArray expected = written(window_->outputListing());
     bool wasWriting = false;
     QTimer::singleShot(0, [&] {
-        wasWriting = window_->converter().busy() && status() == "Writing File";
+        wasWriting = frmMainTestPeer::converter(*window_).busy() && status() == "Writing File";
         control<QCheckBox>("Check1")->setChecked(true);
         clickFile("other.obj");
         clickConvert();
@@ -176,7 +177,7 @@ TEST_F(ConversionTest, ACloseDuringALoadEndsItAndThenCloses) {
     clickFile("big.obj");
     ASSERT_TRUE(waitUntil([&] { return !window_->isVisible(); }));
     EXPECT_TRUE(heldBack) << "the window stayed until the load had ended";
-    EXPECT_FALSE(window_->converter().busy());
+    EXPECT_FALSE(frmMainTestPeer::converter(*window_).busy());
     EXPECT_FALSE(storedSetting("MainLeft").isEmpty()) << "closed the ordinary way";
 }
 
@@ -330,8 +331,8 @@ TEST_F(ConversionTest, ShowBothComparesTheVersionsAndAsksAgain) {
     messages_.answers = {2, 0};  // Show Both, then Restore
     QStringList headings, counts;
     messages_.onAsked = [&] {
-        frmPreview* preview = window_->preview();
-        if (!preview || !preview->comparing()) return;
+        frmPreview* preview = frmMainTestPeer::preview(*window_);
+        if (!preview || !frmPreviewTestPeer::comparing(*preview)) return;
         for (const char* name : {"lblAsReadHeading", "lblAsWrittenHeading"})
             headings << preview->findChild<QLabel*>(name)->text();
         for (const char* name : {"lblAsReadCount", "lblAsWrittenCount"})
@@ -347,7 +348,8 @@ TEST_F(ConversionTest, ShowBothComparesTheVersionsAndAsksAgain) {
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join('\n').toStdString();
     EXPECT_EQ(readFile(model), before) << "restored";
     EXPECT_FALSE(QFile::exists(earlier));
-    EXPECT_FALSE(window_->preview()->comparing()) << "the load shows its listings again";
+    EXPECT_FALSE(frmPreviewTestPeer::comparing(*frmMainTestPeer::preview(*window_)))
+        << "the load shows its listings again";
 }
 
 // A model and its earlier content marked as a stopped save beside it; the copy's time is set

@@ -35,7 +35,7 @@ protected:
     void load(const QString& name) {
         clickFile(name);
         ASSERT_TRUE(waitIdle());
-        ASSERT_TRUE(waitUntil([&] { return !window_->converter().busy(); }));
+        ASSERT_TRUE(waitUntil([&] { return !frmMainTestPeer::converter(*window_).busy(); }));
         QCoreApplication::processEvents();
     }
     void scrollDown(const char* name) {

@@ -51,8 +51,8 @@ protected:
         clickFile(QString::fromLatin1(name));
         EXPECT_TRUE(waitIdle());
         window.findChild<QAction*>("mnuOptionsPreview")->trigger();
-        EXPECT_NE(window.preview(), nullptr);
-        return *window.preview();
+        EXPECT_NE(frmMainTestPeer::preview(window), nullptr);
+        return *frmMainTestPeer::preview(window);
     }
     bool waitDrawn(frmPreview& preview, std::uint64_t renders = 1) {
         return waitUntil([&] { return preview.figures().renders >= renders; }, 20000);
@@ -117,7 +117,7 @@ TEST_F(PreviewTest, AboveTheBudgetItSaysHowManyFacesItShows) {
     writeFile(path("models/many.obj"), QByteArray::fromStdString(model));
     frmPreview& preview = openPreview(kCube);
     ASSERT_TRUE(waitDrawn(preview));
-    preview.setTriangleBudget(1000);
+    frmPreviewTestPeer::setTriangleBudget(preview, 1000);
     clickFile("many.obj");
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(waitUntil([&] { return preview.figures().builds >= 2; }));
@@ -141,7 +141,7 @@ TEST_F(PreviewTest, ClosingItUnticksTheMenuItem) {
 TEST_F(PreviewTest, IsOffAtEveryStart) {
     frmMain& window = openWindow();
     EXPECT_FALSE(window.findChild<QAction*>("mnuOptionsPreview")->isChecked());
-    EXPECT_EQ(window.preview(), nullptr);
+    EXPECT_EQ(frmMainTestPeer::preview(window), nullptr);
 }
 
 TEST_F(PreviewTest, APointsOnlyModelIsDrawnAndSaysSo) {

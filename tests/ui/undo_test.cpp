@@ -38,7 +38,7 @@ protected:
     void undo() {
         ASSERT_TRUE(waitUntil([&] { return undoItem().isEnabled(); }));
         undoItem().trigger();
-        ASSERT_TRUE(waitUntil([&] { return !window_->undoing(); }));
+        ASSERT_TRUE(waitUntil([&] { return !frmMainTestPeer::undoing(*window_); }));
         ASSERT_TRUE(waitIdle());
     }
     QString notice() const { return widgets::statusNotice(*control<QStatusBar>("sbStatusBar")); }
@@ -112,7 +112,7 @@ TEST_F(UndoWindow, UndoAllPutsBackEveryModelOfTheRun) {
     auto* undoAll = saved->control<QPushButton>("cmdUndoAll");
     ASSERT_TRUE(undoAll->isVisible());
     undoAll->click();
-    ASSERT_TRUE(waitUntil([&] { return !window_->undoing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !frmMainTestPeer::undoing(*window_); }));
     EXPECT_EQ(readFile(path("models/ship.obj")), kShip);
     EXPECT_EQ(readFile(path("models/boat.obj")), kBoat);
     EXPECT_FALSE(undoAll->isEnabled()) << "a run is undone once";

@@ -43,7 +43,7 @@ protected:
     }
     void pressF5() {
         QTest::keyClick(window_.get(), Qt::Key_F5);
-        ASSERT_TRUE(waitUntil([&] { return !window_->rereadingFolder(); }));
+        ASSERT_TRUE(waitUntil([&] { return !frmMainTestPeer::rereadingFolder(*window_); }));
     }
     void drop(const QString& file) {
         QMimeData mime;
