@@ -52,7 +52,8 @@ void frmMain::offerConvertAllFor(const QStringList& paths) {
             refused.append(file.fileName());
             continue;
         }
-        models.files.push_back({path.toStdString(), static_cast<std::uint64_t>(file.size())});
+        models.files.push_back(
+            {path.toStdString(), files_.regularFileSize(path.toStdString()).value_or(0)});
         models.shownNames.append(file.fileName());
     }
     if (models.files.empty()) {
