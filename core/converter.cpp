@@ -344,8 +344,8 @@ Converter::Outcome Converter::runWrite(const Request& request) {
             arg(translated("Converter", "Nothing was written to %1: the listing shown is of %2."),
                 {quoted(path), quoted(*completeLoad_)}));
 
-    // The file written over is the file loaded, as it was loaded: one put in its place since,
-    // or a write into it by another program, is left alone.
+    // Held to the load's stamp: a file put in its place since, or written to by another
+    // program, is left alone rather than overwritten with a listing of other content.
     ReplaceOptions options;
     options.expected = loadedStamp_;
     options.backup = window_.keepBackupChecked();

@@ -139,7 +139,8 @@ private:
     // The file whose whole, successful load the output listing holds; none while a load runs
     // or after one failed. Only this file is written.
     std::optional<std::string> completeLoad_;
-    // The file that load read, as it was then, or as this window's last write left it.
+    // The stamp of the file that load read, or of this window's last write of it: what the
+    // next save is held to.
     std::optional<FileStamp> loadedStamp_;
     bool loadedEndOfFileMark_ = false;  // that file ended with a ^Z, written last again
     // What the user must hear of though the operation did not fail (an interrupted save that
