@@ -41,6 +41,6 @@ int main(int argc, char* argv[]) {
     meshfold::ui::frmMainServices services;
     services.files = &files;
     services.clock = &clock;
-    meshfold::ui::Module1::Main(services, start.file);
+    meshfold::ui::module1::showMainWindow(services, start.file);
     return QApplication::exec();
 }

@@ -33,10 +33,10 @@ int main(int argc, char** argv) {
     meshfold::platform::QtClock clock;
     meshfold::Converter converter(window, files, clock);
 
-    const double load = timed([&] { converter.File1_Click(); });
+    const double load = timed([&] { converter.load(); });
     if (window.failed()) return 1;
-    std::printf("load %.6f %zu\n", load, window.list2().count());
-    const double write = timed([&] { converter.Command1_Click(); });
+    std::printf("load %.6f %zu\n", load, window.outputListing().count());
+    const double write = timed([&] { converter.write(); });
     if (window.failed()) return 1;
     std::printf("write %.6f\n", write);
     return 0;

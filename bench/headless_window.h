@@ -18,14 +18,14 @@ public:
     HeadlessWindow(std::string folder, std::string name)
         : folder_(std::move(folder)), name_(std::move(name)) {}
 
-    Listing& list1() override { return list1_; }
-    Listing& list2() override { return list2_; }
-    int check1Value() const override { return 1; }  // "Clean File" ticked, as at start-up
-    void setCommand1Enabled(bool) override {}
+    Listing& summaryListing() override { return summary_; }
+    Listing& outputListing() override { return output_; }
+    bool cleanFileChecked() const override { return true; }  // "Clean File" ticked, as at start-up
+    void setWriteEnabled(bool) override {}
     void setStatusText(std::string_view) override {}
-    std::string dir1Path() const override { return folder_; }
-    int file1ListIndex() const override { return 0; }
-    std::string file1Entry(int index) const override { return index == 0 ? name_ : ""; }
+    std::string sourceFolder() const override { return folder_; }
+    int selectedFileIndex() const override { return 0; }
+    std::string listedFile(int index) const override { return index == 0 ? name_ : ""; }
     void refreshListings() override {}
     void processEvents() override {}
     void showError(std::string_view, std::string_view message) override {
@@ -39,8 +39,8 @@ public:
 private:
     std::string folder_;
     std::string name_;
-    Listing list1_;
-    Listing list2_;
+    Listing summary_;
+    Listing output_;
     bool failed_ = false;
 };
 

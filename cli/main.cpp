@@ -46,6 +46,6 @@ int main(int argc, char** argv) {
     meshfold::platform::DiskFileSystem files;
     const int status =
         meshfold::cli::run(arguments, files, clock, std::cout, std::cerr, expand, input);
-    if (status == meshfold::cli::kReaderGone) meshfold::platform::endByBrokenPipe();
+    if (status == meshfold::cli::ReaderGone) meshfold::platform::endByBrokenPipe();
     return status;
 }

@@ -84,10 +84,10 @@ int print(std::ostream& out, std::ostream& err, const FileSystem& files, std::st
     errno = 0;
     out << text;
     out.flush();
-    if (out) return kAllDone;
-    if (files.standardOutputReaderGone()) return kReaderGone;
+    if (out) return AllDone;
+    if (files.standardOutputReaderGone()) return ReaderGone;
     report(err, standardOutputFailure());
-    return kSomeFailed;
+    return SomeFailed;
 }
 
 // The last part of a path: the file's name in its folder.
@@ -117,7 +117,7 @@ int usageError(std::ostream& err, const std::string& message) {
     report(err, message);
     err << arg(translated("CommandLine", "Try '%1 --help' for more information."), {kProgramName})
         << '\n';
-    return kUsageError;
+    return UsageError;
 }
 
 // How one FILE ended, for the run to go on or stop.
@@ -149,7 +149,7 @@ int refuseSourceDateEpoch(std::ostream& err, const std::string& value) {
     report(err, "SOURCE_DATE_EPOCH is \"" + value +
                     "\", not a number of seconds since 1970 (the header's date, such as "
                     "1700000000); unset it or give one");
-    return kUsageError;
+    return UsageError;
 }
 
 int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock, std::ostream& out,
@@ -175,14 +175,14 @@ int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock,
                        {asTyped(name, running)}));
         return true;
     });
-    int status = kAllDone;
+    int status = AllDone;
     const auto earlier = earlierNames(options.files, files);
     for (std::size_t i = 0; i < options.files.size(); ++i) {
         const std::string& input = options.files[i];
         if (expanded.missing[i]) {
             report(err, arg(translated("CommandLine", "%1: cannot read: %2"),
                             {input, std::strerror(ENOENT)}));
-            status = kSomeFailed;
+            status = SomeFailed;
             continue;
         }
         if (earlier[i]) {
@@ -194,8 +194,8 @@ int run(std::span<const std::string> arguments, FileSystem& files, Clock& clock,
         running = &job;
         const FileEnd end = runFile(job, files, clock, out, err);
         running = nullptr;
-        if (end == FileEnd::ReaderGone) return kReaderGone;
-        if (end != FileEnd::Done) status = kSomeFailed;
+        if (end == FileEnd::ReaderGone) return ReaderGone;
+        if (end != FileEnd::Done) status = SomeFailed;
         if (end == FileEnd::OutputLost) break;
     }
     return status;

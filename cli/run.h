@@ -12,9 +12,9 @@
 
 namespace meshfold::cli {
 
-// kReaderGone: standard output's reader has gone (FileSystem::standardOutputReaderGone); the
+// ReaderGone: standard output's reader has gone (FileSystem::standardOutputReaderGone); the
 // program is to end as a filter does, by SIGPIPE, which the shell shows as this status.
-enum ExitStatus : int { kAllDone = 0, kSomeFailed = 1, kUsageError = 2, kReaderGone = 128 + 13 };
+enum ExitStatus : int { AllDone = 0, SomeFailed = 1, UsageError = 2, ReaderGone = 128 + 13 };
 
 // The whole command: parses `arguments` (those after the program name), condenses every FILE
 // in turn through `files` and reports each failure as one line on `err`. Help, version and dry-run

@@ -30,8 +30,8 @@ struct Sse2 {
 
 const unsigned char* firstBinary(const unsigned char* p, const unsigned char* end) {
 #ifdef MESHFOLD_AVX2_SCAN
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    if (hasAvx2) p = skipTextAvx2(p, end);
+    static const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+    if (kHasAvx2) p = skipTextAvx2(p, end);
 #endif
 #ifdef MESHFOLD_HAVE_SSE2
     p = skipText<Sse2>(p, end);

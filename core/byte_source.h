@@ -20,10 +20,10 @@ public:
     virtual std::string error() const = 0;
     // The total size when it is known in advance (a regular file), for reserving memory.
     virtual std::optional<std::uint64_t> sizeHint() const { return std::nullopt; }
-    // The file read, when it is one, as it was when it was opened: a save is held to that
-    // very file, unchanged.
+    // The file's stamp when it was opened, when it is a file: a save held to it refuses a file
+    // replaced or written to since.
     virtual std::optional<FileStamp> stamp() const { return std::nullopt; }
-    // The same file as it is now; nothing when it is no file or cannot be looked at.
+    // Its stamp now; nothing when it is no file or cannot be looked at.
     virtual std::optional<FileStamp> stampNow() const { return stamp(); }
     // Whether something wrote to the file since it was opened, so what was read may be a mix.
     bool changedSinceOpened() const { return stamp() && stampNow() != stamp(); }

@@ -67,9 +67,9 @@ void Converter::statusAfterWait(std::string_view status) {
     if (std::exchange(waited_, false)) window_.setStatusText(status);
 }
 
-void Converter::File1_Click() { request(Operation::Load); }
+void Converter::load() { request(Operation::Load); }
 
-void Converter::Command1_Click() { request(Operation::Write); }
+void Converter::write() { request(Operation::Write); }
 
 bool Converter::requestClose() {
     if (!busy()) return true;
@@ -95,16 +95,29 @@ std::optional<Converter::Request> Converter::reloadRequest() const {
     return Request{Operation::Load, -1, {}, true};
 }
 
+void Converter::releaseClicks(HeldClicks held) {
+    if (holds_ > 0) --holds_;
+    if (holds_ > 0) return;
+    if (held == HeldClicks::Drop) {
+        queued_.clear();
+        return;
+    }
+    // A running operation runs the queue itself once it ends.
+    if (!busy()) runQueued();
+}
+
 void Converter::request(Operation operation) {
     if (closing_) return;
     Request asked{operation, -1, {}};
     if (operation == Operation::Write) {
-        asked.index = window_.file1ListIndex();
+        asked.index = window_.selectedFileIndex();
         asked.path = sourcePath();
     }
-    if (busy()) {
-        // Called from inside the running operation's yield: remember it, run it afterwards.
-        if (operation == Operation::Load && running_ == Operation::Load) cancelLoad_ = true;
+    if (busy() || holds_ > 0) {
+        // Called from inside the running operation's yield, or while held: remember it, run it
+        // afterwards. A held click cancels no running reload, as it would wait anyway.
+        if (operation == Operation::Load && running_ == Operation::Load && holds_ == 0)
+            cancelLoad_ = true;
         const bool sameAsLast = !queued_.empty() && queued_.back().operation == operation;
         if (!(operation == Operation::Load && sameAsLast)) queued_.push_back(std::move(asked));
         return;
@@ -114,7 +127,7 @@ void Converter::request(Operation operation) {
 }
 
 void Converter::runQueued() {
-    while (!closing_) {
+    while (!closing_ && holds_ == 0) {
         // Options changed during the last operation: the listing is read again after it, unless
         // a load already waits, which reads with them anyway.
         if (queued_.empty() && std::exchange(optionsChangedMeanwhile_, false)) {
@@ -136,7 +149,8 @@ void Converter::run(const Request& request) {
     cancelLoad_ = false;
     Outcome outcome = Outcome::Failed;
     try {
-        outcome = request.operation == Operation::Load ? load(request.reload) : write(request);
+        outcome =
+            request.operation == Operation::Load ? runLoad(request.reload) : runWrite(request);
     } catch (const std::bad_alloc&) {
         // Everything the operation held is given back on the way here (a save's new file
         // included), and the window goes on.
@@ -152,7 +166,7 @@ void Converter::run(const Request& request) {
 void Converter::end(const Request& request, Outcome outcome) {
     const Operation operation = request.operation;
     window_.setStatusText(translated("CoreTexts", text::kIdle));
-    if (operation == Operation::Load && outcome == Outcome::Done) window_.setCommand1Enabled(true);
+    if (operation == Operation::Load && outcome == Outcome::Done) window_.setWriteEnabled(true);
     window_.operationEnded();
     if (operation == Operation::Write)
         window_.writeEnded(request.path, outcome == Outcome::Done
@@ -170,8 +184,8 @@ void Converter::note(const std::string& message) {
 }
 
 std::string Converter::sourcePath() const {
-    return window_.dir1Path() + std::string(files_.separator()) +
-           window_.file1Entry(window_.file1ListIndex());
+    return window_.sourceFolder() + std::string(files_.separator()) +
+           window_.listedFile(window_.selectedFileIndex());
 }
 
 bool Converter::yieldToEvents() {
@@ -200,17 +214,17 @@ Converter::Outcome Converter::outOfMemory(const Request& request) {
 }
 
 void Converter::releaseOutput() {
-    Listing& output = window_.list2();
+    Listing& output = window_.outputListing();
     output.clear();
     output.reserve(0, 0);
     window_.refreshListings();
 }
 
-Converter::Outcome Converter::load(bool reload) {
+Converter::Outcome Converter::runLoad(bool reload) {
     // This load reads the options as they are now; only a change from here on counts.
     optionsChangedMeanwhile_ = false;
-    Listing& summary = window_.list1();
-    Listing& output = window_.list2();
+    Listing& summary = window_.summaryListing();
+    Listing& output = window_.outputListing();
     completeLoad_.reset();
     loadedStamp_.reset();
     loadedEndOfFileMark_ = false;
@@ -225,7 +239,7 @@ Converter::Outcome Converter::load(bool reload) {
     summary.append(path);
     summary.append(text::kBlank);
     Condenser condenser(clock_);
-    window_.setCommand1Enabled(false);
+    window_.setWriteEnabled(false);
     window_.operationStarted(reload ? OperationKind::Reload : OperationKind::Load);
     const std::string reading = translated("CoreTexts", text::kReading);
     window_.setStatusText(reading);
@@ -252,8 +266,8 @@ Converter::Outcome Converter::load(bool reload) {
                 {quoted(path), megabytes(size), megabytes(loadLimit_)}));
     }
 
-    const auto dropComments = [this] { return window_.check1Value() != 0; };
-    const auto foldObjects = [this] { return window_.mnuOptionsFoldObjectsChecked(); };
+    const auto dropComments = [this] { return window_.cleanFileChecked(); };
+    const auto foldObjects = [this] { return window_.foldObjectsChecked(); };
     TimeSlice slice(clock_);
     HeldCost cost(size);
     // In pieces, so a line of any length is held only in the listings.
@@ -301,8 +315,8 @@ Converter::Outcome Converter::load(bool reload) {
     return Outcome::Done;
 }
 
-Converter::Outcome Converter::write(const Request& request) {
-    Listing& summary = window_.list1();
+Converter::Outcome Converter::runWrite(const Request& request) {
+    Listing& summary = window_.summaryListing();
     const std::string& path = request.path;
     summary.append(std::to_string(request.index));
     summary.append(path);
@@ -330,11 +344,11 @@ Converter::Outcome Converter::write(const Request& request) {
             arg(translated("Converter", "Nothing was written to %1: the listing shown is of %2."),
                 {quoted(path), quoted(*completeLoad_)}));
 
-    // The file written over is the file loaded, as it was loaded: one put in its place since,
-    // or a write into it by another program, is left alone.
+    // Held to the load's stamp: a file put in its place since, or written to by another
+    // program, is left alone rather than overwritten with a listing of other content.
     ReplaceOptions options;
     options.expected = loadedStamp_;
-    options.backup = window_.mnuOptionsKeepBackupChecked();
+    options.backup = window_.keepBackupChecked();
     Opened<LineWriter> opened = files_.openForSaving(path, options);
     if (!opened.file)
         return failWrite(opened.error, saveFailure(path, opened.outcome, opened.error, true));
@@ -359,7 +373,7 @@ Converter::Outcome Converter::write(const Request& request) {
 }
 
 bool Converter::writeListing(LineWriter& writer, KeptCopy& kept) {
-    const Listing& output = window_.list2();
+    const Listing& output = window_.outputListing();
     // Loads wait while this runs, so the listing cannot change under the loop.
     TimeSlice slice(clock_);
     for (std::size_t written = 0; written < output.count(); ++written) {

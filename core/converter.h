@@ -22,7 +22,8 @@ class ConverterWindow;
 // them from tangling: both yield to the event queue while they run, so a click, a tick or a
 // close can arrive in the middle of either.
 //  - A load asked for while a load runs cancels the running one; the new one starts afresh.
-//  - A load or write-back asked for while a write-back runs waits for it to end.
+//  - A load or write-back asked for while a write-back runs waits for it to end, and so does one
+//    asked for while the window holds the clicks.
 //  - A close during a load ends the load; during a write-back it waits for the write to end.
 class Converter {
 public:
@@ -31,10 +32,19 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // The click on an entry of the file list: condenses the selected file into the listings.
-    void File1_Click();
-    // The click on "Convert This File": writes the output listing over the selected file.
-    void Command1_Click();
+    // Condenses the selected file into the listings (a click on an entry of the file list).
+    void load();
+    // Writes the output listing over the selected file ("Convert This File").
+    void write();
+
+    // Another operation of the window writes models meanwhile (a Convert All run, an undo):
+    // clicks wait for it as they wait for a write-back, and run in their order once it has
+    // ended, a row of file clicks as the last of them. Holds nest.
+    void holdClicks() { ++holds_; }
+    // A hold ends. The last one runs the clicks held (after the running operation, if one runs),
+    // or forgets them when the window is closing.
+    enum class HeldClicks { Run, Drop };
+    void releaseClicks(HeldClicks held);
 
     // Clean File or Fold Objects changed. The file the listing is a complete load of, while it
     // is still the one selected, is read again with the options as they now are: at once, or
@@ -83,14 +93,14 @@ private:
     void runQueued();
     void run(const Request& request);
     void end(const Request& request, Outcome outcome);
-    Outcome load(bool reload);
+    Outcome runLoad(bool reload);
     // The load that reads the listing's file again, if the file is still the one selected.
     std::optional<Request> reloadRequest() const;
     // An allocation that failed in the middle of an operation: it ends with a message.
     Outcome outOfMemory(const Request& request);
     // Empties the output listing and gives back its memory.
     void releaseOutput();
-    Outcome write(const Request& request);
+    Outcome runWrite(const Request& request);
     // Writes the listing through `writer` and commits it, once the copy of the model being
     // kept is whole; false when the save failed.
     bool writeListing(LineWriter& writer, KeptCopy& kept);
@@ -118,6 +128,7 @@ private:
     Clock& clock_;
     Operation running_ = Operation::None;
     std::deque<Request> queued_;
+    int holds_ = 0;  // see holdClicks()
     bool cancelLoad_ = false;
     bool closing_ = false;
     bool waited_ = false;
@@ -128,7 +139,8 @@ private:
     // The file whose whole, successful load the output listing holds; none while a load runs
     // or after one failed. Only this file is written.
     std::optional<std::string> completeLoad_;
-    // The file that load read, as it was then, or as this window's last write left it.
+    // The stamp of the file that load read, or of this window's last write of it: what the
+    // next save is held to.
     std::optional<FileStamp> loadedStamp_;
     bool loadedEndOfFileMark_ = false;  // that file ended with a ^Z, written last again
     // What the user must hear of though the operation did not fail (an interrupted save that

@@ -24,20 +24,24 @@ class ConverterWindow {
 public:
     virtual ~ConverterWindow() = default;
 
-    virtual Listing& list1() = 0;  // the summary listing
-    virtual Listing& list2() = 0;  // the output listing
-    virtual int check1Value() const = 0;
+    virtual Listing& summaryListing() = 0;
+    virtual Listing& outputListing() = 0;
+    // "Clean File": ticked, comment lines are left out of the output.
+    virtual bool cleanFileChecked() const = 0;
     // "Fold Objects" of the Options menu: ticked, object lines fold into the one group line.
     // A window without that menu never folds.
-    virtual bool mnuOptionsFoldObjectsChecked() const { return false; }
+    virtual bool foldObjectsChecked() const { return false; }
     // "Keep a Backup" of the Options menu: ticked, a write-back keeps the file's old content as
     // NAME.bak. A window without that menu keeps none.
-    virtual bool mnuOptionsKeepBackupChecked() const { return false; }
-    virtual void setCommand1Enabled(bool enabled) = 0;
+    virtual bool keepBackupChecked() const { return false; }
+    // Whether "Convert This File" can be clicked: only once a load has ended well.
+    virtual void setWriteEnabled(bool enabled) = 0;
     virtual void setStatusText(std::string_view text) = 0;
-    virtual std::string dir1Path() const = 0;
-    virtual int file1ListIndex() const = 0;
-    virtual std::string file1Entry(int index) const = 0;  // "" for -1
+    // The folder the file list shows, the entry selected in it (-1 for none) and the name of
+    // an entry ("" for -1): together, the source path a load reads and a write-back replaces.
+    virtual std::string sourceFolder() const = 0;
+    virtual int selectedFileIndex() const = 0;
+    virtual std::string listedFile(int index) const = 0;
 
     // Where a load notes the places of its summary lines among the output's; null: not noted.
     virtual SummaryPlaces* summaryPlaces() { return nullptr; }

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/byte_source.h"
 #include "core/file_identity.h"
+#include "core/folder_listing.h"
 #include "core/line_reader.h"
 #include "core/translation.h"
 
@@ -19,7 +22,8 @@ namespace meshfold {
 // message beside it is for a person and is never compared.
 enum class SaveOutcome {
     Saved,
-    // The file is no longer the one read, as it was read: nothing was changed.
+    // Another file took the name, or something wrote to the file, since it was read: nothing
+    // was changed.
     ChangedWhileRead,
     // Another program held the file all the while it was waited for: nothing was changed.
     Busy,
@@ -87,8 +91,8 @@ struct Opened {
     std::unique_ptr<File> file;             // null on a failure
     std::string error;                      // why, for a message naming the file
     SaveOutcome outcome = SaveOutcome::Io;  // for a writer that could not be opened
-    // The file opened for reading as it was then, so a later save can insist on replacing
-    // this very file, unchanged.
+    // The file's stamp when it was opened for reading, so a later save can refuse a file
+    // replaced or written to since.
     std::optional<FileStamp> stamp;
     // Set, with the file null and `error` saying so, when the file carries the mark of a save
     // that was stopped halfway: it is not read until the user has chosen what to keep.
@@ -97,8 +101,8 @@ struct Opened {
 
 // How a replacement is made.
 struct ReplaceOptions {
-    // The file that was read, as it was then: the save fails, changing nothing, when the name
-    // has come to name another file or the file has been written to since (a missing one is
+    // The stamp of the file that was read: the save fails, changing nothing, when the name
+    // now leads to another file or the file has been written to since (a missing one is
     // created anew).
     std::optional<FileStamp> expected;
     // Keep the file's old content as NAME.bak, which takes that name only once the file itself
@@ -185,6 +189,26 @@ public:
         static_cast<void>(path);
         return std::nullopt;
     }
+    // The regular files or the sub-folders of `folder`. File systems without folders have
+    // none to list.
+    virtual FolderListing listFolder(const std::string& folder, FolderEntryKind kind) {
+        static_cast<void>(kind);
+        FolderListing listing;
+        listing.error = "this file system has no folder " + folder;
+        return listing;
+    }
+    // Whether `folder` names a folder that can be listed; `error` says why not.
+    virtual bool canListFolder(const std::string& folder, std::string& error) {
+        FolderListing listing = listFolder(folder, FolderEntryKind::Folders);
+        if (!listing.ok) error = std::move(listing.error);
+        return listing.ok;
+    }
+    // The size of the regular file `path` names (through links); nothing when it names none.
+    virtual std::optional<std::uint64_t> regularFileSize(const std::string& path) {
+        const std::optional<FileFacts> facts = regularFileFacts(path);
+        if (!facts) return std::nullopt;
+        return facts->size;
+    }
     // The size and last modification of the regular file `path` names (through symbolic
     // links); nothing when it names none. File systems without real files have none to give.
     virtual std::optional<FileFacts> regularFileFacts(const std::string& path) {
@@ -193,7 +217,7 @@ public:
     }
     // The size and last modification of the earlier content that the unfinished save `save`
     // of `path` kept, when a restore can use it: nothing when it is gone or is no copy kept for
-    // this very file. A file system that keeps no binding takes the file the save names.
+    // this file. A file system that keeps no binding takes the file the save names.
     virtual std::optional<FileFacts> boundEarlierContent(const std::string& path,
                                                          const UnfinishedSave& save) {
         static_cast<void>(path);

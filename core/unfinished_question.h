@@ -16,7 +16,7 @@ struct UnfinishedSaveQuestion {
     std::optional<FileFacts> now;
     // The earlier content, when it can be put back; none when it cannot (its copy is gone).
     std::optional<FileFacts> before;
-    // Both versions hold the very same bytes, by their checksums: nothing of the stopped save
+    // Both versions hold the same bytes, by their checksums: nothing of the stopped save
     // reached the file. False when they differ or cannot be told apart.
     bool sameBytes = false;
     // The file changed while the user was asked: this is the question again, of the file as it
@@ -25,7 +25,7 @@ struct UnfinishedSaveQuestion {
 };
 
 // The earlier content of the unfinished save `save` of `path` when it can be put back: while
-// its copy is there and is the one that save kept for this very file. The one place that
+// its copy is there and is the one that save kept for this file. The one place that
 // decides whether Restore is offered.
 std::optional<FileFacts> usableEarlierContent(FileSystem& files, const std::string& path,
                                               const UnfinishedSave& save);

@@ -35,6 +35,10 @@ public:
     bool isProcessStream(const std::string& path) override;
     bool isNullDevice(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;
+    // In disk_folders.cpp.
+    FolderListing listFolder(const std::string& folder, FolderEntryKind kind) override;
+    bool canListFolder(const std::string& folder, std::string& error) override;
+    std::optional<std::uint64_t> regularFileSize(const std::string& path) override;
     // In disk_kept_files.cpp.
     std::string keptFilesFolder() override;
     Opened<LineWriter> openForKeeping(const std::string& path) override;

@@ -18,8 +18,8 @@ constexpr int kWaitMs = 25;
 
 }  // namespace
 
-FolderRereader::FolderRereader(Done done, QObject* parent)
-    : QObject(parent), done_(std::move(done)) {}
+FolderRereader::FolderRereader(FileSystem& files, Done done, QObject* parent)
+    : QObject(parent), files_(files), done_(std::move(done)) {}
 
 FolderRereader::~FolderRereader() {
     if (!thread_) return;
@@ -40,9 +40,9 @@ void FolderRereader::launch(const QString& folder, const QString& pattern) {
     reading->folder = folder;
     reading->pattern = pattern;
     reading_ = reading;
-    thread_ = QThread::create([reading] {
-        reading->subfolders = widgets::listedSubfolders(reading->folder);
-        reading->files = widgets::listedFiles(reading->folder, reading->pattern);
+    thread_ = QThread::create([reading, files = &files_] {
+        reading->subfolders = widgets::listedSubfolders(files, reading->folder);
+        reading->files = widgets::listedFiles(files, reading->folder, reading->pattern);
     });
     // Back on the window's thread once the reading is done, unless it was waited for.
     connect(thread_, &QThread::finished, this, [this, serial = ++serial_] {

@@ -8,7 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/folder_reader.h"
+#include "core/file_system.h"
+#include "widgets/folder_entries.h"
 
 class QThread;
 
@@ -18,8 +19,8 @@ namespace meshfold::ui {
 struct FolderReading {
     QString folder;
     QString pattern;
-    platform::FolderEntries subfolders;  // sorted
-    platform::FolderEntries files;       // those matching the pattern, sorted
+    widgets::FolderEntries subfolders;  // sorted
+    widgets::FolderEntries files;       // those matching the pattern, sorted
 };
 
 // Reads the folder the lists show again on a thread of its own, so that a folder of a million
@@ -30,7 +31,7 @@ struct FolderReading {
 class FolderRereader final : public QObject {
 public:
     using Done = std::function<void(const FolderReading&)>;
-    FolderRereader(Done done, QObject* parent = nullptr);
+    FolderRereader(FileSystem& files, Done done, QObject* parent = nullptr);
     ~FolderRereader() override;  // waits for a read under way
 
     void reread(const QString& folder, const QString& pattern);
@@ -40,6 +41,7 @@ private:
     void launch(const QString& folder, const QString& pattern);
     void finish();
 
+    FileSystem& files_;
     Done done_;
     QThread* thread_ = nullptr;
     std::shared_ptr<FolderReading> reading_;           // what thread_ reads into

@@ -61,14 +61,14 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     controls_ = widgets::buildControls(frmMainLayout(), *this, widgets::logicalDpi(), "frmMain");
     widgets::applyAccessibleNames(accessibleNames(), "frmMain", controls_);
     findControls();
-    widgets::fitCaptions(*centralWidget(), {Check1_, controls_.get<QWidget>("Frame1"),
+    widgets::fitCaptions(*centralWidget(), {check1_, controls_.get<QWidget>("Frame1"),
                                             controls_.get<QWidget>("Frame2")});
     // The status bar lies outside the client area: it takes the same font.
     sbStatusBar_->setFont(centralWidget()->font());
-    model1_ = new widgets::ListingModel(list1_, this);
-    model2_ = new widgets::ListingModel(list2_, this);
-    List1_->setModel(model1_);
-    List2_->setModel(model2_);
+    model1_ = new widgets::ListingModel(summary_, this);
+    model2_ = new widgets::ListingModel(output_, this);
+    list1_->setModel(model1_);
+    list2_->setModel(model2_);
     converter_.setKeeper(&undo_);
     converter_.setLockWaitOnOtherThreads(&BatchRun::lockWaitOnThisThread);
     converter_.setLoadLimit(loadLimitFor(platform::physicalMemoryBytes()));
@@ -85,7 +85,7 @@ void frmMain::showFocusFrames() {
     setAttribute(Qt::WA_KeyboardFocusChange);
     connect(qApp, &QApplication::focusChanged, this,
             [this] { setAttribute(Qt::WA_KeyboardFocusChange); });
-    Drive1_->setFocus();
+    drive1_->setFocus();
 }
 
 frmMain::~frmMain() {
@@ -97,15 +97,17 @@ frmMain::~frmMain() {
 
 void frmMain::findControls() {
     sbStatusBar_ = controls_.get<QStatusBar>(QStringLiteral("sbStatusBar"));
-    Drive1_ = controls_.get<widgets::DriveList>(QStringLiteral("Drive1"));
-    Dir1_ = controls_.get<widgets::FolderList>(QStringLiteral("Dir1"));
-    File1_ = controls_.get<widgets::FileList>(QStringLiteral("File1"));
-    Combo1_ = controls_.get<QComboBox>(QStringLiteral("Combo1"));
-    Command1_ = controls_.get<QPushButton>(QStringLiteral("Command1"));
-    List1_ = static_cast<widgets::ListingView*>(controls_.find(QStringLiteral("List1")));
-    List2_ = static_cast<widgets::ListingView*>(controls_.find(QStringLiteral("List2")));
-    Check1_ = controls_.get<QCheckBox>(QStringLiteral("Check1"));
-    Timer1_ = controls_.get<QTimer>(QStringLiteral("Timer1"));
+    drive1_ = controls_.get<widgets::DriveList>(QStringLiteral("Drive1"));
+    dir1_ = controls_.get<widgets::FolderList>(QStringLiteral("Dir1"));
+    file1_ = controls_.get<widgets::FileList>(QStringLiteral("File1"));
+    dir1_->useFileSystem(files_);
+    file1_->useFileSystem(files_);
+    combo1_ = controls_.get<QComboBox>(QStringLiteral("Combo1"));
+    command1_ = controls_.get<QPushButton>(QStringLiteral("Command1"));
+    list1_ = static_cast<widgets::ListingView*>(controls_.find(QStringLiteral("List1")));
+    list2_ = static_cast<widgets::ListingView*>(controls_.find(QStringLiteral("List2")));
+    check1_ = controls_.get<QCheckBox>(QStringLiteral("Check1"));
+    timer1_ = controls_.get<QTimer>(QStringLiteral("Timer1"));
 }
 
 void frmMain::buildMenus() {
@@ -130,34 +132,34 @@ void frmMain::buildMenus() {
 void frmMain::openStartFolder() {
     QString error;
     for (const QString& folder : {QDir::currentPath(), QDir::homePath(), QDir::rootPath()}) {
-        if (!Dir1_->setPath(folder, error)) continue;
-        Drive1_->showDriveOf(Dir1_->path());
-        File1_->setFolder(Dir1_->path(), error);
-        watcher_.watch(Dir1_->path());
+        if (!dir1_->setPath(folder, error)) continue;
+        drive1_->showDriveOf(dir1_->path());
+        file1_->setFolder(dir1_->path(), error);
+        watcher_.watch(dir1_->path());
         return;
     }
 }
 
 void frmMain::wireEvents() {
-    connect(File1_, &widgets::FileList::entryClicked, this, &frmMain::File1_Click);
-    connect(Command1_, &QPushButton::clicked, this, &frmMain::Command1_Click);
-    connect(Drive1_, &widgets::DriveList::changed, this, &frmMain::Drive1_Change);
-    connect(Dir1_, &widgets::FolderList::changed, this, &frmMain::Dir1_Change);
-    connect(Dir1_, &widgets::FolderList::openFailed, this,
+    connect(file1_, &widgets::FileList::entryClicked, this, &frmMain::File1_Click);
+    connect(command1_, &QPushButton::clicked, this, &frmMain::Command1_Click);
+    connect(drive1_, &widgets::DriveList::changed, this, &frmMain::Drive1_Change);
+    connect(dir1_, &widgets::FolderList::changed, this, &frmMain::Dir1_Change);
+    connect(dir1_, &widgets::FolderList::openFailed, this,
             [this](const QString& path, const QString& reason) {
                 report(tr("The folder \"%1\" cannot be opened: %2.").arg(path, reason));
             });
-    connect(Timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
-    connect(Check1_, &QCheckBox::toggled, this, &frmMain::optionsChanged);
+    connect(timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    connect(check1_, &QCheckBox::toggled, this, &frmMain::optionsChanged);
     connect(mnuOptionsFoldObjects_, &QAction::toggled, this, &frmMain::optionsChanged);
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
             &frmMain::followFolder);
     // Convert This File from the keyboard, wherever the focus is; its caption stays as laid out.
     const QKeySequence convertKey(Qt::CTRL | Qt::Key_S);
     connect(new QShortcut(convertKey, this), &QShortcut::activated, this, [this] {
-        if (Command1_->isEnabled()) Command1_Click();
+        if (command1_->isEnabled()) Command1_Click();
     });
-    Command1_->setToolTip(
+    command1_->setToolTip(
         tr("Convert This File (%1)").arg(convertKey.toString(QKeySequence::NativeText)));
     syncTimer_.setSingleShot(true);
     connect(&syncTimer_, &QTimer::timeout, this, &frmMain::syncListings);

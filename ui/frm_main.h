@@ -59,26 +59,26 @@ struct frmMainServices {
 // its events are wired to. The loader and the write-back run in the Converter it owns.
 class frmMain final : public QMainWindow, public ConverterWindow {
     Q_OBJECT
+    friend class frmMainTestPeer;
+
 public:
     explicit frmMain(frmMainServices services, QWidget* parent = nullptr);
     ~frmMain() override;
-
-    const Converter& converter() const { return converter_; }
 
     // Showing the window the first time loads it first.
     void setVisible(bool visible) override;
 
     // ConverterWindow: the window values the loader and the write-back use.
-    Listing& list1() override { return list1_; }
-    Listing& list2() override { return list2_; }
-    int check1Value() const override;
-    bool mnuOptionsFoldObjectsChecked() const override;
-    bool mnuOptionsKeepBackupChecked() const override;
-    void setCommand1Enabled(bool enabled) override;
+    Listing& summaryListing() override { return summary_; }
+    Listing& outputListing() override { return output_; }
+    bool cleanFileChecked() const override;
+    bool foldObjectsChecked() const override;
+    bool keepBackupChecked() const override;
+    void setWriteEnabled(bool enabled) override;
     void setStatusText(std::string_view text) override;
-    std::string dir1Path() const override;
-    int file1ListIndex() const override;
-    std::string file1Entry(int index) const override;
+    std::string sourceFolder() const override;
+    int selectedFileIndex() const override;
+    std::string listedFile(int index) const override;
     void refreshListings() override;
     void operationStarted(OperationKind kind) override;
     void operationEnded() override;
@@ -92,21 +92,10 @@ public:
         LinePlace selected;
     };
 
-    // The Convert All run going on, or null.
-    convert_all::ConvertAllRun* convertAllRun() const { return convertAll_; }
-    // What this run keeps of the models it converted, to undo them.
-    const UndoStore& undoStore() const { return undo_; }
-    // Whether conversions are being undone (Undo Convert, Undo All).
-    bool undoing() const { return undoing_; }
     // A file handed over from outside (the command line): the lists move to it and it is
     // loaded, as a file dropped on the window is; anything else is refused with a message.
     void openFile(const QString& path);
 
-    // Whether the folder is being read again (F5, a change seen in it), off the window's thread.
-    bool rereadingFolder() const { return rereader_.busy(); }
-
-    // The preview window, once Options > Preview has opened it.
-    frmPreview* preview() const { return preview_; }
     void processEvents() override;
     void showError(std::string_view title, std::string_view message) override;
     UnfinishedSaveChoice askAboutUnfinishedSave(const UnfinishedSaveQuestion& question) override;
@@ -158,13 +147,10 @@ private:
     void startConvertAll(CollectedModels models);
     void convertAllEnded(const QString& notice);
     void holdBrowsing(bool hold);
-    // While a run goes on, the lists stay as they are: a click on a file or on Convert This
-    // File waits for the run to end (true: it was put off), a change seen in the folder too.
-    // So it does while conversions are undone.
-    enum class PutOff { Load, Write };
-    bool putOffDuringConvertAll(PutOff click);
-    // The clicks put off, in the order they came, once what held them has ended.
-    void runPutOffClicks();
+    // While a run goes on, or conversions are undone, the converter holds the clicks on a file
+    // or on Convert This File; a change seen in the folder waits for the run too. The clicks
+    // held run once the end has been told.
+    void releaseHeldClicks();
     // Clean File or Fold Objects changed: the listing follows.
     void optionsChanged();
     void previewListings();
@@ -204,8 +190,8 @@ private:
     FileSystem& files_;
     Clock& clock_;
 
-    Listing list1_;
-    Listing list2_;
+    Listing summary_;
+    Listing output_;
     // Before the converter and any run, which keep their copies in it.
     UndoStore undo_;
     Converter converter_;
@@ -213,15 +199,15 @@ private:
     widgets::ControlSet controls_;
     widgets::ControlSet menus_;
     QStatusBar* sbStatusBar_ = nullptr;
-    widgets::DriveList* Drive1_ = nullptr;
-    widgets::FolderList* Dir1_ = nullptr;
-    widgets::FileList* File1_ = nullptr;
-    QComboBox* Combo1_ = nullptr;
-    QPushButton* Command1_ = nullptr;
-    widgets::ListingView* List1_ = nullptr;
-    widgets::ListingView* List2_ = nullptr;
-    QCheckBox* Check1_ = nullptr;
-    QTimer* Timer1_ = nullptr;
+    widgets::DriveList* drive1_ = nullptr;
+    widgets::FolderList* dir1_ = nullptr;
+    widgets::FileList* file1_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    widgets::ListingView* list1_ = nullptr;
+    widgets::ListingView* list2_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QTimer* timer1_ = nullptr;
     QAction* mnuOptionsFoldObjects_ = nullptr;
     QAction* mnuOptionsKeepBackup_ = nullptr;
     QAction* mnuOptionsPreview_ = nullptr;
@@ -231,7 +217,6 @@ private:
     bool closeAfterUndo_ = false;
     bool includeSubfolders_ = false;                    // as Convert All's question was last left
     convert_all::ConvertAllRun* convertAll_ = nullptr;  // a child, while a run goes on
-    std::vector<PutOff> putOff_;
     bool folderChangedDuringRun_ = false;
     bool closeAfterConvertAll_ = false;
     SummaryPlaces summaryPlaces_;
@@ -255,7 +240,7 @@ private:
     QString refusedPattern_;  // reported once, not on every tick
     QElapsedTimer lastSync_;
     QTimer syncTimer_;
-    FolderRereader rereader_{[this](const FolderReading& reading) { showReread(reading); }};
+    FolderRereader rereader_{files_, [this](const FolderReading& reading) { showReread(reading); }};
     platform::FolderWatcher watcher_{[this] { followFolder(); }};
 };
 

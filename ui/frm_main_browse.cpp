@@ -12,29 +12,25 @@
 
 namespace meshfold::ui {
 
-void frmMain::File1_Click() {
-    if (!putOffDuringConvertAll(PutOff::Load)) converter_.File1_Click();
-}
+void frmMain::File1_Click() { converter_.load(); }
 
-void frmMain::Command1_Click() {
-    if (!putOffDuringConvertAll(PutOff::Write)) converter_.Command1_Click();
-}
+void frmMain::Command1_Click() { converter_.write(); }
 
 void frmMain::Drive1_Change() {
-    const QString drive = Drive1_->drive();
+    const QString drive = drive1_->drive();
     QString error;
-    if (Dir1_->setPath(drive, error)) return;
+    if (dir1_->setPath(drive, error)) return;
     // The folder list stays where it was; the drive list goes back to the drive that holds it.
-    Drive1_->showDriveOf(Dir1_->path());
+    drive1_->showDriveOf(dir1_->path());
     report(tr("The drive \"%1\" cannot be read: %2.").arg(drive, error));
 }
 
 void frmMain::Dir1_Change() {
     QString error;
-    const bool listed = File1_->setFolder(Dir1_->path(), error);
-    Drive1_->showDriveOf(Dir1_->path());
-    watcher_.watch(Dir1_->path());
-    if (!listed) report(tr("The folder \"%1\" cannot be listed: %2.").arg(Dir1_->path(), error));
+    const bool listed = file1_->setFolder(dir1_->path(), error);
+    drive1_->showDriveOf(dir1_->path());
+    watcher_.watch(dir1_->path());
+    if (!listed) report(tr("The folder \"%1\" cannot be listed: %2.").arg(dir1_->path(), error));
 }
 
 void frmMain::followFolder() {
@@ -43,59 +39,59 @@ void frmMain::followFolder() {
         folderChangedDuringRun_ = true;
         return;
     }
-    rereader_.reread(Dir1_->path(), File1_->pattern());
+    rereader_.reread(dir1_->path(), file1_->pattern());
 }
 
 void frmMain::showReread(const FolderReading& reading) {
     // The user has moved on meanwhile (another folder or type): the lists were read for that.
-    if (reading.folder != Dir1_->path() || reading.pattern != File1_->pattern()) return;
+    if (reading.folder != dir1_->path() || reading.pattern != file1_->pattern()) return;
     // A reading that ends once a Convert All run has begun waits, like a change notice.
     if (convertAll_) {
         folderChangedDuringRun_ = true;
         return;
     }
     QString error;
-    if (!Dir1_->refresh(reading.subfolders, error)) {
+    if (!dir1_->refresh(reading.subfolders, error)) {
         leaveUnreadableFolder(error);
         return;
     }
     // A folder made anew under the same name is watched again.
-    watcher_.watch(Dir1_->path());
-    if (!File1_->refresh(reading.files, error))
-        report(tr("The folder \"%1\" cannot be listed: %2.").arg(File1_->folder(), error));
+    watcher_.watch(dir1_->path());
+    if (!file1_->refresh(reading.files, error))
+        report(tr("The folder \"%1\" cannot be listed: %2.").arg(file1_->folder(), error));
 }
 
 // The folder has vanished or can no longer be read: the three lists move together to the
 // nearest folder above it that can be, and the user hears of it once.
 void frmMain::leaveUnreadableFolder(const QString& reason) {
-    const QString gone = Dir1_->path();
+    const QString gone = dir1_->path();
     QString folder = QDir::fromNativeSeparators(gone);
     QString error;
     for (;;) {
         const QString parent = QDir::cleanPath(folder + QStringLiteral("/.."));
         if (parent == folder) break;
         folder = parent;
-        if (!Dir1_->setPath(folder, error)) continue;
+        if (!dir1_->setPath(folder, error)) continue;
         report(tr("The folder \"%1\" cannot be read any more: %2. The lists show \"%3\".")
-                   .arg(gone, reason, Dir1_->path()));
+                   .arg(gone, reason, dir1_->path()));
         return;
     }
     // Not even the root can be read: the file list shows the folder empty.
-    File1_->setFolder(gone, error);
+    file1_->setFolder(gone, error);
     report(tr("The folder \"%1\" cannot be read any more: %2.").arg(gone, reason));
 }
 
 void frmMain::Timer1_Timer() {
     if (convertAll_) return;  // the type box is held still, and so is the list
-    const QString pattern = QStringLiteral("*.") + Combo1_->currentText();
+    const QString pattern = QStringLiteral("*.") + combo1_->currentText();
     QString error;
-    if (File1_->setPattern(pattern, error)) {
+    if (file1_->setPattern(pattern, error)) {
         refusedPattern_.clear();
         return;
     }
-    if (File1_->pattern() == pattern) {
+    if (file1_->pattern() == pattern) {
         // Taken, but the folder could not be read again: the next tick finds it unchanged.
-        report(tr("The folder \"%1\" cannot be listed: %2.").arg(File1_->folder(), error));
+        report(tr("The folder \"%1\" cannot be listed: %2.").arg(file1_->folder(), error));
         return;
     }
     if (pattern == refusedPattern_) return;
@@ -103,7 +99,7 @@ void frmMain::Timer1_Timer() {
     // Said while the user types: the warning leaves the keyboard in the type box.
     messages_.notify(this, windowTitle(),
                      tr("The file type \"%1\" cannot be used: %2. The list keeps showing \"%3\".")
-                         .arg(Combo1_->currentText(), error, File1_->pattern()));
+                         .arg(combo1_->currentText(), error, file1_->pattern()));
 }
 
 }  // namespace meshfold::ui

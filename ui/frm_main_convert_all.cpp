@@ -23,14 +23,10 @@ namespace meshfold::ui {
 
 void frmMain::mnuOptionsConvertAll_Click() {
     if (convertAll_) return;
-    convert_all::QuestionFacts facts{File1_->folder(),
-                                     File1_->pattern(),
-                                     check1Value() != 0,
-                                     mnuOptionsFoldObjectsChecked(),
-                                     mnuOptionsKeepBackupChecked(),
-                                     includeSubfolders_};
+    convert_all::QuestionFacts facts{file1_->folder(),     file1_->pattern(),   cleanFileChecked(),
+                                     foldObjectsChecked(), keepBackupChecked(), includeSubfolders_};
     QStringList listed;
-    for (int i = 0; i < File1_->listCount(); ++i) listed.append(File1_->entry(i));
+    for (int i = 0; i < file1_->listCount(); ++i) listed.append(file1_->entry(i));
     FileSystem& files = files_;
     auto collect = [folder = facts.folder, listed, pattern = facts.pattern,
                     &files](bool subfolders) {
@@ -56,7 +52,8 @@ void frmMain::offerConvertAllFor(const QStringList& paths) {
             refused.append(file.fileName());
             continue;
         }
-        models.files.push_back({path.toStdString(), static_cast<std::uint64_t>(file.size())});
+        models.files.push_back(
+            {path.toStdString(), files_.regularFileSize(path.toStdString()).value_or(0)});
         models.shownNames.append(file.fileName());
     }
     if (models.files.empty()) {
@@ -66,10 +63,10 @@ void frmMain::offerConvertAllFor(const QStringList& paths) {
         return;
     }
     convert_all::QuestionFacts facts{{},
-                                     File1_->pattern(),
-                                     check1Value() != 0,
-                                     mnuOptionsFoldObjectsChecked(),
-                                     mnuOptionsKeepBackupChecked(),
+                                     file1_->pattern(),
+                                     cleanFileChecked(),
+                                     foldObjectsChecked(),
+                                     keepBackupChecked(),
                                      false,
                                      true};
     auto* question =
@@ -86,13 +83,13 @@ void frmMain::offerConvertAllFor(const QStringList& paths) {
 
 void frmMain::startConvertAll(CollectedModels models) {
     if (convertAll_ || models.files.empty()) return;
-    const BatchOptions options{check1Value() == 0, mnuOptionsFoldObjectsChecked(),
-                               mnuOptionsKeepBackupChecked()};
+    const BatchOptions options{!cleanFileChecked(), foldObjectsChecked(), keepBackupChecked()};
     convertAll_ = new convert_all::ConvertAllRun(
         *this, std::move(models), options, files_, clock_, &undo_,
         [this](std::uint64_t conversion) { return undoConversion(conversion); });
     connect(convertAll_, &convert_all::ConvertAllRun::ended, this, &frmMain::convertAllEnded);
     holdBrowsing(true);
+    converter_.holdClicks();
     setStatusText(text::translated("CoreTexts", text::kWriting));
     // The last run's word is of that run: a new one starts with none.
     widgets::setStatusNotice(*sbStatusBar_, {}, {});
@@ -107,38 +104,26 @@ void frmMain::convertAllEnded(const QString& notice) {
     widgets::setStatusNotice(*sbStatusBar_, notice, notice);
     updateUndoItem();
     if (closeAfterConvertAll_) {
-        putOff_.clear();
+        converter_.releaseClicks(Converter::HeldClicks::Drop);
         close();
         return;
     }
     if (std::exchange(folderChangedDuringRun_, false)) followFolder();
-    runPutOffClicks();
+    releaseHeldClicks();
 }
 
 // Once the run's end (or the undo's) has been told.
-void frmMain::runPutOffClicks() {
-    const std::vector<PutOff> putOff = std::exchange(putOff_, {});
-    QTimer::singleShot(0, this, [this, putOff] {
-        for (const PutOff click : putOff)
-            click == PutOff::Load ? converter_.File1_Click() : converter_.Command1_Click();
-    });
+void frmMain::releaseHeldClicks() {
+    QTimer::singleShot(0, this, [this] { converter_.releaseClicks(Converter::HeldClicks::Run); });
 }
 
 // The folder and the type stay as they are while a run goes on, and no second run starts.
 void frmMain::holdBrowsing(bool hold) {
-    for (QWidget* control : {static_cast<QWidget*>(Drive1_), static_cast<QWidget*>(Dir1_),
-                             static_cast<QWidget*>(Combo1_)})
+    for (QWidget* control : {static_cast<QWidget*>(drive1_), static_cast<QWidget*>(dir1_),
+                             static_cast<QWidget*>(combo1_)})
         control->setEnabled(!hold);
     mnuOptionsConvertAll_->setEnabled(!hold);
     updateUndoItem();
-}
-
-bool frmMain::putOffDuringConvertAll(PutOff click) {
-    if (!convertAll_ && !undoing_) return false;
-    // Several file clicks load the last one only, as during a load.
-    if (click == PutOff::Load && !putOff_.empty() && putOff_.back() == PutOff::Load) return true;
-    putOff_.push_back(click);
-    return true;
 }
 
 }  // namespace meshfold::ui

@@ -39,13 +39,13 @@ QString timeOfDay(std::chrono::system_clock::time_point moment) {
 
 }  // namespace
 
-int frmMain::check1Value() const { return Check1_->isChecked() ? 1 : 0; }
+bool frmMain::cleanFileChecked() const { return check1_->isChecked(); }
 
-bool frmMain::mnuOptionsFoldObjectsChecked() const { return mnuOptionsFoldObjects_->isChecked(); }
+bool frmMain::foldObjectsChecked() const { return mnuOptionsFoldObjects_->isChecked(); }
 
-bool frmMain::mnuOptionsKeepBackupChecked() const { return mnuOptionsKeepBackup_->isChecked(); }
+bool frmMain::keepBackupChecked() const { return mnuOptionsKeepBackup_->isChecked(); }
 
-void frmMain::setCommand1Enabled(bool enabled) { Command1_->setEnabled(enabled); }
+void frmMain::setWriteEnabled(bool enabled) { command1_->setEnabled(enabled); }
 
 void frmMain::operationStarted(OperationKind kind) {
     updateUndoItem();
@@ -78,18 +78,18 @@ widgets::ListingView::Place placeIn(const Listing& listing, const frmMain::Listi
 }  // namespace
 
 void frmMain::reloadStarting() {
-    reloadPlaces_.emplace(placesOf(*List1_, list1_), placesOf(*List2_, list2_));
+    reloadPlaces_.emplace(placesOf(*list1_, summary_), placesOf(*list2_, output_));
 }
 
 void frmMain::setStatusText(std::string_view text) {
     widgets::setStatusText(*sbStatusBar_, QString::fromUtf8(text));
 }
 
-std::string frmMain::dir1Path() const { return Dir1_->path().toStdString(); }
+std::string frmMain::sourceFolder() const { return dir1_->path().toStdString(); }
 
-int frmMain::file1ListIndex() const { return File1_->listIndex(); }
+int frmMain::selectedFileIndex() const { return file1_->listIndex(); }
 
-std::string frmMain::file1Entry(int index) const { return File1_->entry(index).toStdString(); }
+std::string frmMain::listedFile(int index) const { return file1_->entry(index).toStdString(); }
 
 void frmMain::refreshListings() {
     if (!model1_->behind() && !model2_->behind()) return;
@@ -111,8 +111,8 @@ void frmMain::operationEnded() {
     QTimer::singleShot(0, this, &frmMain::updateUndoItem);
     if (model1_->behind() || model2_->behind()) syncListings();
     if (reloadPlaces_) {
-        List1_->restorePlace(placeIn(list1_, reloadPlaces_->first));
-        List2_->restorePlace(placeIn(list2_, reloadPlaces_->second));
+        list1_->restorePlace(placeIn(summary_, reloadPlaces_->first));
+        list2_->restorePlace(placeIn(output_, reloadPlaces_->second));
         reloadPlaces_.reset();
     }
     if (lastOperation_ != OperationKind::WriteBack) tellObjectParts();
@@ -128,9 +128,9 @@ void frmMain::tellObjectParts() {
     }
     // Read again for other options, a file keeps the word it had (that it was saved).
     if (!told && !shown.isEmpty()) return;
-    const preview::ObjectParts counted = preview::objectPartsOf(list2_);
+    const preview::ObjectParts counted = preview::objectPartsOf(output_);
     if (counted.objectLines == 0 || counted.parts < 2) return;
-    const QString name = File1_->entry(File1_->listIndex());
+    const QString name = file1_->entry(file1_->listIndex());
     const QString lines = counted.objectLines == 1
                               ? tr("%1 has 1 object line").arg(name)
                               : tr("%1 has %2 object lines").arg(name).arg(counted.objectLines);
@@ -139,14 +139,14 @@ void frmMain::tellObjectParts() {
                            .arg(counted.parts);
     widgets::setStatusNotice(
         *sbStatusBar_, objectPartsTold_,
-        QString::fromStdString(list1_.count() > 0 ? std::string(list1_.at(0)) : std::string()));
+        QString::fromStdString(summary_.count() > 0 ? std::string(summary_.at(0)) : std::string()));
 }
 
 void frmMain::syncListings() {
     syncTimer_.stop();
     model1_->sync();
     model2_->sync();
-    if (showSummaryEnd_) List1_->scrollToBottom();
+    if (showSummaryEnd_) list1_->scrollToBottom();
     lastSync_.start();
 }
 

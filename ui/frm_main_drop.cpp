@@ -30,10 +30,10 @@ QStringList frmMain::droppableFiles(const QMimeData* mime) const {
 
 bool frmMain::isOfferedType(const QFileInfo& file) const {
     if (file.fileName().startsWith(QLatin1Char('.'))) return false;
-    for (int i = 0; i < Combo1_->count(); ++i)
-        if (platform::matchesWildcard(QStringLiteral("*.") + Combo1_->itemText(i), file.fileName()))
+    for (int i = 0; i < combo1_->count(); ++i)
+        if (platform::matchesWildcard(QStringLiteral("*.") + combo1_->itemText(i), file.fileName()))
             return true;
-    return platform::matchesWildcard(File1_->pattern(), file.fileName());
+    return platform::matchesWildcard(file1_->pattern(), file.fileName());
 }
 
 // A file the file list would not offer under the chosen type, but would under one of the
@@ -46,18 +46,18 @@ bool frmMain::takeDroppedType(const QFileInfo& file) {
                    .arg(file.absoluteFilePath()));
         return false;
     }
-    if (platform::matchesWildcard(File1_->pattern(), name)) return true;
+    if (platform::matchesWildcard(file1_->pattern(), name)) return true;
     QStringList types;
-    for (int i = 0; i < Combo1_->count(); ++i) {
-        const QString type = Combo1_->itemText(i);
+    for (int i = 0; i < combo1_->count(); ++i) {
+        const QString type = combo1_->itemText(i);
         types.append(type);
         const QString pattern = QStringLiteral("*.") + type;
         if (!platform::matchesWildcard(pattern, name)) continue;
-        Combo1_->setCurrentIndex(i);
-        Combo1_->setEditText(type);
+        combo1_->setCurrentIndex(i);
+        combo1_->setEditText(type);
         // Taken at once, not at the next tick; the move to the file's folder reads it again.
         QString error;
-        File1_->setPattern(pattern, error);
+        file1_->setPattern(pattern, error);
         return true;
     }
     report(tr("\"%1\" is not a model of a type this window opens (%2); it was not loaded.")
@@ -106,11 +106,11 @@ void frmMain::openFile(const QString& path) {
 
 bool frmMain::moveListsTo(const QString& folder) {
     QString error;
-    if (!Dir1_->setPath(folder, error)) {
+    if (!dir1_->setPath(folder, error)) {
         report(tr("The folder \"%1\" cannot be opened: %2.").arg(folder, error));
         return false;
     }
-    Drive1_->showDriveOf(Dir1_->path());
+    drive1_->showDriveOf(dir1_->path());
     return true;
 }
 
@@ -121,8 +121,8 @@ void frmMain::openDropped(const QFileInfo& file) {
     if (!takeDroppedType(file) || !moveListsTo(file.absolutePath())) return;
     QString error;
     // Dropped in the folder already shown, the file may be newer than the list.
-    if (!File1_->selectEntry(file.fileName()) &&
-        !(File1_->reread(error) && File1_->selectEntry(file.fileName()))) {
+    if (!file1_->selectEntry(file.fileName()) &&
+        !(file1_->reread(error) && file1_->selectEntry(file.fileName()))) {
         report(tr("\"%1\" is not in the file list.").arg(file.absoluteFilePath()));
         return;
     }

@@ -58,11 +58,11 @@ bool frmMain::event(QEvent* event) {
 
 void frmMain::Form_Load() {
     applyPlacement();
-    Check1_->setChecked(true);
+    check1_->setChecked(true);
     restoreOptions();
     QString error;
-    if (!File1_->setPattern(QStringLiteral("*.obj"), error))
-        report(tr("The folder \"%1\" cannot be listed: %2.").arg(File1_->folder(), error));
+    if (!file1_->setPattern(QStringLiteral("*.obj"), error))
+        report(tr("The folder \"%1\" cannot be listed: %2.").arg(file1_->folder(), error));
 }
 
 // Each value is read and applied before the next is read; a placement that lies off every
@@ -130,7 +130,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     Form_Unload();
-    Timer1_->stop();
+    timer1_->stop();
     event->accept();
 }
 

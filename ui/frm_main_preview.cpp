@@ -19,7 +19,7 @@ void frmMain::mnuOptionsPreview_Click(bool checked) {
         return;
     }
     if (!preview_) {
-        preview_ = new frmPreview(list2_, list1_, summaryPlaces_, this);
+        preview_ = new frmPreview(output_, summary_, summaryPlaces_, this);
         // Closed by its title bar, it is unticked in the menu.
         connect(preview_, &frmPreview::closed, mnuOptionsPreview_,
                 [this] { mnuOptionsPreview_->setChecked(false); });
@@ -56,7 +56,7 @@ void frmMain::placePreview() {
     const QSize inner =
         own.isNull() ? preview_->sizeHint() : preview_->size().expandedTo(preview_->sizeHint());
     const QSize outside(margins.left() + margins.right(), margins.top() + margins.bottom());
-    const QRect convert(Command1_->mapToGlobal(QPoint(0, 0)), Command1_->size());
+    const QRect convert(command1_->mapToGlobal(QPoint(0, 0)), command1_->size());
     const QRect outer = widgets::placeBeside({frameGeometry(), convert, screen->availableGeometry(),
                                               inner + outside, kLeastPreview + outside});
     preview_->setGeometry(outer.marginsRemoved(margins));

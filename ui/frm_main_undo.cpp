@@ -57,6 +57,7 @@ bool frmMain::undoConversion(std::uint64_t conversion) {
         return false;
     }
     undoing_ = true;
+    converter_.holdClicks();
     updateUndoItem();
     setStatusText(text::kWriting);
     const std::vector<UndoStore::Undone> undone =
@@ -66,11 +67,11 @@ bool frmMain::undoConversion(std::uint64_t conversion) {
     showUndone(undone);
     updateUndoItem();
     if (std::exchange(closeAfterUndo_, false)) {
-        putOff_.clear();
+        converter_.releaseClicks(Converter::HeldClicks::Drop);
         close();
         return true;
     }
-    runPutOffClicks();
+    releaseHeldClicks();
     return true;
 }
 

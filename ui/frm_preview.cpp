@@ -21,8 +21,8 @@ namespace meshfold::ui {
 
 namespace {
 
-using preview::kAsRead;
-using preview::kAsWritten;
+using preview::AsRead;
+using preview::AsWritten;
 
 // clang-format off
 // The two columns, left to right: the view's name part, its heading (translated as tr() does).
@@ -32,8 +32,8 @@ struct PreviewColumn {
     const char* heading;
 };
 constexpr std::array<PreviewColumn, preview::kViews> kColumns{{
-    {kAsRead,    "AsRead",    QT_TRANSLATE_NOOP("meshfold::ui::frmPreview", "As read")},
-    {kAsWritten, "AsWritten", QT_TRANSLATE_NOOP("meshfold::ui::frmPreview", "As written")},
+    {AsRead,    "AsRead",    QT_TRANSLATE_NOOP("meshfold::ui::frmPreview", "As read")},
+    {AsWritten, "AsWritten", QT_TRANSLATE_NOOP("meshfold::ui::frmPreview", "As written")},
 }};
 // clang-format on
 
@@ -217,7 +217,7 @@ QString frmPreview::noteText() const {
 void frmPreview::redraw() {
     if (comparing()) return drawComparison();
     if (!model_ || !isVisible()) return;
-    const QSize size = views_[kAsRead]->size();
+    const QSize size = views_[AsRead]->size();
     worker_->render(camera_, size,
                     [this](PreviewWorker::Views views, double ms, std::size_t drawn) {
                         QMetaObject::invokeMethod(
@@ -268,7 +268,7 @@ void frmPreview::compare(const QString& leftHeading, std::string_view left,
         const preview::ModelCounts& counts = comparison_[column.view]->model.counts;
         headings_[column.view]->setText(headings[column.view]);
         counts_[column.view]->setText(
-            counted(counts.readings[kAsRead].parts, QT_TR_N_NOOP("part"), QT_TR_N_NOOP("parts")) +
+            counted(counts.readings[AsRead].parts, QT_TR_N_NOOP("part"), QT_TR_N_NOOP("parts")) +
             QStringLiteral(", ") +
             counted(counts.faces, QT_TR_N_NOOP("face"), QT_TR_N_NOOP("faces")));
     }
@@ -285,7 +285,7 @@ void frmPreview::drawComparison() {
         views_[column.view]->setNotice(model.model.drawsNothing() ? tr("The model has no faces.")
                                                                   : QString());
         views_[column.view]->setImage(
-            widgets::renderViews(model, camera_, views_[column.view]->size(), 0)[kAsRead]);
+            widgets::renderViews(model, camera_, views_[column.view]->size(), 0)[AsRead]);
     }
 }
 

@@ -40,6 +40,8 @@ struct PreviewFigures {
 // own colour, turned together. It reads the main window's listings, never the file.
 class frmPreview final : public QWidget {
     Q_OBJECT
+    friend class frmPreviewTestPeer;
+
 public:
     frmPreview(const Listing& output, const Listing& summary, const SummaryPlaces& places,
                QWidget* owner);
@@ -57,9 +59,7 @@ public:
     // listings change.
     void compare(const QString& leftHeading, std::string_view left, const QString& rightHeading,
                  std::string_view right);
-    bool comparing() const { return comparison_[0] != nullptr; }
 
-    void setTriangleBudget(std::uint64_t triangles) { triangleBudget_ = triangles; }
     const PreviewFigures& figures() const { return figures_; }
     widgets::PreviewView* view(preview::View which) const { return views_[which]; }
     QString countText(preview::View which) const;
@@ -76,6 +76,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool comparing() const { return comparison_[0] != nullptr; }
     void buildLayout();
     void startBuild();
     void takeModel(std::shared_ptr<const widgets::PreparedModel> model, double ms);

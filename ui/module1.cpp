@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace meshfold::ui::Module1 {
+namespace meshfold::ui::module1 {
 
 namespace {
 
@@ -15,7 +15,7 @@ QPointer<frmMain>& mainWindowReference() {
 
 }  // namespace
 
-void Main(frmMainServices services, const QString& file) {
+void showMainWindow(frmMainServices services, const QString& file) {
     auto* window = new frmMain(services);
     // Unloading destroys the window, as the close of the last window ends the program.
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -27,4 +27,4 @@ void Main(frmMainServices services, const QString& file) {
 
 frmMain* mainWindow() { return mainWindowReference().data(); }
 
-}  // namespace meshfold::ui::Module1
+}  // namespace meshfold::ui::module1

@@ -19,7 +19,8 @@ public:
     void showDriveOf(const QString& path);
     // Reads the machine's drives again, keeping the current one where it is still there.
     void refresh();
-    // For tests and odd machines: the drives to offer instead of the mounted volumes.
+    // Offers `volumes` as the drives, keeping the current one where it is among them, without
+    // raising a change: refresh() gives the mounted volumes, a test its own.
     void setVolumes(const QList<platform::Volume>& volumes);
 
 signals:

@@ -6,7 +6,6 @@
 #include <QScrollBar>
 
 #include "platform/file_patterns.h"
-#include "platform/folder_reader.h"
 #include "widgets/focus_mark.h"
 #include "widgets/natural_order.h"
 #include "widgets/room_for_focus.h"
@@ -40,8 +39,8 @@ bool FileList::setPattern(const QString& pattern, QString& error) {
     return reread(error);
 }
 
-platform::FolderEntries listedFiles(const QString& folder, const QString& pattern) {
-    platform::FolderEntries found = platform::readFileNames(folder);
+FolderEntries listedFiles(FileSystem* files, const QString& folder, const QString& pattern) {
+    FolderEntries found = readEntries(files, folder, FolderEntryKind::Files);
     QStringList names;
     names.reserve(found.names.size());
     for (QString& name : found.names)
@@ -52,12 +51,12 @@ platform::FolderEntries listedFiles(const QString& folder, const QString& patter
 }
 
 bool FileList::reread(QString& error) {
-    const platform::FolderEntries listed = listedFiles(folder_, pattern_);
+    const FolderEntries listed = listedFiles(files_, folder_, pattern_);
     showListed(listed, error);
     return listed.ok;
 }
 
-void FileList::showListed(const platform::FolderEntries& listed, QString& error) {
+void FileList::showListed(const FolderEntries& listed, QString& error) {
     updating_ = true;
     model_.setStringList(listed.names);
     selectionModel()->clear();
@@ -66,9 +65,11 @@ void FileList::showListed(const platform::FolderEntries& listed, QString& error)
     if (!listed.ok) error = listed.error;
 }
 
-bool FileList::refresh(QString& error) { return refresh(listedFiles(folder_, pattern_), error); }
+bool FileList::refresh(QString& error) {
+    return refresh(listedFiles(files_, folder_, pattern_), error);
+}
 
-bool FileList::refresh(const platform::FolderEntries& listed, QString& error) {
+bool FileList::refresh(const FolderEntries& listed, QString& error) {
     const QString selected = entry(listIndex());
     const int scrolled = verticalScrollBar()->value();
     showListed(listed, error);

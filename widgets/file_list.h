@@ -4,13 +4,14 @@
 #include <QListView>
 #include <QStringListModel>
 
-#include "platform/folder_reader.h"
+#include "core/file_system.h"
+#include "widgets/folder_entries.h"
 
 namespace meshfold::widgets {
 
-// The names a file list shows of `folder` under `pattern`, in its order. Reads the disk; safe
-// on any thread, so a large folder can be read off the window's.
-platform::FolderEntries listedFiles(const QString& folder, const QString& pattern);
+// The names a file list shows of `folder` under `pattern`, in its order. Safe on any thread
+// that may use `files`, so a large folder can be read off the window's.
+FolderEntries listedFiles(FileSystem* files, const QString& folder, const QString& pattern);
 
 // A classic file list box: the regular, non-hidden files of one folder whose names match a
 // wildcard pattern, in natural order, with at most one selected.
@@ -18,6 +19,9 @@ class FileList final : public QListView {
     Q_OBJECT
 public:
     explicit FileList(QWidget* parent = nullptr);
+
+    // Where the list reads its folders; until it is given one, every read fails.
+    void useFileSystem(FileSystem& files) { files_ = &files; }
 
     QString folder() const { return folder_; }
     QString pattern() const { return pattern_; }
@@ -34,7 +38,7 @@ public:
     // without raising entryClicked().
     bool refresh(QString& error);
     // The same with the folder already read (listedFiles() of this folder and pattern).
-    bool refresh(const platform::FolderEntries& listed, QString& error);
+    bool refresh(const FolderEntries& listed, QString& error);
 
     int listCount() const;
     int listIndex() const;                  // the selected entry, -1 when none
@@ -53,10 +57,11 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    void showListed(const platform::FolderEntries& listed, QString& error);
+    void showListed(const FolderEntries& listed, QString& error);
     void onSelectionChanged();
     void onItemClicked(const QModelIndex& index);
 
+    FileSystem* files_ = nullptr;
     QStringListModel model_;
     QString folder_;
     QString pattern_ = QStringLiteral("*");

@@ -80,19 +80,19 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::open);
 }
 
-platform::FolderEntries listedSubfolders(const QString& folder) {
-    platform::FolderEntries found = platform::readSubfolderNames(folder);
+FolderEntries listedSubfolders(FileSystem* files, const QString& folder) {
+    FolderEntries found = readEntries(files, folder, FolderEntryKind::Folders);
     sortNaturally(found.names);
     return found;
 }
 
 bool FolderList::setPath(const QString& path, QString& error) {
     const QString target = folderPathForm(path);
-    if (!platform::canListFolder(target, error)) return false;
-    return showListed(target, listedSubfolders(target), error);
+    if (!canListFolder(files_, target, error)) return false;
+    return showListed(target, listedSubfolders(files_, target), error);
 }
 
-bool FolderList::showListed(const QString& target, const platform::FolderEntries& subfolders,
+bool FolderList::showListed(const QString& target, const FolderEntries& subfolders,
                             QString& error) {
     if (!subfolders.ok) {
         error = subfolders.error;
@@ -106,11 +106,11 @@ bool FolderList::showListed(const QString& target, const platform::FolderEntries
 }
 
 bool FolderList::refresh(QString& error) {
-    if (!platform::canListFolder(path_, error)) return false;
-    return refresh(listedSubfolders(path_), error);
+    if (!canListFolder(files_, path_, error)) return false;
+    return refresh(listedSubfolders(files_, path_), error);
 }
 
-bool FolderList::refresh(const platform::FolderEntries& subfolders, QString& error) {
+bool FolderList::refresh(const FolderEntries& subfolders, QString& error) {
     const QString standing = currentItem() ? currentItem()->data(kPathRole).toString() : QString();
     if (!showListed(path_, subfolders, error)) return false;
     for (int row = 0; row < count(); ++row)

@@ -3,13 +3,14 @@
 
 #include <QListWidget>
 
-#include "platform/folder_reader.h"
+#include "core/file_system.h"
+#include "widgets/folder_entries.h"
 
 namespace meshfold::widgets {
 
-// The sub-folders a folder list shows of `folder`, in its order. Reads the disk; safe on any
-// thread.
-platform::FolderEntries listedSubfolders(const QString& folder);
+// The sub-folders a folder list shows of `folder`, in its order. Safe on any thread that may
+// use `files`.
+FolderEntries listedSubfolders(FileSystem* files, const QString& folder);
 
 // A classic folder list box: the current folder's ancestors from the root down, the current
 // folder itself, then its sub-folders. Opening an entry (double click, Enter) makes it current.
@@ -17,6 +18,9 @@ class FolderList final : public QListWidget {
     Q_OBJECT
 public:
     explicit FolderList(QWidget* parent = nullptr);
+
+    // Where the list reads its folders; until it is given one, every read fails.
+    void useFileSystem(FileSystem& files) { files_ = &files; }
 
     // The current folder: at a root it ends in the separator, elsewhere in the folder's name.
     QString path() const { return path_; }
@@ -26,7 +30,7 @@ public:
     // Reads the current folder's sub-folders again, keeping the entry the user stands on.
     bool refresh(QString& error);
     // The same with the folder already read (listedSubfolders() of the current folder).
-    bool refresh(const platform::FolderEntries& subfolders, QString& error);
+    bool refresh(const FolderEntries& subfolders, QString& error);
 
 signals:
     void changed();
@@ -42,10 +46,10 @@ protected:
 
 private:
     void open(QListWidgetItem* item);
-    bool showListed(const QString& target, const platform::FolderEntries& subfolders,
-                    QString& error);
+    bool showListed(const QString& target, const FolderEntries& subfolders, QString& error);
     void fill(const QStringList& ancestors, const QStringList& subfolders);
 
+    FileSystem* files_ = nullptr;
     QString path_;
 };
 

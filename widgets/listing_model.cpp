@@ -12,8 +12,8 @@ namespace {
 
 // A view counts rows in an int; lines past that are kept but not shown.
 int shownCount(const Listing& listing) {
-    constexpr std::size_t most = std::numeric_limits<int>::max();
-    return static_cast<int>(listing.count() < most ? listing.count() : most);
+    constexpr std::size_t kMost = std::numeric_limits<int>::max();
+    return static_cast<int>(listing.count() < kMost ? listing.count() : kMost);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ WindowRun windowRun(meshfold::ui::frmMain& window, const Folder& folder) {
     sinceLast.start();
     ticks.start();
     question->control<QPushButton>("cmdConvert")->click();
-    if (meshfold::ui::convert_all::ConvertAllRun* converting = window.convertAllRun()) {
+    if (auto* converting = window.findChild<meshfold::ui::convert_all::ConvertAllRun*>()) {
         QEventLoop untilEnded;
         QObject::connect(converting, &meshfold::ui::convert_all::ConvertAllRun::ended, &untilEnded,
                          &QEventLoop::quit, Qt::QueuedConnection);

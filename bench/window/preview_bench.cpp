@@ -104,7 +104,7 @@ void turns(ui::frmPreview& preview) {
     for (int turn = 0; turn < 30; ++turn) {
         const std::uint64_t before = preview.figures().renders;
         const auto start = Clock::now();
-        emit preview.view(preview::kAsRead)->turned(QPoint(6, 3));
+        emit preview.view(preview::AsRead)->turned(QPoint(6, 3));
         if (!waitFor([&] { return preview.figures().renders > before; })) break;
         times.push_back(msBetween(start, Clock::now()));
         worstRender = std::max(worstRender, preview.figures().renderMs);
@@ -130,7 +130,7 @@ void benchOne(ui::frmMain& window, const QString& folder, const QString& name) {
     probe.start();
     const long before = residentBytes();
     item->trigger();
-    ui::frmPreview& preview = *window.preview();
+    ui::frmPreview& preview = *window.findChild<ui::frmPreview*>();
     const std::uint64_t renders = preview.figures().renders;
     if (!waitFor([&] { return preview.figures().renders > renders; })) {
         std::printf("  the preview was not drawn!\n");
@@ -155,8 +155,8 @@ void benchOne(ui::frmMain& window, const QString& folder, const QString& name) {
     const ui::PreviewFigures loaded = preview.figures();
 
     std::printf("Preview of %.0f MB (%s): %s / %s\n", fileBytes / 1e6, name.toUtf8().constData(),
-                preview.countText(preview::kAsRead).toUtf8().constData(),
-                preview.countText(preview::kAsWritten).toUtf8().constData());
+                preview.countText(preview::AsRead).toUtf8().constData(),
+                preview.countText(preview::AsWritten).toUtf8().constData());
     std::printf("  the model held %.0f MB; %zu triangles; note: \"%s\"\n",
                 double(opened.modelBytes) / 1e6, opened.drawnTriangles,
                 preview.noteText().toUtf8().constData());

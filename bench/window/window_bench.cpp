@@ -116,7 +116,7 @@ double timeBareLoader(const std::string& model) {
     meshfold::platform::QtClock clock;
     meshfold::Converter converter(bare, files, clock);
     const auto start = Clock::now();
-    converter.File1_Click();
+    converter.load();
     return seconds(Clock::now() - start);
 }
 
@@ -196,8 +196,8 @@ void benchLoad(meshfold::ui::frmMain& window, const Options& options) {
         emit file1->entryClicked();  // as a click does; returns when the load has ended
         const auto loaded = Clock::now();
         const auto complete = [&] {
-            return list1->model()->rowCount() == int(window.list1().count()) &&
-                   list2->model()->rowCount() == int(window.list2().count());
+            return list1->model()->rowCount() == int(window.summaryListing().count()) &&
+                   list2->model()->rowCount() == int(window.outputListing().count());
         };
         while (!complete() && !pastDeadline(start)) QCoreApplication::processEvents();
         // The views take their last rows and paint what changed on the page in the next turn.
@@ -216,7 +216,7 @@ void benchLoad(meshfold::ui::frmMain& window, const Options& options) {
     const double bare = timeBareLoader(model);
 
     std::printf("Loading %.0f MB (%zu output lines) in the window\n", fileBytes / 1e6,
-                window.list2().count());
+                window.outputListing().count());
     std::printf("  cat IN > OUT (best of 3)                     %10.3f s\n", cat);
     std::printf("  the loader alone, without a window           %10.3f s\n", bare);
     std::printf("  load returned (best run)                     %10.3f s\n", seconds(returned));
@@ -305,7 +305,7 @@ void benchLongLine(meshfold::ui::frmMain& window, const Options& options) {
     const double load = seconds(paintStart - start);
     const long peak = peakResidentBytes();
     std::printf("A single line of %.0f MB in the window (%zu output lines)\n", fileBytes / 1e6,
-                window.list2().count());
+                window.outputListing().count());
     std::printf("  loaded and shown                             %10.3f s\n", load);
     std::printf("  one repaint of the output list               %10.3f s\n", paint);
     std::printf("  peak resident memory %.0f MB (before the load %.0f MB)\n", double(peak) / 1e6,

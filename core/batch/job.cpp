@@ -22,7 +22,7 @@ JobResult failed(JobOutcome outcome, std::string reason = {}) {
     return {outcome, std::move(reason), true, {}, {}, {}};
 }
 
-// The file read, as it was when it was opened: what the save of the output must hold to.
+// The file read and its stamp when it was opened, which the save of the output is held to.
 struct Input {
     std::unique_ptr<ByteSource> source;
     std::optional<FileStamp> stamp;
@@ -71,8 +71,8 @@ std::unique_ptr<LineWriter> openOutput(const Job& job, FileSystem& files, const 
         options.wait = [watch](const std::string& name, bool first) {
             return watch->lockWaiting(name, first);
         };
-    // In place, the file replaced must be the very file read; -o PATH is held to the file that
-    // PATH names when the save starts.
+    // In place, a file replaced or written to since it was read would lose what was written;
+    // -o PATH is held to the file that PATH names when the save starts.
     if (job.destination == Job::Destination::InPlace) options.expected = input.stamp;
     Opened<LineWriter> opened = files.openForSaving(job.outputPath, options);
     if (!opened.file) result = failed(JobOutcome::CannotStartSave, opened.error);

@@ -166,7 +166,7 @@ std::optional<PreviewModel> readModel(const Listing& output, const SourceOrder& 
 
     std::vector<std::uint8_t> runFlags;
     gather(chunks, shared.cuts.size() + 1, model, runFlags);
-    for (const View view : {kAsRead, kAsWritten}) {
+    for (const View view : {AsRead, AsWritten}) {
         const auto bit = static_cast<std::uint8_t>(1u << view);
         model.counts.readings[view].parts =
             numberParts(shared.cuts, runFlags, bit, model.runPart[view]);

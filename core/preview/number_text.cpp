@@ -57,7 +57,7 @@ int readExponent(std::string_view text, std::size_t& at) {
 constexpr int kTablePower = 40;
 
 double powerOfTen(int power) {
-    static const auto table = [] {
+    static const auto kTable = [] {
         std::array<double, 2 * kTablePower + 1> powers{};
         for (std::size_t i = 0; i < powers.size(); ++i)
             powers[i] = std::pow(10.0, static_cast<int>(i) - kTablePower);
@@ -65,7 +65,7 @@ double powerOfTen(int power) {
     }();
     if (power < -kTablePower || power > kTablePower) return std::pow(10.0, power);
     const int index = power + kTablePower;
-    return table[static_cast<std::size_t>(index)];
+    return kTable[static_cast<std::size_t>(index)];
 }
 
 float readNumber(std::string_view text, std::size_t& at) {

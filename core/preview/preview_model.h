@@ -8,7 +8,7 @@
 namespace meshfold::preview {
 
 // The two readings a preview shows: the model as the file holds it, and as it is written.
-enum View : std::size_t { kAsRead = 0, kAsWritten = 1 };
+enum View : std::size_t { AsRead = 0, AsWritten = 1 };
 inline constexpr std::size_t kViews = 2;
 
 // What a reader makes of one reading.

@@ -15,8 +15,8 @@ class Listing;
 
 namespace meshfold::preview {
 
-inline constexpr std::uint8_t kInRead = 1 << kAsRead;
-inline constexpr std::uint8_t kInWritten = 1 << kAsWritten;
+inline constexpr std::uint8_t kInRead = 1 << AsRead;
+inline constexpr std::uint8_t kInWritten = 1 << AsWritten;
 
 // A line that may begin a part, placed among the output listing's lines by `key`: 2 i + 1 for
 // output line i, 2 i for a summary line that stood just before output line i.

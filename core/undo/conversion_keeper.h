@@ -14,7 +14,8 @@ namespace meshfold {
 // conversion's save commits, then settled by saved() or notSaved().
 struct KeptCopy {
     std::uint64_t id = 0;  // 0: nothing was kept
-    // The model as the copy read it: the conversion must have read this very content.
+    // The model's stamp as the copy read it: a copy of other content than the conversion read
+    // would undo it wrongly.
     std::optional<FileStamp> read;
     std::string failure;  // when nothing was kept: why, for the user
     bool kept() const { return id != 0; }

@@ -31,7 +31,7 @@ using widgets::uncoveredHeight;
 class AboutBox : public ::testing::Test {
 protected:
     QWidget owner;
-    std::unique_ptr<FrmAbout> box = std::make_unique<FrmAbout>(&owner);
+    std::unique_ptr<frmAbout> box = std::make_unique<frmAbout>(&owner);
 
     QRect pixels(int left, int top, int width, int height) const {
         return widgets::twipsToPixels(left, top, width, height,

@@ -33,11 +33,11 @@ protected:
 
     // Runs showAboutBox(&owner) with `whileOpen` called once the box is up. A box the action
     // leaves open is closed after a while so that a failing test reports instead of hanging.
-    void openAndDo(const std::function<void(FrmAbout&)>& whileOpen) {
+    void openAndDo(const std::function<void(frmAbout&)>& whileOpen) {
         QTimer::singleShot(0, [this, whileOpen] {
-            auto* box = qobject_cast<FrmAbout*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr) << "no about box is open";
-            QObject::connect(box, &FrmAbout::cmdOKClicked, [this] { ++okClicks; });
+            QObject::connect(box, &frmAbout::cmdOKClicked, [this] { ++okClicks; });
             QTimer::singleShot(5000, box, [] {
                 ADD_FAILURE() << "the about box was left open";
                 unloadAboutBox();
@@ -50,7 +50,7 @@ protected:
 
 struct CloseWay {
     const char* name;
-    std::function<void(FrmAbout&)> close;
+    std::function<void(frmAbout&)> close;
 };
 
 void PrintTo(const CloseWay& way, std::ostream* os) { *os << way.name; }
@@ -58,8 +58,8 @@ void PrintTo(const CloseWay& way, std::ostream* os) { *os << way.name; }
 class ShowAboutBoxClosing : public ShowAboutBox, public testing::WithParamInterface<CloseWay> {};
 
 TEST_P(ShowAboutBoxClosing, ClosesThroughCmdOKClickAndIsGoneAfterwards) {
-    QPointer<FrmAbout> seen;
-    openAndDo([&](FrmAbout& box) {
+    QPointer<frmAbout> seen;
+    openAndDo([&](frmAbout& box) {
         seen = &box;
         EXPECT_TRUE(isAboutBoxLoaded());
         GetParam().close(box);
@@ -69,25 +69,25 @@ TEST_P(ShowAboutBoxClosing, ClosesThroughCmdOKClickAndIsGoneAfterwards) {
     EXPECT_FALSE(isAboutBoxLoaded());
 }
 
-QWidget* keyTarget(FrmAbout& box) { return box.focusWidget() ? box.focusWidget() : &box; }
+QWidget* keyTarget(frmAbout& box) { return box.focusWidget() ? box.focusWidget() : &box; }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWay, ShowAboutBoxClosing,
     testing::Values(
-        CloseWay{"Enter", [](FrmAbout& box) { QTest::keyClick(keyTarget(box), Qt::Key_Return); }},
+        CloseWay{"Enter", [](frmAbout& box) { QTest::keyClick(keyTarget(box), Qt::Key_Return); }},
         CloseWay{"KeypadEnter",
-                 [](FrmAbout& box) { QTest::keyClick(keyTarget(box), Qt::Key_Enter); }},
-        CloseWay{"Esc", [](FrmAbout& box) { QTest::keyClick(keyTarget(box), Qt::Key_Escape); }},
+                 [](frmAbout& box) { QTest::keyClick(keyTarget(box), Qt::Key_Enter); }},
+        CloseWay{"Esc", [](frmAbout& box) { QTest::keyClick(keyTarget(box), Qt::Key_Escape); }},
         CloseWay{"ClickOnOK",
-                 [](FrmAbout& box) { QTest::mouseClick(box.control("cmdOK"), Qt::LeftButton); }},
-        CloseWay{"CloseButton", [](FrmAbout& box) { box.windowHandle()->close(); }}),
+                 [](frmAbout& box) { QTest::mouseClick(box.control("cmdOK"), Qt::LeftButton); }},
+        CloseWay{"CloseButton", [](frmAbout& box) { box.windowHandle()->close(); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ShowAboutBox, StandsCentredOnTheOwnerAfterItWasMovedAndResized) {
     owner.setGeometry(40, 420, 640, 300);
     QApplication::processEvents();
     QPoint boxCentre;
-    openAndDo([&](FrmAbout& box) {
+    openAndDo([&](frmAbout& box) {
         boxCentre = box.frameGeometry().center();
         box.cmdOK_Click();
     });
@@ -104,7 +104,7 @@ TEST_F(ShowAboutBox, OwnerTakesNoInputWhileItIsOpen) {
         QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {},
                           ownerButton->mapTo(&owner, ownerButton->rect().center()));
     };
-    openAndDo([&](FrmAbout& box) {
+    openAndDo([&](frmAbout& box) {
         EXPECT_EQ(QGuiApplication::modalWindow(), box.windowHandle());
         clickOwnerButton();
         box.cmdOK_Click();
@@ -115,15 +115,15 @@ TEST_F(ShowAboutBox, OwnerTakesNoInputWhileItIsOpen) {
 }
 
 TEST_F(ShowAboutBox, EveryOpenBuildsTheBoxAnew) {
-    QPointer<FrmAbout> first;
-    openAndDo([&](FrmAbout& box) {
+    QPointer<frmAbout> first;
+    openAndDo([&](frmAbout& box) {
         first = &box;
         qobject_cast<QLabel*>(box.control("Label1"))->setText("changed while open");
         box.control("cmdOK")->setEnabled(false);
         box.cmdOK_Click();
     });
     EXPECT_TRUE(first.isNull());
-    openAndDo([&](FrmAbout& box) {
+    openAndDo([&](frmAbout& box) {
         EXPECT_TRUE(qobject_cast<QLabel*>(box.control("Label1"))->text().startsWith("This small"));
         EXPECT_TRUE(box.control("cmdOK")->isEnabled());
         EXPECT_EQ(box.focusWidget(), box.control("cmdOK"));
@@ -133,7 +133,7 @@ TEST_F(ShowAboutBox, EveryOpenBuildsTheBoxAnew) {
 }
 
 TEST_F(ShowAboutBox, UnloadClosesAnOpenBoxAndReturnsToTheCaller) {
-    openAndDo([&](FrmAbout&) { unloadAboutBox(); });
+    openAndDo([&](frmAbout&) { unloadAboutBox(); });
     EXPECT_FALSE(isAboutBoxLoaded());
     EXPECT_EQ(okClicks, 0);
     unloadAboutBox();  // nothing open: no effect

@@ -563,6 +563,15 @@ public:
     std::optional<FileIdentity> identity(const std::string& path) override {
         return disk_.identity(path);
     }
+    FolderListing listFolder(const std::string& folder, FolderEntryKind kind) override {
+        return disk_.listFolder(folder, kind);
+    }
+    bool canListFolder(const std::string& folder, std::string& error) override {
+        return disk_.canListFolder(folder, error);
+    }
+    std::optional<std::uint64_t> regularFileSize(const std::string& path) override {
+        return disk_.regularFileSize(path);
+    }
     void setLockWait(LockWait wait) override { wait_ = std::move(wait); }
 
 private:

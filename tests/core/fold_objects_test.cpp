@@ -25,7 +25,7 @@ public:
     void load(const std::string& source, bool fold) {
         files.files["/models/a.obj"] = source;
         window.foldObjects = fold;
-        converter.File1_Click();
+        converter.load();
     }
     Lines output() const { return linesOf(window.output); }
     Lines summary() const { return linesOf(window.summary); }

@@ -64,9 +64,9 @@ TEST_P(HeldLimit, CountsTheLinesAsWellAsTheBytes) {
     files.reading.reads.tellsSize = true;
     files.files["/models/m.obj"] = modelOf(GetParam().line, std::size_t{2} << 20);
     converter.setHoldLimit(GetParam().limit);
-    converter.File1_Click();
+    converter.load();
     EXPECT_EQ(window.status(), "Idle");
-    EXPECT_EQ(window.command1Enabled, GetParam().loads);
+    EXPECT_EQ(window.writeEnabled, GetParam().loads);
     if (GetParam().loads)
         expectLoaded(window);
     else
@@ -105,27 +105,27 @@ TEST_F(OneModel, OutOfMemoryInALoadIsAMessageAndTheWindowGoesOn) {
     files.files["/models/m.obj"] = modelOf("v 1 2 3\r\n", 1u << 20);
     files.reading.reads.failAt = 300000;
     files.reading.reads.outOfMemory = true;
-    converter.File1_Click();
+    converter.load();
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_EQ(window.errors[0],
               "Could not load \"/models/m.obj\": not enough memory to show this model; "
               "meshfold-cli condenses it in constant memory.");
     EXPECT_EQ(window.output.count(), 0u);
-    EXPECT_FALSE(window.command1Enabled);
+    EXPECT_FALSE(window.writeEnabled);
     EXPECT_EQ(window.status(), "Idle");
 
     files.reading.reads.failAt.reset();
-    converter.File1_Click();
+    converter.load();
     EXPECT_EQ(window.errors.size(), 1u);
-    EXPECT_TRUE(window.command1Enabled);
+    EXPECT_TRUE(window.writeEnabled);
 }
 
 TEST_F(OneModel, OutOfMemoryInASaveIsAMessageAndTheFileStaysAsItWas) {
     const std::string model = "# m\r\ng one\r\nv 1 2 3\r\n";
     files.files["/models/m.obj"] = model;
-    converter.File1_Click();
+    converter.load();
     files.commitRunsOutOfMemory = true;
-    converter.Command1_Click();
+    converter.write();
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_EQ(window.errors[0],
               "Could not save \"/models/m.obj\": not enough memory to show this model; "
@@ -134,7 +134,7 @@ TEST_F(OneModel, OutOfMemoryInASaveIsAMessageAndTheFileStaysAsItWas) {
     EXPECT_EQ(window.status(), "Idle");
 
     files.commitRunsOutOfMemory = false;
-    converter.Command1_Click();
+    converter.write();
     EXPECT_EQ(window.errors.size(), 1u);
     EXPECT_NE(files.files["/models/m.obj"], model);
 }

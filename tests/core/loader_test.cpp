@@ -28,10 +28,10 @@ public:
         window.selected = 0;
     }
 
-    void load(const std::string& source, int check1 = 1) {
+    void load(const std::string& source, bool cleanFile = true) {
         files.files["/models/a.obj"] = source;
-        window.check1 = check1;
-        converter.File1_Click();
+        window.cleanFile = cleanFile;
+        converter.load();
     }
 
     FakeWindow window;
@@ -43,7 +43,7 @@ public:
 struct LoadCase {
     const char* name;
     std::string source;
-    int check1;
+    bool cleanFile;
     Lines output;   // the output listing before the end marker
     Lines summary;  // the summary listing between its opening and closing lines
 };
@@ -56,7 +56,7 @@ class LoaderCases : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(LoaderCases, FillsBothListings) {
     const LoadCase& c = GetParam();
     LoaderFixture f;
-    f.load(c.source, c.check1);
+    f.load(c.source, c.cleanFile);
 
     Lines output = c.output;
     output.push_back("# OBJ File End");
@@ -64,7 +64,7 @@ TEST_P(LoaderCases, FillsBothListings) {
     EXPECT_EQ(linesOf(f.window.output), output);
     EXPECT_EQ(linesOf(f.window.summary), summary);
     EXPECT_EQ(f.window.status(), "Idle");
-    EXPECT_TRUE(f.window.command1Enabled);
+    EXPECT_TRUE(f.window.writeEnabled);
     EXPECT_TRUE(f.window.errors.empty());
 }
 
@@ -162,8 +162,8 @@ TEST_P(RefusesWhatIsNoTextModel, WithTheReasonAndConvertDisabled) {
     EXPECT_EQ(f.window.errors[0], "Could not load \"/models/a.obj\": not a text model: " +
                                       c.reason + ". It was left as it was.");
     EXPECT_EQ(f.window.status(), "Idle");
-    EXPECT_FALSE(f.window.command1Enabled);
-    f.converter.Command1_Click();
+    EXPECT_FALSE(f.window.writeEnabled);
+    f.converter.write();
     EXPECT_EQ(f.files.files["/models/a.obj"], c.source);
     EXPECT_EQ(f.files.commits, 0);
 }
@@ -213,7 +213,7 @@ TEST(Loader, RootFolderGivesADoubledSeparatorInTheSummary) {
     LoaderFixture f;
     f.window.dir = "/";
     f.files.files["//a.obj"] = "v 1\r\n";
-    f.converter.File1_Click();
+    f.converter.load();
     EXPECT_EQ(f.window.summary.at(0), "//a.obj");
     EXPECT_EQ(f.window.output.at(0), "v 1");
 }
@@ -223,14 +223,14 @@ TEST(Loader, ShowsProgressThroughStatusAndCommand1) {
     f.load("v 1\r\n");
     EXPECT_EQ(f.window.statusHistory, (Lines{"Idle", "Reading File", "Idle"}));
     EXPECT_EQ(f.window.starts, std::vector<OperationKind>{OperationKind::Load});
-    EXPECT_EQ(f.window.command1History, (std::vector<bool>{false, true}));
+    EXPECT_EQ(f.window.writeEnabledHistory, (std::vector<bool>{false, true}));
 }
 
 TEST(Loader, SecondLoadOfTheSameFileStartsAfresh) {
     LoaderFixture f;
     f.load("# one\r\ng a\r\n");
     f.files.files["/models/a.obj"] = "v 9\r\n";
-    f.converter.File1_Click();
+    f.converter.load();
     EXPECT_EQ(linesOf(f.window.output), (Lines{"v 9", "# OBJ File End"}));
     EXPECT_EQ(linesOf(f.window.summary), (Lines{"/models/a.obj", " ", " ", "OBJ File Completed"}));
 }
@@ -253,7 +253,7 @@ TEST(Loader, JudgesEachCommentByTheBoxAsItStandsThen) {
     std::string source = "# first\r\n# early\r\n";
     for (int i = 0; i < 2000; ++i) source += "v 1\r\n";
     source += "# late\r\n";
-    f.window.onProcessEvents = [&] { f.window.check1 = 1; };
+    f.window.onProcessEvents = [&] { f.window.cleanFile = true; };
     f.load(source, 0);
     const Lines out = linesOf(f.window.output);
     EXPECT_NE(std::find(out.begin(), out.end(), "# early"), out.end());
@@ -276,7 +276,7 @@ TEST_P(UnfinishedSaveOnLoad, AsksAndDoesWhatTheUserChose) {
     f.files.files["/models/a.obj"] = "v 9 part new\r\n";
     f.files.earlierContent["/models/a.obj"] = "v 1 whole old\r\n";
     f.window.unfinishedChoice = GetParam().choice;
-    f.converter.File1_Click();
+    f.converter.load();
 
     ASSERT_EQ(f.window.questions.size(), 1u);
     const UnfinishedSaveQuestion& asked = f.window.questions[0];
@@ -284,7 +284,7 @@ TEST_P(UnfinishedSaveOnLoad, AsksAndDoesWhatTheUserChose) {
     EXPECT_EQ(asked.earlier, "/models/a.obj.earlier");
     EXPECT_EQ(asked.now, (FileFacts{14, 0}));
     EXPECT_EQ(asked.before, (FileFacts{15, 0}));
-    EXPECT_EQ(f.window.command1Enabled, GetParam().loads);
+    EXPECT_EQ(f.window.writeEnabled, GetParam().loads);
     EXPECT_TRUE(f.window.errors.empty()) << "the question was the one message";
     if (GetParam().loads) {
         EXPECT_EQ(f.window.output.at(0), GetParam().firstOutputLine);
@@ -302,7 +302,7 @@ TEST(UnfinishedSaveGoneCopy, IsToldAndNothingIsRestored) {
     f.files.earlierContent["/models/a.obj"] = "v 1 whole old\r\n";
     f.files.earlierGone["/models/a.obj"] = true;
     f.window.unfinishedChoice = UnfinishedSaveChoice::Restore;
-    f.converter.File1_Click();
+    f.converter.load();
     ASSERT_EQ(f.window.questions.size(), 1u);
     EXPECT_FALSE(f.window.questions[0].before.has_value());
     EXPECT_TRUE(f.window.questions[0].now.has_value());
@@ -310,7 +310,7 @@ TEST(UnfinishedSaveGoneCopy, IsToldAndNothingIsRestored) {
     EXPECT_NE(f.window.errors[0].find("its earlier content is gone"), std::string::npos);
     EXPECT_EQ(f.files.files["/models/a.obj"], "v 9 part new\r\n");
     EXPECT_TRUE(f.window.settled.empty());
-    EXPECT_FALSE(f.window.command1Enabled);
+    EXPECT_FALSE(f.window.writeEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,14 +333,14 @@ TEST_P(TextRule, DecidesWhatTheLoaderTakes) {
         ASSERT_EQ(f.window.errors.size(), 1u);
         EXPECT_EQ(f.window.errors[0], "Could not load \"/models/a.obj\": not a text model: " +
                                           c.reason + ". It was left as it was.");
-        EXPECT_FALSE(f.window.command1Enabled);
+        EXPECT_FALSE(f.window.writeEnabled);
         return;
     }
     EXPECT_EQ(f.window.errors, Lines{});
     Lines output = c.lines;
     output.push_back("# OBJ File End");
     EXPECT_EQ(linesOf(f.window.output), output);
-    f.converter.Command1_Click();
+    f.converter.write();
     std::string written;
     for (const std::string& line : output) written += line + "\r\n";
     EXPECT_EQ(f.files.files["/models/a.obj"], written + c.tail);

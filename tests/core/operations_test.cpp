@@ -46,7 +46,7 @@ protected:
         quiet.entries = window.entries;
         quiet.selected = index;
         Converter other{quiet, files, clock};
-        other.File1_Click();
+        other.load();
         return {linesOf(quiet.summary), linesOf(quiet.output)};
     }
 
@@ -60,13 +60,13 @@ TEST_F(Operations, AClickDuringALoadCancelsItAndOnlyTheNewFileIsShown) {
     const auto expected = undisturbedLoad(1);
     onFirstYield([&] {
         select(1);
-        converter.File1_Click();
+        converter.load();
     });
-    converter.File1_Click();
+    converter.load();
     EXPECT_EQ(linesOf(window.summary), expected.first);
     EXPECT_EQ(linesOf(window.output), expected.second);
     EXPECT_EQ(window.status(), "Idle");
-    EXPECT_TRUE(window.command1Enabled);
+    EXPECT_TRUE(window.writeEnabled);
     EXPECT_FALSE(converter.busy());
 }
 
@@ -74,27 +74,27 @@ TEST_F(Operations, SeveralClicksDuringALoadEndWithTheLastOne) {
     const auto expected = undisturbedLoad(2);
     onFirstYield([&] {
         select(1);
-        converter.File1_Click();
+        converter.load();
         select(2);
-        converter.File1_Click();
+        converter.load();
     });
-    converter.File1_Click();
+    converter.load();
     EXPECT_EQ(linesOf(window.summary), expected.first);
     EXPECT_EQ(linesOf(window.output), expected.second);
 }
 
 TEST_F(Operations, ALoadAskedForDuringAWriteRunsAfterItAndTheWriteIsUntouched) {
-    converter.File1_Click();
+    converter.load();
     std::string expectedFile;
     for (const std::string& line : linesOf(window.output)) expectedFile += line + "\r\n";
     const auto expectedB = undisturbedLoad(1);
 
     onFirstYield([&] {
         select(1);
-        converter.File1_Click();
+        converter.load();
         EXPECT_TRUE(converter.busy());
     });
-    converter.Command1_Click();
+    converter.write();
 
     EXPECT_EQ(files.files["/models/a.obj"], expectedFile);
     EXPECT_EQ(linesOf(window.summary), expectedB.first);
@@ -102,9 +102,9 @@ TEST_F(Operations, ALoadAskedForDuringAWriteRunsAfterItAndTheWriteIsUntouched) {
 }
 
 TEST_F(Operations, AWriteAskedForDuringAWriteRunsAfterIt) {
-    converter.File1_Click();
-    onFirstYield([&] { converter.Command1_Click(); });
-    converter.Command1_Click();
+    converter.load();
+    onFirstYield([&] { converter.write(); });
+    converter.write();
     EXPECT_EQ(files.commits, 2);
     const Lines summary = linesOf(window.summary);
     EXPECT_EQ(Lines(summary.end() - 4, summary.end()),
@@ -114,18 +114,18 @@ TEST_F(Operations, AWriteAskedForDuringAWriteRunsAfterIt) {
 // The write clicked during a write names the file of its click: a later click on another
 // file must not send this listing there.
 TEST_F(Operations, AQueuedWriteStaysWithTheFileItWasClickedFor) {
-    converter.File1_Click();
+    converter.load();
     std::string expectedA;
     for (const std::string& line : linesOf(window.output)) expectedA += line + "\r\n";
     const std::string originalB = files.files["/models/b.obj"];
     const auto expectedB = undisturbedLoad(1);
 
     onFirstYield([&] {
-        converter.Command1_Click();
+        converter.write();
         select(1);
-        converter.File1_Click();
+        converter.load();
     });
-    converter.Command1_Click();
+    converter.write();
 
     EXPECT_EQ(files.files["/models/a.obj"], expectedA);
     EXPECT_EQ(files.files["/models/b.obj"], originalB);
@@ -136,14 +136,14 @@ TEST_F(Operations, AQueuedWriteStaysWithTheFileItWasClickedFor) {
 }
 
 TEST_F(Operations, AClickOnAFileThenConvertDuringAWriteConvertsThatFile) {
-    converter.File1_Click();
+    converter.load();
     const auto expectedB = undisturbedLoad(1);
     onFirstYield([&] {
         select(1);
-        converter.File1_Click();
-        converter.Command1_Click();
+        converter.load();
+        converter.write();
     });
-    converter.Command1_Click();
+    converter.write();
 
     std::string writtenB;
     for (const std::string& line : expectedB.second) writtenB += line + "\r\n";
@@ -153,20 +153,81 @@ TEST_F(Operations, AClickOnAFileThenConvertDuringAWriteConvertsThatFile) {
 
 // Only the file the listing was loaded from is ever written with it.
 TEST_F(Operations, AWriteToAnotherFileThanTheLoadedOneIsRefused) {
-    converter.File1_Click();
+    converter.load();
     const auto before = files.files;
     window.entries[0] = "renamed.obj";  // as if the list now showed another name at that place
-    converter.Command1_Click();
+    converter.write();
     EXPECT_EQ(files.files, before);
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_NE(window.errors[0].find("\"/models/a.obj\""), std::string::npos) << window.errors[0];
     EXPECT_EQ(window.status(), "Idle");
 }
 
+// While the window holds the clicks (a Convert All run, an undo), nothing is read; once the
+// hold ends, a row of file clicks loads only the last one.
+TEST_F(Operations, ClicksDuringARunLoadOnlyTheLastWhenTheRunEnds) {
+    const auto expected = undisturbedLoad(2);
+    const int readsBefore = files.readOpens;
+    converter.holdClicks();
+    for (int index : {0, 1, 2}) {
+        select(index);
+        converter.load();
+    }
+    EXPECT_EQ(files.readOpens, readsBefore) << "a click loaded during the run";
+    EXPECT_EQ(window.summary.count(), 0u);
+    EXPECT_FALSE(converter.busy());
+
+    converter.releaseClicks(Converter::HeldClicks::Run);
+    EXPECT_EQ(files.readOpens, readsBefore + 1) << "more than the last click loaded";
+    EXPECT_EQ(linesOf(window.summary), expected.first);
+    EXPECT_EQ(linesOf(window.output), expected.second);
+    EXPECT_EQ(window.status(), "Idle");
+}
+
+// A write held by a run is of the file selected at its click, and keeps its place among the
+// clicks: a file clicked after it loads after it.
+TEST_F(Operations, AWriteDuringARunWritesTheFileOfItsClickWhenTheRunEnds) {
+    converter.load();
+    std::string expectedA;
+    for (const std::string& line : linesOf(window.output)) expectedA += line + "\r\n";
+    const auto expectedB = undisturbedLoad(1);
+    converter.holdClicks();
+    converter.write();
+    select(1);
+    converter.load();
+    EXPECT_EQ(files.commits, 0);
+
+    converter.releaseClicks(Converter::HeldClicks::Run);
+    EXPECT_EQ(files.files["/models/a.obj"], expectedA);
+    EXPECT_EQ(files.commits, 1);
+    EXPECT_EQ(linesOf(window.output), expectedB.second);
+    EXPECT_TRUE(window.errors.empty());
+}
+
+// Holds nest (an undo within a run's end): the clicks run once the last hold ends, and a
+// window that closes at the end forgets them.
+TEST_F(Operations, HeldClicksRunWhenTheLastHoldEndsOrAreDroppedOnClosing) {
+    const int readsBefore = files.readOpens;
+    converter.holdClicks();
+    converter.holdClicks();
+    converter.load();
+    converter.releaseClicks(Converter::HeldClicks::Run);
+    EXPECT_EQ(files.readOpens, readsBefore) << "loaded while still held";
+    converter.releaseClicks(Converter::HeldClicks::Run);
+    EXPECT_EQ(files.readOpens, readsBefore + 1);
+
+    converter.holdClicks();
+    converter.load();
+    converter.releaseClicks(Converter::HeldClicks::Drop);
+    EXPECT_EQ(files.readOpens, readsBefore + 1) << "a dropped click loaded";
+    converter.releaseClicks(Converter::HeldClicks::Run);
+    EXPECT_EQ(files.readOpens, readsBefore + 1) << "a dropped click came back";
+}
+
 TEST_F(Operations, ClosingDuringALoadEndsItThenCloses) {
     bool closeAllowed = true;
     onFirstYield([&] { closeAllowed = converter.requestClose(); });
-    converter.File1_Click();
+    converter.load();
     EXPECT_FALSE(closeAllowed);
     EXPECT_EQ(window.closes, 1);
     EXPECT_FALSE(converter.busy());
@@ -174,16 +235,16 @@ TEST_F(Operations, ClosingDuringALoadEndsItThenCloses) {
 }
 
 TEST_F(Operations, ClosingDuringAWriteLetsItFinishThenCloses) {
-    converter.File1_Click();
+    converter.load();
     std::string expectedFile;
     for (const std::string& line : linesOf(window.output)) expectedFile += line + "\r\n";
     bool closeAllowed = true;
     onFirstYield([&] {
         closeAllowed = converter.requestClose();
         select(1);
-        converter.File1_Click();  // ignored: the window is closing
+        converter.load();  // ignored: the window is closing
     });
-    converter.Command1_Click();
+    converter.write();
     EXPECT_FALSE(closeAllowed);
     EXPECT_EQ(files.files["/models/a.obj"], expectedFile);
     EXPECT_EQ(window.closes, 1);
@@ -224,43 +285,42 @@ TEST_P(OperationEndings, AreToldOnceEachAtIdleBeforeTheirError) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachWayAnOperationEnds, OperationEndings,
-    ::testing::Values(EndingCase{"LoadDone",
-                                 [](OperationEndings& ops) { ops.converter.File1_Click(); },
-                                 {{"Idle", 0}}},
-                      EndingCase{"LoadFailed",
-                                 [](OperationEndings& ops) {
-                                     ops.files.refuseOpenForReading = "refused";
-                                     ops.converter.File1_Click();
-                                 },
-                                 {{"Idle", 0}}},
-                      EndingCase{"LoadAndWriteDone",
-                                 [](OperationEndings& ops) {
-                                     ops.converter.File1_Click();
-                                     ops.converter.Command1_Click();
-                                 },
-                                 {{"Idle", 0}, {"Idle", 0}}},
-                      EndingCase{"WriteFailed",
-                                 [](OperationEndings& ops) {
-                                     ops.converter.File1_Click();
-                                     ops.files.failCommit = "disk full";
-                                     ops.converter.Command1_Click();
-                                 },
-                                 {{"Idle", 0}, {"Idle", 0}}},
-                      EndingCase{"LoadCancelledByAClick",
-                                 [](OperationEndings& ops) {
-                                     ops.onFirstYield([&ops] {
-                                         ops.select(1);
-                                         ops.converter.File1_Click();
-                                     });
-                                     ops.converter.File1_Click();
-                                 },
-                                 {{"Idle", 0}}},
-                      EndingCase{"LoadCancelledByAClose",
-                                 [](OperationEndings& ops) {
-                                     ops.onFirstYield([&ops] { ops.converter.requestClose(); });
-                                     ops.converter.File1_Click();
-                                 },
-                                 {}}),
+    ::testing::Values(
+        EndingCase{"LoadDone", [](OperationEndings& ops) { ops.converter.load(); }, {{"Idle", 0}}},
+        EndingCase{"LoadFailed",
+                   [](OperationEndings& ops) {
+                       ops.files.refuseOpenForReading = "refused";
+                       ops.converter.load();
+                   },
+                   {{"Idle", 0}}},
+        EndingCase{"LoadAndWriteDone",
+                   [](OperationEndings& ops) {
+                       ops.converter.load();
+                       ops.converter.write();
+                   },
+                   {{"Idle", 0}, {"Idle", 0}}},
+        EndingCase{"WriteFailed",
+                   [](OperationEndings& ops) {
+                       ops.converter.load();
+                       ops.files.failCommit = "disk full";
+                       ops.converter.write();
+                   },
+                   {{"Idle", 0}, {"Idle", 0}}},
+        EndingCase{"LoadCancelledByAClick",
+                   [](OperationEndings& ops) {
+                       ops.onFirstYield([&ops] {
+                           ops.select(1);
+                           ops.converter.load();
+                       });
+                       ops.converter.load();
+                   },
+                   {{"Idle", 0}}},
+        EndingCase{"LoadCancelledByAClose",
+                   [](OperationEndings& ops) {
+                       ops.onFirstYield([&ops] { ops.converter.requestClose(); });
+                       ops.converter.load();
+                   },
+                   {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

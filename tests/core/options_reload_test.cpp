@@ -30,14 +30,14 @@ protected:
     }
 
     // The listings of a quiet load of the selected file with these options.
-    std::pair<Lines, Lines> loadedWith(int check1, bool fold) {
+    std::pair<Lines, Lines> loadedWith(bool cleanFile, bool fold) {
         FakeWindow quiet;
         quiet.entries = window.entries;
         quiet.selected = window.selected;
-        quiet.check1 = check1;
+        quiet.cleanFile = cleanFile;
         quiet.foldObjects = fold;
         Converter other{quiet, files, clock};
-        other.File1_Click();
+        other.load();
         return {linesOf(quiet.summary), linesOf(quiet.output)};
     }
     std::pair<Lines, Lines> shown() const {
@@ -57,8 +57,8 @@ protected:
 };
 
 TEST_F(OptionsReload, EitherOptionChangedWhenIdleReadsTheFileAgainWithIt) {
-    converter.File1_Click();
-    window.check1 = 0;
+    converter.load();
+    window.cleanFile = false;
     converter.optionsChanged();
     EXPECT_EQ(shown(), loadedWith(0, false));
     window.foldObjects = true;
@@ -66,36 +66,36 @@ TEST_F(OptionsReload, EitherOptionChangedWhenIdleReadsTheFileAgainWithIt) {
     EXPECT_EQ(shown(), loadedWith(0, true));
     EXPECT_EQ(window.starts, (std::vector<OperationKind>{OperationKind::Load, OperationKind::Reload,
                                                          OperationKind::Reload}));
-    EXPECT_TRUE(window.command1Enabled);
+    EXPECT_TRUE(window.writeEnabled);
     EXPECT_TRUE(window.errors.empty());
 
     // What Convert writes is the listing of the options ticked.
     std::string expected;
     for (const std::string& line : loadedWith(0, true).second) expected += line + "\r\n";
-    converter.Command1_Click();
+    converter.write();
     EXPECT_TRUE(files.files["/models/a.obj"] == expected) << "not the listing ticked";
 }
 
 // A change in the middle of a load takes effect when it ends: the listing is not a mix.
 TEST_F(OptionsReload, AChangeDuringALoadReadsTheFileAgainWhenItEnds) {
     onFirstYield([&] {
-        window.check1 = 0;
+        window.cleanFile = false;
         converter.optionsChanged();
         EXPECT_TRUE(converter.busy());
     });
-    converter.File1_Click();
+    converter.load();
     EXPECT_EQ(shown(), loadedWith(0, false));
     EXPECT_EQ(window.starts,
               (std::vector<OperationKind>{OperationKind::Load, OperationKind::Reload}));
 }
 
 TEST_F(OptionsReload, AChangeDuringAWriteReadsTheWrittenFileAgainWhenItEnds) {
-    converter.File1_Click();
+    converter.load();
     onFirstYield([&] {
         window.foldObjects = true;
         converter.optionsChanged();
     });
-    converter.Command1_Click();
+    converter.write();
     EXPECT_EQ(files.commits, 1);
     EXPECT_EQ(shown(), loadedWith(1, true)) << "the file as written, read with the new option";
     EXPECT_EQ(window.starts.back(), OperationKind::Reload);
@@ -103,14 +103,14 @@ TEST_F(OptionsReload, AChangeDuringAWriteReadsTheWrittenFileAgainWhenItEnds) {
 
 // A load waiting behind the operation reads with the new options anyway: no extra read.
 TEST_F(OptionsReload, ALoadAlreadyWaitingTakesThePlaceOfTheReread) {
-    converter.File1_Click();
+    converter.load();
     onFirstYield([&] {
         window.selected = 1;
-        converter.File1_Click();
-        window.check1 = 0;
+        converter.load();
+        window.cleanFile = false;
         converter.optionsChanged();
     });
-    converter.Command1_Click();
+    converter.write();
     EXPECT_EQ(window.starts,
               (std::vector<OperationKind>{OperationKind::Load, OperationKind::WriteBack,
                                           OperationKind::Load}));
@@ -121,7 +121,7 @@ TEST_F(OptionsReload, NothingIsReadWithoutAWholeLoadOfTheSelectedFile) {
     converter.optionsChanged();  // nothing loaded yet
     EXPECT_TRUE(window.starts.empty());
 
-    converter.File1_Click();
+    converter.load();
     window.selected = -1;  // the folder was read again and nothing is selected
     converter.optionsChanged();
     window.selected = 1;  // another file is selected but not loaded
@@ -129,7 +129,7 @@ TEST_F(OptionsReload, NothingIsReadWithoutAWholeLoadOfTheSelectedFile) {
     EXPECT_EQ(window.starts, std::vector<OperationKind>{OperationKind::Load});
 
     files.refuseOpenForReading = "refused";
-    converter.File1_Click();  // b.obj fails: no listing is whole
+    converter.load();  // b.obj fails: no listing is whole
     files.refuseOpenForReading.reset();
     converter.optionsChanged();
     EXPECT_EQ(window.starts.size(), 2u);
@@ -138,10 +138,10 @@ TEST_F(OptionsReload, NothingIsReadWithoutAWholeLoadOfTheSelectedFile) {
 TEST_F(OptionsReload, NoRereadWhileTheWindowCloses) {
     onFirstYield([&] {
         EXPECT_FALSE(converter.requestClose());
-        window.check1 = 0;
+        window.cleanFile = false;
         converter.optionsChanged();
     });
-    converter.File1_Click();
+    converter.load();
     EXPECT_EQ(window.starts, std::vector<OperationKind>{OperationKind::Load});
     EXPECT_EQ(window.closes, 1);
 }

@@ -95,7 +95,7 @@ TEST_F(WithLookup, ReachesTheConvertersMessagesAndStatus) {
     MemoryFileSystem files;
     FixedClock clock;
     Converter converter(window, files, clock);
-    converter.File1_Click();
+    converter.load();
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_EQ(window.errors[0].substr(0, 1), "[") << window.errors[0];
     EXPECT_NE(window.errors[0].find("/ \"/models/gone.obj\"]"), std::string::npos)

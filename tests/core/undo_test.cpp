@@ -201,7 +201,7 @@ protected:
         window.selected = 0;
         files.files[kModel] = kOriginal;
         converter.setKeeper(&store);
-        converter.File1_Click();
+        converter.load();
     }
     FakeWindow window;
     MemoryFileSystem files;
@@ -211,7 +211,7 @@ protected:
 };
 
 TEST_F(ConverterKeeps, EachWriteBackCanBeUndone) {
-    converter.Command1_Click();
+    converter.write();
     ASSERT_NE(files.files[kModel], kOriginal);
     ASSERT_NE(store.latest(), 0u);
     EXPECT_EQ(store.undo(store.latest())[0].result.outcome, PutBackOutcome::PutBack);
@@ -220,7 +220,7 @@ TEST_F(ConverterKeeps, EachWriteBackCanBeUndone) {
 
 TEST_F(ConverterKeeps, AWriteBackRefusedKeepsNothing) {
     files.touch(kModel, "theirs\r\n");
-    converter.Command1_Click();
+    converter.write();
     EXPECT_EQ(files.files[kModel], "theirs\r\n");
     EXPECT_EQ(store.latest(), 0u);
     EXPECT_EQ(keptFiles(files), 0u);
@@ -229,7 +229,7 @@ TEST_F(ConverterKeeps, AWriteBackRefusedKeepsNothing) {
 // Saved all the same, and the user hears that it cannot be undone.
 TEST_F(ConverterKeeps, AWriteBackThatCouldNotKeepTheContentSaysSo) {
     files.refuseKeeping = "No space left on device";
-    converter.Command1_Click();
+    converter.write();
     EXPECT_NE(files.files[kModel], kOriginal);
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_NE(window.errors[0].find("could not be kept for Undo Convert: No space left"),

@@ -16,7 +16,7 @@ protected:
         window.entries = {"a.obj", "b.obj", "c.obj"};
         window.selected = 2;
         files.files["/models/c.obj"] = "# note\r\ng one\r\nv 1 2 3\r\n\r\ng two\r\nf 1 1 1\r\n";
-        converter.File1_Click();
+        converter.load();
     }
 
     std::string expectedFile() const {
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(WriteBack, WritesEveryEntryWithCrLfIncludingEmptyOnes) {
-    converter.Command1_Click();
+    converter.write();
     const std::string& written = files.files["/models/c.obj"];
     EXPECT_EQ(written,
               "# Wavefront OBJ file \r\n# Converted by Quorvel's\r\n# Meshfold \r\n"
@@ -43,7 +43,7 @@ TEST_F(WriteBack, WritesEveryEntryWithCrLfIncludingEmptyOnes) {
 }
 
 TEST_F(WriteBack, NotesIndexAndPathInTheSummaryAndShowsItsStatus) {
-    converter.Command1_Click();
+    converter.write();
     const Lines summary = linesOf(window.summary);
     ASSERT_GE(summary.size(), 3u);
     EXPECT_EQ(Lines(summary.end() - 3, summary.end()),
@@ -56,9 +56,9 @@ TEST_F(WriteBack, NotesIndexAndPathInTheSummaryAndShowsItsStatus) {
 }
 
 TEST_F(WriteBack, TwoClicksWriteTheSameContentTwice) {
-    converter.Command1_Click();
+    converter.write();
     const std::string first = files.files["/models/c.obj"];
-    converter.Command1_Click();
+    converter.write();
     EXPECT_EQ(files.files["/models/c.obj"], first);
     EXPECT_EQ(files.commits, 2);
     const Lines summary = linesOf(window.summary);
@@ -68,15 +68,15 @@ TEST_F(WriteBack, TwoClicksWriteTheSameContentTwice) {
 
 TEST_F(WriteBack, TheBoxChangedAfterTheLoadDoesNotChangeWhatIsWritten) {
     const std::string expected = expectedFile();
-    window.check1 = 0;
-    converter.Command1_Click();
+    window.cleanFile = false;
+    converter.write();
     EXPECT_EQ(files.files["/models/c.obj"], expected);
 }
 
 TEST_F(WriteBack, NothingSelectedNamesTheFolderAndFailsWithAMessage) {
     const std::string original = files.files["/models/c.obj"];
     window.selected = -1;
-    converter.Command1_Click();
+    converter.write();
     const Lines summary = linesOf(window.summary);
     EXPECT_EQ(Lines(summary.end() - 2, summary.end()), (Lines{"-1", "/models/"}));
     EXPECT_EQ(files.files["/models/c.obj"], original);
@@ -94,7 +94,7 @@ TEST(WriteBackBeforeAnyLoad, NothingSelectedSaysToSelectAModel) {
     FixedClock clock;
     Converter converter{window, files, clock};
     window.entries = {"a.obj"};
-    converter.Command1_Click();
+    converter.write();
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_NE(window.errors[0].find("no file is selected"), std::string::npos) << window.errors[0];
     EXPECT_EQ(files.commits, 0);
@@ -117,7 +117,7 @@ class WriteFailures : public WriteBack, public ::testing::WithParamInterface<Fai
 TEST_P(WriteFailures, LeaveTheOriginalAndSayWhy) {
     const std::string original = files.files["/models/c.obj"];
     GetParam().arrange(files);
-    converter.Command1_Click();
+    converter.write();
     EXPECT_EQ(files.files["/models/c.obj"], original);
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_NE(window.errors[0].find("\"/models/c.obj\""), std::string::npos) << window.errors[0];
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteFailures,
 // The write-back holds the save to the file the load read.
 TEST_F(WriteBack, AsksForTheVeryFileTheLoadRead) {
     const FileStamp loaded = files.stampOf("/models/c.obj");
-    converter.Command1_Click();
+    converter.write();
     ASSERT_TRUE(files.lastSaveOptions.has_value());
     EXPECT_EQ(files.lastSaveOptions->expected, loaded);
     EXPECT_FALSE(files.lastSaveOptions->backup);
@@ -150,8 +150,8 @@ TEST_F(WriteBack, AsksForTheVeryFileTheLoadRead) {
 
 // The window knows the file it wrote itself: a second click writes the listing again.
 TEST_F(WriteBack, ASecondClickWritesAgain) {
-    converter.Command1_Click();
-    converter.Command1_Click();
+    converter.write();
+    converter.write();
     EXPECT_TRUE(window.errors.empty()) << window.errors.front();
     EXPECT_EQ(files.commits, 2);
     EXPECT_EQ(files.files["/models/c.obj"], expectedFile());
@@ -161,7 +161,7 @@ TEST_F(WriteBack, ASecondClickWritesAgain) {
 // the user is told to load it again.
 TEST_F(WriteBack, AFileChangedSinceTheLoadIsLeftAlone) {
     files.touch("/models/c.obj", "a newer model\r\n");
-    converter.Command1_Click();
+    converter.write();
     EXPECT_EQ(files.files["/models/c.obj"], "a newer model\r\n");
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_NE(window.errors[0].find("has changed since it was loaded"), std::string::npos)
@@ -186,7 +186,7 @@ class WriteNotes : public WriteBack, public ::testing::WithParamInterface<NoteCa
 TEST_P(WriteNotes, AreShownInOneMessage) {
     const std::string original = files.files["/models/c.obj"];
     GetParam().arrange(files);
-    converter.Command1_Click();
+    converter.write();
     EXPECT_EQ(files.files["/models/c.obj"] != original, GetParam().saved);
     ASSERT_EQ(window.errors.size(), 1u);
     std::size_t at = 0;
@@ -238,16 +238,16 @@ TEST_P(LoadFailures, ReportAndKeepTheFileSafe) {
     files.reading.blockSize = 4096;
     GetParam().arrange(files);
 
-    converter.File1_Click();
+    converter.load();
     EXPECT_EQ(window.status(), "Idle");
-    EXPECT_FALSE(window.command1Enabled);
+    EXPECT_FALSE(window.writeEnabled);
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_NE(window.errors[0].find("\"/models/a.obj\""), std::string::npos) << window.errors[0];
     EXPECT_NE(window.errors[0].find(GetParam().reason), std::string::npos) << window.errors[0];
 
     files.refuseOpenForReading.reset();
     const auto before = files.files;
-    converter.Command1_Click();  // as if the disabled button were pressed anyway
+    converter.write();  // as if the disabled button were pressed anyway
     EXPECT_EQ(files.files, before);
     EXPECT_EQ(files.commits, 0);
     EXPECT_EQ(window.errors.size(), 2u);
@@ -274,13 +274,13 @@ TEST(LoadLimit, RefusesAFileLargerThanTheWindowMayHoldBeforeReadingIt) {
     window.selected = 0;
     files.files["/models/big.obj"] = std::string((2 << 20) + 1, 'v');
     converter.setLoadLimit(2 << 20);
-    converter.File1_Click();
+    converter.load();
     EXPECT_EQ(window.output.count(), 0u);
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_NE(window.errors[0].find("big.obj"), std::string::npos);
     EXPECT_NE(window.errors[0].find("the file is 3 MB, more than the 2 MB"), std::string::npos)
         << window.errors[0];
-    EXPECT_FALSE(window.command1Enabled);
+    EXPECT_FALSE(window.writeEnabled);
     EXPECT_EQ(window.status(), "Idle");
 }
 

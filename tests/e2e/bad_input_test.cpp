@@ -145,7 +145,7 @@ TEST_F(BadInputTest, ASingleLineOfAHundredMegabytesLoadsAndIsWrittenBack) {
     file1().reread(error_);
     load("long.obj");
     EXPECT_EQ(newMessages(), QStringList());
-    ASSERT_EQ(window_->list2().count(), 2u);
+    ASSERT_EQ(window_->outputListing().count(), 2u);
     clickConvert();
     EXPECT_EQ(newMessages(), QStringList());
     EXPECT_TRUE(bytesOf(model("long.obj")) == line + "\r\n# OBJ File End\r\n")
@@ -171,7 +171,7 @@ TEST_F(BadInputTest, AFileBeyondTheWindowsMemoryIsRefusedBeforeLoading) {
     EXPECT_TRUE(shown[0].contains(model("huge.obj"))) << shown[0].toStdString();
     EXPECT_TRUE(shown[0].contains("more than the")) << shown[0].toStdString();
     EXPECT_TRUE(shown[0].contains("meshfold-cli")) << shown[0].toStdString();
-    EXPECT_EQ(window_->list2().count(), 0u) << "nothing was read";
+    EXPECT_EQ(window_->outputListing().count(), 0u) << "nothing was read";
     EXPECT_EQ(status(), "Idle");
     EXPECT_FALSE(command1Enabled());
     clickConvert();
@@ -197,7 +197,7 @@ TEST_P(OddNameTest, IsListedLoadedAndWrittenByTheWindowAndTheCli) {
     file1().reread(error_);
     ASSERT_TRUE(file1Entries().contains(name)) << file1Entries().join(", ").toStdString();
     convertAndCheck(name, source, true);
-    EXPECT_EQ(window_->list1().at(0), model(name).toStdString());
+    EXPECT_EQ(window_->summaryListing().at(0), model(name).toStdString());
     expectCliAgrees(name, source, true);
 }
 

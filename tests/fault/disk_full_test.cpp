@@ -120,11 +120,11 @@ protected:
 TEST_F(DiskFullWriteBack, ReportsTheFileAndTheReasonAndSavesOnceThereIsRoom) {
     const std::string original = "# exported\r\n" + modelFile(0, 7'000);
     writeBytes(target(), original);
-    converter_.File1_Click();
+    converter_.load();
     ASSERT_TRUE(window_.errors.empty()) << window_.errors.front();
-    ASSERT_TRUE(window_.command1Enabled);
+    ASSERT_TRUE(window_.writeEnabled);
 
-    converter_.Command1_Click();
+    converter_.write();
     ASSERT_EQ(window_.errors.size(), 1u);
     std::printf("message on a full disk: %s\n", window_.errors[0].c_str());
     EXPECT_NE(window_.errors[0].find(target()), std::string::npos) << window_.errors[0];
@@ -136,7 +136,7 @@ TEST_F(DiskFullWriteBack, ReportsTheFileAndTheReasonAndSavesOnceThereIsRoom) {
     EXPECT_EQ(window_.summary.at(window_.summary.count() - 1), target());
 
     ASSERT_TRUE(mount_->remount("size=2m"));
-    converter_.Command1_Click();
+    converter_.write();
     EXPECT_EQ(window_.errors.size(), 1u) << window_.errors.back();
     std::string expected;
     for (const std::string& line : linesOf(window_.output)) expected += line + "\r\n";

@@ -58,7 +58,7 @@ public:
         rig_.window.selected = 0;
         rig_.window.foldObjects = options.foldObjects;
         if (options.loadLimit) rig_.converter.setLoadLimit(*options.loadLimit);
-        rig_.window.check1Script = [this](std::size_t k) {
+        rig_.window.cleanFileScript = [this](std::size_t k) {
             return options_.tickedAt(k) ? options_.tickedValue : 0;
         };
     }
@@ -78,12 +78,12 @@ private:
         if (options_.clickAnotherFileWhileLoading) {
             rig_.window.onFirstYield = [this] {
                 rig_.window.selected = 1;
-                rig_.window.check1Reads = 0;
+                rig_.window.cleanFileReads = 0;
                 switched_ = true;
-                rig_.converter.File1_Click();
+                rig_.converter.load();
             };
         }
-        rig_.converter.File1_Click();
+        rig_.converter.load();
         rig_.window.onFirstYield = nullptr;
 
         // A file over the limit is refused before a line is read, so before any yield.
@@ -116,7 +116,7 @@ private:
         findings_.expectLines("output listing", linesOf(rig_.window.output), expected.output);
         findings_.expectLines("summary listing", linesOf(rig_.window.summary), expected.summary);
         checkIdle(failed_ ? 1u : 0u);
-        findings_.expectTrue(rig_.window.command1Enabled == !failed_,
+        findings_.expectTrue(rig_.window.writeEnabled == !failed_,
                              failed_ ? "Command1 is enabled after a failed load"
                                      : "Command1 is not enabled after the load");
         if (failed_ && !rig_.window.errors.empty())
@@ -129,7 +129,7 @@ private:
                 "the message of a refused load does not say why: " + rig_.window.errors.back());
         for (const YieldSnapshot& seen : rig_.window.snapshots) {
             findings_.expectEqual("status text while loading", seen.status, "Reading File");
-            findings_.expectTrue(!seen.command1Enabled, "Command1 is enabled during a load");
+            findings_.expectTrue(!seen.writeEnabled, "Command1 is enabled during a load");
         }
         findings_.expectTrue(rig_.files.saveOpens == 0, "the loader opened a file for writing");
         findings_.expectTrue(rig_.files.files[pathOf("a.obj")] == first_ &&
@@ -146,20 +146,20 @@ private:
         summary.push_back(path);
         const std::size_t yieldsBefore = rig_.window.snapshots.size();
         const std::size_t errorsBefore = rig_.window.errors.size();
-        const std::size_t check1ReadsBefore = rig_.window.check1Reads;
+        const std::size_t cleanFileReadsBefore = rig_.window.cleanFileReads;
         if (options_.clickFileWhileWriting && !failed_) {
             // The file written is larger than the one read: let the size limit pass it.
             rig_.converter.setLoadLimit(std::numeric_limits<std::uint64_t>::max());
             rig_.window.onFirstYield = [this] {
                 loadQueuedByWrite_ = true;
-                rig_.converter.File1_Click();
+                rig_.converter.load();
             };
         }
 
-        rig_.converter.Command1_Click();
+        rig_.converter.write();
         rig_.window.onFirstYield = nullptr;
         if (loadQueuedByWrite_)
-            return checkLoadAfterWrite(output, yieldsBefore, errorsBefore, check1ReadsBefore);
+            return checkLoadAfterWrite(output, yieldsBefore, errorsBefore, cleanFileReadsBefore);
 
         findings_.expectLines("summary listing after the write-back", linesOf(rig_.window.summary),
                               summary);
@@ -177,7 +177,7 @@ private:
         for (std::size_t i = yieldsBefore; i < rig_.window.snapshots.size(); ++i) {
             findings_.expectEqual("status text while writing", rig_.window.snapshots[i].status,
                                   "Writing File");
-            findings_.expectTrue(rig_.window.snapshots[i].command1Enabled == !failed_,
+            findings_.expectTrue(rig_.window.snapshots[i].writeEnabled == !failed_,
                                  "the write-back changed Command1");
         }
     }
@@ -185,14 +185,14 @@ private:
     // A click on the file while the write-back runs waits for it: the file gets the listing as
     // it stood at the write's click, then the load reads the file just written.
     void checkLoadAfterWrite(const std::vector<std::string>& output, std::size_t yieldsBefore,
-                             std::size_t errorsBefore, std::size_t check1ReadsBefore) {
+                             std::size_t errorsBefore, std::size_t cleanFileReadsBefore) {
         const std::string written = rig_.files.files[selectedPath()];
         findings_.expectEqual("the file written while a load waited", written, fileOf(output));
         const ModelListings expected =
             condenseModel(textsOf(splitLines(withoutMark(written))),
                           {selectedPath(), kFirstDate, kFirstTime,
-                           [this, check1ReadsBefore](std::size_t k) {
-                               return options_.tickedAt(check1ReadsBefore + k);
+                           [this, cleanFileReadsBefore](std::size_t k) {
+                               return options_.tickedAt(cleanFileReadsBefore + k);
                            },
                            true, options_.foldObjects});
         findings_.expectLines("output of the load that waited for the write-back",
@@ -204,14 +204,14 @@ private:
                                   linesOf(rig_.window.output),
                                   stableForm(output, kFirstDate, kFirstTime));
         checkIdle(errorsBefore);
-        findings_.expectTrue(rig_.window.command1Enabled, "Command1 is not enabled after the load");
+        findings_.expectTrue(rig_.window.writeEnabled, "Command1 is not enabled after the load");
         bool loading = false;
         for (std::size_t i = yieldsBefore; i < rig_.window.snapshots.size(); ++i) {
             const YieldSnapshot& seen = rig_.window.snapshots[i];
             loading = loading || seen.status == "Reading File";
             findings_.expectEqual("status text while a load waits for a write", seen.status,
                                   loading ? "Reading File" : "Writing File");
-            findings_.expectTrue(seen.command1Enabled != loading,
+            findings_.expectTrue(seen.writeEnabled != loading,
                                  "Command1 is wrong while a load waits for a write");
         }
     }
@@ -227,7 +227,7 @@ private:
     // Every line that is not a comment comes back unchanged, in place and in order. Ticked,
     // one more round changes nothing but the date line again.
     void checkReloadIsStable(const std::vector<std::string>& first) {
-        rig_.window.check1Script = [this](std::size_t) {
+        rig_.window.cleanFileScript = [this](std::size_t) {
             return options_.ticked ? options_.tickedValue : 0;
         };
         const std::vector<std::string> second = reload(kSecondDate, kSecondTime);
@@ -235,7 +235,7 @@ private:
                               stableForm(first, kSecondDate, kSecondTime));
         if (!findings_.clean() || !options_.ticked) return;
 
-        rig_.converter.Command1_Click();
+        rig_.converter.write();
         const std::vector<std::string> third = reload(kFirstDate, kFirstTime);
         findings_.expectLines("output of a second ticked reload", third,
                               stableForm(second, kFirstDate, kFirstTime));
@@ -246,9 +246,9 @@ private:
         rig_.files.readSettings[selectedPath()].reads.failAt.reset();
         rig_.clock.date = date;
         rig_.clock.time = time;
-        rig_.window.check1Reads = 0;
+        rig_.window.cleanFileReads = 0;
         rig_.converter.setLoadLimit(std::numeric_limits<std::uint64_t>::max());
-        rig_.converter.File1_Click();
+        rig_.converter.load();
 
         const bool ticked = options_.ticked;
         const ModelListings model =

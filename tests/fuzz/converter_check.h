@@ -8,9 +8,9 @@
 
 namespace meshfold::fuzz {
 
-// Loads the bytes through Converter::File1_Click, writes the result back through
-// Command1_Click and loads the written file again, checking the listings, the file, the status
-// text and Command1 against the model at every step.
+// Loads the bytes through Converter::load, writes the result back through Converter::write and
+// loads the written file again, checking the listings, the file, the status text and whether a
+// write can be clicked against the model at every step.
 void checkConverter(const RunOptions& options, std::string_view bytes, Findings& findings);
 
 }  // namespace meshfold::fuzz

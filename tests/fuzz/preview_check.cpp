@@ -46,8 +46,8 @@ void checkPreview(const FakeWindow& window, std::string_view source, Findings& f
         written.append(window.output.at(i));
         written.append("\r\n");
     }
-    expectSameReading(*listed, preview::readText(source), preview::kAsRead, "as read", findings);
-    expectSameReading(*listed, preview::readText(written), preview::kAsWritten, "as written",
+    expectSameReading(*listed, preview::readText(source), preview::AsRead, "as read", findings);
+    expectSameReading(*listed, preview::readText(written), preview::AsWritten, "as written",
                       findings);
 }
 

@@ -22,7 +22,7 @@ LoadedModel loadInWindow(const std::string& source, bool foldObjects,
     window.entries = {"model.obj"};
     window.selected = 0;
     window.foldObjects = foldObjects;
-    converter.File1_Click();
+    converter.load();
     LoadedModel loaded;
     for (std::size_t i = 0; i < window.output.count(); ++i) {
         loaded.written.append(window.output.at(i));

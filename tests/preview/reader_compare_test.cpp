@@ -12,8 +12,8 @@
 namespace meshfold::testing {
 namespace {
 
-using preview::kAsRead;
-using preview::kAsWritten;
+using preview::AsRead;
+using preview::AsWritten;
 
 struct CompareCase {
     const char* name;
@@ -78,8 +78,8 @@ TEST_P(AgainstTinyObjLoader, TheTextAloneReadsAsTheReaderReadsIt) {
     const CompareCase& model = GetParam();
     EXPECT_EQ(tinyCounts(model.obj).shapes, model.parts) << "the case itself";
     const preview::PreviewModel read = preview::readText(model.obj);
-    expectSameCounts(read, kAsRead, model.obj);
-    expectSameCounts(read, kAsWritten, model.obj);
+    expectSameCounts(read, AsRead, model.obj);
+    expectSameCounts(read, AsWritten, model.obj);
     EXPECT_EQ(read.counts.badFaces, model.badFaces);
 }
 
@@ -88,8 +88,8 @@ TEST_P(AgainstTinyObjLoader, LoadedBothReadingsMatchTheSourceAndTheWrittenFile) 
     for (const bool fold : {false, true}) {
         SCOPED_TRACE(fold ? "folding objects" : "not folding objects");
         const LoadedModel loaded = loadInWindow(model.obj, fold);
-        expectSameCounts(loaded.model, kAsRead, model.obj);
-        expectSameCounts(loaded.model, kAsWritten, loaded.written);
+        expectSameCounts(loaded.model, AsRead, model.obj);
+        expectSameCounts(loaded.model, AsWritten, loaded.written);
         EXPECT_EQ(loaded.model.counts.badFaces, model.badFaces);
     }
 }
@@ -114,8 +114,8 @@ TEST(AgainstTinyObjLoaderOnExamples, EveryExampleModelCountsAlike) {
         for (const bool fold : {false, true}) {
             SCOPED_TRACE(fold ? "folding objects" : "not folding objects");
             const LoadedModel loaded = loadInWindow(text, fold);
-            expectSameCounts(loaded.model, kAsRead, text);
-            expectSameCounts(loaded.model, kAsWritten, loaded.written);
+            expectSameCounts(loaded.model, AsRead, text);
+            expectSameCounts(loaded.model, AsWritten, loaded.written);
             EXPECT_GT(loaded.model.counts.faces, 0u);
         }
     }

@@ -12,8 +12,8 @@
 namespace meshfold::testing {
 namespace {
 
-using preview::kAsRead;
-using preview::kAsWritten;
+using preview::AsRead;
+using preview::AsWritten;
 using preview::readText;
 
 const std::string kSquare = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n";
@@ -142,9 +142,9 @@ TEST(PreviewReader, TheSampleSpansTheWholeFileInEveryPartSplitAcrossThreads) {
     options.triangleBudget = 8000;
     options.threads = 4;
     const auto model = readText(text, options);
-    EXPECT_EQ(model.counts.readings[kAsRead].parts, 8u);
+    EXPECT_EQ(model.counts.readings[AsRead].parts, 8u);
     std::vector<int> perPart(8);
-    for (const std::uint32_t run : model.triangleRun) ++perPart.at(model.partOf(kAsRead, run));
+    for (const std::uint32_t run : model.triangleRun) ++perPart.at(model.partOf(AsRead, run));
     for (const int count : perPart) EXPECT_EQ(count, 1000);
 }
 
@@ -154,12 +154,12 @@ TEST(PreviewReader, AsReadKeepsTheSourcePartsAsWrittenIsOnePart) {
         text += "g side" + std::to_string(group) + "\nf 1 2 3\n";
     for (const bool fold : {false, true}) {
         const LoadedModel loaded = loadInWindow(text, fold);
-        EXPECT_EQ(loaded.model.counts.readings[kAsRead].parts, 6u);
-        EXPECT_EQ(loaded.model.counts.readings[kAsWritten].parts, 1u);
+        EXPECT_EQ(loaded.model.counts.readings[AsRead].parts, 6u);
+        EXPECT_EQ(loaded.model.counts.readings[AsWritten].parts, 1u);
         std::set<std::uint32_t> read, written;
         for (const std::uint32_t run : loaded.model.triangleRun) {
-            read.insert(loaded.model.partOf(kAsRead, run));
-            written.insert(loaded.model.partOf(kAsWritten, run));
+            read.insert(loaded.model.partOf(AsRead, run));
+            written.insert(loaded.model.partOf(AsWritten, run));
         }
         EXPECT_EQ(read.size(), 6u);
         EXPECT_EQ(written.size(), 1u);
@@ -168,9 +168,9 @@ TEST(PreviewReader, AsReadKeepsTheSourcePartsAsWrittenIsOnePart) {
 
 TEST(PreviewReader, ObjectLinesSplitTheWrittenModelUnlessFolded) {
     const std::string text = kSquare + "o a\nf 1 2 3\no b\nf 1 3 4\n";
-    EXPECT_EQ(loadInWindow(text, false).model.counts.readings[kAsWritten].parts, 2u);
-    EXPECT_EQ(loadInWindow(text, true).model.counts.readings[kAsWritten].parts, 1u);
-    EXPECT_EQ(loadInWindow(text, true).model.counts.readings[kAsRead].parts, 2u);
+    EXPECT_EQ(loadInWindow(text, false).model.counts.readings[AsWritten].parts, 2u);
+    EXPECT_EQ(loadInWindow(text, true).model.counts.readings[AsWritten].parts, 1u);
+    EXPECT_EQ(loadInWindow(text, true).model.counts.readings[AsRead].parts, 2u);
 }
 
 // Random lines of the model's own words, cut and mixed: the reader neither crashes nor counts
@@ -200,8 +200,8 @@ TEST(PreviewReader, BrokenLinesGiveSaneCounts) {
             // Where the real reader takes the text at all (it refuses a zero index), it agrees.
             const TinyCounts tiny = tinyCounts(text);
             if (tiny.valid) {
-                ASSERT_EQ(counts.readings[kAsRead].parts, tiny.shapes) << text;
-                ASSERT_EQ(counts.readings[kAsWritten].parts, tinyCounts(loaded.written).shapes);
+                ASSERT_EQ(counts.readings[AsRead].parts, tiny.shapes) << text;
+                ASSERT_EQ(counts.readings[AsWritten].parts, tinyCounts(loaded.written).shapes);
                 ASSERT_EQ(counts.vertices, tiny.vertices);
                 ASSERT_EQ(counts.faces, tiny.faces);
             }

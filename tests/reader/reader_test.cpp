@@ -27,8 +27,8 @@ std::string condensedByTheWindow(const std::string& model, bool foldObjects) {
     window.entries = {"model.obj"};
     window.selected = 0;
     window.foldObjects = foldObjects;
-    converter.File1_Click();
-    converter.Command1_Click();
+    converter.load();
+    converter.write();
     EXPECT_TRUE(window.errors.empty()) << window.errors.front();
     EXPECT_EQ(files.commits, 1);
     return files.files["/models/model.obj"];

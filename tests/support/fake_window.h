@@ -17,7 +17,7 @@ namespace meshfold::testing {
 // What the window showed each time an operation let events through.
 struct YieldSnapshot {
     std::string status;
-    bool command1Enabled;
+    bool writeEnabled;
 };
 
 // The window values the loader and the write-back read and change, as plain members, with a
@@ -26,14 +26,14 @@ class FakeWindow final : public ConverterWindow {
 public:
     Listing summary;
     Listing output;
-    int check1 = 1;
-    // The value Check1 gives at its k-th reading; without one, check1.
-    std::function<int(std::size_t)> check1Script;
-    mutable std::size_t check1Reads = 0;
+    bool cleanFile = true;
+    // Whether Clean File is ticked at its k-th reading; without one, cleanFile.
+    std::function<bool(std::size_t)> cleanFileScript;
+    mutable std::size_t cleanFileReads = 0;
     bool foldObjects = false;
-    bool command1Enabled = true;
+    bool writeEnabled = true;
     std::vector<std::string> statusHistory{"Idle"};
-    std::vector<bool> command1History;
+    std::vector<bool> writeEnabledHistory;
     std::string dir = "/models";
     std::vector<std::string> entries;
     int selected = -1;
@@ -48,19 +48,21 @@ public:
     std::function<void()> onFirstYield;     // what the user does the first time events run
 
     SummaryPlaces places;  // where the summary's lines stood among the output's
-    Listing& list1() override { return summary; }
-    Listing& list2() override { return output; }
+    Listing& summaryListing() override { return summary; }
+    Listing& outputListing() override { return output; }
     SummaryPlaces* summaryPlaces() override { return &places; }
-    int check1Value() const override { return check1Script ? check1Script(check1Reads++) : check1; }
-    bool mnuOptionsFoldObjectsChecked() const override { return foldObjects; }
-    void setCommand1Enabled(bool enabled) override {
-        command1Enabled = enabled;
-        command1History.push_back(enabled);
+    bool cleanFileChecked() const override {
+        return cleanFileScript ? cleanFileScript(cleanFileReads++) : cleanFile;
+    }
+    bool foldObjectsChecked() const override { return foldObjects; }
+    void setWriteEnabled(bool enabled) override {
+        writeEnabled = enabled;
+        writeEnabledHistory.push_back(enabled);
     }
     void setStatusText(std::string_view text) override { statusHistory.emplace_back(text); }
-    std::string dir1Path() const override { return dir; }
-    int file1ListIndex() const override { return selected; }
-    std::string file1Entry(int index) const override {
+    std::string sourceFolder() const override { return dir; }
+    int selectedFileIndex() const override { return selected; }
+    std::string listedFile(int index) const override {
         return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : "";
     }
     void refreshListings() override {}
@@ -68,7 +70,7 @@ public:
     void operationEnded() override { endings.emplace_back(status(), errors.size()); }
     void processEvents() override {
         ++yields;
-        snapshots.push_back({status(), command1Enabled});
+        snapshots.push_back({status(), writeEnabled});
         if (onFirstYield) {
             const auto action = std::move(onFirstYield);
             onFirstYield = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,6 +62,14 @@ public:
 
     Settled restoreEarlierContent(const std::string& path) override;
     Settled keepAsItIs(const std::string& path) override;
+
+    // Folders are the paths the files lie under, none of them hidden: a file "/m/sub/a.obj"
+    // makes "/m" hold the folder "sub" and "/m/sub" the file "a.obj". A folder listed in
+    // `unreadableFolders` cannot be read, for the reason given. `afterListing` is told of each
+    // folder listed once its names are taken, so a test can change the files meanwhile.
+    std::map<std::string, std::string> unreadableFolders;
+    std::function<void(const std::string& folder)> afterListing;
+    FolderListing listFolder(const std::string& folder, FolderEntryKind kind) override;
 
     // The files' bytes, stamped as openForReading stamps them.
     Opened<ByteSource> openBytesForReading(const std::string& path) override;

@@ -71,8 +71,8 @@ TEST_F(AccessibleWindow, BothListingsExposeEveryRowAndTheCurrentOne) {
     for (const char* name : {"List1", "List2"}) {
         SCOPED_TRACE(name);
         auto* view = control<widgets::ListingView>(name);
-        const Listing& listing =
-            name == std::string_view("List1") ? window_->list1() : window_->list2();
+        const Listing& listing = name == std::string_view("List1") ? window_->summaryListing()
+                                                                   : window_->outputListing();
         QAccessibleInterface* list = interfaceOf(name);
         ASSERT_TRUE(waitUntil([&] { return list->childCount() == int(listing.count()); }));
         for (int row : {0, list->childCount() - 1}) {

@@ -88,8 +88,8 @@ TEST_F(BrowseTest, AChangeOfFolderOrTypeLeavesNothingSelected) {
     ASSERT_EQ(file1().listIndex(), 0);
     browseTo("other");
     EXPECT_EQ(file1().listIndex(), -1);
-    EXPECT_EQ(window_->file1Entry(file1().listIndex()), "");
-    EXPECT_EQ(window_->dir1Path() + "/" + window_->file1Entry(-1),
+    EXPECT_EQ(window_->listedFile(file1().listIndex()), "");
+    EXPECT_EQ(window_->sourceFolder() + "/" + window_->listedFile(-1),
               path("other").toStdString() + "/");
 
     clickFile("x.obj");
@@ -132,14 +132,14 @@ TEST_F(BrowseTest, BrowsingChangesNoListingStatusOrButton) {
     browseTo("mixed");
     clickFile("a.obj");
     ASSERT_TRUE(waitIdle());
-    const auto list1 = linesOf(window_->list1());
-    const auto list2 = linesOf(window_->list2());
+    const auto list1 = linesOf(window_->summaryListing());
+    const auto list2 = linesOf(window_->outputListing());
     browseTo("other");
     chooseType("3DS");
     combo1().lineEdit()->setText("tx");
     QTest::qWait(50);
-    EXPECT_EQ(linesOf(window_->list1()), list1);
-    EXPECT_EQ(linesOf(window_->list2()), list2);
+    EXPECT_EQ(linesOf(window_->summaryListing()), list1);
+    EXPECT_EQ(linesOf(window_->outputListing()), list2);
     EXPECT_TRUE(control<QWidget>("Command1")->isEnabled());
 }
 
@@ -214,7 +214,7 @@ TEST_F(BrowseTest, KeyboardSelectionLoadsLikeAClick) {
     QTest::keyClick(&file1(), Qt::Key_Down);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(file1().listIndex(), 1);
-    EXPECT_EQ(window_->list1().at(0), path("mixed").toStdString() + "/B.OBJ");
+    EXPECT_EQ(window_->summaryListing().at(0), path("mixed").toStdString() + "/B.OBJ");
 }
 
 }  // namespace

@@ -70,10 +70,10 @@ TEST_F(ConversionTest, AClickFillsBothListingsAndConvertWritesTheFile) {
     clickFile("small.obj");
     ASSERT_TRUE(waitIdle());
     const std::string source = path("models/small.obj").toStdString();
-    EXPECT_EQ(linesOf(window_->list1()),
+    EXPECT_EQ(linesOf(window_->summaryListing()),
               std::vector<std::string>({source, " ", "# a small model", "g one", "# later", "G two",
                                         " ", "OBJ File Completed"}));
-    const auto output = linesOf(window_->list2());
+    const auto output = linesOf(window_->outputListing());
     ASSERT_EQ(output.size(), 9u);
     EXPECT_EQ(output[0], "# Wavefront OBJ file ");
     EXPECT_EQ(output[4], "v 0 0 0");
@@ -88,8 +88,8 @@ TEST_F(ConversionTest, AClickFillsBothListingsAndConvertWritesTheFile) {
 
     clickConvert();
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(readFile(path("models/small.obj")), written(window_->list2()));
-    const auto summary = linesOf(window_->list1());
+    EXPECT_EQ(readFile(path("models/small.obj")), written(window_->outputListing()));
+    const auto summary = linesOf(window_->summaryListing());
     EXPECT_EQ(summary[summary.size() - 2], "1") << "small.obj is the second entry";
     EXPECT_EQ(summary.back(), source);
     EXPECT_EQ(status(), "Idle");
@@ -102,16 +102,16 @@ TEST_F(ConversionTest, AClickDuringALoadCancelsItAndTheListingsHoldOnlyTheNewFil
     ASSERT_TRUE(file1().reread(error));
     bool wasLoading = false;
     QTimer::singleShot(0, [&] {
-        wasLoading = window_->converter().busy() && status() == "Reading File";
+        wasLoading = frmMainTestPeer::converter(*window_).busy() && status() == "Reading File";
         clickFile("other.obj");
     });
     clickFile("big.obj");
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(wasLoading) << "the second click came while the first file loaded";
     const std::string other = path("models/other.obj").toStdString();
-    EXPECT_EQ(linesOf(window_->list1()),
+    EXPECT_EQ(linesOf(window_->summaryListing()),
               std::vector<std::string>({other, " ", "g solo", " ", "OBJ File Completed"}));
-    EXPECT_EQ(linesOf(window_->list2()),
+    EXPECT_EQ(linesOf(window_->outputListing()),
               std::vector<std::string>({"g Main", "v 1 1 1", "# OBJ File End"}));
     ASSERT_TRUE(waitUntil([&] { return shownRows("List2") == 3; }));
     EXPECT_TRUE(control<QPushButton>("Command1")->isEnabled());
@@ -125,13 +125,14 @@ TEST_F(ConversionTest, TheListingsGrowOnScreenWhileALoadRuns) {
     QTimer sampler;
     sampler.setInterval(5);
     QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (window_->converter().busy()) shownWhileLoading.append(shownRows("List2"));
+        if (frmMainTestPeer::converter(*window_).busy())
+            shownWhileLoading.append(shownRows("List2"));
     });
     sampler.start();
     clickFile("big.obj");
     ASSERT_TRUE(waitIdle());
     sampler.stop();
-    const int total = static_cast<int>(window_->list2().count());
+    const int total = static_cast<int>(window_->outputListing().count());
     ASSERT_GE(shownWhileLoading.size(), 2) << "the load yielded to the event loop";
     EXPECT_TRUE(std::is_sorted(shownWhileLoading.begin(), shownWhileLoading.end()));
     EXPECT_GT(shownWhileLoading.back(), 0);
@@ -145,10 +146,10 @@ TEST_F(ConversionTest, NothingDoneDuringAWriteBackChangesWhatIsWritten) {
     ASSERT_TRUE(file1().reread(error));
     clickFile("big.obj");
     ASSERT_TRUE(waitIdle());
-    const QByteArray expected = written(window_->list2());
+    const QByteArray expected = written(window_->outputListing());
     bool wasWriting = false;
     QTimer::singleShot(0, [&] {
-        wasWriting = window_->converter().busy() && status() == "Writing File";
+        wasWriting = frmMainTestPeer::converter(*window_).busy() && status() == "Writing File";
         control<QCheckBox>("Check1")->setChecked(true);
         clickFile("other.obj");
         clickConvert();
@@ -159,7 +160,7 @@ TEST_F(ConversionTest, NothingDoneDuringAWriteBackChangesWhatIsWritten) {
     EXPECT_EQ(readFile(path("models/big.obj")), expected);
     // The click on other.obj loaded it after the write; the second Convert, asked for meanwhile,
     // ran after that and wrote other.obj as its own load left it.
-    EXPECT_EQ(window_->list1().at(0), path("models/other.obj").toStdString());
+    EXPECT_EQ(window_->summaryListing().at(0), path("models/other.obj").toStdString());
     EXPECT_EQ(readFile(path("models/other.obj")), "g Main\r\nv 1 1 1\r\n# OBJ File End\r\n");
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join("; ").toStdString();
 }
@@ -176,7 +177,7 @@ TEST_F(ConversionTest, ACloseDuringALoadEndsItAndThenCloses) {
     clickFile("big.obj");
     ASSERT_TRUE(waitUntil([&] { return !window_->isVisible(); }));
     EXPECT_TRUE(heldBack) << "the window stayed until the load had ended";
-    EXPECT_FALSE(window_->converter().busy());
+    EXPECT_FALSE(frmMainTestPeer::converter(*window_).busy());
     EXPECT_FALSE(storedSetting("MainLeft").isEmpty()) << "closed the ordinary way";
 }
 
@@ -214,11 +215,12 @@ TEST_F(ConversionTest, AFileInTheRootFolderIsReadAndWrittenThroughTheDoubledSepa
     EXPECT_EQ(dir1().path(), "/");
     clickFile(name);
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(window_->list1().at(0), "//" + name.toStdString()) << "the separator doubles";
-    EXPECT_EQ(window_->list2().at(4), "g Main");
+    EXPECT_EQ(window_->summaryListing().at(0), "//" + name.toStdString())
+        << "the separator doubles";
+    EXPECT_EQ(window_->outputListing().at(4), "g Main");
     clickConvert();
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(readFile(file), written(window_->list2()));
+    EXPECT_EQ(readFile(file), written(window_->outputListing()));
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join("; ").toStdString();
 }
 
@@ -235,8 +237,8 @@ TEST_F(ConversionTest, DroppingAModelMovesTheListsToItAndLoadsIt) {
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(dir1().path(), path("elsewhere"));
     EXPECT_EQ(file1().entry(file1().listIndex()), "dropped.obj");
-    EXPECT_EQ(window_->list1().at(0), path("elsewhere/dropped.obj").toStdString());
-    EXPECT_EQ(window_->list2().at(0), "g Main");
+    EXPECT_EQ(window_->summaryListing().at(0), path("elsewhere/dropped.obj").toStdString());
+    EXPECT_EQ(window_->outputListing().at(0), "g Main");
 
     QMimeData folder;
     folder.setUrls({QUrl::fromLocalFile(path("elsewhere"))});
@@ -300,7 +302,7 @@ TEST_P(StoppedSaveQuestion, IsAskedAndAnswered) {
               QString::fromUtf8(GetParam().notice).arg(earlierTime));
     EXPECT_EQ(control<QPushButton>("Command1")->isEnabled(), GetParam().loads);
     if (GetParam().loads) {
-        EXPECT_EQ(window_->list2().count(), GetParam().outputLines);
+        EXPECT_EQ(window_->outputListing().count(), GetParam().outputLines);
         EXPECT_FALSE(QFile::exists(earlier)) << "the earlier content is settled";
     } else {
         EXPECT_EQ(readFile(model), "g half new\r\n");
@@ -329,14 +331,14 @@ TEST_F(ConversionTest, ShowBothComparesTheVersionsAndAsksAgain) {
     messages_.answers = {2, 0};  // Show Both, then Restore
     QStringList headings, counts;
     messages_.onAsked = [&] {
-        frmPreview* preview = window_->preview();
-        if (!preview || !preview->comparing()) return;
+        frmPreview* preview = frmMainTestPeer::preview(*window_);
+        if (!preview || !frmPreviewTestPeer::comparing(*preview)) return;
         for (const char* name : {"lblAsReadHeading", "lblAsWrittenHeading"})
             headings << preview->findChild<QLabel*>(name)->text();
         for (const char* name : {"lblAsReadCount", "lblAsWrittenCount"})
             counts << preview->findChild<QLabel*>(name)->text();
         EXPECT_TRUE(preview->isVisible());
-        EXPECT_FALSE(preview->view(preview::kAsRead)->image().isNull());
+        EXPECT_FALSE(preview->view(preview::AsRead)->image().isNull());
     };
     clickFile("small.obj");
     ASSERT_TRUE(waitIdle());
@@ -346,7 +348,8 @@ TEST_F(ConversionTest, ShowBothComparesTheVersionsAndAsksAgain) {
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join('\n').toStdString();
     EXPECT_EQ(readFile(model), before) << "restored";
     EXPECT_FALSE(QFile::exists(earlier));
-    EXPECT_FALSE(window_->preview()->comparing()) << "the load shows its listings again";
+    EXPECT_FALSE(frmPreviewTestPeer::comparing(*frmMainTestPeer::preview(*window_)))
+        << "the load shows its listings again";
 }
 
 // A model and its earlier content marked as a stopped save beside it; the copy's time is set

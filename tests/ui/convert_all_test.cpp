@@ -202,7 +202,7 @@ protected:
         ConvertQuestion* question = askToConvertAll(window);
         if (question == nullptr) return false;
         question->control<QPushButton>("cmdConvert")->click();
-        return waitUntil([&] { return window.convertAllRun() != nullptr; });
+        return waitUntil([&] { return frmMainTestPeer::convertAllRun(window) != nullptr; });
     }
     // A model of at least `size` bytes: one group of vertices.
     static QByteArray largeModel(int size) {
@@ -253,7 +253,7 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
     browseTo(".");
     ASSERT_TRUE(startConvertAll(window));
     QString noticeAtEnd;
-    QObject::connect(window.convertAllRun(), &convert_all::ConvertAllRun::ended,
+    QObject::connect(frmMainTestPeer::convertAllRun(window), &convert_all::ConvertAllRun::ended,
                      [&] { noticeAtEnd = notice(); });
 
     QElapsedTimer sinceLast;
@@ -266,16 +266,20 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
     QObject::connect(&ticks, &QTimer::timeout,
                      [&] { longestPause = std::max(longestPause, sinceLast.restart()); });
     ticks.start();
-    ASSERT_TRUE(window.convertAllRun()) << "the run ended too soon to be clicked during";
-    const QString converting =
-        window.convertAllRun()->progressWindow()->control<QLabel>("lblConverting")->text();
+    ASSERT_TRUE(frmMainTestPeer::convertAllRun(window))
+        << "the run ended too soon to be clicked during";
+    const QString converting = frmMainTestPeer::convertAllRun(window)
+                                   ->progressWindow()
+                                   ->control<QLabel>("lblConverting")
+                                   ->text();
     EXPECT_TRUE(QRegularExpression("^Converting [0-9]+ of 100: m[0-9]+\\.obj$")
                     .match(converting)
                     .hasMatch())
         << converting.toStdString();
     clickFile("m50.obj");
-    EXPECT_EQ(window.list2().count(), 0u) << "a file click loaded during the run";
-    const bool ended = waitUntil([&] { return window.convertAllRun() == nullptr; }, 120000);
+    EXPECT_EQ(window.outputListing().count(), 0u) << "a file click loaded during the run";
+    const bool ended =
+        waitUntil([&] { return frmMainTestPeer::convertAllRun(window) == nullptr; }, 120000);
     ticks.stop();
     ASSERT_TRUE(ended);
     std::cout << "longest pause of the event loop during a run of " << run.elapsed()
@@ -289,8 +293,8 @@ TEST_F(ConvertAllWindowTest, TheWindowStaysResponsiveAndItsClicksWaitForTheEnd) 
     EXPECT_TRUE(waitUntil([&] { return window.findChild<convert_all::ConvertAllSaved*>(); }));
     // The click put off loads once the run has ended: the converted file.
     EXPECT_TRUE(waitIdle());
-    EXPECT_TRUE(waitUntil([&] { return window.list2().count() > 0; }));
-    EXPECT_EQ(window.list2().at(0), "# Wavefront OBJ file ");
+    EXPECT_TRUE(waitUntil([&] { return window.outputListing().count() > 0; }));
+    EXPECT_EQ(window.outputListing().at(0), "# Wavefront OBJ file ");
 }
 
 // Several files dropped together: Convert All is offered for the models among them, and the
@@ -313,7 +317,7 @@ TEST_F(ConvertAllWindowTest, DroppingSeveralModelsOffersToConvertThose) {
               "Convert the 2 models dropped on the window?");
     EXPECT_FALSE(question->control<QCheckBox>("chkSubfolders")->isVisible());
     question->control<QPushButton>("cmdConvert")->click();
-    ASSERT_TRUE(waitUntil([&] { return window.convertAllRun() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return frmMainTestPeer::convertAllRun(window) == nullptr; }));
     for (const char* name : {"here/a.obj", "there/b.3ds"})
         EXPECT_TRUE(readFile(path(name)).startsWith("# Wavefront OBJ file ")) << name;
     EXPECT_EQ(readFile(path("there/notes.txt")), kModel);
@@ -332,7 +336,7 @@ TEST_F(ConvertAllWindowTest, ARunStartsWithTheStatusBarsNoticeCleared) {
     ASSERT_TRUE(question);
     question->control<QPushButton>("cmdConvert")->click();
     EXPECT_EQ(notice(), "") << "the last run's word still stood as this one began";
-    ASSERT_TRUE(waitUntil([&] { return window.convertAllRun() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return frmMainTestPeer::convertAllRun(window) == nullptr; }));
     EXPECT_EQ(notice(), "Converted 2 of 2 models");
 }
 
@@ -348,7 +352,7 @@ TEST_F(ConvertAllWindowTest, ClosingDuringARunCancelsItThenCloses) {
     window.close();
     EXPECT_TRUE(window.isVisible()) << "closed with the run still going";
     ASSERT_TRUE(waitUntil([&] { return !window.isVisible(); }, 60000));
-    EXPECT_EQ(window.convertAllRun(), nullptr);
+    EXPECT_EQ(frmMainTestPeer::convertAllRun(window), nullptr);
     int untouched = 0;
     for (int i = 0; i < 40; ++i) {
         const QByteArray now = readFile(path(QString("m%1.obj").arg(i, 2, 10, QChar('0'))));

@@ -33,7 +33,7 @@ protected:
         foldObjects().setChecked(fold);
         clickFile("model.obj");
         EXPECT_TRUE(waitIdle());
-        std::vector<std::string> output = linesOf(window_->list2());
+        std::vector<std::string> output = linesOf(window_->outputListing());
         for (std::size_t i = 1; i < output.size(); ++i) {
             if (output[i - 1] != "# Meshfold ") continue;
             EXPECT_TRUE(output[i].starts_with("# ")) << output[i];
@@ -57,14 +57,14 @@ protected:
 TEST_P(FoldObjectsWindow, TickedFoldsAsTheCommandLineDoes) {
     const FoldCase& c = GetParam();
     EXPECT_EQ(load(c.source, true), listingOf(c.folded));
-    EXPECT_EQ(linesOf(window_->list1()), summaryOf(c.foldedSummary));
+    EXPECT_EQ(linesOf(window_->summaryListing()), summaryOf(c.foldedSummary));
     EXPECT_TRUE(messages_.messages.isEmpty());
 }
 
 TEST_P(FoldObjectsWindow, UntickedKeepsTheObjectLines) {
     const FoldCase& c = GetParam();
     EXPECT_EQ(load(c.source, false), listingOf(c.unfolded));
-    EXPECT_EQ(linesOf(window_->list1()), summaryOf(c.unfoldedSummary));
+    EXPECT_EQ(linesOf(window_->summaryListing()), summaryOf(c.unfoldedSummary));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FoldObjectsWindow, ::testing::ValuesIn(foldCases()),

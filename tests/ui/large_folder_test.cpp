@@ -43,8 +43,9 @@ TEST_F(LargeFolder, IsReadAgainOffTheWindowsThreadAndShownInOneStep) {
     });
     probe.start();
     QTest::keyClick(window_.get(), Qt::Key_F5);
-    EXPECT_TRUE(window_->rereadingFolder()) << "read in place, holding the window up";
-    ASSERT_TRUE(waitUntil([&] { return !window_->rereadingFolder(); }, 60000));
+    EXPECT_TRUE(frmMainTestPeer::rereadingFolder(*window_))
+        << "read in place, holding the window up";
+    ASSERT_TRUE(waitUntil([&] { return !frmMainTestPeer::rereadingFolder(*window_); }, 60000));
     probe.stop();
     EXPECT_GT(turns, 10) << "the window's event loop stood still during the read";
     EXPECT_EQ(counts, (std::set<int>{kFiles, kFiles + 1})) << "the list changed in one step";

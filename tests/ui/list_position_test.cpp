@@ -35,7 +35,7 @@ protected:
     void load(const QString& name) {
         clickFile(name);
         ASSERT_TRUE(waitIdle());
-        ASSERT_TRUE(waitUntil([&] { return !window_->converter().busy(); }));
+        ASSERT_TRUE(waitUntil([&] { return !frmMainTestPeer::converter(*window_).busy(); }));
         QCoreApplication::processEvents();
     }
     void scrollDown(const char* name) {
@@ -70,7 +70,7 @@ TEST_F(ListPositionTest, AfterAWriteBackTheSummaryShowsItsLastLines) {
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(waitUntil([&] { return showsLastRow("List1"); }))
         << "the lines the write-back added are out of sight";
-    const auto summary = linesOf(window_->list1());
+    const auto summary = linesOf(window_->summaryListing());
     EXPECT_EQ(summary.back(), path("models/long.obj").toStdString());
     EXPECT_EQ(list("List2").firstVisibleRow(), 0) << "the output listing stays where it was";
 

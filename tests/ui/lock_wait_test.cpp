@@ -70,7 +70,7 @@ protected:
     }
     // The click elsewhere was served: the other model is the one loaded.
     void expectOtherLoaded() const {
-        EXPECT_EQ(window_->list1().at(0), path("models/other.obj").toStdString());
+        EXPECT_EQ(window_->summaryListing().at(0), path("models/other.obj").toStdString());
     }
 
     // Calls `act` once, from the event loop, when the status says the window waits; counts
@@ -152,7 +152,7 @@ TEST_F(LockWaitTest, ConvertAllSaysWhatItWaitsForAndPromisesNoTime) {
     question->control<QPushButton>("cmdConvert")->click();
     QLabel* timeLeft = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        convert_all::ConvertAllRun* run = window_->convertAllRun();
+        convert_all::ConvertAllRun* run = frmMainTestPeer::convertAllRun(*window_);
         timeLeft = run && run->progressWindow()
                        ? run->progressWindow()->control<QLabel>("lblTimeLeft")
                        : nullptr;
@@ -160,7 +160,8 @@ TEST_F(LockWaitTest, ConvertAllSaysWhatItWaitsForAndPromisesNoTime) {
     })) << "the progress did not say what the run waits for";
     EXPECT_EQ(status(), "Writing File") << "the main window's status is the run's own";
     releaseLock();
-    ASSERT_TRUE(waitUntil([&] { return window_->convertAllRun() == nullptr; }, 30000));
+    ASSERT_TRUE(
+        waitUntil([&] { return frmMainTestPeer::convertAllRun(*window_) == nullptr; }, 30000));
     EXPECT_NE(readFile(model()), before) << "saved once the lock was released";
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join("\n").toStdString();
 }

@@ -73,8 +73,8 @@ TEST_F(OpenFromOutside, TheListsMoveToTheFileAndItIsLoaded) {
     EXPECT_EQ(dir1().path(), path("elsewhere/deep"));
     EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "3DS") << "the type follows the file";
     EXPECT_EQ(file1().entry(file1().listIndex()), "boat.3ds");
-    EXPECT_EQ(window.list1().at(0), path("elsewhere/deep/boat.3ds").toStdString());
-    EXPECT_GT(window.list2().count(), 0u);
+    EXPECT_EQ(window.summaryListing().at(0), path("elsewhere/deep/boat.3ds").toStdString());
+    EXPECT_GT(window.outputListing().count(), 0u);
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join('\n').toStdString();
 }
 
@@ -93,7 +93,7 @@ TEST_F(OpenFromOutside, TheListsOpenOnTheFolderOfAnythingNamed) {
         window.openFile(path(QString::fromLatin1(name)));
         ASSERT_TRUE(waitIdle());
         EXPECT_EQ(dir1().path(), path("elsewhere"));
-        EXPECT_EQ(window.list2().count(), 0u);
+        EXPECT_EQ(window.outputListing().count(), 0u);
         if (std::string_view(name) == "elsewhere") {
             EXPECT_TRUE(messages_.messages.isEmpty()) << "a folder is simply opened";
             continue;

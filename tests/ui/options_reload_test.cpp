@@ -35,7 +35,7 @@ protected:
         return *control<widgets::ListingView>(name);
     }
     bool listingHas(std::string_view line) const {
-        const std::vector<std::string> lines = linesOf(window_->list2());
+        const std::vector<std::string> lines = linesOf(window_->outputListing());
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 };
@@ -58,26 +58,26 @@ TEST_F(OptionsReloadWindow, EachOptionReadsTheModelAgainWhereTheListsStood) {
             if (listing.at(static_cast<std::size_t>(i)) == text) ++before;
         return std::string(text) + " #" + std::to_string(before);
     };
-    const std::string top = lineAt(window_->list2(), 40);
-    const std::string selected = lineAt(window_->list2(), 45);
+    const std::string top = lineAt(window_->outputListing(), 40);
+    const std::string selected = lineAt(window_->outputListing(), 45);
 
     control<QCheckBox>("Check1")->click();  // unticked: the notes stay
     ASSERT_TRUE(waitIdle());
     EXPECT_TRUE(listingHas("# note 7"));
-    EXPECT_EQ(lineAt(window_->list2(), list2.firstVisibleRow()), top);
+    EXPECT_EQ(lineAt(window_->outputListing(), list2.firstVisibleRow()), top);
     ASSERT_GE(list2.place().selectedRow, 0);
-    EXPECT_EQ(lineAt(window_->list2(), list2.place().selectedRow), selected);
+    EXPECT_EQ(lineAt(window_->outputListing(), list2.place().selectedRow), selected);
     EXPECT_GT(list2.place().selectedRow, 45) << "notes came above it";
     EXPECT_EQ(list("List1").firstVisibleRow(), 1);
 
     control<QAction>("mnuOptionsFoldObjects")->trigger();
     ASSERT_TRUE(waitIdle());
     EXPECT_FALSE(listingHas("o Hull"));
-    EXPECT_EQ(lineAt(window_->list2(), list2.place().selectedRow), selected);
+    EXPECT_EQ(lineAt(window_->outputListing(), list2.place().selectedRow), selected);
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join('\n').toStdString();
 
     // Convert writes what is ticked: the notes kept, the objects folded.
-    const std::vector<std::string> listing = linesOf(window_->list2());
+    const std::vector<std::string> listing = linesOf(window_->outputListing());
     control<QPushButton>("Command1")->click();
     ASSERT_TRUE(waitIdle());
     QByteArray expected;
@@ -92,11 +92,11 @@ TEST_F(OptionsReloadWindow, TheSavedNoticeOutlivesAnOptionChange) {
     auto* bar = control<QStatusBar>("sbStatusBar");
     const QString saved = widgets::statusNotice(*bar);
     ASSERT_TRUE(saved.startsWith("Saved model.obj at ")) << saved.toStdString();
-    const std::size_t written = window_->list2().count();
+    const std::size_t written = window_->outputListing().count();
     control<QCheckBox>("Check1")->click();
     ASSERT_TRUE(waitIdle());
     // Unticked, the header the write put in is kept as comments below the new one.
-    EXPECT_GT(window_->list2().count(), written) << "not read again";
+    EXPECT_GT(window_->outputListing().count(), written) << "not read again";
     EXPECT_EQ(widgets::statusNotice(*bar), saved);
 }
 
@@ -107,10 +107,10 @@ TEST_F(OptionsReloadWindow, NothingIsReadOnceTheSelectionLeftTheModel) {
     QString error;
     ASSERT_TRUE(file1().refresh(error));
     file1().selectEntry("other.obj");
-    const std::vector<std::string> before = linesOf(window_->list2());
+    const std::vector<std::string> before = linesOf(window_->outputListing());
     control<QCheckBox>("Check1")->click();
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(linesOf(window_->list2()), before);
+    EXPECT_EQ(linesOf(window_->outputListing()), before);
 }
 
 struct KeptLine {
@@ -135,7 +135,7 @@ TEST_P(KeptSelection, FollowsTheLineNotItsNumber) {
     clickFile("cube.obj");
     ASSERT_TRUE(waitIdle());
     auto* list2 = control<widgets::ListingView>("List2");
-    const std::vector<std::string> lines = linesOf(window_->list2());
+    const std::vector<std::string> lines = linesOf(window_->outputListing());
     const auto row = std::find(lines.begin(), lines.end(), GetParam().selected) - lines.begin();
     ASSERT_LT(row, static_cast<std::ptrdiff_t>(lines.size()));
     list2->setCurrentIndex(list2->model()->index(static_cast<int>(row), 0));
@@ -144,7 +144,7 @@ TEST_P(KeptSelection, FollowsTheLineNotItsNumber) {
     ASSERT_TRUE(waitIdle());
     const int now = list2->place().selectedRow;
     ASSERT_GE(now, 0);
-    EXPECT_EQ(window_->list2().at(static_cast<std::size_t>(now)), GetParam().kept);
+    EXPECT_EQ(window_->outputListing().at(static_cast<std::size_t>(now)), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cube, KeptSelection,

@@ -15,8 +15,8 @@
 namespace meshfold::ui::testing {
 namespace {
 
-using preview::kAsRead;
-using preview::kAsWritten;
+using preview::AsRead;
+using preview::AsWritten;
 
 // A unit cube, one group per side, each side two triangles.
 const char* const kCube =
@@ -51,8 +51,8 @@ protected:
         clickFile(QString::fromLatin1(name));
         EXPECT_TRUE(waitIdle());
         window.findChild<QAction*>("mnuOptionsPreview")->trigger();
-        EXPECT_NE(window.preview(), nullptr);
-        return *window.preview();
+        EXPECT_NE(frmMainTestPeer::preview(window), nullptr);
+        return *frmMainTestPeer::preview(window);
     }
     bool waitDrawn(frmPreview& preview, std::uint64_t renders = 1) {
         return waitUntil([&] { return preview.figures().renders >= renders; }, 20000);
@@ -62,9 +62,9 @@ protected:
         std::array<std::vector<QImage>, preview::kViews> images;
         for (const QPoint turn : {QPoint(0, 0), QPoint(314, -90)}) {
             const std::uint64_t before = preview.figures().renders;
-            if (!turn.isNull()) emit preview.view(kAsRead)->turned(turn);
+            if (!turn.isNull()) emit preview.view(AsRead)->turned(turn);
             EXPECT_TRUE(waitDrawn(preview, before + (turn.isNull() ? 0 : 1)));
-            for (const preview::View view : {kAsRead, kAsWritten})
+            for (const preview::View view : {AsRead, AsWritten})
                 images[view].push_back(preview.view(view)->image());
         }
         return images;
@@ -75,11 +75,11 @@ TEST_F(PreviewTest, ShowsTheCubeInSixColoursAsReadAndOneAsWritten) {
     frmPreview& preview = openPreview(kCube);
     ASSERT_TRUE(waitDrawn(preview));
     EXPECT_EQ(preview.windowTitle(), "Meshfold II - Preview");
-    EXPECT_EQ(preview.countText(kAsRead), "6 parts, 12 faces");
-    EXPECT_EQ(preview.countText(kAsWritten), "1 part, 12 faces");
+    EXPECT_EQ(preview.countText(AsRead), "6 parts, 12 faces");
+    EXPECT_EQ(preview.countText(AsWritten), "1 part, 12 faces");
     const auto images = fromBothSides(preview);
-    EXPECT_EQ(hueGroups(images[kAsRead]), 6);
-    EXPECT_EQ(hueGroups(images[kAsWritten]), 1);
+    EXPECT_EQ(hueGroups(images[AsRead]), 6);
+    EXPECT_EQ(hueGroups(images[AsWritten]), 1);
 }
 
 TEST_F(PreviewTest, FollowsTheNextLoad) {
@@ -90,25 +90,25 @@ TEST_F(PreviewTest, FollowsTheNextLoad) {
     clickFile("two.obj");
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(waitUntil([&] { return preview.figures().builds >= 2; }));
-    EXPECT_EQ(preview.countText(kAsRead), "2 parts, 2 faces");
-    EXPECT_EQ(preview.countText(kAsWritten), "2 parts, 2 faces") << "objects not folded";
+    EXPECT_EQ(preview.countText(AsRead), "2 parts, 2 faces");
+    EXPECT_EQ(preview.countText(AsWritten), "2 parts, 2 faces") << "objects not folded";
 }
 
 TEST_F(PreviewTest, AModelThatDrawsNothingSaysSo) {
     frmPreview& preview = openPreview("# only words\ng a\n");
     ASSERT_TRUE(waitUntil([&] { return preview.figures().builds >= 1; }));
-    EXPECT_EQ(preview.view(kAsRead)->notice(), "The model has no faces.");
-    EXPECT_EQ(preview.view(kAsWritten)->notice(), "The model has no faces.");
-    EXPECT_EQ(preview.countText(kAsRead), "0 parts, 0 faces");
+    EXPECT_EQ(preview.view(AsRead)->notice(), "The model has no faces.");
+    EXPECT_EQ(preview.view(AsWritten)->notice(), "The model has no faces.");
+    EXPECT_EQ(preview.countText(AsRead), "0 parts, 0 faces");
 }
 
 // A point cloud: its bare vertices are what is drawn, and the note says so.
 TEST_F(PreviewTest, BareVerticesAreDrawnAsPoints) {
     frmPreview& preview = openPreview("v 0 0 0\nv 1 0 0\nv 0 1 1\ng a\n");
     ASSERT_TRUE(waitDrawn(preview));
-    EXPECT_EQ(preview.view(kAsRead)->notice(), "");
+    EXPECT_EQ(preview.view(AsRead)->notice(), "");
     EXPECT_EQ(preview.noteText(), "The model has no faces; its vertices are drawn as points.");
-    EXPECT_FALSE(preview.view(kAsRead)->image().isNull());
+    EXPECT_FALSE(preview.view(AsRead)->image().isNull());
 }
 
 TEST_F(PreviewTest, AboveTheBudgetItSaysHowManyFacesItShows) {
@@ -117,12 +117,12 @@ TEST_F(PreviewTest, AboveTheBudgetItSaysHowManyFacesItShows) {
     writeFile(path("models/many.obj"), QByteArray::fromStdString(model));
     frmPreview& preview = openPreview(kCube);
     ASSERT_TRUE(waitDrawn(preview));
-    preview.setTriangleBudget(1000);
+    frmPreviewTestPeer::setTriangleBudget(preview, 1000);
     clickFile("many.obj");
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(waitUntil([&] { return preview.figures().builds >= 2; }));
     EXPECT_EQ(preview.noteText(), "showing 1,000 of 3,000 faces");
-    EXPECT_EQ(preview.countText(kAsRead), "1 part, 3,000 faces");
+    EXPECT_EQ(preview.countText(AsRead), "1 part, 3,000 faces");
 }
 
 TEST_F(PreviewTest, ClosingItUnticksTheMenuItem) {
@@ -141,14 +141,14 @@ TEST_F(PreviewTest, ClosingItUnticksTheMenuItem) {
 TEST_F(PreviewTest, IsOffAtEveryStart) {
     frmMain& window = openWindow();
     EXPECT_FALSE(window.findChild<QAction*>("mnuOptionsPreview")->isChecked());
-    EXPECT_EQ(window.preview(), nullptr);
+    EXPECT_EQ(frmMainTestPeer::preview(window), nullptr);
 }
 
 TEST_F(PreviewTest, APointsOnlyModelIsDrawnAndSaysSo) {
     frmPreview& preview =
         openPreview("v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\ng dots\np 1 2 3 4\n", "dots.obj");
     ASSERT_TRUE(waitDrawn(preview));
-    EXPECT_EQ(preview.view(kAsRead)->notice(), "") << "something is drawn";
+    EXPECT_EQ(preview.view(AsRead)->notice(), "") << "something is drawn";
     EXPECT_EQ(preview.noteText(), "The model has no faces; its points are drawn.");
 }
 
@@ -158,7 +158,7 @@ TEST_F(PreviewTest, AFarVertexNothingUsesIsLeftOutOfTheFit) {
     frmPreview& preview = openPreview("v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1e30 1e30 1e30\nf 1 2 3\n");
     ASSERT_TRUE(waitDrawn(preview));
     EXPECT_EQ(preview.noteText(), "1 vertex that nothing drawn uses left out of the view's fit");
-    const QImage& image = preview.view(kAsRead)->image();
+    const QImage& image = preview.view(AsRead)->image();
     int coloured = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -204,7 +204,7 @@ TEST(PreviewDrawing, PointsAreDrawnAsPoints) {
     int coloured = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x)
-            coloured += images[kAsRead].pixel(x, y) != widgets::kBackground;
+            coloured += images[AsRead].pixel(x, y) != widgets::kBackground;
     EXPECT_GE(coloured, 3 * 4);  // three points of a few pixels each
     EXPECT_LE(coloured, 3 * 9);
 }
@@ -217,7 +217,7 @@ TEST(PreviewDrawing, LinesAreDrawnAsLines) {
     int coloured = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x)
-            coloured += images[kAsRead].pixel(x, y) != widgets::kBackground;
+            coloured += images[AsRead].pixel(x, y) != widgets::kBackground;
     EXPECT_GT(coloured, 100);   // two lines across most of the view
     EXPECT_LT(coloured, 1000);  // lines, not a filled triangle
 }

@@ -243,8 +243,8 @@ TEST_F(StartupTest, MainCreatesShowsAndKeepsTheWindowUntilItCloses) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
     writeFile(path("model.obj"), "v 1 2 3\n");
-    Module1::Main(frmMainServices{nullptr, nullptr, &files_, &clock_});
-    QPointer<frmMain> window = Module1::mainWindow();
+    module1::showMainWindow(frmMainServices{nullptr, nullptr, &files_, &clock_});
+    QPointer<frmMain> window = module1::mainWindow();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->findChild<widgets::FolderList*>("Dir1")->path(),
@@ -254,7 +254,7 @@ TEST_F(StartupTest, MainCreatesShowsAndKeepsTheWindowUntilItCloses) {
     QApplication::setQuitOnLastWindowClosed(false);
     window->close();
     ASSERT_TRUE(waitUntil([&] { return window.isNull(); })) << "the closed window is destroyed";
-    EXPECT_EQ(Module1::mainWindow(), nullptr);
+    EXPECT_EQ(module1::mainWindow(), nullptr);
     QDir::setCurrent(previous);
 }
 

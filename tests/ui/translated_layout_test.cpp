@@ -178,7 +178,7 @@ TEST_P(TranslatedLayout, MenuBarShowsEveryMenuAndEachKeyOnce) {
 
 TEST_P(TranslatedLayout, AboutBoxShowsItsTextsWhole) {
     frmMain& window = openWindow();
-    FrmAbout box(&window);
+    frmAbout box(&window);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     expectFits(box, QStringLiteral("frmAbout"));

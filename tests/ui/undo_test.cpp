@@ -38,7 +38,7 @@ protected:
     void undo() {
         ASSERT_TRUE(waitUntil([&] { return undoItem().isEnabled(); }));
         undoItem().trigger();
-        ASSERT_TRUE(waitUntil([&] { return !window_->undoing(); }));
+        ASSERT_TRUE(waitUntil([&] { return !frmMainTestPeer::undoing(*window_); }));
         ASSERT_TRUE(waitIdle());
     }
     QString notice() const { return widgets::statusNotice(*control<QStatusBar>("sbStatusBar")); }
@@ -64,8 +64,8 @@ TEST_F(UndoWindow, UndoConvertPutsBackTheBytesAndTheListingFollows) {
     EXPECT_EQ(notice(), "Undid the conversion of boat.obj");
     EXPECT_TRUE(messages_.messages.isEmpty()) << messages_.messages.join('\n').toStdString();
     // The listing shown is read again from the file put back.
-    EXPECT_TRUE(waitUntil([&] { return window_->list1().count() > 2; }));
-    EXPECT_EQ(window_->list1().at(2), "# boat");
+    EXPECT_TRUE(waitUntil([&] { return window_->summaryListing().count() > 2; }));
+    EXPECT_EQ(window_->summaryListing().at(2), "# boat");
     undo();
     EXPECT_EQ(readFile(path("models/ship.obj")), kShip);
     EXPECT_FALSE(waitUntil([&] { return undoItem().isEnabled(); }, 200)) << "both undone";
@@ -112,7 +112,7 @@ TEST_F(UndoWindow, UndoAllPutsBackEveryModelOfTheRun) {
     auto* undoAll = saved->control<QPushButton>("cmdUndoAll");
     ASSERT_TRUE(undoAll->isVisible());
     undoAll->click();
-    ASSERT_TRUE(waitUntil([&] { return !window_->undoing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !frmMainTestPeer::undoing(*window_); }));
     EXPECT_EQ(readFile(path("models/ship.obj")), kShip);
     EXPECT_EQ(readFile(path("models/boat.obj")), kBoat);
     EXPECT_FALSE(undoAll->isEnabled()) << "a run is undone once";

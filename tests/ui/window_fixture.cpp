@@ -118,7 +118,7 @@ QStringList WindowTest::file1Entries() const {
 }
 
 bool WindowTest::waitIdle(int ms) {
-    return waitUntil([&] { return !window_ || !window_->converter().busy(); }, ms);
+    return waitUntil([&] { return !window_ || !frmMainTestPeer::converter(*window_).busy(); }, ms);
 }
 
 }  // namespace meshfold::ui::testing

@@ -16,6 +16,7 @@
 #include "platform/disk_file_system.h"
 #include "platform/qt_clock.h"
 #include "platform/settings_store.h"
+#include "tests/ui/test_peers.h"
 #include "ui/frm_main.h"
 #include "ui/message_sink.h"
 #include "widgets/file_list.h"

@@ -43,7 +43,7 @@ protected:
     }
     void pressF5() {
         QTest::keyClick(window_.get(), Qt::Key_F5);
-        ASSERT_TRUE(waitUntil([&] { return !window_->rereadingFolder(); }));
+        ASSERT_TRUE(waitUntil([&] { return !frmMainTestPeer::rereadingFolder(*window_); }));
     }
     void drop(const QString& file) {
         QMimeData mime;
@@ -122,7 +122,7 @@ TEST_F(FollowTest, AModelSavedIntoTheFolderByAnotherProgramAppearsByItself) {
     ASSERT_TRUE(waitUntil([&] { return file1Entries().contains("b.obj"); }))
         << "the folder is watched";
     EXPECT_EQ(selected(), "c.obj");
-    EXPECT_EQ(window_->list2().count() > 0, true) << "the loaded listing stays";
+    EXPECT_EQ(window_->outputListing().count() > 0, true) << "the loaded listing stays";
 }
 
 TEST_F(FollowTest, AVanishedFolderLeavesTheListsInStepOnItsNearestParent) {
@@ -199,7 +199,7 @@ TEST_F(FollowTest, AModelOfTheOtherTypeIsLoadedWithTheTypeSwitched) {
     EXPECT_EQ(file1().pattern(), "*.3DS");
     EXPECT_EQ(dir1().path(), path("elsewhere"));
     EXPECT_EQ(selected(), "boat.3ds");
-    EXPECT_EQ(window_->list2().at(0), "g Main");
+    EXPECT_EQ(window_->outputListing().at(0), "g Main");
     EXPECT_TRUE(messages_.messages.isEmpty());
 }
 
@@ -212,7 +212,7 @@ TEST_P(RefusedDropTest, IsRefusedWithAMessage) {
     ASSERT_EQ(messages_.messages.size(), 1);
     EXPECT_TRUE(messages_.messages[0].contains(GetParam()));
     EXPECT_EQ(dir1().path(), path("models"));
-    EXPECT_EQ(window_->list1().count(), 0u);
+    EXPECT_EQ(window_->summaryListing().count(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedDropTest, ::testing::Values("notes.txt", ".hidden.obj"),

@@ -76,9 +76,9 @@ TEST_P(WinWindowMemory, AModelNearTheLimitLoadsOrIsRefusedByWhatItCostsToHold) {
     Converter converter{window, files, clock};
     converter.setLoadLimit(limit);
     converter.setHoldLimit(ui::holdLimitFor(memory));
-    converter.File1_Click();
+    converter.load();
     EXPECT_EQ(window.status(), "Idle");
-    EXPECT_EQ(window.command1Enabled, GetParam().loads);
+    EXPECT_EQ(window.writeEnabled, GetParam().loads);
     if (GetParam().loads)
         expectLoaded(window);
     else

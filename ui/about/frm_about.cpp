@@ -10,12 +10,12 @@ namespace meshfold::ui {
 namespace {
 
 // The about box while it is open; at most one, since it is application-modal.
-QPointer<FrmAbout> loadedBox;
+QPointer<frmAbout> loadedBox;
 
 }  // namespace
 
 void showAboutBox(QWidget* owner) {
-    QPointer<FrmAbout> box = new FrmAbout(owner);
+    QPointer<frmAbout> box = new frmAbout(owner);
     loadedBox = box;
     box->centreOnOwner();
     box->exec();
@@ -26,7 +26,7 @@ void showAboutBox(QWidget* owner) {
 bool isAboutBoxLoaded() { return !loadedBox.isNull(); }
 
 void unloadAboutBox() {
-    if (FrmAbout* box = loadedBox) {
+    if (frmAbout* box = loadedBox) {
         loadedBox.clear();
         box->done(QDialog::Rejected);
     }

@@ -49,7 +49,7 @@ QPoint centredFramePosition(const QRect& ownerFrame, const QSize& clientSize,
     return ownerCentre - QPoint(outer.width() / 2, outer.height() / 2);
 }
 
-FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
     setObjectName("frmAbout");
     // The version goes in the title, where it moves none of the box's fixed texts.
     setWindowTitle(widgets::layoutText(kContext, about::kCaption) + QLatin1Char(' ') +
@@ -66,19 +66,19 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
     auto* ok = qobject_cast<QPushButton*>(control("cmdOK"));
     ok->setDefault(true);
     ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
+    connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 }
 
-void FrmAbout::centreOnOwner() {
+void frmAbout::centreOnOwner() {
     const QWidget* owner = parentWidget();
     if (!owner) return;
     const QWidget* ownerWindow = owner->window();
     move(centredFramePosition(ownerWindow->frameGeometry(), size(), frameMarginsOf(ownerWindow)));
 }
 
-void FrmAbout::reject() { cmdOK_Click(); }
+void frmAbout::reject() { cmdOK_Click(); }
 
-void FrmAbout::cmdOK_Click() {
+void frmAbout::cmdOK_Click() {
     emit cmdOKClicked();
     done(QDialog::Accepted);
 }
@@ -86,7 +86,7 @@ void FrmAbout::cmdOK_Click() {
 // The box offers no minimize, but some window managers give one all the same (openbox, from
 // its window menu and title bar), and iconify the owner with it: with no task bar there would
 // be nothing left to click. A minimized box comes back at once, its owner with it.
-void FrmAbout::changeEvent(QEvent* event) {
+void frmAbout::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
     QTimer::singleShot(0, this, [this] {

@@ -19,11 +19,11 @@ QPoint centredFramePosition(const QRect& ownerFrame, const QSize& clientSize,
 
 // The about box: a fixed, modal dialog of static texts and one button. Every way of closing it
 // (the button, Enter, Esc, the close button, the control menu) runs cmdOK_Click.
-class FrmAbout : public QDialog {
+class frmAbout : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FrmAbout(QWidget* owner);
+    explicit frmAbout(QWidget* owner);
 
     QWidget* control(const QString& name) const { return controls_.get<QWidget>(name); }
 

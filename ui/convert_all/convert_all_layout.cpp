@@ -58,31 +58,31 @@ constexpr std::array kAllSavedRows{
 }  // namespace
 
 const WindowLayout& questionLayout() {
-    static const WindowLayout layout{"frmConvertAll",
-                                     QT_TRANSLATE_NOOP("frmConvertAll", "Convert All Listed Files"),
-                                     5400, 2895, kQuestionRows};
-    return layout;
+    static const WindowLayout kLayout{
+        "frmConvertAll", QT_TRANSLATE_NOOP("frmConvertAll", "Convert All Listed Files"), 5400, 2895,
+        kQuestionRows};
+    return kLayout;
 }
 
 const WindowLayout& progressLayout() {
-    static const WindowLayout layout{"frmConvertProgress",
-                                     QT_TRANSLATE_NOOP("frmConvertProgress", "Converting"), 5400,
-                                     1695, kProgressRows};
-    return layout;
+    static const WindowLayout kLayout{"frmConvertProgress",
+                                      QT_TRANSLATE_NOOP("frmConvertProgress", "Converting"), 5400,
+                                      1695, kProgressRows};
+    return kLayout;
 }
 
 const WindowLayout& summaryLayout() {
-    static const WindowLayout layout{"frmConvertSummary",
-                                     QT_TRANSLATE_NOOP("frmConvertSummary", "Convert All: Summary"),
-                                     7200, 4815, kSummaryRows};
-    return layout;
+    static const WindowLayout kLayout{
+        "frmConvertSummary", QT_TRANSLATE_NOOP("frmConvertSummary", "Convert All: Summary"), 7200,
+        4815, kSummaryRows};
+    return kLayout;
 }
 
 const WindowLayout& allSavedLayout() {
-    static const WindowLayout layout{"frmConvertAllSaved",
-                                     QT_TRANSLATE_NOOP("frmConvertAllSaved", "Convert All"), 4800,
-                                     1335, kAllSavedRows};
-    return layout;
+    static const WindowLayout kLayout{"frmConvertAllSaved",
+                                      QT_TRANSLATE_NOOP("frmConvertAllSaved", "Convert All"), 4800,
+                                      1335, kAllSavedRows};
+    return kLayout;
 }
 
 }  // namespace meshfold::ui::convert_all

@@ -20,8 +20,8 @@ public:
         return controls_.get<Control>(QString::fromUtf8(name));
     }
 
-    // Centred on the owner as it stands when the dialog is first shown; later the user
-    // places it.
+    // Centred on the owner where it is when the dialog is first shown; later the user places
+    // it.
     void setVisible(bool visible) override;
 
 private:

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/file_patterns.h"
-#include "platform/folder_reader.h"
+#include "widgets/folder_entries.h"
 #include "widgets/natural_order.h"
 
 namespace meshfold::ui {
@@ -22,7 +22,7 @@ public:
     void addFiles(const QString& folder, const QString& shownPrefix, const QStringList& names) {
         for (const QString& name : names) {
             const QString path = joined(folder, name);
-            const std::optional<std::uint64_t> size = platform::regularFileSize(path);
+            const std::optional<std::uint64_t> size = files_.regularFileSize(path.toStdString());
             if (!size) continue;
             // The save the run would begin, begun and dropped (which leaves the file as it
             // was): a path it refuses to take is no model of the run. A file it takes and
@@ -41,15 +41,21 @@ public:
     // The files of every folder below `folder`, depth first, in the order the lists show.
     void addSubfolders(const QString& folder, const QString& shownPrefix) {
         if (!firstVisit(folder)) return;
-        platform::FolderEntries subfolders = platform::readSubfolderNames(folder);
+        widgets::FolderEntries subfolders =
+            widgets::readEntries(&files_, folder, FolderEntryKind::Folders);
         if (!subfolders.ok) found_.unreadableFolders.append(folder + ": " + subfolders.error);
         widgets::sortNaturally(subfolders.names);
         for (const QString& name : subfolders.names) {
             const QString path = joined(folder, name);
             if (visited(path)) continue;
             const QString prefix = shownPrefix + name + separator_;
-            platform::FolderEntries entries = platform::readFileNames(path);
-            if (!entries.ok) found_.unreadableFolders.append(path + ": " + entries.error);
+            widgets::FolderEntries entries =
+                widgets::readEntries(&files_, path, FolderEntryKind::Files);
+            // Named once: its sub-folders cannot be read either.
+            if (!entries.ok) {
+                found_.unreadableFolders.append(path + ": " + entries.error);
+                continue;
+            }
             QStringList matching;
             for (QString& file : entries.names)
                 if (platform::matchesWildcard(pattern_, file)) matching.append(std::move(file));

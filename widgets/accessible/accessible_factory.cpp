@@ -40,11 +40,11 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
 }  // namespace
 
 void installAccessibleInterfaces() {
-    static const bool installed = [] {
+    static const bool kInstalled = [] {
         QAccessible::installFactory(programInterface);
         return true;
     }();
-    static_cast<void>(installed);
+    static_cast<void>(kInstalled);
 }
 
 }  // namespace meshfold::widgets

@@ -16,7 +16,7 @@ QRgb partColour(std::uint64_t part) {
 PreparedModel prepare(preview::PreviewModel model) {
     PreparedModel prepared;
     prepared.fit = fitOf(model);
-    for (const preview::View view : {preview::kAsRead, preview::kAsWritten}) {
+    for (const preview::View view : {preview::AsRead, preview::AsWritten}) {
         const std::vector<std::uint32_t>& parts = model.runPart[view];
         std::vector<QRgb>& colours = prepared.runColour[view];
         colours.resize(parts.size());

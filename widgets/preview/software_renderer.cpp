@@ -69,8 +69,9 @@ std::uint8_t shadeOf(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoi
     const float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
     const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
     if (!(length > 0)) return kAmbient;
-    constexpr float lx = -0.40f, ly = -0.55f, lz = 0.73f;  // unit length; y points down
-    const float lit = std::fabs(nx * lx + ny * ly + nz * lz) / length;
+    constexpr float kLightX = -0.40f, kLightY = -0.55f,
+                    kLightZ = 0.73f;  // unit length; y points down
+    const float lit = std::fabs(nx * kLightX + ny * kLightY + nz * kLightZ) / length;
     return static_cast<std::uint8_t>(kAmbient + (255 - kAmbient) * std::min(lit, 1.0f));
 }
 
