@@ -9,7 +9,7 @@ namespace {
 #include "widgets/meshfold.xpm"
 }  // namespace
 
-QImage applicationIconImage() { return QImage(meshfold_xpm); }
+QImage applicationIconImage() { return QImage(kMeshfoldXpm); }
 
 QIcon applicationIcon() { return QIcon(QPixmap::fromImage(applicationIconImage())); }
 
