@@ -443,8 +443,10 @@ bool Converter::settleUnfinishedSave(const std::string& path, Opened<LineReader>
         UnfinishedSaveQuestion now = askAboutUnfinishedSave(files_, path, *opened.unfinished);
         if (stillAsAsked(question, now)) break;
         if (asked == kMostAsks) {
-            failure_ = "Could not settle " + quoted(path) +
-                       ": it kept changing while you were asked. It was left as it was.";
+            failure_ = arg(translated("Converter",
+                                      "Could not settle %1: it kept changing while you were "
+                                      "asked. It was left as it was."),
+                           {quoted(path)});
             return false;
         }
         question = std::move(now);

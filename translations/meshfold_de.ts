@@ -321,6 +321,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
         <translation>%1 wurde gespeichert, aber der frühere Inhalt konnte nicht für „Umwandeln rückgängig machen“ aufbewahrt werden: %2.</translation>
     </message>
+    <message>
+        <source>Could not settle %1: it kept changing while you were asked. It was left as it was.</source>
+        <translation>%1 konnte nicht geklärt werden: die Datei änderte sich immer wieder, während Sie gefragt wurden. Die Datei blieb unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>

@@ -323,6 +323,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
         <translation>Se guardó %1, pero su contenido anterior no se pudo conservar para “Deshacer conversión”: %2.</translation>
     </message>
+    <message>
+        <source>Could not settle %1: it kept changing while you were asked. It was left as it was.</source>
+        <translation>No se pudo resolver %1: el archivo cambió una y otra vez mientras la pregunta estaba abierta. El archivo quedó como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>

@@ -322,6 +322,10 @@ Il n&apos;y a AUCUNE GARANTIE dans la mesure autorisée par la loi.
         <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
         <translation>%1 a été enregistré, mais son contenu antérieur n&apos;a pas pu être conservé pour «&#xa0;Annuler la conversion&#xa0;»&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Could not settle %1: it kept changing while you were asked. It was left as it was.</source>
+        <translation>Impossible de régler %1&#xa0;: le fichier changeait sans cesse pendant que la question vous était posée. Le fichier a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>

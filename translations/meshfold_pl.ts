@@ -321,6 +321,10 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
         <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
         <translation>Zapisano %1, ale nie można było zachować jego wcześniejszej zawartości dla polecenia „Cofnij konwersję”: %2.</translation>
     </message>
+    <message>
+        <source>Could not settle %1: it kept changing while you were asked. It was left as it was.</source>
+        <translation>Nie można rozstrzygnąć, co zrobić z %1: plik zmieniał się, gdy pytanie było otwarte. Plik pozostawiono tak, jak był.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>

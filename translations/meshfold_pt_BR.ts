@@ -321,6 +321,10 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
         <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
         <translation>%1 foi salvo, mas seu conteúdo anterior não pôde ser guardado para “Desfazer conversão”: %2.</translation>
     </message>
+    <message>
+        <source>Could not settle %1: it kept changing while you were asked. It was left as it was.</source>
+        <translation>Não foi possível resolver %1: o arquivo mudou várias vezes enquanto a pergunta estava aberta. O arquivo ficou como estava.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>

@@ -319,6 +319,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Saved %1, but its earlier content could not be kept for Undo Convert: %2.</source>
         <translation>Файл %1 сохранён, но его прежнее содержимое не удалось сохранить для команды «Отменить преобразование»: %2.</translation>
     </message>
+    <message>
+        <source>Could not settle %1: it kept changing while you were asked. It was left as it was.</source>
+        <translation>Не удалось решить, что делать с %1: файл менялся, пока вам задавался вопрос. Файл оставлен без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
