@@ -280,7 +280,7 @@ std::unique_ptr<ByteSource> openFileByteSource(const std::string& path, std::str
         return std::make_unique<FdByteSource>(fd, true, static_cast<std::uint64_t>(info.st_size),
                                               stamp);
     }
-    error = kStillHeld;
+    error = text::translated("Save", kStillHeld);
     return nullptr;
 }
 

@@ -162,13 +162,13 @@ std::unique_ptr<ByteSource> openFile(const std::string& path, std::string& error
                 if (unfinished != nullptr) *unfinished = UnfinishedSave{earlier};
                 return nullptr;
             case Met::RunningSave:
-                error = kStillHeld;
+                error = text::translated("Save", kStillHeld);
                 return nullptr;
             case Met::AnotherFile:
                 break;
         }
     }
-    error = kStillHeld;
+    error = text::translated("Save", kStillHeld);
     return nullptr;
 }
 

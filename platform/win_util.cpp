@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/translation.h"
+
 namespace meshfold::platform {
 
 std::wstring widen(const std::string& text) {
@@ -86,7 +88,7 @@ std::string windowsErrorText(DWORD code) {
     // The same words as the program's other messages and as on other systems, not the
     // system's several texts for them.
     if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
-        return kOpenInAnotherProgram;
+        return text::translated("Save", kOpenInAnotherProgram);
     if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return std::strerror(ENOENT);
     wchar_t* buffer = nullptr;
     const DWORD length = ::FormatMessageW(
@@ -98,7 +100,8 @@ std::string windowsErrorText(DWORD code) {
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
                              text.back() == L'.'))
         text.pop_back();
-    if (text.empty()) return "system error " + std::to_string(code);
+    if (text.empty())
+        return text::arg(text::translated("Save", "system error %1"), {std::to_string(code)});
     return narrow(text);
 }
 
@@ -154,7 +157,7 @@ std::string resolveSymbolicLink(const std::string& path, std::string& error) {
         wide.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file) {
-        error = "it is a symbolic link to a file that does not exist";
+        error = text::translated("Save", "it is a symbolic link to a file that does not exist");
         return {};
     }
     std::wstring target(MAX_PATH, L'\0');

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/file_identity.h"
+#include "core/translation.h"
 #include "platform/error_text.h"
 
 namespace meshfold::platform {
@@ -45,8 +46,8 @@ std::string windowsErrorText(DWORD code);
 std::string lastErrorText();
 
 // What a sharing violation means to the user, in place of the system's words for it.
-inline constexpr const char* kOpenInAnotherProgram =
-    "the file is open in another program; close it there and try again";
+inline constexpr const char* kOpenInAnotherProgram = MESHFOLD_TRANSLATE_NOOP(
+    "Save", "the file is open in another program; close it there and try again");
 
 // Whether another program holds the file at `path` open in a way that stops it being replaced
 // or removed (opened without sharing deletion, as most programs open a file).

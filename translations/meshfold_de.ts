@@ -576,6 +576,309 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>Save</name>
+    <message>
+        <source>user %1</source>
+        <translation>Benutzer %1</translation>
+    </message>
+    <message>
+        <source>everybody else</source>
+        <translation>jeder andere</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read or write it</source>
+        <translation>%1 darf sie nicht mehr lesen oder schreiben</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read it</source>
+        <translation>%1 darf sie nicht mehr lesen</translation>
+    </message>
+    <message>
+        <source>%1 may no longer write it</source>
+        <translation>%1 darf sie nicht mehr schreiben</translation>
+    </message>
+    <message>
+        <source>is missing or is no regular file</source>
+        <translation>fehlt oder ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>was not kept for it by that save</source>
+        <translation>wurde von diesem Speichern nicht für sie aufbewahrt</translation>
+    </message>
+    <message>
+        <source>belongs to, or may be written by, someone who may not write the file</source>
+        <translation>gehört jemandem, der die Datei nicht schreiben darf, oder darf von so jemandem geschrieben werden</translation>
+    </message>
+    <message>
+        <source>(unreadable)</source>
+        <translation>(nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>no save of it was stopped halfway; there is nothing to restore or keep</source>
+        <translation>kein Speichern der Datei wurde mittendrin abgebrochen; es gibt nichts wiederherzustellen oder zu belassen</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1: only that user can restore it</source>
+        <translation>ihr Inhalt von vor dem abgebrochenen Speichern wird in %1 aufbewahrt: nur dieser Benutzer kann ihn wiederherstellen</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1, the state folder of the user whose save it was: only that user can restore it</source>
+        <translation>ihr Inhalt von vor dem abgebrochenen Speichern wird in %1 aufbewahrt, dem Statusordner des Benutzers, der gespeichert hat: nur dieser Benutzer kann ihn wiederherstellen</translation>
+    </message>
+    <message>
+        <source>its mark of a stopped save cannot be read, so it names no copy of this file</source>
+        <translation>ihre Markierung eines abgebrochenen Speicherns ist nicht lesbar und nennt daher keine Kopie dieser Datei</translation>
+    </message>
+    <message>
+        <source>its mark names no copy of this file&apos;s earlier content (%1 %2)</source>
+        <translation>ihre Markierung nennt keine Kopie des früheren Inhalts dieser Datei (%1 %2)</translation>
+    </message>
+    <message>
+        <source>could not keep the extended attributes %1</source>
+        <translation>die erweiterten Attribute %1 konnten nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>it is reached through symbolic links of two other users; it is not followed</source>
+        <translation>sie wird über symbolische Links zweier anderer Benutzer erreicht; ihnen wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>es ist ein symbolischer Link ins Leere</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es ist ein symbolischer Link auf eine Datei, die nicht existiert</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of another user&apos;s (%1) to a file that is not theirs; it is not followed</source>
+        <translation>es ist ein symbolischer Link eines anderen Benutzers (%1) auf eine Datei, die ihm nicht gehört; ihm wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>another program holds the file (a save of it may still be running)</source>
+        <translation>ein anderes Programm hält die Datei (vielleicht läuft noch ein Speichern von ihr)</translation>
+    </message>
+    <message>
+        <source>the system gives no random bytes</source>
+        <translation>das System liefert keine Zufallsbytes</translation>
+    </message>
+    <message>
+        <source>no free name for a file of the save</source>
+        <translation>kein freier Name für eine Datei des Speicherns</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only; make it writable first</source>
+        <translation>die Datei ist schreibgeschützt; machen Sie sie zuerst beschreibbar</translation>
+    </message>
+    <message>
+        <source>the file is marked immutable or append-only (chattr); make it writable first</source>
+        <translation>die Datei ist als unveränderlich oder nur erweiterbar markiert (chattr); machen Sie sie zuerst beschreibbar</translation>
+    </message>
+    <message>
+        <source>its folder lets no file be renamed into place (append-only)</source>
+        <translation>ihr Ordner lässt keine Datei an ihren Platz umbenennen (nur erweiterbar)</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file</source>
+        <translation>ihr Ordner nimmt keine neue Datei auf</translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), which replacing it would split</source>
+        <translation>die Datei hat %1 Namen (harte Links), die ein Ersetzen trennen würde</translation>
+    </message>
+    <message>
+        <source>its folder is shared (sticky) and lets only the file&apos;s owner replace it</source>
+        <translation>ihr Ordner ist gemeinsam genutzt (sticky) und lässt nur den Eigentümer der Datei sie ersetzen</translation>
+    </message>
+    <message>
+        <source>%1, so it would be written in place, and its file system keeps no %2 to mark such a save unfinished</source>
+        <translation>%1, daher würde sie an Ort und Stelle geschrieben, und ihr Dateisystem bietet keine %2, um ein solches Speichern als unvollständig zu markieren</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file, and there is no state folder of this user&apos;s to hold the new content while the file is written in place</source>
+        <translation>ihr Ordner nimmt keine neue Datei auf, und es gibt keinen Statusordner dieses Benutzers, der den neuen Inhalt aufnehmen könnte, während die Datei an Ort und Stelle geschrieben wird</translation>
+    </message>
+    <message>
+        <source>the backup %1</source>
+        <translation>Sicherungskopie: %1</translation>
+    </message>
+    <message>
+        <source>could not keep every reader and writer: %1</source>
+        <translation>nicht alle Lese- und Schreibberechtigten konnten erhalten werden: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s name %1 would be too long</source>
+        <translation>der Name der Sicherungskopie %1 wäre zu lang</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: its folder takes no new file</source>
+        <translation>Sicherungskopie nach %1 nicht möglich: ihr Ordner nimmt keine neue Datei auf</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: it is a folder</source>
+        <translation>Sicherungskopie nach %1 nicht möglich: es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: the file cannot be read</source>
+        <translation>Sicherungskopie nach %1 nicht möglich: die Datei ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1</source>
+        <translation>Sicherungskopie nach %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>its earlier content became shorter while it was read</source>
+        <translation>ihr früherer Inhalt wurde beim Lesen kürzer</translation>
+    </message>
+    <message>
+        <source>a save of it was stopped halfway, so it may be incomplete; its content from before that save is kept in %1</source>
+        <translation>ein Speichern der Datei wurde mittendrin abgebrochen, daher ist sie möglicherweise unvollständig; ihr Inhalt von vor diesem Speichern wird in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1; put it back or keep the file as it is (meshfold-cli --restore or --keep-as-is) before saving over it</source>
+        <translation>%1; stellen Sie ihn wieder her oder belassen Sie die Datei, wie sie ist (meshfold-cli --restore oder --keep-as-is), bevor Sie darüber speichern</translation>
+    </message>
+    <message>
+        <source>the state folder of the user whose save it was</source>
+        <translation>der Statusordner des Benutzers, der gespeichert hat</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>die Datei wurde beim Kopieren kürzer</translation>
+    </message>
+    <message>
+        <source>the file holds its new content but is still marked as unfinished</source>
+        <translation>die Datei hat ihren neuen Inhalt, ist aber noch als unvollständig markiert</translation>
+    </message>
+    <message>
+        <source>the file is unfinished</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the file is as it was, but its mark could not be removed</source>
+        <translation>die Datei ist unverändert, aber ihre Markierung konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file is as it was, and %1 now holds that same content</source>
+        <translation>die Datei ist unverändert, und %1 enthält jetzt denselben Inhalt</translation>
+    </message>
+    <message>
+        <source>%1, and its content from before this save is kept in %2</source>
+        <translation>%1, und ihr Inhalt von vor diesem Speichern wird in %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>its modification time could not be put back (only its owner may set it)</source>
+        <translation>ihre Änderungszeit konnte nicht zurückgesetzt werden (nur ihr Eigentümer darf sie setzen)</translation>
+    </message>
+    <message>
+        <source>there is no room for its new content</source>
+        <translation>es gibt keinen Platz für ihren neuen Inhalt</translation>
+    </message>
+    <message>
+        <source>the room claimed for its new content could not be given back</source>
+        <translation>der für ihren neuen Inhalt belegte Platz konnte nicht freigegeben werden</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content</source>
+        <translation>eine Kopie ihres früheren Inhalts kann nicht aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content: its file system cannot keep it as private as the file</source>
+        <translation>eine Kopie ihres früheren Inhalts kann nicht aufbewahrt werden: ihr Dateisystem kann sie nicht so privat halten wie die Datei</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed</source>
+        <translation>ihre Kopie %1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>cannot mark the file while it is written</source>
+        <translation>die Datei kann während des Schreibens nicht markiert werden</translation>
+    </message>
+    <message>
+        <source>cannot keep the backup %1</source>
+        <translation>die Sicherungskopie %1 kann nicht behalten werden</translation>
+    </message>
+    <message>
+        <source>its copy from before the stopped save, %1, could not be removed; a later save of it by that copy&apos;s owner removes it</source>
+        <translation>ihre Kopie von vor dem abgebrochenen Speichern, %1, konnte nicht entfernt werden; ein späteres Speichern durch den Eigentümer dieser Kopie entfernt sie</translation>
+    </message>
+    <message>
+        <source>cannot remove its mark of an unfinished save</source>
+        <translation>ihre Markierung eines unvollständigen Speicherns kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>its mark of an unfinished save was removed but could not be flushed (%1); its earlier content is kept in %2</source>
+        <translation>ihre Markierung eines unvollständigen Speicherns wurde entfernt, konnte aber nicht auf den Datenträger geschrieben werden (%1); ihr früherer Inhalt wird in %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed; the next save of it removes it</source>
+        <translation>ihre Kopie %1 konnte nicht entfernt werden; das nächste Speichern der Datei entfernt sie</translation>
+    </message>
+    <message>
+        <source>its mark was removed but could not be made durable, so it may come back after a power loss; its earlier content stays in %1</source>
+        <translation>ihre Markierung wurde entfernt, konnte aber nicht dauerhaft gemacht werden und kann nach einem Stromausfall zurückkehren; ihr früherer Inhalt bleibt in %1</translation>
+    </message>
+    <message>
+        <source>its copy</source>
+        <translation>ihrer Kopie</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>erweiterten Attribute</translation>
+    </message>
+    <message>
+        <source>the file is larger than the file-size limit</source>
+        <translation>die Datei ist größer als die Dateigrößengrenze</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>es bezeichnet einen Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>named streams</source>
+        <translation>benannten Datenströme</translation>
+    </message>
+    <message>
+        <source>its drive keeps no named streams</source>
+        <translation>ihr Laufwerk bietet keine benannten Datenströme</translation>
+    </message>
+    <message>
+        <source>its attributes (hidden, system) could not be kept: %1</source>
+        <translation>ihre Attribute (versteckt, System) konnten nicht erhalten werden: %1</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>Systemfehler %1</translation>
+    </message>
+    <message>
+        <source>the file is open in another program; close it there and try again</source>
+        <translation>die Datei ist in einem anderen Programm geöffnet; schließen Sie sie dort und versuchen Sie es erneut</translation>
+    </message>
+</context>
+<context>
     <name>StartArguments</name>
     <message>
         <source>usage: meshfold [FILE]</source>

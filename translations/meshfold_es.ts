@@ -578,6 +578,309 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>Save</name>
+    <message>
+        <source>user %1</source>
+        <translation>el usuario %1</translation>
+    </message>
+    <message>
+        <source>everybody else</source>
+        <translation>cualquier otra persona</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>el grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read or write it</source>
+        <translation>%1 ya no puede leerlo ni escribirlo</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read it</source>
+        <translation>%1 ya no puede leerlo</translation>
+    </message>
+    <message>
+        <source>%1 may no longer write it</source>
+        <translation>%1 ya no puede escribirlo</translation>
+    </message>
+    <message>
+        <source>is missing or is no regular file</source>
+        <translation>falta o no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+    <message>
+        <source>was not kept for it by that save</source>
+        <translation>no lo conservó para él ese guardado</translation>
+    </message>
+    <message>
+        <source>belongs to, or may be written by, someone who may not write the file</source>
+        <translation>pertenece a alguien que no puede escribir el archivo, o ese alguien puede escribirlo</translation>
+    </message>
+    <message>
+        <source>(unreadable)</source>
+        <translation>(ilegible)</translation>
+    </message>
+    <message>
+        <source>no save of it was stopped halfway; there is nothing to restore or keep</source>
+        <translation>ningún guardado del archivo se detuvo a medias; no hay nada que recuperar ni dejar</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1: only that user can restore it</source>
+        <translation>su contenido de antes del guardado detenido se conserva en %1: solo ese usuario puede recuperarlo</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1, the state folder of the user whose save it was: only that user can restore it</source>
+        <translation>su contenido de antes del guardado detenido se conserva en %1, la carpeta de estado del usuario que guardaba: solo ese usuario puede recuperarlo</translation>
+    </message>
+    <message>
+        <source>its mark of a stopped save cannot be read, so it names no copy of this file</source>
+        <translation>su marca de guardado detenido no se puede leer, así que no indica ninguna copia de este archivo</translation>
+    </message>
+    <message>
+        <source>its mark names no copy of this file&apos;s earlier content (%1 %2)</source>
+        <translation>su marca no indica ninguna copia del contenido anterior de este archivo (%1 %2)</translation>
+    </message>
+    <message>
+        <source>could not keep the extended attributes %1</source>
+        <translation>no se pudieron conservar los atributos extendidos %1</translation>
+    </message>
+    <message>
+        <source>it is reached through symbolic links of two other users; it is not followed</source>
+        <translation>se llega a él por enlaces simbólicos de otros dos usuarios; no se siguen</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>es un enlace simbólico a nada</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es un enlace simbólico a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of another user&apos;s (%1) to a file that is not theirs; it is not followed</source>
+        <translation>es un enlace simbólico de otro usuario (%1) a un archivo que no es suyo; no se sigue</translation>
+    </message>
+    <message>
+        <source>another program holds the file (a save of it may still be running)</source>
+        <translation>otro programa retiene el archivo (puede que aún se esté guardando)</translation>
+    </message>
+    <message>
+        <source>the system gives no random bytes</source>
+        <translation>el sistema no da bytes aleatorios</translation>
+    </message>
+    <message>
+        <source>no free name for a file of the save</source>
+        <translation>no hay ningún nombre libre para un archivo del guardado</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is read-only; make it writable first</source>
+        <translation>el archivo es de solo lectura; hágalo escribible primero</translation>
+    </message>
+    <message>
+        <source>the file is marked immutable or append-only (chattr); make it writable first</source>
+        <translation>el archivo está marcado como inmutable o de solo añadir (chattr); hágalo escribible primero</translation>
+    </message>
+    <message>
+        <source>its folder lets no file be renamed into place (append-only)</source>
+        <translation>su carpeta no deja renombrar ningún archivo a su lugar (solo añadir)</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file</source>
+        <translation>su carpeta no admite archivos nuevos</translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), which replacing it would split</source>
+        <translation>el archivo tiene %1 nombres (enlaces duros), que reemplazarlo separaría</translation>
+    </message>
+    <message>
+        <source>its folder is shared (sticky) and lets only the file&apos;s owner replace it</source>
+        <translation>su carpeta es compartida (sticky) y solo deja que la reemplace el propietario del archivo</translation>
+    </message>
+    <message>
+        <source>%1, so it would be written in place, and its file system keeps no %2 to mark such a save unfinished</source>
+        <translation>%1, así que se escribiría en su sitio, y su sistema de archivos no guarda %2 para marcar un guardado así como inacabado</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file, and there is no state folder of this user&apos;s to hold the new content while the file is written in place</source>
+        <translation>su carpeta no admite archivos nuevos, y no hay ninguna carpeta de estado de este usuario que guarde el contenido nuevo mientras el archivo se escribe en su sitio</translation>
+    </message>
+    <message>
+        <source>the backup %1</source>
+        <translation>copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>could not keep every reader and writer: %1</source>
+        <translation>no se pudieron conservar todos los lectores y escritores: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s name %1 would be too long</source>
+        <translation>el nombre de la copia de seguridad %1 sería demasiado largo</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: its folder takes no new file</source>
+        <translation>no se puede hacer la copia de seguridad en %1: su carpeta no admite archivos nuevos</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: it is a folder</source>
+        <translation>no se puede hacer la copia de seguridad en %1: es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: the file cannot be read</source>
+        <translation>no se puede hacer la copia de seguridad en %1: el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1</source>
+        <translation>no se puede hacer la copia de seguridad en %1</translation>
+    </message>
+    <message>
+        <source>its earlier content became shorter while it was read</source>
+        <translation>su contenido anterior se acortó mientras se leía</translation>
+    </message>
+    <message>
+        <source>a save of it was stopped halfway, so it may be incomplete; its content from before that save is kept in %1</source>
+        <translation>un guardado del archivo se detuvo a medias, así que puede que esté incompleto; su contenido de antes de ese guardado se conserva en %1</translation>
+    </message>
+    <message>
+        <source>%1; put it back or keep the file as it is (meshfold-cli --restore or --keep-as-is) before saving over it</source>
+        <translation>%1; recupérelo o deje el archivo como está (meshfold-cli --restore o --keep-as-is) antes de guardar encima</translation>
+    </message>
+    <message>
+        <source>the state folder of the user whose save it was</source>
+        <translation>la carpeta de estado del usuario que guardaba</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>el archivo se acortó mientras se copiaba</translation>
+    </message>
+    <message>
+        <source>the file holds its new content but is still marked as unfinished</source>
+        <translation>el archivo tiene su contenido nuevo pero sigue marcado como inacabado</translation>
+    </message>
+    <message>
+        <source>the file is unfinished</source>
+        <translation>el archivo está inacabado</translation>
+    </message>
+    <message>
+        <source>the file is as it was, but its mark could not be removed</source>
+        <translation>el archivo está como estaba, pero no se pudo quitar su marca</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>el sistema no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file is as it was, and %1 now holds that same content</source>
+        <translation>el archivo está como estaba, y %1 tiene ahora ese mismo contenido</translation>
+    </message>
+    <message>
+        <source>%1, and its content from before this save is kept in %2</source>
+        <translation>%1, y su contenido de antes de este guardado se conserva en %2</translation>
+    </message>
+    <message>
+        <source>its modification time could not be put back (only its owner may set it)</source>
+        <translation>no se pudo devolver su hora de modificación (solo su propietario puede fijarla)</translation>
+    </message>
+    <message>
+        <source>there is no room for its new content</source>
+        <translation>no hay espacio para su contenido nuevo</translation>
+    </message>
+    <message>
+        <source>the room claimed for its new content could not be given back</source>
+        <translation>no se pudo devolver el espacio reservado para su contenido nuevo</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content</source>
+        <translation>no se puede conservar una copia de su contenido anterior</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content: its file system cannot keep it as private as the file</source>
+        <translation>no se puede conservar una copia de su contenido anterior: su sistema de archivos no puede mantenerla tan privada como el archivo</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed</source>
+        <translation>no se pudo quitar su copia %1</translation>
+    </message>
+    <message>
+        <source>cannot mark the file while it is written</source>
+        <translation>no se puede marcar el archivo mientras se escribe</translation>
+    </message>
+    <message>
+        <source>cannot keep the backup %1</source>
+        <translation>no se puede conservar la copia de seguridad %1</translation>
+    </message>
+    <message>
+        <source>its copy from before the stopped save, %1, could not be removed; a later save of it by that copy&apos;s owner removes it</source>
+        <translation>no se pudo quitar su copia de antes del guardado detenido, %1; un guardado posterior del propietario de esa copia la quitará</translation>
+    </message>
+    <message>
+        <source>cannot remove its mark of an unfinished save</source>
+        <translation>no se puede quitar su marca de guardado inacabado</translation>
+    </message>
+    <message>
+        <source>its mark of an unfinished save was removed but could not be flushed (%1); its earlier content is kept in %2</source>
+        <translation>su marca de guardado inacabado se quitó, pero no se pudo llevar al disco (%1); su contenido anterior se conserva en %2</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed; the next save of it removes it</source>
+        <translation>no se pudo quitar su copia %1; el próximo guardado del archivo la quitará</translation>
+    </message>
+    <message>
+        <source>its mark was removed but could not be made durable, so it may come back after a power loss; its earlier content stays in %1</source>
+        <translation>su marca se quitó, pero no se pudo hacer duradera, así que puede volver tras un corte de corriente; su contenido anterior sigue en %1</translation>
+    </message>
+    <message>
+        <source>its copy</source>
+        <translation>su copia</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>atributos extendidos</translation>
+    </message>
+    <message>
+        <source>the file is larger than the file-size limit</source>
+        <translation>el archivo supera el límite de tamaño de archivo</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>indica una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>named streams</source>
+        <translation>flujos con nombre</translation>
+    </message>
+    <message>
+        <source>its drive keeps no named streams</source>
+        <translation>su unidad no guarda flujos con nombre</translation>
+    </message>
+    <message>
+        <source>its attributes (hidden, system) could not be kept: %1</source>
+        <translation>no se pudieron conservar sus atributos (oculto, sistema): %1</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>error del sistema %1</translation>
+    </message>
+    <message>
+        <source>the file is open in another program; close it there and try again</source>
+        <translation>el archivo está abierto en otro programa; ciérrelo allí y vuelva a intentarlo</translation>
+    </message>
+</context>
+<context>
     <name>StartArguments</name>
     <message>
         <source>usage: meshfold [FILE]</source>

@@ -577,6 +577,309 @@ Il n&apos;y a AUCUNE GARANTIE dans la mesure autorisée par la loi.
     </message>
 </context>
 <context>
+    <name>Save</name>
+    <message>
+        <source>user %1</source>
+        <translation>l&apos;utilisateur %1</translation>
+    </message>
+    <message>
+        <source>everybody else</source>
+        <translation>toute autre personne</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>le groupe %1</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read or write it</source>
+        <translation>%1 ne peut plus le lire ni l&apos;écrire</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read it</source>
+        <translation>%1 ne peut plus le lire</translation>
+    </message>
+    <message>
+        <source>%1 may no longer write it</source>
+        <translation>%1 ne peut plus l&apos;écrire</translation>
+    </message>
+    <message>
+        <source>is missing or is no regular file</source>
+        <translation>est absent ou n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>was not kept for it by that save</source>
+        <translation>n&apos;a pas été conservé pour lui par cet enregistrement</translation>
+    </message>
+    <message>
+        <source>belongs to, or may be written by, someone who may not write the file</source>
+        <translation>appartient à quelqu&apos;un qui ne peut pas écrire le fichier, ou peut être écrit par lui</translation>
+    </message>
+    <message>
+        <source>(unreadable)</source>
+        <translation>(illisible)</translation>
+    </message>
+    <message>
+        <source>no save of it was stopped halfway; there is nothing to restore or keep</source>
+        <translation>aucun enregistrement de ce fichier n&apos;a été interrompu en cours de route&#xa0;; il n&apos;y a rien à rétablir ni à conserver</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1: only that user can restore it</source>
+        <translation>son contenu d&apos;avant l&apos;enregistrement interrompu est conservé dans %1&#xa0;: seul cet utilisateur peut le rétablir</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1, the state folder of the user whose save it was: only that user can restore it</source>
+        <translation>son contenu d&apos;avant l&apos;enregistrement interrompu est conservé dans %1, le dossier d&apos;état de l&apos;utilisateur qui enregistrait&#xa0;: seul cet utilisateur peut le rétablir</translation>
+    </message>
+    <message>
+        <source>its mark of a stopped save cannot be read, so it names no copy of this file</source>
+        <translation>sa marque d&apos;enregistrement interrompu est illisible&#xa0;; elle ne désigne donc aucune copie de ce fichier</translation>
+    </message>
+    <message>
+        <source>its mark names no copy of this file&apos;s earlier content (%1 %2)</source>
+        <translation>sa marque ne désigne aucune copie du contenu d&apos;avant de ce fichier (%1 %2)</translation>
+    </message>
+    <message>
+        <source>could not keep the extended attributes %1</source>
+        <translation>les attributs étendus %1 n&apos;ont pas pu être conservés</translation>
+    </message>
+    <message>
+        <source>it is reached through symbolic links of two other users; it is not followed</source>
+        <translation>il est atteint par des liens symboliques de deux autres utilisateurs&#xa0;; ils ne sont pas suivis</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>c&apos;est un lien symbolique vers rien</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>c&apos;est un lien symbolique vers un fichier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of another user&apos;s (%1) to a file that is not theirs; it is not followed</source>
+        <translation>c&apos;est un lien symbolique d&apos;un autre utilisateur (%1) vers un fichier qui n&apos;est pas le sien&#xa0;; il n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <source>another program holds the file (a save of it may still be running)</source>
+        <translation>un autre programme tient le fichier (un enregistrement de celui-ci est peut-être encore en cours)</translation>
+    </message>
+    <message>
+        <source>the system gives no random bytes</source>
+        <translation>le système ne fournit pas d&apos;octets aléatoires</translation>
+    </message>
+    <message>
+        <source>no free name for a file of the save</source>
+        <translation>aucun nom libre pour un fichier de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is read-only; make it writable first</source>
+        <translation>le fichier est en lecture seule&#xa0;; rendez-le d&apos;abord modifiable</translation>
+    </message>
+    <message>
+        <source>the file is marked immutable or append-only (chattr); make it writable first</source>
+        <translation>le fichier est marqué immuable ou en ajout seul (chattr)&#xa0;; rendez-le d&apos;abord modifiable</translation>
+    </message>
+    <message>
+        <source>its folder lets no file be renamed into place (append-only)</source>
+        <translation>son dossier ne laisse renommer aucun fichier à sa place (ajout seul)</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file</source>
+        <translation>son dossier n&apos;accepte aucun nouveau fichier</translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), which replacing it would split</source>
+        <translation>le fichier a %1 noms (liens physiques), que son remplacement séparerait</translation>
+    </message>
+    <message>
+        <source>its folder is shared (sticky) and lets only the file&apos;s owner replace it</source>
+        <translation>son dossier est partagé (sticky) et ne laisse que le propriétaire du fichier le remplacer</translation>
+    </message>
+    <message>
+        <source>%1, so it would be written in place, and its file system keeps no %2 to mark such a save unfinished</source>
+        <translation>%1, il serait donc écrit sur place, et son système de fichiers ne prend pas en charge les %2 qui marqueraient un tel enregistrement comme inachevé</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file, and there is no state folder of this user&apos;s to hold the new content while the file is written in place</source>
+        <translation>son dossier n&apos;accepte aucun nouveau fichier, et il n&apos;y a pas de dossier d&apos;état de cet utilisateur pour garder le nouveau contenu pendant que le fichier est écrit sur place</translation>
+    </message>
+    <message>
+        <source>the backup %1</source>
+        <translation>sauvegarde&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>could not keep every reader and writer: %1</source>
+        <translation>tous les lecteurs et rédacteurs n&apos;ont pas pu être conservés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s name %1 would be too long</source>
+        <translation>le nom de la sauvegarde %1 serait trop long</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: its folder takes no new file</source>
+        <translation>impossible de sauvegarder dans %1&#xa0;: son dossier n&apos;accepte aucun nouveau fichier</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: it is a folder</source>
+        <translation>impossible de sauvegarder dans %1&#xa0;: c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: the file cannot be read</source>
+        <translation>impossible de sauvegarder dans %1&#xa0;: le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1</source>
+        <translation>impossible de sauvegarder dans %1</translation>
+    </message>
+    <message>
+        <source>its earlier content became shorter while it was read</source>
+        <translation>son contenu d&apos;avant a raccourci pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>a save of it was stopped halfway, so it may be incomplete; its content from before that save is kept in %1</source>
+        <translation>un enregistrement de ce fichier a été interrompu en cours de route, il est donc peut-être incomplet&#xa0;; son contenu d&apos;avant cet enregistrement est conservé dans %1</translation>
+    </message>
+    <message>
+        <source>%1; put it back or keep the file as it is (meshfold-cli --restore or --keep-as-is) before saving over it</source>
+        <translation>%1&#xa0;; rétablissez-le ou conservez le fichier tel quel (meshfold-cli --restore ou --keep-as-is) avant d&apos;enregistrer par-dessus</translation>
+    </message>
+    <message>
+        <source>the state folder of the user whose save it was</source>
+        <translation>le dossier d&apos;état de l&apos;utilisateur qui enregistrait</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>le fichier a raccourci pendant sa copie</translation>
+    </message>
+    <message>
+        <source>the file holds its new content but is still marked as unfinished</source>
+        <translation>le fichier contient son nouveau contenu mais est encore marqué comme inachevé</translation>
+    </message>
+    <message>
+        <source>the file is unfinished</source>
+        <translation>le fichier est inachevé</translation>
+    </message>
+    <message>
+        <source>the file is as it was, but its mark could not be removed</source>
+        <translation>le fichier est tel qu&apos;il était, mais sa marque n&apos;a pas pu être retirée</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>le système n&apos;a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file is as it was, and %1 now holds that same content</source>
+        <translation>le fichier est tel qu&apos;il était, et %1 contient maintenant ce même contenu</translation>
+    </message>
+    <message>
+        <source>%1, and its content from before this save is kept in %2</source>
+        <translation>%1, et son contenu d&apos;avant cet enregistrement est conservé dans %2</translation>
+    </message>
+    <message>
+        <source>its modification time could not be put back (only its owner may set it)</source>
+        <translation>sa date de modification n&apos;a pas pu être rétablie (seul son propriétaire peut la fixer)</translation>
+    </message>
+    <message>
+        <source>there is no room for its new content</source>
+        <translation>il n&apos;y a pas de place pour son nouveau contenu</translation>
+    </message>
+    <message>
+        <source>the room claimed for its new content could not be given back</source>
+        <translation>la place réservée pour son nouveau contenu n&apos;a pas pu être rendue</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content</source>
+        <translation>impossible de conserver une copie de son contenu d&apos;avant</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content: its file system cannot keep it as private as the file</source>
+        <translation>impossible de conserver une copie de son contenu d&apos;avant&#xa0;: son système de fichiers ne peut pas la garder aussi privée que le fichier</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed</source>
+        <translation>sa copie %1 n&apos;a pas pu être supprimée</translation>
+    </message>
+    <message>
+        <source>cannot mark the file while it is written</source>
+        <translation>impossible de marquer le fichier pendant son écriture</translation>
+    </message>
+    <message>
+        <source>cannot keep the backup %1</source>
+        <translation>impossible de conserver la sauvegarde %1</translation>
+    </message>
+    <message>
+        <source>its copy from before the stopped save, %1, could not be removed; a later save of it by that copy&apos;s owner removes it</source>
+        <translation>sa copie d&apos;avant l&apos;enregistrement interrompu, %1, n&apos;a pas pu être supprimée&#xa0;; un enregistrement ultérieur par le propriétaire de cette copie la supprimera</translation>
+    </message>
+    <message>
+        <source>cannot remove its mark of an unfinished save</source>
+        <translation>impossible de retirer sa marque d&apos;enregistrement inachevé</translation>
+    </message>
+    <message>
+        <source>its mark of an unfinished save was removed but could not be flushed (%1); its earlier content is kept in %2</source>
+        <translation>sa marque d&apos;enregistrement inachevé a été retirée mais n&apos;a pas pu être écrite sur le disque (%1)&#xa0;; son contenu d&apos;avant est conservé dans %2</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed; the next save of it removes it</source>
+        <translation>sa copie %1 n&apos;a pas pu être supprimée&#xa0;; le prochain enregistrement du fichier la supprimera</translation>
+    </message>
+    <message>
+        <source>its mark was removed but could not be made durable, so it may come back after a power loss; its earlier content stays in %1</source>
+        <translation>sa marque a été retirée mais n&apos;a pas pu être rendue durable, elle peut donc revenir après une coupure de courant&#xa0;; son contenu d&apos;avant reste dans %1</translation>
+    </message>
+    <message>
+        <source>its copy</source>
+        <translation>sa copie</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>attributs étendus</translation>
+    </message>
+    <message>
+        <source>the file is larger than the file-size limit</source>
+        <translation>le fichier dépasse la taille de fichier maximale permise</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>il désigne un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>named streams</source>
+        <translation>flux nommés</translation>
+    </message>
+    <message>
+        <source>its drive keeps no named streams</source>
+        <translation>son lecteur ne garde pas de flux nommés</translation>
+    </message>
+    <message>
+        <source>its attributes (hidden, system) could not be kept: %1</source>
+        <translation>ses attributs (caché, système) n&apos;ont pas pu être conservés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>erreur système %1</translation>
+    </message>
+    <message>
+        <source>the file is open in another program; close it there and try again</source>
+        <translation>le fichier est ouvert dans un autre programme&#xa0;; fermez-le dans ce programme et réessayez</translation>
+    </message>
+</context>
+<context>
     <name>StartArguments</name>
     <message>
         <source>usage: meshfold [FILE]</source>

@@ -578,6 +578,309 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     </message>
 </context>
 <context>
+    <name>Save</name>
+    <message>
+        <source>user %1</source>
+        <translation>użytkownik %1</translation>
+    </message>
+    <message>
+        <source>everybody else</source>
+        <translation>nikt inny</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>grupa %1</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read or write it</source>
+        <translation>%1 nie może już go czytać ani zapisywać</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read it</source>
+        <translation>%1 nie może już go czytać</translation>
+    </message>
+    <message>
+        <source>%1 may no longer write it</source>
+        <translation>%1 nie może już go zapisywać</translation>
+    </message>
+    <message>
+        <source>is missing or is no regular file</source>
+        <translation>nie istnieje lub nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>nie daje się otworzyć</translation>
+    </message>
+    <message>
+        <source>was not kept for it by that save</source>
+        <translation>nie został dla niego zachowany przez ten zapis</translation>
+    </message>
+    <message>
+        <source>belongs to, or may be written by, someone who may not write the file</source>
+        <translation>należy do kogoś, kto nie może zapisywać pliku, lub może być przez kogoś takiego zapisywany</translation>
+    </message>
+    <message>
+        <source>(unreadable)</source>
+        <translation>(nieczytelny)</translation>
+    </message>
+    <message>
+        <source>no save of it was stopped halfway; there is nothing to restore or keep</source>
+        <translation>żaden zapis pliku nie został przerwany w połowie; nie ma czego przywracać ani pozostawiać</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1: only that user can restore it</source>
+        <translation>jego zawartość sprzed przerwanego zapisu jest zachowana w %1: przywrócić ją może tylko ten użytkownik</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1, the state folder of the user whose save it was: only that user can restore it</source>
+        <translation>jego zawartość sprzed przerwanego zapisu jest zachowana w %1, folderze stanu użytkownika, który zapisywał plik: przywrócić ją może tylko ten użytkownik</translation>
+    </message>
+    <message>
+        <source>its mark of a stopped save cannot be read, so it names no copy of this file</source>
+        <translation>jego znacznika przerwanego zapisu nie da się odczytać, więc nie wskazuje on żadnej kopii tego pliku</translation>
+    </message>
+    <message>
+        <source>its mark names no copy of this file&apos;s earlier content (%1 %2)</source>
+        <translation>jego znacznik nie wskazuje żadnej kopii wcześniejszej zawartości tego pliku (%1 %2)</translation>
+    </message>
+    <message>
+        <source>could not keep the extended attributes %1</source>
+        <translation>nie udało się zachować atrybutów rozszerzonych %1</translation>
+    </message>
+    <message>
+        <source>it is reached through symbolic links of two other users; it is not followed</source>
+        <translation>prowadzą do niego dowiązania symboliczne dwóch innych użytkowników; nie są one śledzone</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>to dowiązanie symboliczne donikąd</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>to dowiązanie symboliczne do pliku, który nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of another user&apos;s (%1) to a file that is not theirs; it is not followed</source>
+        <translation>to dowiązanie symboliczne innego użytkownika (%1) do pliku, który nie jest jego; nie jest śledzone</translation>
+    </message>
+    <message>
+        <source>another program holds the file (a save of it may still be running)</source>
+        <translation>inny program trzyma plik (być może nadal trwa jego zapis)</translation>
+    </message>
+    <message>
+        <source>the system gives no random bytes</source>
+        <translation>system nie podaje losowych bajtów</translation>
+    </message>
+    <message>
+        <source>no free name for a file of the save</source>
+        <translation>brak wolnej nazwy dla pliku zapisu</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>the file is read-only; make it writable first</source>
+        <translation>plik jest tylko do odczytu; najpierw zezwól na jego zapis</translation>
+    </message>
+    <message>
+        <source>the file is marked immutable or append-only (chattr); make it writable first</source>
+        <translation>plik jest oznaczony jako niezmienny lub tylko do dopisywania (chattr); najpierw zezwól na jego zapis</translation>
+    </message>
+    <message>
+        <source>its folder lets no file be renamed into place (append-only)</source>
+        <translation>jego folder nie pozwala przemianować żadnego pliku na to miejsce (tylko dopisywanie)</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file</source>
+        <translation>jego folder nie przyjmuje nowych plików</translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), which replacing it would split</source>
+        <translation>liczba nazw pliku (dowiązań twardych) to %1, a zastąpienie by je rozdzieliło</translation>
+    </message>
+    <message>
+        <source>its folder is shared (sticky) and lets only the file&apos;s owner replace it</source>
+        <translation>jego folder jest współdzielony (sticky) i pozwala zastąpić plik tylko jego właścicielowi</translation>
+    </message>
+    <message>
+        <source>%1, so it would be written in place, and its file system keeps no %2 to mark such a save unfinished</source>
+        <translation>%1, więc byłby zapisywany w miejscu, a jego system plików nie przechowuje %2, by oznaczyć taki zapis jako niedokończony</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file, and there is no state folder of this user&apos;s to hold the new content while the file is written in place</source>
+        <translation>jego folder nie przyjmuje nowych plików, a nie ma folderu stanu tego użytkownika, który przechowałby nową zawartość, gdy plik jest zapisywany w miejscu</translation>
+    </message>
+    <message>
+        <source>the backup %1</source>
+        <translation>kopia zapasowa: %1</translation>
+    </message>
+    <message>
+        <source>could not keep every reader and writer: %1</source>
+        <translation>nie udało się zachować wszystkich uprawnionych do odczytu i zapisu: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s name %1 would be too long</source>
+        <translation>nazwa kopii zapasowej %1 byłaby zbyt długa</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: its folder takes no new file</source>
+        <translation>nie można utworzyć kopii zapasowej %1: jej folder nie przyjmuje nowych plików</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: it is a folder</source>
+        <translation>nie można utworzyć kopii zapasowej %1: to folder</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: the file cannot be read</source>
+        <translation>nie można utworzyć kopii zapasowej %1: pliku nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1</source>
+        <translation>nie można utworzyć kopii zapasowej %1</translation>
+    </message>
+    <message>
+        <source>its earlier content became shorter while it was read</source>
+        <translation>jego wcześniejsza zawartość skróciła się podczas odczytu</translation>
+    </message>
+    <message>
+        <source>a save of it was stopped halfway, so it may be incomplete; its content from before that save is kept in %1</source>
+        <translation>zapis pliku przerwano w połowie, więc może on być niekompletny; jego zawartość sprzed tego zapisu jest zachowana w %1</translation>
+    </message>
+    <message>
+        <source>%1; put it back or keep the file as it is (meshfold-cli --restore or --keep-as-is) before saving over it</source>
+        <translation>%1; przywróć ją lub pozostaw plik bez zmian (meshfold-cli --restore lub --keep-as-is), zanim zapiszesz go ponownie</translation>
+    </message>
+    <message>
+        <source>the state folder of the user whose save it was</source>
+        <translation>folder stanu użytkownika, który zapisywał plik</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>plik skrócił się podczas kopiowania</translation>
+    </message>
+    <message>
+        <source>the file holds its new content but is still marked as unfinished</source>
+        <translation>plik ma nową zawartość, ale nadal jest oznaczony jako niedokończony</translation>
+    </message>
+    <message>
+        <source>the file is unfinished</source>
+        <translation>plik jest niedokończony</translation>
+    </message>
+    <message>
+        <source>the file is as it was, but its mark could not be removed</source>
+        <translation>plik jest taki jak był, ale nie udało się usunąć jego znacznika</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>system nie podał przyczyny</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file is as it was, and %1 now holds that same content</source>
+        <translation>plik jest taki jak był, a %1 zawiera teraz tę samą zawartość</translation>
+    </message>
+    <message>
+        <source>%1, and its content from before this save is kept in %2</source>
+        <translation>%1, a jego zawartość sprzed tego zapisu jest zachowana w %2</translation>
+    </message>
+    <message>
+        <source>its modification time could not be put back (only its owner may set it)</source>
+        <translation>nie udało się przywrócić czasu jego modyfikacji (ustawić go może tylko właściciel)</translation>
+    </message>
+    <message>
+        <source>there is no room for its new content</source>
+        <translation>brak miejsca na jego nową zawartość</translation>
+    </message>
+    <message>
+        <source>the room claimed for its new content could not be given back</source>
+        <translation>nie udało się zwolnić miejsca zajętego na jego nową zawartość</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content</source>
+        <translation>nie można zachować kopii jego wcześniejszej zawartości</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content: its file system cannot keep it as private as the file</source>
+        <translation>nie można zachować kopii jego wcześniejszej zawartości: jego system plików nie może jej chronić tak jak samego pliku</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed</source>
+        <translation>nie udało się usunąć jego kopii %1</translation>
+    </message>
+    <message>
+        <source>cannot mark the file while it is written</source>
+        <translation>nie można oznaczyć pliku na czas zapisu</translation>
+    </message>
+    <message>
+        <source>cannot keep the backup %1</source>
+        <translation>nie można zachować kopii zapasowej %1</translation>
+    </message>
+    <message>
+        <source>its copy from before the stopped save, %1, could not be removed; a later save of it by that copy&apos;s owner removes it</source>
+        <translation>nie udało się usunąć jego kopii sprzed przerwanego zapisu, %1; usunie ją późniejszy zapis pliku przez właściciela tej kopii</translation>
+    </message>
+    <message>
+        <source>cannot remove its mark of an unfinished save</source>
+        <translation>nie można usunąć jego znacznika niedokończonego zapisu</translation>
+    </message>
+    <message>
+        <source>its mark of an unfinished save was removed but could not be flushed (%1); its earlier content is kept in %2</source>
+        <translation>jego znacznik niedokończonego zapisu usunięto, ale nie udało się utrwalić tego na dysku (%1); jego wcześniejsza zawartość jest zachowana w %2</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed; the next save of it removes it</source>
+        <translation>nie udało się usunąć jego kopii %1; usunie ją następny zapis pliku</translation>
+    </message>
+    <message>
+        <source>its mark was removed but could not be made durable, so it may come back after a power loss; its earlier content stays in %1</source>
+        <translation>jego znacznik usunięto, ale nie udało się tego utrwalić, więc może wrócić po zaniku zasilania; jego wcześniejsza zawartość pozostaje w %1</translation>
+    </message>
+    <message>
+        <source>its copy</source>
+        <translation>jego kopii</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>atrybutów rozszerzonych</translation>
+    </message>
+    <message>
+        <source>the file is larger than the file-size limit</source>
+        <translation>plik jest większy niż limit rozmiaru pliku</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>to nazwa folderu, a nie pliku</translation>
+    </message>
+    <message>
+        <source>named streams</source>
+        <translation>strumieni nazwanych</translation>
+    </message>
+    <message>
+        <source>its drive keeps no named streams</source>
+        <translation>jego dysk nie przechowuje strumieni nazwanych</translation>
+    </message>
+    <message>
+        <source>its attributes (hidden, system) could not be kept: %1</source>
+        <translation>nie udało się zachować jego atrybutów (ukryty, systemowy): %1</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>błąd systemu %1</translation>
+    </message>
+    <message>
+        <source>the file is open in another program; close it there and try again</source>
+        <translation>plik jest otwarty w innym programie; zamknij go tam i spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
     <name>StartArguments</name>
     <message>
         <source>usage: meshfold [FILE]</source>

@@ -576,6 +576,309 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     </message>
 </context>
 <context>
+    <name>Save</name>
+    <message>
+        <source>user %1</source>
+        <translation>o usuário %1</translation>
+    </message>
+    <message>
+        <source>everybody else</source>
+        <translation>qualquer outra pessoa</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>o grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read or write it</source>
+        <translation>%1 não pode mais lê-lo nem gravá-lo</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read it</source>
+        <translation>%1 não pode mais lê-lo</translation>
+    </message>
+    <message>
+        <source>%1 may no longer write it</source>
+        <translation>%1 não pode mais gravá-lo</translation>
+    </message>
+    <message>
+        <source>is missing or is no regular file</source>
+        <translation>está faltando ou não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>não pode ser aberto</translation>
+    </message>
+    <message>
+        <source>was not kept for it by that save</source>
+        <translation>não foi guardado para ele por esse salvamento</translation>
+    </message>
+    <message>
+        <source>belongs to, or may be written by, someone who may not write the file</source>
+        <translation>pertence a alguém que não pode gravar o arquivo, ou pode ser gravado por essa pessoa</translation>
+    </message>
+    <message>
+        <source>(unreadable)</source>
+        <translation>(ilegível)</translation>
+    </message>
+    <message>
+        <source>no save of it was stopped halfway; there is nothing to restore or keep</source>
+        <translation>nenhum salvamento dele foi interrompido no meio; não há nada para restaurar nem manter</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1: only that user can restore it</source>
+        <translation>seu conteúdo de antes do salvamento interrompido está guardado em %1: só esse usuário pode restaurá-lo</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1, the state folder of the user whose save it was: only that user can restore it</source>
+        <translation>seu conteúdo de antes do salvamento interrompido está guardado em %1, a pasta de estado do usuário que salvava: só esse usuário pode restaurá-lo</translation>
+    </message>
+    <message>
+        <source>its mark of a stopped save cannot be read, so it names no copy of this file</source>
+        <translation>sua marca de salvamento interrompido não pode ser lida, por isso não indica nenhuma cópia deste arquivo</translation>
+    </message>
+    <message>
+        <source>its mark names no copy of this file&apos;s earlier content (%1 %2)</source>
+        <translation>sua marca não indica nenhuma cópia do conteúdo anterior deste arquivo (%1 %2)</translation>
+    </message>
+    <message>
+        <source>could not keep the extended attributes %1</source>
+        <translation>não foi possível manter os atributos estendidos %1</translation>
+    </message>
+    <message>
+        <source>it is reached through symbolic links of two other users; it is not followed</source>
+        <translation>ele é alcançado por links simbólicos de dois outros usuários; eles não são seguidos</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>é um link simbólico para nada</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>é um link simbólico para um arquivo que não existe</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of another user&apos;s (%1) to a file that is not theirs; it is not followed</source>
+        <translation>é um link simbólico de outro usuário (%1) para um arquivo que não é dele; ele não é seguido</translation>
+    </message>
+    <message>
+        <source>another program holds the file (a save of it may still be running)</source>
+        <translation>outro programa está segurando o arquivo (um salvamento dele pode ainda estar em andamento)</translation>
+    </message>
+    <message>
+        <source>the system gives no random bytes</source>
+        <translation>o sistema não fornece bytes aleatórios</translation>
+    </message>
+    <message>
+        <source>no free name for a file of the save</source>
+        <translation>não há nome livre para um arquivo do salvamento</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file is read-only; make it writable first</source>
+        <translation>o arquivo é somente leitura; torne-o gravável primeiro</translation>
+    </message>
+    <message>
+        <source>the file is marked immutable or append-only (chattr); make it writable first</source>
+        <translation>o arquivo está marcado como imutável ou somente acréscimo (chattr); torne-o gravável primeiro</translation>
+    </message>
+    <message>
+        <source>its folder lets no file be renamed into place (append-only)</source>
+        <translation>sua pasta não deixa nenhum arquivo ser renomeado para o lugar (somente acréscimo)</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file</source>
+        <translation>sua pasta não aceita arquivos novos</translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), which replacing it would split</source>
+        <translation>o arquivo tem %1 nomes (links físicos), que substituí-lo separaria</translation>
+    </message>
+    <message>
+        <source>its folder is shared (sticky) and lets only the file&apos;s owner replace it</source>
+        <translation>sua pasta é compartilhada (sticky) e só deixa o dono do arquivo substituí-lo</translation>
+    </message>
+    <message>
+        <source>%1, so it would be written in place, and its file system keeps no %2 to mark such a save unfinished</source>
+        <translation>%1, por isso ele seria gravado no lugar, e seu sistema de arquivos não guarda %2 para marcar um salvamento assim como inacabado</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file, and there is no state folder of this user&apos;s to hold the new content while the file is written in place</source>
+        <translation>sua pasta não aceita arquivos novos, e não há pasta de estado deste usuário para guardar o conteúdo novo enquanto o arquivo é gravado no lugar</translation>
+    </message>
+    <message>
+        <source>the backup %1</source>
+        <translation>backup: %1</translation>
+    </message>
+    <message>
+        <source>could not keep every reader and writer: %1</source>
+        <translation>não foi possível manter todos os leitores e gravadores: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s name %1 would be too long</source>
+        <translation>o nome do backup %1 seria longo demais</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: its folder takes no new file</source>
+        <translation>não é possível fazer backup em %1: sua pasta não aceita arquivos novos</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: it is a folder</source>
+        <translation>não é possível fazer backup em %1: é uma pasta</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: the file cannot be read</source>
+        <translation>não é possível fazer backup em %1: o arquivo não pode ser lido</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1</source>
+        <translation>não é possível fazer backup em %1</translation>
+    </message>
+    <message>
+        <source>its earlier content became shorter while it was read</source>
+        <translation>seu conteúdo anterior ficou mais curto enquanto era lido</translation>
+    </message>
+    <message>
+        <source>a save of it was stopped halfway, so it may be incomplete; its content from before that save is kept in %1</source>
+        <translation>um salvamento dele foi interrompido no meio, por isso ele pode estar incompleto; seu conteúdo de antes desse salvamento está guardado em %1</translation>
+    </message>
+    <message>
+        <source>%1; put it back or keep the file as it is (meshfold-cli --restore or --keep-as-is) before saving over it</source>
+        <translation>%1; restaure-o ou mantenha o arquivo como está (meshfold-cli --restore ou --keep-as-is) antes de salvar por cima</translation>
+    </message>
+    <message>
+        <source>the state folder of the user whose save it was</source>
+        <translation>a pasta de estado do usuário que salvava</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>o arquivo ficou mais curto enquanto era copiado</translation>
+    </message>
+    <message>
+        <source>the file holds its new content but is still marked as unfinished</source>
+        <translation>o arquivo tem seu conteúdo novo, mas ainda está marcado como inacabado</translation>
+    </message>
+    <message>
+        <source>the file is unfinished</source>
+        <translation>o arquivo está inacabado</translation>
+    </message>
+    <message>
+        <source>the file is as it was, but its mark could not be removed</source>
+        <translation>o arquivo está como estava, mas sua marca não pôde ser removida</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>o sistema não deu nenhum motivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file is as it was, and %1 now holds that same content</source>
+        <translation>o arquivo está como estava, e %1 agora tem esse mesmo conteúdo</translation>
+    </message>
+    <message>
+        <source>%1, and its content from before this save is kept in %2</source>
+        <translation>%1, e seu conteúdo de antes deste salvamento está guardado em %2</translation>
+    </message>
+    <message>
+        <source>its modification time could not be put back (only its owner may set it)</source>
+        <translation>sua hora de modificação não pôde ser restaurada (só o dono pode defini-la)</translation>
+    </message>
+    <message>
+        <source>there is no room for its new content</source>
+        <translation>não há espaço para seu conteúdo novo</translation>
+    </message>
+    <message>
+        <source>the room claimed for its new content could not be given back</source>
+        <translation>o espaço reservado para seu conteúdo novo não pôde ser devolvido</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content</source>
+        <translation>não é possível guardar uma cópia do seu conteúdo anterior</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content: its file system cannot keep it as private as the file</source>
+        <translation>não é possível guardar uma cópia do seu conteúdo anterior: seu sistema de arquivos não consegue mantê-la tão privada quanto o arquivo</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed</source>
+        <translation>sua cópia %1 não pôde ser removida</translation>
+    </message>
+    <message>
+        <source>cannot mark the file while it is written</source>
+        <translation>não é possível marcar o arquivo enquanto ele é gravado</translation>
+    </message>
+    <message>
+        <source>cannot keep the backup %1</source>
+        <translation>não é possível manter o backup %1</translation>
+    </message>
+    <message>
+        <source>its copy from before the stopped save, %1, could not be removed; a later save of it by that copy&apos;s owner removes it</source>
+        <translation>sua cópia de antes do salvamento interrompido, %1, não pôde ser removida; um salvamento posterior feito pelo dono dessa cópia a remove</translation>
+    </message>
+    <message>
+        <source>cannot remove its mark of an unfinished save</source>
+        <translation>não é possível remover sua marca de salvamento inacabado</translation>
+    </message>
+    <message>
+        <source>its mark of an unfinished save was removed but could not be flushed (%1); its earlier content is kept in %2</source>
+        <translation>sua marca de salvamento inacabado foi removida, mas não pôde ser gravada no disco (%1); seu conteúdo anterior está guardado em %2</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed; the next save of it removes it</source>
+        <translation>sua cópia %1 não pôde ser removida; o próximo salvamento dele a remove</translation>
+    </message>
+    <message>
+        <source>its mark was removed but could not be made durable, so it may come back after a power loss; its earlier content stays in %1</source>
+        <translation>sua marca foi removida, mas não pôde se tornar durável, por isso pode voltar depois de uma queda de energia; seu conteúdo anterior continua em %1</translation>
+    </message>
+    <message>
+        <source>its copy</source>
+        <translation>sua cópia</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>atributos estendidos</translation>
+    </message>
+    <message>
+        <source>the file is larger than the file-size limit</source>
+        <translation>o arquivo é maior que o limite de tamanho de arquivo</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>indica uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>named streams</source>
+        <translation>fluxos nomeados</translation>
+    </message>
+    <message>
+        <source>its drive keeps no named streams</source>
+        <translation>sua unidade não guarda fluxos nomeados</translation>
+    </message>
+    <message>
+        <source>its attributes (hidden, system) could not be kept: %1</source>
+        <translation>seus atributos (oculto, sistema) não puderam ser mantidos: %1</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>erro do sistema %1</translation>
+    </message>
+    <message>
+        <source>the file is open in another program; close it there and try again</source>
+        <translation>o arquivo está aberto em outro programa; feche-o lá e tente de novo</translation>
+    </message>
+</context>
+<context>
     <name>StartArguments</name>
     <message>
         <source>usage: meshfold [FILE]</source>

@@ -576,6 +576,309 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>Save</name>
+    <message>
+        <source>user %1</source>
+        <translation>пользователь %1</translation>
+    </message>
+    <message>
+        <source>everybody else</source>
+        <translation>любой другой</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>группа %1</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read or write it</source>
+        <translation>%1 больше не может читать и записывать его</translation>
+    </message>
+    <message>
+        <source>%1 may no longer read it</source>
+        <translation>%1 больше не может читать его</translation>
+    </message>
+    <message>
+        <source>%1 may no longer write it</source>
+        <translation>%1 больше не может записывать его</translation>
+    </message>
+    <message>
+        <source>is missing or is no regular file</source>
+        <translation>отсутствует или не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>не открывается</translation>
+    </message>
+    <message>
+        <source>was not kept for it by that save</source>
+        <translation>не было сохранено для него тем сохранением</translation>
+    </message>
+    <message>
+        <source>belongs to, or may be written by, someone who may not write the file</source>
+        <translation>принадлежит тому, кто не может записывать файл, или доступно ему для записи</translation>
+    </message>
+    <message>
+        <source>(unreadable)</source>
+        <translation>(не читается)</translation>
+    </message>
+    <message>
+        <source>no save of it was stopped halfway; there is nothing to restore or keep</source>
+        <translation>ни одно сохранение файла не прерывалось на полпути; нечего возвращать или оставлять</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1: only that user can restore it</source>
+        <translation>его содержимое до прерванного сохранения хранится в %1: вернуть его может только тот пользователь</translation>
+    </message>
+    <message>
+        <source>its content from before the stopped save is kept in %1, the state folder of the user whose save it was: only that user can restore it</source>
+        <translation>его содержимое до прерванного сохранения хранится в %1, папке состояния пользователя, который сохранял файл: вернуть его может только тот пользователь</translation>
+    </message>
+    <message>
+        <source>its mark of a stopped save cannot be read, so it names no copy of this file</source>
+        <translation>его пометку о прерванном сохранении нельзя прочитать, поэтому она не указывает ни на какую копию этого файла</translation>
+    </message>
+    <message>
+        <source>its mark names no copy of this file&apos;s earlier content (%1 %2)</source>
+        <translation>его пометка не указывает ни на какую копию прежнего содержимого этого файла (%1 %2)</translation>
+    </message>
+    <message>
+        <source>could not keep the extended attributes %1</source>
+        <translation>не удалось сохранить расширенные атрибуты %1</translation>
+    </message>
+    <message>
+        <source>it is reached through symbolic links of two other users; it is not followed</source>
+        <translation>к нему ведут символические ссылки двух других пользователей; по ним не переходят</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>это символическая ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>это символическая ссылка на несуществующий файл</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of another user&apos;s (%1) to a file that is not theirs; it is not followed</source>
+        <translation>это символическая ссылка другого пользователя (%1) на чужой для него файл; по ней не переходят</translation>
+    </message>
+    <message>
+        <source>another program holds the file (a save of it may still be running)</source>
+        <translation>файл занят другой программой (возможно, его сохранение ещё идёт)</translation>
+    </message>
+    <message>
+        <source>the system gives no random bytes</source>
+        <translation>система не выдаёт случайных байтов</translation>
+    </message>
+    <message>
+        <source>no free name for a file of the save</source>
+        <translation>нет свободного имени для файла сохранения</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>the file is read-only; make it writable first</source>
+        <translation>файл доступен только для чтения; сначала разрешите запись в него</translation>
+    </message>
+    <message>
+        <source>the file is marked immutable or append-only (chattr); make it writable first</source>
+        <translation>файл помечен как неизменяемый или только для дописывания (chattr); сначала разрешите запись в него</translation>
+    </message>
+    <message>
+        <source>its folder lets no file be renamed into place (append-only)</source>
+        <translation>его папка не позволяет переименовать файл на это место (только дописывание)</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file</source>
+        <translation>его папка не принимает новых файлов</translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), which replacing it would split</source>
+        <translation>число имён файла (жёстких ссылок) — %1, и замена разъединила бы их</translation>
+    </message>
+    <message>
+        <source>its folder is shared (sticky) and lets only the file&apos;s owner replace it</source>
+        <translation>его папка общая (sticky) и позволяет заменить файл только его владельцу</translation>
+    </message>
+    <message>
+        <source>%1, so it would be written in place, and its file system keeps no %2 to mark such a save unfinished</source>
+        <translation>%1, поэтому он записывался бы на месте, а его файловая система не хранит %2, чтобы пометить такое сохранение как незавершённое</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file, and there is no state folder of this user&apos;s to hold the new content while the file is written in place</source>
+        <translation>его папка не принимает новых файлов, а папки состояния этого пользователя, где новое содержимое хранилось бы, пока файл записывается на месте, нет</translation>
+    </message>
+    <message>
+        <source>the backup %1</source>
+        <translation>резервная копия: %1</translation>
+    </message>
+    <message>
+        <source>could not keep every reader and writer: %1</source>
+        <translation>не удалось сохранить всех, кто может читать и записывать: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s name %1 would be too long</source>
+        <translation>имя резервной копии %1 было бы слишком длинным</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: its folder takes no new file</source>
+        <translation>нельзя создать резервную копию %1: папка не принимает новых файлов</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: it is a folder</source>
+        <translation>нельзя создать резервную копию %1: это папка</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1: the file cannot be read</source>
+        <translation>нельзя создать резервную копию %1: файл не читается</translation>
+    </message>
+    <message>
+        <source>cannot back up to %1</source>
+        <translation>нельзя создать резервную копию %1</translation>
+    </message>
+    <message>
+        <source>its earlier content became shorter while it was read</source>
+        <translation>его прежнее содержимое стало короче во время чтения</translation>
+    </message>
+    <message>
+        <source>a save of it was stopped halfway, so it may be incomplete; its content from before that save is kept in %1</source>
+        <translation>сохранение файла прервалось на полпути, поэтому он может быть неполным; его содержимое до этого сохранения хранится в %1</translation>
+    </message>
+    <message>
+        <source>%1; put it back or keep the file as it is (meshfold-cli --restore or --keep-as-is) before saving over it</source>
+        <translation>%1; верните его или оставьте файл как есть (meshfold-cli --restore или --keep-as-is), прежде чем сохранять поверх</translation>
+    </message>
+    <message>
+        <source>the state folder of the user whose save it was</source>
+        <translation>папка состояния пользователя, который сохранял файл</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>файл стал короче во время копирования</translation>
+    </message>
+    <message>
+        <source>the file holds its new content but is still marked as unfinished</source>
+        <translation>в файле его новое содержимое, но он всё ещё помечен как незавершённый</translation>
+    </message>
+    <message>
+        <source>the file is unfinished</source>
+        <translation>файл не дописан</translation>
+    </message>
+    <message>
+        <source>the file is as it was, but its mark could not be removed</source>
+        <translation>файл остался как был, но его пометку снять не удалось</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>система не назвала причину</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file is as it was, and %1 now holds that same content</source>
+        <translation>файл остался как был, а в %1 теперь то же содержимое</translation>
+    </message>
+    <message>
+        <source>%1, and its content from before this save is kept in %2</source>
+        <translation>%1, а его содержимое до этого сохранения хранится в %2</translation>
+    </message>
+    <message>
+        <source>its modification time could not be put back (only its owner may set it)</source>
+        <translation>время его изменения вернуть не удалось (задать его может только владелец)</translation>
+    </message>
+    <message>
+        <source>there is no room for its new content</source>
+        <translation>нет места для его нового содержимого</translation>
+    </message>
+    <message>
+        <source>the room claimed for its new content could not be given back</source>
+        <translation>место, занятое под его новое содержимое, освободить не удалось</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content</source>
+        <translation>нельзя сохранить копию его прежнего содержимого</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of its earlier content: its file system cannot keep it as private as the file</source>
+        <translation>нельзя сохранить копию его прежнего содержимого: его файловая система не может закрыть её так же, как сам файл</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed</source>
+        <translation>его копию %1 удалить не удалось</translation>
+    </message>
+    <message>
+        <source>cannot mark the file while it is written</source>
+        <translation>нельзя пометить файл на время записи</translation>
+    </message>
+    <message>
+        <source>cannot keep the backup %1</source>
+        <translation>нельзя сохранить резервную копию %1</translation>
+    </message>
+    <message>
+        <source>its copy from before the stopped save, %1, could not be removed; a later save of it by that copy&apos;s owner removes it</source>
+        <translation>его копию до прерванного сохранения, %1, удалить не удалось; её удалит следующее сохранение файла владельцем этой копии</translation>
+    </message>
+    <message>
+        <source>cannot remove its mark of an unfinished save</source>
+        <translation>нельзя снять его пометку о незавершённом сохранении</translation>
+    </message>
+    <message>
+        <source>its mark of an unfinished save was removed but could not be flushed (%1); its earlier content is kept in %2</source>
+        <translation>его пометка о незавершённом сохранении снята, но не записана на диск (%1); его прежнее содержимое хранится в %2</translation>
+    </message>
+    <message>
+        <source>its copy %1 could not be removed; the next save of it removes it</source>
+        <translation>его копию %1 удалить не удалось; её удалит следующее сохранение файла</translation>
+    </message>
+    <message>
+        <source>its mark was removed but could not be made durable, so it may come back after a power loss; its earlier content stays in %1</source>
+        <translation>его пометка снята, но не закреплена на диске, поэтому может вернуться после отключения питания; его прежнее содержимое остаётся в %1</translation>
+    </message>
+    <message>
+        <source>its copy</source>
+        <translation>его копии</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>расширенных атрибутов</translation>
+    </message>
+    <message>
+        <source>the file is larger than the file-size limit</source>
+        <translation>файл больше предельного размера файла</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>это имя папки, а не файла</translation>
+    </message>
+    <message>
+        <source>named streams</source>
+        <translation>именованных потоков</translation>
+    </message>
+    <message>
+        <source>its drive keeps no named streams</source>
+        <translation>его диск не хранит именованных потоков</translation>
+    </message>
+    <message>
+        <source>its attributes (hidden, system) could not be kept: %1</source>
+        <translation>его атрибуты (скрытый, системный) сохранить не удалось: %1</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>системная ошибка %1</translation>
+    </message>
+    <message>
+        <source>the file is open in another program; close it there and try again</source>
+        <translation>файл открыт в другой программе; закройте его там и повторите попытку</translation>
+    </message>
+</context>
+<context>
     <name>StartArguments</name>
     <message>
         <source>usage: meshfold [FILE]</source>

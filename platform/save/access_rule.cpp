@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/translation.h"
+
 namespace meshfold::platform {
 
 namespace {
@@ -75,9 +77,10 @@ std::vector<Person> peopleNamedIn(const AccessList& a, const AccessList& b) {
 }
 
 std::string whoIs(const Person& person) {
-    if (person.user != kNobodyNamed) return "user " + std::to_string(person.user);
-    if (person.groups.empty()) return "everybody else";
-    return "group " + std::to_string(person.groups.front());
+    if (person.user != kNobodyNamed)
+        return text::arg(text::translated("Save", "user %1"), {std::to_string(person.user)});
+    if (person.groups.empty()) return text::translated("Save", "everybody else");
+    return text::arg(text::translated("Save", "group %1"), {std::to_string(person.groups.front())});
 }
 
 // What the file's own group may do where it is not the model's: what the model lets that
@@ -186,10 +189,12 @@ std::string accessLost(const AccessList& model, const AccessList& given) {
         const std::uint8_t has = rightsOf(given, person) & kReadWrite;
         const std::uint8_t gone = had & static_cast<std::uint8_t>(~has);
         if (gone == 0) continue;
-        const std::string what = gone == kReadWrite ? "read or write"
-                                 : gone == kRead    ? "read"
-                                                    : "write";
-        const std::string sentence = whoIs(person) + " may no longer " + what + " it";
+        const char* pattern =
+            gone == kReadWrite
+                ? MESHFOLD_TRANSLATE_NOOP("Save", "%1 may no longer read or write it")
+            : gone == kRead ? MESHFOLD_TRANSLATE_NOOP("Save", "%1 may no longer read it")
+                            : MESHFOLD_TRANSLATE_NOOP("Save", "%1 may no longer write it");
+        const std::string sentence = text::arg(text::translated("Save", pattern), {whoIs(person)});
         if (lost.find(sentence) != std::string::npos) continue;
         if (!lost.empty()) lost += ", ";
         lost += sentence;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/translation.h"
 #include "platform/save/lock_wait.h"
 #include "platform/save/save_ops.h"
 
@@ -44,13 +45,13 @@ std::optional<EarlierCopy> copyIn(SaveSystem& sys, std::unique_ptr<SysFolder> fo
     SysError error;
     const FileLook named = sys.look(*folder, mark.earlierName, error);
     if (named.kind != FileKind::Regular) {
-        why = "is missing or is no regular file";
+        why = text::translated("Save", "is missing or is no regular file");
         return std::nullopt;
     }
     EarlierCopy copy;
     copy.file = sys.open(*folder, mark.earlierName, OpenFor::Reading, error);
     if (!copy.file || !sys.names(*folder, mark.earlierName, *copy.file)) {
-        why = "cannot be opened";
+        why = text::translated("Save", "cannot be opened");
         return std::nullopt;
     }
     const FileLook opened = sys.look(*copy.file, error);
@@ -59,13 +60,14 @@ std::optional<EarlierCopy> copyIn(SaveSystem& sys, std::unique_ptr<SysFolder> fo
     const Binding wanted{marked.look.key.number, marked.look.key.bornNs, mark.token};
     if (error || opened.links != 1 || opened.stamp.size != mark.size || !binding ||
         !binding->matches(wanted)) {
-        why = "was not kept for it by that save";
+        why = text::translated("Save", "was not kept for it by that save");
         return std::nullopt;
     }
     const AccessList copyAccess = sys.access(*copy.file);
     const AccessList modelAccess = sys.access(*marked.file);
     if (!trustedOwner(sys, *folder, copyAccess, modelAccess) || widens(copyAccess, modelAccess)) {
-        why = "belongs to, or may be written by, someone who may not write the file";
+        why = text::translated(
+            "Save", "belongs to, or may be written by, someone who may not write the file");
         return std::nullopt;
     }
     copy.folder = std::move(folder);
@@ -92,10 +94,10 @@ std::string stateFolderNamed(SaveSystem& sys, const MarkedModel& marked) {
 }
 
 std::string MarkedModel::earlierPath() const {
-    if (!mark) return "(unreadable)";
+    if (!mark) return text::translated("Save", "(unreadable)");
     if (mark->keptIn == KeptIn::BesideTheFile)
         return joinedPath(place.folderPath, mark->earlierName);
-    if (statePath.empty()) return kAnotherUsersStateFolder;
+    if (statePath.empty()) return text::translated("Save", kAnotherUsersStateFolder);
     return joinedPath(statePath, mark->earlierName);
 }
 
@@ -141,8 +143,9 @@ std::optional<MarkedModel> openMarked(SaveSystem& sys, const std::string& path,
         case MarkFound::None:
             failure = SaveResult{SaveOutcome::Refused,
                                  SaveLeft::Nothing,
-                                 "no save of it was stopped halfway; there is nothing to restore "
-                                 "or keep",
+                                 text::translated("Save",
+                                                  "no save of it was stopped halfway; there is "
+                                                  "nothing to restore or keep"),
                                  {},
                                  {}};
             return std::nullopt;
@@ -150,7 +153,8 @@ std::optional<MarkedModel> openMarked(SaveSystem& sys, const std::string& path,
         case MarkFound::Failed:
             break;
     }
-    failure = SaveResult{SaveOutcome::Busy, SaveLeft::Nothing, kStillHeld, {}, {}};
+    failure = SaveResult{
+        SaveOutcome::Busy, SaveLeft::Nothing, text::translated("Save", kStillHeld), {}, {}};
     return std::nullopt;
 }
 
@@ -163,9 +167,16 @@ std::optional<EarlierCopy> copyInStateFolder(SaveSystem& sys, const MarkedModel&
     if (auto folder = sys.stateFolder(false, statePath))
         if (auto copy = copyIn(sys, std::move(folder), statePath, marked, found)) return copy;
     if (marked.statePath != statePath)
-        why = "its content from before the stopped save is kept in " + marked.earlierPath() +
-              (marked.statePath.empty() ? "" : ", the state folder of the user whose save it was") +
-              ": only that user can restore it";
+        why =
+            text::arg(marked.statePath.empty()
+                          ? text::translated("Save",
+                                             "its content from before the stopped save is kept in "
+                                             "%1: only that user can restore it")
+                          : text::translated("Save",
+                                             "its content from before the stopped save is kept in "
+                                             "%1, the state folder of the user whose "
+                                             "save it was: only that user can restore it"),
+                      {marked.earlierPath()});
     return std::nullopt;
 }
 
@@ -189,7 +200,8 @@ std::optional<EarlierCopy> copyBeside(SaveSystem& sys, const MarkedModel& marked
 std::optional<EarlierCopy> findEarlierCopy(SaveSystem& sys, const MarkedModel& marked,
                                            std::string& why) {
     if (!marked.mark) {
-        why = "its mark of a stopped save cannot be read, so it names no copy of this file";
+        why = text::translated(
+            "Save", "its mark of a stopped save cannot be read, so it names no copy of this file");
         return std::nullopt;
     }
     std::string found;
@@ -197,8 +209,9 @@ std::optional<EarlierCopy> findEarlierCopy(SaveSystem& sys, const MarkedModel& m
                                           ? copyInStateFolder(sys, marked, found, why)
                                           : copyBeside(sys, marked, found);
     if (copy || !why.empty()) return copy;
-    why = "its mark names no copy of this file's earlier content (" + marked.earlierPath() + " " +
-          found + ")";
+    why = text::arg(
+        text::translated("Save", "its mark names no copy of this file's earlier content (%1 %2)"),
+        {marked.earlierPath(), found});
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/translation.h"
 #include "platform/posix_util.h"
 #include "platform/save/save_marker.h"
 
@@ -77,7 +78,10 @@ std::string copyAttributes(int from, int to) {
         if (!refused.empty()) refused += ", ";
         refused += text + " (" + errnoText() + ")";
     }
-    return refused.empty() ? refused : "could not keep the extended attributes " + refused;
+    return refused.empty()
+               ? refused
+               : text::arg(text::translated("Save", "could not keep the extended attributes %1"),
+                           {refused});
 }
 
 bool forEachBlock(int from, std::uint64_t size, std::vector<char>& block,

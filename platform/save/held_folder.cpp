@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "core/translation.h"
 #include "platform/posix_util.h"
 #include "platform/save/lock_wait.h"
 
@@ -69,7 +70,10 @@ bool followLink(Walk& walk, int node, const struct stat& info, std::string& erro
     }
     if (info.st_uid != ::geteuid() && info.st_uid != 0) {
         if (walk.foreignOwner && *walk.foreignOwner != info.st_uid) {
-            error = "it is reached through symbolic links of two other users; it is not followed";
+            error =
+                text::translated("Save",
+                                 "it is reached through symbolic links of two other users; it is "
+                                 "not followed");
             return false;
         }
         walk.foreignOwner = info.st_uid;
@@ -77,12 +81,13 @@ bool followLink(Walk& walk, int node, const struct stat& info, std::string& erro
     std::string text(static_cast<std::size_t>(info.st_size) + 256, '\0');
     const ssize_t got = ::readlinkat(node, "", text.data(), text.size());
     if (got <= 0 || static_cast<std::size_t>(got) >= text.size()) {
-        error = got == 0 ? "it is a symbolic link to nothing" : errnoText();
+        error =
+            got == 0 ? text::translated("Save", "it is a symbolic link to nothing") : errnoText();
         return false;
     }
     text.resize(static_cast<std::size_t>(got));
     if (text.back() == '/' && walk.left.empty()) {
-        error = "it is a folder, not a file";
+        error = text::translated("Save", "it is a folder, not a file");
         return false;
     }
     std::deque<std::string> names = namesOf(text);
@@ -139,7 +144,7 @@ namespace {
 bool reachLastName(Walk& walk, const std::string& name, std::optional<struct stat>& file,
                    std::string& error) {
     if (name == "." || name == "..") {
-        error = "it is a folder, not a file";
+        error = text::translated("Save", "it is a folder, not a file");
         return false;
     }
     bool failed = false;
@@ -159,7 +164,7 @@ bool reachLastName(Walk& walk, const std::string& name, std::optional<struct sta
         return followLink(walk, node.get(), info, error);
     }
     if (!file && walk.links > 0) {
-        error = "it is a symbolic link to a file that does not exist";
+        error = text::translated("Save", "it is a symbolic link to a file that does not exist");
         return false;
     }
     return true;
@@ -167,7 +172,7 @@ bool reachLastName(Walk& walk, const std::string& name, std::optional<struct sta
 
 std::optional<std::string> refusalOfThePath(const std::string& path) {
     if (path.empty()) return errnoText(ENOENT);
-    if (path.back() == '/') return std::string("it is a folder, not a file");
+    if (path.back() == '/') return text::translated("Save", "it is a folder, not a file");
     return std::nullopt;
 }
 
@@ -195,8 +200,10 @@ bool holdName(const std::string& path, HeldName& held, std::string& error) {
         if (last && walk.left.empty()) held.name = name;
     }
     if (!ownedAsTheLinkAllows(walk, file)) {
-        error = "it is a symbolic link of another user's (" + std::to_string(*walk.foreignOwner) +
-                ") to a file that is not theirs; it is not followed";
+        error = text::arg(text::translated("Save",
+                                           "it is a symbolic link of another user's (%1) to a file "
+                                           "that is not theirs; it is not followed"),
+                          {std::to_string(*walk.foreignOwner)});
         return false;
     }
     // Opened again from the very folder walked to, readable where it may be read, so it can be

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/file_system.h"
+#include "core/translation.h"
 
 namespace meshfold::platform {
 
@@ -26,7 +27,7 @@ bool goOnWaiting(const std::string& name, bool first);
 bool lockWaiting(int fd, const std::string& name, bool exclusive = true);
 
 // Why a file could not be had: another program held it all the while.
-inline constexpr const char* kStillHeld =
-    "another program holds the file (a save of it may still be running)";
+inline constexpr const char* kStillHeld = MESHFOLD_TRANSLATE_NOOP(
+    "Save", "another program holds the file (a save of it may still be running)");
 
 }  // namespace meshfold::platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/made_file_win.h"
 
+#include "core/translation.h"
 #include "platform/save/random_text.h"
 #include "platform/save/win_faults.h"
 
@@ -17,7 +18,7 @@ Scratch makeScratch(const WinFolder& folder, const std::string& prefix, SysError
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const auto letters = randomLetters(kRandomLetters);
         if (!letters) {
-            error = {Fault::Other, "the system gives no random bytes"};
+            error = {Fault::Other, text::translated("Save", "the system gives no random bytes")};
             return {};
         }
         Scratch made{{}, {}, prefix + *letters};
@@ -38,7 +39,7 @@ Scratch makeScratch(const WinFolder& folder, const std::string& prefix, SysError
         }
         return made;
     }
-    error = {Fault::Exists, "no free name for a file of the save"};
+    error = {Fault::Exists, text::translated("Save", "no free name for a file of the save")};
     return {};
 }
 

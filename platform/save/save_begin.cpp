@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/save_begin.h"
 
+#include "core/translation.h"
 #include "platform/save/earlier_copy.h"
 #include "platform/save/lock_wait.h"
 #include "platform/save/save_ops.h"
@@ -18,6 +19,8 @@ struct Plan {
     SaveMethod way = SaveMethod::Replace;
     bool beside = true;
     std::string why;
+    // Why it goes in place, in the user's language, for a refusal that builds on it.
+    std::string inPlaceReason;
     std::string refusal;
     SaveOutcome refusedAs = SaveOutcome::Refused;
 };
@@ -29,25 +32,31 @@ Plan refused(std::string why, SaveOutcome as = SaveOutcome::Refused) {
     return plan;
 }
 
-Plan inPlace(std::string why, bool beside) {
+// `reason` is a marked pattern, with `value` for its %1.
+Plan inPlace(const char* reason, bool beside, const std::string& value = {}) {
     Plan plan;
     plan.way = SaveMethod::GuardedInPlace;
     plan.beside = beside;
-    plan.why = "in place, guarded: " + std::move(why);
+    plan.why = "in place, guarded: " + text::arg(reason, {value});
+    plan.inPlaceReason = text::arg(text::translated("Save", reason), {value});
     return plan;
 }
 
 std::string refusalOf(SaveSystem& sys, SysFolder& folder, const std::string& name,
                       const FileLook& file, SaveOutcome& as) {
     as = SaveOutcome::Refused;
-    if (file.kind == FileKind::Folder) return "it is a folder, not a file";
-    if (file.kind != FileKind::Regular) return "it is not a regular file";
+    if (file.kind == FileKind::Folder)
+        return text::translated("Save", "it is a folder, not a file");
+    if (file.kind != FileKind::Regular) return text::translated("Save", "it is not a regular file");
     as = SaveOutcome::ReadOnly;
     // Refused even where the rename, or root's privilege, would let it through: a read-only
     // model is one its owner means to keep.
-    if (file.readOnly) return "the file is read-only; make it writable first";
+    if (file.readOnly)
+        return text::translated("Save", "the file is read-only; make it writable first");
     if (file.immutable)
-        return "the file is marked immutable or append-only (chattr); make it writable first";
+        return text::translated("Save",
+                                "the file is marked immutable or append-only (chattr); make it "
+                                "writable first");
     if (const SysError denied = sys.mayWrite(folder, name)) {
         // Held open by another program (a viewer, the game), it is busy, not read-only: said
         // now, before anything is written.
@@ -65,22 +74,28 @@ Plan planFor(SaveSystem& sys, SysFolder& folder, const std::string& name, const 
             plan.why = "created: a new file renamed into place";
             return plan;
         }
-        return refused(place.appendOnly
-                           ? "its folder lets no file be renamed into place (append-only)"
-                           : "its folder takes no new file",
-                       SaveOutcome::ReadOnly);
+        return refused(
+            place.appendOnly
+                ? text::translated("Save",
+                                   "its folder lets no file be renamed into place (append-only)")
+                : text::translated("Save", "its folder takes no new file"),
+            SaveOutcome::ReadOnly);
     }
     SaveOutcome as = SaveOutcome::Refused;
     if (std::string why = refusalOf(sys, folder, name, file, as); !why.empty())
         return refused(why, as);
     const bool beside = place.takesFiles && place.privateCopies;
     if (file.links > 1)
-        return inPlace("the file has " + std::to_string(file.links) +
-                           " names (hard links), which replacing it would split",
-                       beside);
-    if (!place.takesFiles) return inPlace("its folder takes no new file", false);
+        return inPlace(
+            MESHFOLD_TRANSLATE_NOOP(
+                "Save", "the file has %1 names (hard links), which replacing it would split"),
+            beside, std::to_string(file.links));
+    if (!place.takesFiles)
+        return inPlace(MESHFOLD_TRANSLATE_NOOP("Save", "its folder takes no new file"), false);
     if (place.stickyNotOurs)
-        return inPlace("its folder is shared (sticky) and lets only the file's owner replace it",
+        return inPlace(MESHFOLD_TRANSLATE_NOOP("Save",
+                                               "its folder is shared (sticky) and lets only "
+                                               "the file's owner replace it"),
                        beside);
     Plan plan;
     plan.why = "replaced: a new file written beside it and renamed over it";
@@ -96,9 +111,11 @@ Plan planFor(SaveSystem& sys, SysFolder& folder, const std::string& name, const 
 Plan checkedForTags(SaveSystem& sys, Plan plan, SysFile* model) {
     if (plan.way != SaveMethod::GuardedInPlace || model == nullptr || sys.keepsTags(*model))
         return plan;
-    return refused(plan.why.substr(plan.why.find(": ") + 2) +
-                   ", so it would be written in place, and its file system keeps no " +
-                   sys.tagsName() + " to mark such a save unfinished");
+    return refused(text::arg(text::translated("Save",
+                                              "%1, so it would be written in place, and its "
+                                              "file system keeps no %2 to mark such a save "
+                                              "unfinished"),
+                             {plan.inPlaceReason, text::translated("Save", sys.tagsName())}));
 }
 
 bool refuse(Saving& s, SaveOutcome outcome, std::string why) {
@@ -133,7 +150,8 @@ bool openModel(Saving& s) {
     // A file that may be written but not read is replaced all the same; in place it must be
     // read for the copy of its earlier content.
     if (!s.model && inPlace) {
-        if (error.fault == Fault::Held) return refuse(s, SaveOutcome::Busy, kStillHeld);
+        if (error.fault == Fault::Held)
+            return refuse(s, SaveOutcome::Busy, text::translated("Save", kStillHeld));
         return s.failIo(error);
     }
     if (s.model) {
@@ -159,7 +177,8 @@ bool notUnsettled(Saving& s) {
     std::optional<SaveMark> mark;
     const MarkFound found = stoppedSaveOf(s.sys, *s.model, s.place.name, s.request.wait, mark);
     if (found == MarkFound::None) return true;
-    if (found == MarkFound::StillHeld) return refuse(s, SaveOutcome::Busy, kStillHeld);
+    if (found == MarkFound::StillHeld)
+        return refuse(s, SaveOutcome::Busy, text::translated("Save", kStillHeld));
     MarkedModel marked;
     marked.place.folderPath = s.place.folderPath;
     marked.mark = mark;
@@ -180,7 +199,9 @@ bool decide(Saving& s) {
     if (!notUnsettled(s)) return false;
     if (s.found.kind == FileKind::Missing) return true;
     const auto token = s.sys.randomToken();
-    if (!token) return refuse(s, SaveOutcome::Io, "the system gives no random bytes");
+    if (!token)
+        return refuse(s, SaveOutcome::Io,
+                      text::translated("Save", "the system gives no random bytes"));
     s.binding = Binding{s.found.key.number, s.found.key.bornNs, *token};
     return true;
 }
@@ -190,8 +211,10 @@ bool openStateFolder(Saving& s) {
     s.stateFolder = s.sys.stateFolder(true, s.statePath);
     if (s.stateFolder) return true;
     return refuse(s, SaveOutcome::Refused,
-                  "its folder takes no new file, and there is no state folder of this user's to "
-                  "hold the new content while the file is written in place");
+                  text::translated("Save",
+                                   "its folder takes no new file, and there is no state folder of "
+                                   "this user's to hold the new content while the file is "
+                                   "written in place"));
 }
 
 // A file the save makes, bound to the model where there is one: unbound, a leftover of a
@@ -209,16 +232,25 @@ bool makeFile(Saving& s, MadeIn& made, ScratchRole role, SysFolder& folder) {
     return true;
 }
 
+// What was not kept of the model, told of the file the save makes or of its backup.
+void tellNotKept(Saving& s, bool ofBackup, const std::string& sentence) {
+    s.tell(ofBackup ? text::arg(text::translated("Save", "the backup %1"), {sentence}) : sentence);
+}
+
 // The model's owner, group, readers and writers and attributes, as far as this user may give
 // them; who could not be kept is said.
-bool giveModelAccess(Saving& s, SysFile& file, const std::string& whose) {
+bool giveModelAccess(Saving& s, SysFile& file, bool ofBackup) {
     const auto [owner, group] = s.sys.giveOwner(file, s.found.owner, s.modelAccess.group);
     const AccessList wanted = accessFor(s.modelAccess, owner, group);
     if (SysError error = s.sys.setAccess(file, wanted)) return s.failIo(error);
-    std::string extras = s.sys.copyExtras(*s.model, file);
-    if (!extras.empty()) s.tell(whose + extras);
+    const std::string extras = s.sys.copyExtras(*s.model, file);
+    if (!extras.empty()) tellNotKept(s, ofBackup, extras);
     const std::string lost = accessLost(s.modelAccess, s.sys.access(file));
-    if (!lost.empty()) s.tell(whose + "could not keep every reader and writer: " + lost);
+    if (!lost.empty())
+        tellNotKept(
+            s, ofBackup,
+            text::arg(text::translated("Save", "could not keep every reader and writer: %1"),
+                      {lost}));
     return true;
 }
 
@@ -230,20 +262,25 @@ bool makeContent(Saving& s) {
         if (SysError error = s.sys.giveNewFileAccess(*s.content.made.file)) return s.failIo(error);
         return true;
     }
-    return giveModelAccess(s, *s.content.made.file, "");
+    return giveModelAccess(s, *s.content.made.file, false);
 }
 
 // Why NAME.bak cannot be made; empty when it can be tried.
 std::string backupRefusal(Saving& s, const std::string& name) {
-    if (name.size() > kLongestName) return "the backup's name " + name + " would be too long";
+    if (name.size() > kLongestName)
+        return text::arg(text::translated("Save", "the backup's name %1 would be too long"),
+                         {name});
     // A save in place may keep its own files in the state folder; the backup is always beside.
     if (!s.beside && !s.sys.lookAtFolder(s.folder(), s.found).takesFiles)
-        return "cannot back up to " + name + ": its folder takes no new file";
+        return text::arg(
+            text::translated("Save", "cannot back up to %1: its folder takes no new file"), {name});
     // Found only at the last step, a folder in the way is better told at once.
     SysError error;
     if (s.sys.look(s.folder(), name, error).kind == FileKind::Folder)
-        return "cannot back up to " + name + ": it is a folder";
-    if (!s.model) return "cannot back up to " + name + ": the file cannot be read";
+        return text::arg(text::translated("Save", "cannot back up to %1: it is a folder"), {name});
+    if (!s.model)
+        return text::arg(text::translated("Save", "cannot back up to %1: the file cannot be read"),
+                         {name});
     return {};
 }
 
@@ -252,11 +289,11 @@ bool makeBackup(Saving& s) {
     const std::string name = s.place.name + ".bak";
     if (std::string why = backupRefusal(s, name); !why.empty())
         return refuse(s, SaveOutcome::Refused, why);
-    const std::string cannot = "cannot back up to " + name;
+    const std::string cannot = text::arg(text::translated("Save", "cannot back up to %1"), {name});
     if (!makeFile(s, s.backup, ScratchRole::Backup, s.folder())) return false;
     SysFile& backup = *s.backup.made.file;
     if (SysError error = s.sys.copy(*s.model, backup, s.oldSize)) return s.failIo(error, cannot);
-    if (!giveModelAccess(s, backup, "the backup ")) return false;
+    if (!giveModelAccess(s, backup, true)) return false;
     if (SysError error = s.sys.flush(backup)) return s.failIo(error, cannot);
     return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/save_machine.h"
 
+#include "core/translation.h"
 #include "platform/buffered_line_writer.h"
 #include "platform/save/earlier_copy.h"
 #include "platform/save/save_begin.h"
@@ -186,7 +187,9 @@ SaveResult restoreEarlier(SaveSystem& system, const std::string& path, const Loc
         if (error || got == 0)
             return notSettled(
                 SaveOutcome::Io,
-                error ? error.text : "its earlier content became shorter while it was read");
+                error ? error.text
+                      : text::translated("Save",
+                                         "its earlier content became shorter while it was read"));
         run->writeBytes(std::string_view(block.data(), got));
         at += got;
     }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "core/translation.h"
 #include "platform/paths.h"
 #include "platform/save/names_beside.h"
 
@@ -94,15 +95,19 @@ std::string scratchPrefix(ScratchRole role, const std::string& fileName, KeptIn 
 std::string firstScratchName(const std::string& prefix) { return prefix + "000000000000"; }
 
 std::string unfinishedSaveMessage(const std::string& earlierPath) {
-    return "a save of it was stopped halfway, so it may be incomplete; its content from before "
-           "that save is kept in " +
-           earlierPath;
+    return text::arg(
+        text::translated("Save",
+                         "a save of it was stopped halfway, so it may be incomplete; its "
+                         "content from before that save is kept in %1"),
+        {earlierPath});
 }
 
 std::string settleFirstMessage(const std::string& earlierPath) {
-    return unfinishedSaveMessage(earlierPath) +
-           "; put it back or keep the file as it is (meshfold-cli --restore or --keep-as-is) "
-           "before saving over it";
+    return text::arg(
+        text::translated("Save",
+                         "%1; put it back or keep the file as it is (meshfold-cli --restore "
+                         "or --keep-as-is) before saving over it"),
+        {unfinishedSaveMessage(earlierPath)});
 }
 
 }  // namespace meshfold::platform

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/file_identity.h"
+#include "core/translation.h"
 
 namespace meshfold::platform {
 
@@ -65,7 +66,7 @@ std::string firstScratchName(const std::string& prefix);
 // Where a copy is, for a person, when it is in the state folder of another user that this one
 // cannot look into.
 inline constexpr const char* kAnotherUsersStateFolder =
-    "the state folder of the user whose save it was";
+    MESHFOLD_TRANSLATE_NOOP("Save", "the state folder of the user whose save it was");
 
 // What a reader of a marked file is told, naming where the earlier content is.
 std::string unfinishedSaveMessage(const std::string& earlierPath);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/translation.h"
 #include "platform/save/names_beside.h"
 #include "platform/save/random_text.h"
 
@@ -128,7 +129,7 @@ UniqueFd openStateFolder(std::string& path, bool create) {
 
 std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath,
                           std::uint32_t modelOwner) {
-    if (!mark.readable()) return "(unreadable)";
+    if (!mark.readable()) return text::translated("Save", "(unreadable)");
     const std::string own = stateFolderPath();
     std::string folder = mark.keptIn == KeptIn::BesideTheFile ? folderPath : own;
     if (mark.keptIn == KeptIn::StateFolder && !mark.keptFolder.empty() && mark.keptFolder != own) {
@@ -138,7 +139,7 @@ std::string earlierPathOf(const SaveMark& mark, const std::string& folderPath,
         const bool trusted =
             mark.keptFolder.starts_with('/') && ::lstat(mark.keptFolder.c_str(), &info) == 0 &&
             S_ISDIR(info.st_mode) && (info.st_uid == modelOwner || info.st_uid == 0);
-        if (!trusted) return kAnotherUsersStateFolder;
+        if (!trusted) return text::translated("Save", kAnotherUsersStateFolder);
         folder = mark.keptFolder;
     }
     return (folder == "/" ? "" : folder) + "/" + mark.earlierName;

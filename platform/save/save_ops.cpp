@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/save_ops.h"
 
+#include "core/translation.h"
 #include "platform/save/lock_wait.h"
 
 namespace meshfold::platform {
@@ -29,7 +30,9 @@ SysError copyBytes(SaveSystem& sys, SysFile& from, SysFile& to, std::uint64_t si
         SysError error;
         const std::size_t got = sys.read(from, at, block.data(), want, error);
         if (error) return error;
-        if (got == 0) return {Fault::Io, "the file became shorter while it was copied"};
+        if (got == 0)
+            return {Fault::Io,
+                    text::translated("Save", "the file became shorter while it was copied")};
         if (SysError wrote = sys.write(to, at, std::string_view(block.data(), got))) return wrote;
         at += got;
     }
@@ -64,7 +67,7 @@ SysError lockWaiting(SaveSystem& sys, SysFile& file, bool exclusive, const std::
         locked = sys.tryLock(file, exclusive);
         if (locked.fault != Fault::Held) return locked;
     }
-    return {Fault::Held, kStillHeld};
+    return {Fault::Held, text::translated("Save", kStillHeld)};
 }
 
 }  // namespace meshfold::platform

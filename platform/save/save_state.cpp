@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/save_state.h"
 
+#include "core/translation.h"
 #include "platform/error_text.h"
 
 namespace meshfold::platform {
@@ -11,9 +12,11 @@ std::string Saving::copyPath() const {
 }
 
 std::string Saving::markedWords() const {
-    if (markStuck) return "the file holds its new content but is still marked as unfinished";
-    if (overwritten) return "the file is unfinished";
-    return "the file is as it was, but its mark could not be removed";
+    if (markStuck)
+        return text::translated("Save",
+                                "the file holds its new content but is still marked as unfinished");
+    if (overwritten) return text::translated("Save", "the file is unfinished");
+    return text::translated("Save", "the file is as it was, but its mark could not be removed");
 }
 
 bool Saving::fail(SaveOutcome outcome, std::string why) {
@@ -25,8 +28,10 @@ bool Saving::fail(SaveOutcome outcome, std::string why) {
 }
 
 bool Saving::failIo(const SysError& error, const std::string& what) {
-    const std::string text = error.text.empty() ? "the system gave no reason" : error.text;
-    return fail(SaveOutcome::Io, what.empty() ? text : what + ": " + text);
+    const std::string text =
+        error.text.empty() ? text::translated("Save", "the system gave no reason") : error.text;
+    return fail(SaveOutcome::Io,
+                what.empty() ? text : text::arg(text::translated("Save", "%1: %2"), {what, text}));
 }
 
 void Saving::tell(const std::string& sentence) { appendSentence(result.notice, sentence); }
@@ -38,13 +43,18 @@ void Saving::sayWhatWasLeft() {
         case SaveLeft::MarkWithoutCopy:
             break;
         case SaveLeft::SameAndBackup:
-            appendSentence(result.message, "the file is as it was, and " + place.name +
-                                               ".bak now holds that same content");
+            appendSentence(
+                result.message,
+                text::arg(text::translated(
+                              "Save", "the file is as it was, and %1 now holds that same content"),
+                          {place.name + ".bak"}));
             break;
         case SaveLeft::Marked:
             appendSentence(
                 result.message,
-                markedWords() + ", and its content from before this save is kept in " + copyPath());
+                text::arg(text::translated(
+                              "Save", "%1, and its content from before this save is kept in %2"),
+                          {markedWords(), copyPath()}));
             break;
         case SaveLeft::CopyStays:
         case SaveLeft::Traces:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/save/save_steps.h"
 
+#include "core/translation.h"
 #include "platform/save/access_rule.h"
 #include "platform/save/lock_wait.h"
 #include "platform/save/save_ops.h"
@@ -51,7 +52,8 @@ SysFile* earlierFile(Saving& s) {
 // user who may write the model is told the time moved.
 void putTimeBack(Saving& s) {
     if (!s.sys.setModified(*s.model, s.found.stamp.modifiedNs)) return;
-    s.tell("its modification time could not be put back (only its owner may set it)");
+    s.tell(text::translated(
+        "Save", "its modification time could not be put back (only its owner may set it)"));
     if (s.result.left == SaveLeft::Nothing) s.result.left = SaveLeft::Traces;
 }
 
@@ -98,7 +100,8 @@ bool takeHold(Saving& s) {
     s.stopsHeld = true;
     if (s.model) {
         const SysError locked = lockWaiting(s.sys, *s.model, true, s.place.name, s.request.wait);
-        if (locked.fault == Fault::Held) return s.fail(SaveOutcome::Busy, kStillHeld);
+        if (locked.fault == Fault::Held)
+            return s.fail(SaveOutcome::Busy, text::translated("Save", kStillHeld));
         if (locked) return s.failIo(locked);
         s.locked = true;
     }
@@ -112,7 +115,8 @@ bool claimRoom(Saving& s) {
     const SysError claimed = s.sys.claimRoom(*s.model, s.written);
     if (claimed.fault == Fault::Unsupported) return true;
     s.roomClaimed = true;  // even a failed claim may have taken some blocks
-    if (claimed) return s.failIo(claimed, "there is no room for its new content");
+    if (claimed)
+        return s.failIo(claimed, text::translated("Save", "there is no room for its new content"));
     expectModelAsItIs(s);
     return true;
 }
@@ -121,7 +125,8 @@ bool claimRoom(Saving& s) {
 bool giveRoomBack(Saving& s) {
     if (!s.roomClaimed) return true;
     if (s.sys.truncate(*s.model, s.oldSize)) {
-        s.tell("the room claimed for its new content could not be given back");
+        s.tell(text::translated("Save",
+                                "the room claimed for its new content could not be given back"));
         s.result.left = SaveLeft::Traces;
         return true;
     }
@@ -143,7 +148,8 @@ bool copyEarlier(Saving& s) {
     s.copy.folder = &s.madeFolder();
     s.copy.prefix = scratchPrefix(ScratchRole::Earlier, s.place.name, s.keptIn());
     s.copy.made = s.sys.make(*s.copy.folder, s.copy.prefix, error);
-    const std::string cannot = "cannot keep a copy of its earlier content";
+    const std::string cannot =
+        text::translated("Save", "cannot keep a copy of its earlier content");
     if (!s.copy.valid()) return s.failIo(error, cannot);
     SysFile& copy = *s.copy.made.file;
     if (SysError copied = s.sys.copy(*s.model, copy, s.oldSize)) return s.failIo(copied, cannot);
@@ -159,14 +165,17 @@ bool copyEarlier(Saving& s) {
     // kept a wider group entry.
     if (widens(s.sys.access(copy), s.modelAccess))
         return s.fail(SaveOutcome::Io,
-                      cannot + ": its file system cannot keep it as private as the file");
+                      text::translated("Save",
+                                       "cannot keep a copy of its earlier content: its file "
+                                       "system cannot keep it as private as the file"));
     return flushCopy(s, copy, cannot);
 }
 
 bool nameCopy(Saving& s) {
     if (s.adopted) return true;
     if (SysError named = s.sys.giveName(*s.copy.folder, s.copy.made, s.copy.prefix))
-        return s.failIo(named, "cannot keep a copy of its earlier content");
+        return s.failIo(named,
+                        text::translated("Save", "cannot keep a copy of its earlier content"));
     s.sys.syncFolder(*s.copy.folder);
     // Written to by something else during the copy, the copy is no earlier content.
     return stillTheFileRead(s) || changedWhileRead(s);
@@ -175,7 +184,9 @@ bool nameCopy(Saving& s) {
 bool removeCopyName(Saving& s) {
     if (s.adopted) return true;
     return removeMadeName(s, s.copy) ||
-           (s.tell("its copy " + s.copyPath() + " could not be removed"), true);
+           (s.tell(text::arg(text::translated("Save", "its copy %1 could not be removed"),
+                             {s.copyPath()})),
+            true);
 }
 
 bool setMark(Saving& s) {
@@ -183,7 +194,7 @@ bool setMark(Saving& s) {
     s.mark = SaveMark{s.keptIn(), s.copy.made.name, s.binding.token, s.oldSize,
                       s.beside ? s.place.folderPath : s.statePath};
     if (SysError error = s.sys.setTag(*s.model, Tag::Mark, markText(s.mark))) {
-        s.failIo(error, "cannot mark the file while it is written");
+        s.failIo(error, text::translated("Save", "cannot mark the file while it is written"));
         // Set but not made durable, it goes before its copy does; one that stays keeps it.
         if (!s.sys.tag(*s.model, Tag::Mark) || !s.sys.clearTag(*s.model, Tag::Mark)) return false;
         s.result.left = SaveLeft::Marked;
@@ -227,7 +238,9 @@ bool nameBackup(Saving& s) {
     const std::string name = s.place.name + ".bak";
     SysError error = s.sys.giveName(s.folder(), s.backup.made, s.backup.prefix);
     if (!error) error = s.sys.rename(s.folder(), s.backup.made.name, name);
-    if (error) return s.failIo(error, "cannot keep the backup " + name);
+    if (error)
+        return s.failIo(error,
+                        text::arg(text::translated("Save", "cannot keep the backup %1"), {name}));
     s.backup.made.name.clear();
     s.backupNamed = true;
     s.sys.clearTag(*s.backup.made.file, Tag::Binding);
@@ -266,7 +279,8 @@ bool bindAdoptedToContent(Saving& s) {
 
 bool renameOver(Saving& s) {
     if (SysError error = s.sys.rename(s.folder(), s.content.made.name, s.place.name)) {
-        if (error.fault == Fault::Held) return s.fail(SaveOutcome::Busy, kStillHeld);
+        if (error.fault == Fault::Held)
+            return s.fail(SaveOutcome::Busy, text::translated("Save", kStillHeld));
         return s.failIo(error);
     }
     s.content.made.name.clear();
@@ -290,8 +304,11 @@ bool removeAdopted(Saving& s) {
     if (!s.adopted) return true;
     EarlierCopy& copy = *s.adopted;
     if (s.sys.names(*copy.folder, copy.name, *copy.file) && s.sys.remove(*copy.folder, copy.name)) {
-        s.tell("its copy from before the stopped save, " + copy.path +
-               ", could not be removed; a later save of it by that copy's owner removes it");
+        s.tell(text::arg(
+            text::translated("Save",
+                             "its copy from before the stopped save, %1, could not be "
+                             "removed; a later save of it by that copy's owner removes it"),
+            {copy.path}));
         s.result.left = SaveLeft::CopyStays;
         return false;
     }
@@ -310,10 +327,14 @@ bool clearMark(Saving& s) {
             // Every reader still takes the model for a stopped save: no save to speak of.
             s.markStuck = true;
             s.result.left = SaveLeft::Marked;
-            return s.failIo(error, "cannot remove its mark of an unfinished save");
+            return s.failIo(
+                error, text::translated("Save", "cannot remove its mark of an unfinished save"));
         }
-        s.tell("its mark of an unfinished save was removed but could not be flushed (" +
-               error.text + "); its earlier content is kept in " + s.copyPath());
+        s.tell(text::arg(
+            text::translated("Save",
+                             "its mark of an unfinished save was removed but could not be "
+                             "flushed (%1); its earlier content is kept in %2"),
+            {error.text, s.copyPath()}));
         s.result.left = SaveLeft::CopyStays;
         return false;
     }
@@ -324,8 +345,10 @@ bool removeCopy(Saving& s) {
     if (s.keepCopy) return true;
     if (s.adopted) return removeAdopted(s);
     if (!removeMadeName(s, s.copy)) {
-        s.tell("its copy " + s.copyPath() +
-               " could not be removed; the next save of it removes it");
+        s.tell(text::arg(
+            text::translated("Save",
+                             "its copy %1 could not be removed; the next save of it removes it"),
+            {s.copyPath()}));
         s.result.left = SaveLeft::CopyStays;
     }
     return true;
@@ -344,7 +367,8 @@ bool lockMarked(Saving& s) {
     s.sys.holdStops();
     s.stopsHeld = true;
     const SysError locked = lockWaiting(s.sys, *s.model, true, s.place.name, s.request.wait);
-    if (locked.fault == Fault::Held) return s.fail(SaveOutcome::Busy, kStillHeld);
+    if (locked.fault == Fault::Held)
+        return s.fail(SaveOutcome::Busy, text::translated("Save", kStillHeld));
     s.locked = !locked;
     return true;
 }
@@ -353,12 +377,17 @@ bool clearMarkToKeep(Saving& s) {
     if (SysError error = s.sys.clearTag(*s.model, Tag::Mark)) {
         if (!s.sys.tag(*s.model, Tag::Mark)) {
             s.result.left = SaveLeft::CopyStays;
-            return s.failIo(error,
-                            "its mark was removed but could not be made durable, so it may "
-                            "come back after a power loss; its earlier content stays in " +
-                                (s.adopted ? s.adopted->path : std::string("its copy")));
+            return s.failIo(
+                error,
+                text::arg(
+                    text::translated("Save",
+                                     "its mark was removed but could not be made durable, so it "
+                                     "may come back after a power loss; its earlier content "
+                                     "stays in %1"),
+                    {s.adopted ? s.adopted->path : text::translated("Save", "its copy")}));
         }
-        return s.failIo(error, "cannot remove its mark of an unfinished save");
+        return s.failIo(error,
+                        text::translated("Save", "cannot remove its mark of an unfinished save"));
     }
     s.sys.syncFolder(s.folder());
     return true;

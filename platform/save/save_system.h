@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/file_identity.h"
+#include "core/translation.h"
 #include "platform/paths.h"
 #include "platform/save/access_rule.h"
 
@@ -192,8 +193,11 @@ public:
 
     // Tags.
     virtual bool keepsTags(SysFile& file) = 0;
-    // What the file system keeps tags in, for the words of a save it cannot mark.
-    virtual std::string tagsName() { return "extended attributes"; }
+    // What the file system keeps tags in, for the words of a save it cannot mark (in English;
+    // translated where they are put together).
+    virtual std::string tagsName() {
+        return MESHFOLD_TRANSLATE_NOOP("Save", "extended attributes");
+    }
     virtual std::optional<std::string> tag(SysFile& file, Tag which) = 0;
     // Sets it whole; the mark is also flushed, as a save must not go on before it is durable.
     virtual SysError setTag(SysFile& file, Tag which, const std::string& text) = 0;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <optional>
 
+#include "core/translation.h"
 #include "platform/error_text.h"
 #include "platform/posix_util.h"
 #include "platform/save/access_list.h"
@@ -68,7 +69,8 @@ SysError errorOf(int code) {
     }
     // The text of the system's error; one that a file-size limit (ulimit -f) caused says so.
     const std::string text =
-        code == EFBIG ? "the file is larger than the file-size limit" : errnoText(code);
+        code == EFBIG ? text::translated("Save", "the file is larger than the file-size limit")
+                      : errnoText(code);
     return {fault, text};
 }
 

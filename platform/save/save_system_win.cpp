@@ -4,6 +4,7 @@
 // past the end of the model, the files a save makes delete-on-close until they are kept.
 #include <windows.h>
 
+#include "core/translation.h"
 #include "platform/save/console_stops.h"
 #include "platform/save/disk_save_system.h"
 #include "platform/save/file_look_win.h"
@@ -111,7 +112,7 @@ public:
         }
         const std::wstring full = fullPathOf(widen(resolved));
         if (full.empty() || nameOf(full).empty()) {
-            error = {Fault::Other, "it names a folder, not a file"};
+            error = {Fault::Other, text::translated("Save", "it names a folder, not a file")};
             return std::nullopt;
         }
         const std::string folderPath = narrow(folderOf(full));
@@ -171,7 +172,7 @@ public:
             if (probe) continue;
             const DWORD code = ::GetLastError();
             if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
-                return {Fault::Held, kOpenInAnotherProgram};
+                return {Fault::Held, text::translated("Save", kOpenInAnotherProgram)};
             if (access == FILE_WRITE_DATA && !missing(code)) return faultOf(code);
         }
         return {};
@@ -210,7 +211,7 @@ public:
             return nullptr;
         }
         if (::GetFileType(handle.get()) != FILE_TYPE_DISK) {
-            error = {Fault::Other, "it is not a regular file"};
+            error = {Fault::Other, text::translated("Save", "it is not a regular file")};
             return nullptr;
         }
         return std::make_unique<WinFile>(files_, std::move(handle), path, access, share);
@@ -262,7 +263,7 @@ public:
             // Of a file another program holds open, the system says only "Access denied".
             if ((code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION) &&
                 openInAnotherProgram(target))
-                return {Fault::Held, kOpenInAnotherProgram};
+                return {Fault::Held, text::translated("Save", kOpenInAnotherProgram)};
             return faultOf(code);
         }
         if (WinFile* moved = files_->at(source)) moved->movedTo(target);
@@ -344,7 +345,7 @@ public:
 
     bool keepsTags(SysFile& file) override { return asWin(file).keepsStreams(); }
 
-    std::string tagsName() override { return "named streams"; }
+    std::string tagsName() override { return MESHFOLD_TRANSLATE_NOOP("Save", "named streams"); }
 
     std::optional<std::string> tag(SysFile& file, Tag which) override {
         WinFile& win = asWin(file);
@@ -359,7 +360,9 @@ public:
 
     SysError setTag(SysFile& file, Tag which, const std::string& text) override {
         WinFile& win = asWin(file);
-        if (!win.keepsStreams()) return {Fault::Unsupported, "its drive keeps no named streams"};
+        if (!win.keepsStreams())
+            return {Fault::Unsupported,
+                    text::translated("Save", "its drive keeps no named streams")};
         const KeptWriteTime kept(win.handle());
         if (which == Tag::Binding && win.made && win.made->temporary)
             return setHeldBinding(win, text);
@@ -422,7 +425,9 @@ public:
         FILE_BASIC_INFO info{};
         if (!::GetFileInformationByHandleEx(asWin(from).handle(), FileBasicInfo, &info,
                                             sizeof info))
-            return "its attributes (hidden, system) could not be kept: " + lastErrorText();
+            return text::arg(
+                text::translated("Save", "its attributes (hidden, system) could not be kept: %1"),
+                {lastErrorText()});
         keepAttributes(asWin(to), info.FileAttributes & kKeptAttributes);
         return {};
     }
