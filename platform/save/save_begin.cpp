@@ -18,6 +18,7 @@ constexpr std::size_t kLongestName = 255;
 struct Plan {
     SaveMethod way = SaveMethod::Replace;
     bool beside = true;
+    // The way and why, in English like the rest of the dry run's "save:" line.
     std::string why;
     // Why it goes in place, in the user's language, for a refusal that builds on it.
     std::string inPlaceReason;
