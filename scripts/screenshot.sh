@@ -4,71 +4,18 @@
 # both listings fill, and saves PNG pictures of the windows for the README and the manual.
 # usage: screenshot.sh [OUTPUT_DIR [PROGRAM]]   (default docs/, build/app/meshfold)
 #
-# The copy is made in one fixed folder, $MESHFOLD_SHOTS_FOLDER or else ~/Models, so the path
-# the pictures show is the same at every run. A folder of that name that this script did not
-# make is never touched: the script stops and says so.
+# The copy of the examples is made as scripts/screenshot_session.sh says.
 #
-# Layout of this script: the helpers (start_x_server, start_program, focus_window, capture)
-# come first; each picture is one capture_* function; main() runs them in order. To add a
+# Layout of this script: the helpers (the session's, then start_program and capture) come
+# first; each picture is one capture_* function; main() runs them in order. To add a
 # picture, write a capture_* function and call it from main().
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out_dir=$(realpath -m "${1:-$top/docs}")
 program=${2:-}
 
-xvfb_pid=
-app_pid=
-config=
-models=${MESHFOLD_SHOTS_FOLDER:-$HOME/Models}
-models_made=
-marker=.meshfold-screenshots  # hidden: the file list does not show it
-
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    [ -n "$config" ] && rm -rf "$config"
-    [ -n "$models_made" ] && rm -rf "$models"
-    return 0
-}
-trap cleanup EXIT
-
-build_program() {
-    if [ -z "$program" ]; then
-        "$top/scripts/deps.sh" test
-        "$top/scripts/build.sh" "$top/build"
-        program=$top/build/app/meshfold
-    fi
-    [ -x "$program" ] || { echo "screenshot.sh: no program at $program" >&2; exit 1; }
-    program=$(realpath "$program")
-}
-
-start_x_server() {
-    local display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=$display QT_QPA_PLATFORM=xcb
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
-    echo "screenshot.sh: the X server did not start" >&2
-    exit 1
-}
-
-# The examples are copied to the fixed folder (a click on Convert must not touch the sources).
-# A folder left by an earlier run of this script is taken again; anything else is not ours.
-copy_examples() {
-    if [ -e "$models" ] || [ -L "$models" ]; then
-        if [ ! -d "$models" ] || [ -L "$models" ] || [ ! -f "$models/$marker" ]; then
-            echo "screenshot.sh: $models exists and was not made by this script;" \
-                "set MESHFOLD_SHOTS_FOLDER to a folder that does not exist" >&2
-            exit 1
-        fi
-        rm -rf "$models"
-    fi
-    mkdir -p "$models"
-    models_made=1
-    touch "$models/$marker"
-    cp "$top/examples/"* "$models/"
-}
+# shellcheck source=scripts/screenshot_session.sh
+. "$top/scripts/screenshot_session.sh"
 
 # The program runs in the copy with a settings folder of its own, so it opens at its default
 # place.
@@ -77,13 +24,6 @@ start_program() {
     (cd "$models" && XDG_CONFIG_HOME=$config exec "$program") &
     app_pid=$!
     main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Meshfold II$' | head -1)
-}
-
-# With no window manager, keys go to the window under the pointer unless focus is set.
-focus_window() {
-    xdotool mousemove --window "$1" 20 20
-    xdotool windowfocus --sync "$1"
-    sleep 0.3
 }
 
 capture() {  # capture WINDOW NAME

@@ -9,9 +9,7 @@
 #
 # The menus are opened with the mouse and walked with the arrow keys, and the question's
 # button is reached with Tab: access keys of another alphabet cannot be typed on the X
-# server's keyboard. The copy is made in one fixed folder, $MESHFOLD_SHOTS_FOLDER or else
-# ~/Models, as scripts/screenshot.sh does, and a folder of that name it did not make is never
-# touched.
+# server's keyboard. The copy is made as scripts/screenshot_session.sh says.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out_dir=$(realpath -m "${1:-$top/docs}")
@@ -20,65 +18,13 @@ shift $(($# < 2 ? $# : 2))
 languages=("$@")
 [ ${#languages[@]} -gt 0 ] || languages=(de ru)
 
-xvfb_pid=
-app_pid=
-config=
-models=${MESHFOLD_SHOTS_FOLDER:-$HOME/Models}
-models_made=
-marker=.meshfold-screenshots  # hidden: the file list does not show it
-
-stop_program() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
-    app_pid=
-    [ -n "$config" ] && rm -rf "$config"
-    config=
-}
-
-cleanup() {
-    stop_program
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    [ -n "$models_made" ] && rm -rf "$models"
-    return 0
-}
-trap cleanup EXIT
-
-build_program() {
-    if [ -z "$program" ]; then
-        "$top/scripts/deps.sh" test
-        "$top/scripts/build.sh" "$top/build"
-        program=$top/build/app/meshfold
-    fi
-    [ -x "$program" ] || { echo "screenshot_languages.sh: no program at $program" >&2; exit 1; }
-    program=$(realpath "$program")
-}
-
-start_x_server() {
-    local display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=$display QT_QPA_PLATFORM=xcb
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
-    echo "screenshot_languages.sh: the X server did not start" >&2
-    exit 1
-}
+# shellcheck source=scripts/screenshot_session.sh
+. "$top/scripts/screenshot_session.sh"
 
 # The examples, and for Convert All three large models (so the run takes a moment) and a file
 # that is no model (so the summary shows a refusal).
-copy_examples() {
-    if [ -e "$models" ] || [ -L "$models" ]; then
-        if [ ! -d "$models" ] || [ -L "$models" ] || [ ! -f "$models/$marker" ]; then
-            echo "screenshot_languages.sh: $models exists and was not made by this script" \
-                "or scripts/screenshot.sh; set MESHFOLD_SHOTS_FOLDER to a folder that does" \
-                "not exist" >&2
-            exit 1
-        fi
-        rm -rf "$models"
-    fi
-    mkdir -p "$models"
-    models_made=1
-    touch "$models/$marker"
-    cp "$top/examples/"* "$models/"
+copy_models() {
+    copy_examples
     local name
     for name in hull turret wing; do
         { printf '# %s\r\ng part\r\n' "$name"; yes $'v 1.000000 2.000000 3.000000\r' |
@@ -94,12 +40,6 @@ start_program() {  # start_program LANG
         exec "$program") &
     app_pid=$!
     main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Meshfold II$' | head -1)
-}
-
-focus_window() {
-    xdotool mousemove --window "$1" 20 20
-    xdotool windowfocus --sync "$1"
-    sleep 0.3
 }
 
 capture_around() {  # capture_around WINDOW MARGIN NAME
@@ -166,7 +106,7 @@ main() {
     start_x_server
     local language
     for language in "${languages[@]}"; do
-        copy_examples
+        copy_models
         start_program "$language"
         capture_main_window "$language"
         capture_convert_all "$language"
